@@ -1,0 +1,52 @@
+# Windows build: tessellum.exe, the Win32 adapter tests and the end-to-end driver, run under Wine.
+include(CTest)
+
+set(TESSELLUM_STATIC_LINK -static -static-libgcc -static-libstdc++)
+set(TESSELLUM_WIN32_LIBS user32 gdi32 shell32 advapi32 comctl32 comdlg32 winmm ole32 uuid)
+
+find_package(ZLIB REQUIRED)
+find_path(JPEG_TURBO_INCLUDE_DIR jpeglib.h REQUIRED)
+find_library(JPEG_TURBO_LIBRARY NAMES libjpeg.a jpeg REQUIRED)
+
+tessellum_core_library(tessellum_core)
+target_compile_definitions(tessellum_core PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+
+# The adapters and the window library, everything of the program but its entry point, so that the
+# adapter tests link exactly the code the program runs.
+file(GLOB TESSELLUM_WIN32_SOURCES CONFIGURE_DEPENDS src/*/win32/*.cpp src/ui/*.cpp)
+list(FILTER TESSELLUM_WIN32_SOURCES EXCLUDE REGEX "/src/app/win32/win_main\\.cpp$")
+add_library(tessellum_win32 STATIC ${TESSELLUM_WIN32_SOURCES})
+target_include_directories(tessellum_win32 PUBLIC src resources)
+target_compile_options(tessellum_win32 PRIVATE ${TESSELLUM_WARNINGS})
+target_link_libraries(tessellum_win32 PUBLIC tessellum_core ${TESSELLUM_WIN32_LIBS})
+
+add_executable(tessellum WIN32 src/app/win32/win_main.cpp resources/tessellum.rc)
+target_compile_options(tessellum PRIVATE ${TESSELLUM_WARNINGS})
+target_link_options(tessellum PRIVATE ${TESSELLUM_STATIC_LINK} -municode)
+target_link_libraries(tessellum PRIVATE tessellum_win32)
+set_source_files_properties(resources/tessellum.rc PROPERTIES
+  OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/resources/strings.rc;${CMAKE_SOURCE_DIR}/resources/tessellum.manifest")
+
+# The program may import Windows' own DLLs only: no MinGW runtime beside it.
+add_test(NAME imports_only_windows_dlls
+  COMMAND ${CMAKE_COMMAND} -DOBJDUMP=x86_64-w64-mingw32-objdump -DEXE=$<TARGET_FILE:tessellum>
+          -P ${CMAKE_SOURCE_DIR}/tests/check_imports.cmake)
+
+find_package(GTest CONFIG REQUIRED)
+
+file(GLOB TESSELLUM_WIN32_TESTS CONFIGURE_DEPENDS tests/win32/*.cpp)
+add_executable(win32_tests ${TESSELLUM_WIN32_TESTS})
+target_compile_options(win32_tests PRIVATE ${TESSELLUM_WARNINGS})
+target_link_options(win32_tests PRIVATE ${TESSELLUM_STATIC_LINK})
+target_link_libraries(win32_tests PRIVATE tessellum_win32 GTest::gtest GTest::gtest_main)
+add_test(NAME win32_tests COMMAND win32_tests)
+
+file(GLOB TESSELLUM_E2E CONFIGURE_DEPENDS tests/e2e/*.cpp)
+add_executable(e2e_tests ${TESSELLUM_E2E})
+target_compile_options(e2e_tests PRIVATE ${TESSELLUM_WARNINGS})
+target_link_options(e2e_tests PRIVATE ${TESSELLUM_STATIC_LINK})
+target_include_directories(e2e_tests PRIVATE resources)
+target_compile_definitions(e2e_tests PRIVATE UNICODE _UNICODE NOMINMAX)
+target_link_libraries(e2e_tests PRIVATE GTest::gtest GTest::gtest_main ${TESSELLUM_WIN32_LIBS})
+add_dependencies(e2e_tests tessellum)
+add_test(NAME e2e_tests COMMAND e2e_tests --program=$<TARGET_FILE:tessellum>)

@@ -1,0 +1,65 @@
+#include "settings/defaults.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tessellum {
+
+namespace {
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool LessIgnoringCase(const std::string& a, const std::string& b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [](char x, char y) { return LowerAscii(x) < LowerAscii(y); });
+}
+
+std::string WithTrailingBackslash(std::string path) {
+  if (path.empty() || path.back() != '\\') path += '\\';
+  return path;
+}
+
+}  // namespace
+
+std::vector<std::string> SortedFontList(std::vector<std::string> families) {
+  std::stable_sort(families.begin(), families.end(), LessIgnoringCase);
+  return families;
+}
+
+std::string CheckFontExists(const std::vector<std::string>& sortedFonts, const std::string& name) {
+  const std::array<std::string, 4> wanted = {name, "Arial", "Times New Roman", "MS Sans Serif"};
+  for (const std::string& font : wanted) {
+    if (std::find(sortedFonts.begin(), sortedFonts.end(), font) != sortedFonts.end()) return font;
+  }
+  return sortedFonts.empty() ? std::string() : sortedFonts.front();
+}
+
+std::string GetDefaultAudiofile(DefaultsEnvironment& environment) {
+  std::string windows = environment.GetSpecialPath(SpecialFolder::Windows);
+  if (windows.empty()) return {};
+  std::string chimes = WithTrailingBackslash(windows) + "Media\\chimes.wav";
+  return environment.FileExists(chimes) ? chimes : std::string();
+}
+
+void SetDefaultSettings(Settings& settings, DefaultsEnvironment& environment, const Strings& strings) {
+  settings.InscriptionText = strings.LoadStrEx(421);
+  settings.AudioFile1Path = GetDefaultAudiofile(environment);
+
+  std::string base = environment.GetSpecialPath(SpecialFolder::Pictures);
+  if (base.empty()) base = environment.GetSpecialPath(SpecialFolder::Documents);
+  if (!base.empty()) {
+    base = WithTrailingBackslash(base);
+    settings.DirAutosave = base + "Screenshots\\";
+    settings.DirSaveSerial = base + "Screenshots\\Continuous\\";
+  }
+
+  if (!settings.AudioFile1Path.empty()) {
+    settings.SoundEvent1 = true;
+    settings.Sound1 = 1;
+  }
+  settings.TrayIconEnabled = true;
+  settings.FontName =
+      CheckFontExists(SortedFontList(environment.InstalledFontFamilies()), "Arial");
+}
+
+}  // namespace tessellum

@@ -1,0 +1,59 @@
+// One table that describes every setting once: its stored name, type, the rule by which its
+// control takes a stored number, and where it lives in the record. Loading, saving, export,
+// import and the defaults are all driven by this table, in its order (the order of writing).
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "settings/settings.h"
+
+namespace tessellum {
+
+enum class ValueType { Integer, Boolean, String };
+
+// How the setting's control takes a number given to it from outside.
+enum class Clamp {
+  None,        // taken as it is
+  Range,       // spin edit or slider: brought to the nearest end of [min, max]
+  RadioGroup,  // radio buttons 0..max: any other number leaves the group as it was
+  List,        // list item 0..max: any other number leaves no item selected (-1)
+  WorkMode,    // the work mode group: above 3 becomes 3, negative leaves no mode ticked (-1)
+};
+
+using SettingMember = std::variant<int Settings::*, bool Settings::*, std::string Settings::*>;
+
+struct SettingField {
+  std::string_view name;
+  SettingMember member;
+  Clamp clamp = Clamp::None;
+  int min = 0;
+  int max = 0;
+  bool storedOnlyWhenSet = false;  // an empty text is not written (user-defined hotkeys)
+
+  ValueType Type() const { return static_cast<ValueType>(member.index()); }
+};
+
+// Every setting in the order in which it is written.
+std::span<const SettingField> SettingsSchema();
+
+// The field stored under this name (exact spelling), or nullptr.
+const SettingField* FindSetting(std::string_view name);
+
+// Puts a stored number into the field as its control would take it (booleans: any non-zero number
+// is true). Returns false when the field is not numeric.
+bool ApplyStoredNumber(Settings& settings, const SettingField& field, std::int32_t value);
+
+// Puts a stored text into a string field. Returns false when the field is not a string.
+bool ApplyStoredText(Settings& settings, const SettingField& field, std::string value);
+
+// The number to store for a numeric field (booleans as 0 or 1).
+std::int32_t StoredNumber(const Settings& settings, const SettingField& field);
+
+// The text to store for a string field.
+const std::string& StoredText(const Settings& settings, const SettingField& field);
+
+}  // namespace tessellum
