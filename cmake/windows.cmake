@@ -1,6 +1,9 @@
 # Windows build: tessellum.exe, the Win32 adapter tests and the end-to-end driver, run under Wine.
 include(CTest)
 
+# Win32 records are customarily initialised with their size alone ({sizeof record}).
+list(APPEND TESSELLUM_WARNINGS -Wno-missing-field-initializers)
+
 set(TESSELLUM_STATIC_LINK -static -static-libgcc -static-libstdc++)
 set(TESSELLUM_WIN32_LIBS user32 gdi32 shell32 advapi32 comctl32 comdlg32 winmm ole32 uuid)
 
@@ -49,4 +52,6 @@ target_include_directories(e2e_tests PRIVATE resources)
 target_compile_definitions(e2e_tests PRIVATE UNICODE _UNICODE NOMINMAX)
 target_link_libraries(e2e_tests PRIVATE GTest::gtest GTest::gtest_main ${TESSELLUM_WIN32_LIBS})
 add_dependencies(e2e_tests tessellum)
-add_test(NAME e2e_tests COMMAND e2e_tests --program=$<TARGET_FILE:tessellum>)
+add_test(NAME e2e_tests COMMAND e2e_tests)
+# A program that hangs under Wine fails its test instead of holding up the run.
+set_tests_properties(win32_tests e2e_tests PROPERTIES TIMEOUT 600)

@@ -1,0 +1,108 @@
+#!/usr/bin/env python3
+"""Draws the program's icons and cursors and writes them as .ico and .cur files.
+
+The mark is a 3 x 3 mosaic of tiles, one of them lifted out, inside a viewfinder frame: a
+screenshot is a tile cut out of the screen. Run from resources/art/ to regenerate.
+"""
+import struct
+
+TILE_COLOURS = [(0x2f, 0x6f, 0xb3), (0x3f, 0x8f, 0xd0), (0x5a, 0xa8, 0xe6)]
+LIFTED = (0xf2, 0xa3, 0x2c)
+
+
+def mark(size):
+    """RGBA rows, top row first."""
+    pixels = [[(0, 0, 0, 0)] * size for _ in range(size)]
+    margin = max(1, size // 16)
+    gap = max(1, size // 24)
+    cell = (size - 2 * margin - 2 * gap) // 3
+    for row in range(3):
+        for col in range(3):
+            colour = LIFTED if (row, col) == (0, 2) else TILE_COLOURS[(row + col) % 3]
+            x0 = margin + col * (cell + gap)
+            y0 = margin + row * (cell + gap)
+            if (row, col) == (0, 2):  # the cut-out tile sits slightly raised
+                x0 = min(size - cell, x0 + gap)
+                y0 = max(0, y0 - gap)
+            for y in range(y0, y0 + cell):
+                for x in range(x0, x0 + cell):
+                    edge = x in (x0, x0 + cell - 1) or y in (y0, y0 + cell - 1)
+                    r, g, b = colour
+                    if edge:
+                        r, g, b = r * 3 // 4, g * 3 // 4, b * 3 // 4
+                    pixels[y][x] = (r, g, b, 255)
+    return pixels
+
+
+def dib(pixels, hotspot=None):
+    """A 32-bit icon image: BITMAPINFOHEADER, BGRA rows bottom-up, then the AND mask."""
+    size = len(pixels)
+    header = struct.pack('<IiiHHIIiiII', 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
+    colour = b''.join(bytes((b, g, r, a)) for row in reversed(pixels) for (r, g, b, a) in row)
+    mask_stride = ((size + 31) // 32) * 4
+    mask = b''
+    for row in reversed(pixels):
+        bits = 0
+        line = bytearray(mask_stride)
+        for x, (_, _, _, a) in enumerate(row):
+            if a == 0:
+                line[x // 8] |= 0x80 >> (x % 8)
+        mask += bytes(line)
+    return header + colour + mask
+
+
+def write_icon(path, images, kind=1, hotspots=None):
+    count = len(images)
+    out = struct.pack('<HHH', 0, kind, count)
+    offset = 6 + 16 * count
+    blobs = []
+    for i, pixels in enumerate(images):
+        size = len(pixels)
+        blob = dib(pixels)
+        if kind == 1:
+            planes, bits = 1, 32
+        else:
+            planes, bits = hotspots[i]
+        out += struct.pack('<BBBBHHII', size % 256, size % 256, 0, 0, planes, bits, len(blob), offset)
+        offset += len(blob)
+        blobs.append(blob)
+    with open(path, 'wb') as f:
+        f.write(out + b''.join(blobs))
+
+
+def crosshair(size=32):
+    """The selection cursor: a thin cross with a hollow centre, outlined for any background."""
+    pixels = [[(0, 0, 0, 0)] * size for _ in range(size)]
+    c = size // 2 - 1
+    for i in range(size - 1):
+        if abs(i - c) <= 2:
+            continue
+        for (x, y) in ((i, c), (c, i)):
+            pixels[y][x] = (0, 0, 0, 255)
+            for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+                nx, ny = x + dx, y + dy
+                if 0 <= nx < size and 0 <= ny < size and pixels[ny][nx][3] == 0:
+                    pixels[ny][nx] = (255, 255, 255, 255)
+    return pixels, (c, c)
+
+
+def hand(size=32):
+    """The link cursor: a pointing finger above a rounded palm."""
+    pixels = [[(0, 0, 0, 0)] * size for _ in range(size)]
+    def fill(x0, y0, x1, y1):
+        for y in range(y0, y1):
+            for x in range(x0, x1):
+                edge = x in (x0, x1 - 1) or y in (y0, y1 - 1)
+                pixels[y][x] = (0, 0, 0, 255) if edge else (255, 255, 255, 255)
+    fill(6, 0, 11, 14)     # finger
+    fill(4, 11, 20, 24)    # palm
+    fill(10, 8, 14, 13)
+    fill(14, 9, 18, 13)
+    return pixels, (8, 0)
+
+
+if __name__ == '__main__':
+    write_icon('../tessellum.ico', [mark(s) for s in (16, 24, 32, 48)])
+    write_icon('../tray.ico', [mark(s) for s in (16, 20, 24, 32)])
+    for name, (pixels, spot) in (('../rect.cur', crosshair()), ('../click.cur', hand())):
+        write_icon(name, [pixels], kind=2, hotspots=[spot])

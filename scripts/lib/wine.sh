@@ -1,0 +1,42 @@
+# Shared by the scripts: the project's private Wine prefix and the X display it runs on.
+# Sourced, not run.
+
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+export WINEPREFIX="${TESSELLUM_WINEPREFIX:-$repo/build/wineprefix}"
+export WINEDEBUG=-all
+# No prompt to install Mono or Gecko: the program needs neither.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+WINE=/usr/lib/wine/wine64
+
+# Starts Xvfb on the first free display number and exports DISPLAY.
+start_virtual_display() {
+  local n=90
+  while [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]]; do n=$((n + 1)); done
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  VIRTUAL_DISPLAY_PID=$!
+  export DISPLAY=":$n"
+  for _ in $(seq 50); do
+    xdpyinfo >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "could not start a virtual display" >&2
+  return 1
+}
+
+stop_virtual_display() {
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  [[ -n ${VIRTUAL_DISPLAY_PID:-} ]] && kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
+}
+
+# Creates the prefix once, with Wine's crash dialog off so that a crash fails a test at once.
+ensure_wine_prefix() {
+  if [[ ! -f $WINEPREFIX/system.reg ]]; then
+    mkdir -p "$WINEPREFIX"
+    "$WINE" wineboot -i >/dev/null 2>&1
+    "$WINE" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+  fi
+  # Keeping the server alive makes each of the many test starts quick. Wine's own services start
+  # here, outside the test runner: started by a test they would hold its output open to the end.
+  /usr/lib/wine/wineserver -p 2>/dev/null || true
+  "$WINE" wineboot >/dev/null 2>&1 </dev/null
+}

@@ -1,0 +1,66 @@
+// Base classes of our windows and dialogs: one window procedure per kind, which finds the C++
+// object stored on creation and hands it the message. Messages that arrive before the object is
+// bound (or after it is gone) get the default handling.
+#pragma once
+
+#include <windows.h>
+
+namespace tessellum::ui {
+
+class Window {
+ public:
+  Window() = default;
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  virtual ~Window();
+
+  HWND Handle() const { return hwnd_; }
+
+ protected:
+  struct ClassInfo {
+    const wchar_t* name;
+    HICON icon = nullptr;
+    HCURSOR cursor = nullptr;  // the arrow when none
+    HBRUSH background = nullptr;
+    UINT style = 0;
+  };
+
+  // Registers the class on first use and creates the window; false when either failed.
+  bool Create(const ClassInfo& info, const wchar_t* title, DWORD style, DWORD exStyle, int x, int y,
+              int width, int height, HWND parent = nullptr);
+
+  // Default handling; derived windows handle what they need and pass the rest on.
+  virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+  HWND hwnd_ = nullptr;
+};
+
+class Dialog {
+ public:
+  Dialog() = default;
+  Dialog(const Dialog&) = delete;
+  Dialog& operator=(const Dialog&) = delete;
+  virtual ~Dialog();
+
+  HWND Handle() const { return hwnd_; }
+
+  // A modeless child dialog from a template of the program's resources (the settings pages).
+  bool CreateChild(HINSTANCE instance, int templateId, HWND parent);
+
+ protected:
+  // Returns TRUE for a handled message, as a dialog procedure does.
+  virtual INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+ private:
+  static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+  HWND hwnd_ = nullptr;
+};
+
+// Runs the thread's message loop until WM_QUIT; returns its exit code.
+int RunMessageLoop();
+
+}  // namespace tessellum::ui

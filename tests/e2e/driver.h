@@ -1,0 +1,110 @@
+// Helpers that let an end-to-end scenario read like the user's story: start the program, look at
+// its windows, press keys, answer its message boxes, read what it left in the registry and on disk.
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+using namespace std::chrono_literals;
+
+// Polls `condition` while pumping this thread's messages; false when it never came true.
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 10s);
+
+// tessellum.exe, which the build puts beside the test program.
+std::wstring ProgramPath();
+
+// The program's own text of a base id in the language the Windows locale asks for.
+std::wstring ProgramText(int id);
+
+class Program {
+ public:
+  explicit Program(const std::wstring& arguments = L"");
+  ~Program();  // ends the process if the scenario left it running
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  DWORD Id() const { return info_.dwProcessId; }
+  bool Running() const;
+  // Waits for the process to end; its exit code, or nothing when it is still running.
+  std::optional<DWORD> WaitForExit(std::chrono::milliseconds timeout = 20s) const;
+
+  // The program's top-level windows of a class (all classes when empty).
+  std::vector<HWND> Windows(const wchar_t* className = nullptr) const;
+  std::vector<HWND> VisibleWindows() const;
+  // The hidden main window, once the program has created it.
+  HWND MainWindow(std::chrono::milliseconds timeout = 10s) const;
+
+  // A message box of the program with the title "Tessellum", once it is shown.
+  HWND WaitForMessageBox(std::chrono::milliseconds timeout = 10s) const;
+
+ private:
+  PROCESS_INFORMATION info_{};
+};
+
+// The text of a message box (its static text control).
+std::wstring MessageBoxText(HWND box);
+// Clicks a message box button (IDYES, IDNO, IDOK...).
+void Answer(HWND box, int button);
+
+// Whether the shell holds the tray icon `id` of `owner` (modifying nothing about it).
+bool TrayIconRegistered(HWND owner, UINT id);
+
+// Sends the tray icon's callback message as the shell would for a mouse event.
+void PostTrayEvent(HWND owner, UINT mouseMessage);
+
+// The system's popup menu window, once one is shown.
+HWND WaitForPopupMenu(std::chrono::milliseconds timeout = 10s);
+
+// Presses and releases keys through SendInput, as the keyboard would.
+void PressKeys(const std::vector<WORD>& virtualKeys);
+
+// HKEY_CURRENT_USER\Software\Tessellum.
+namespace registry {
+void DeleteSettings();
+void WriteNumber(const wchar_t* name, DWORD value);
+void WriteText(const wchar_t* name, const std::wstring& value);
+std::optional<DWORD> ReadNumber(const wchar_t* name);
+std::optional<std::wstring> ReadText(const wchar_t* name);
+std::vector<std::wstring> ValueNames();
+}  // namespace registry
+
+// A fresh, empty directory under the temporary folder, removed with its files at the end.
+class TempDirectory {
+ public:
+  TempDirectory();
+  ~TempDirectory();
+  TempDirectory(const TempDirectory&) = delete;
+  TempDirectory& operator=(const TempDirectory&) = delete;
+  const std::wstring& Path() const { return path_; }
+  std::vector<std::wstring> Files() const;
+
+ private:
+  std::wstring path_;
+};
+
+std::vector<std::uint8_t> ReadFileBytes(const std::wstring& path);
+
+// A window over the whole primary screen, painted with a pattern that differs from pixel to pixel,
+// so that a shot of the screen can be compared exactly.
+class PatternWindow {
+ public:
+  PatternWindow();
+  ~PatternWindow();
+  PatternWindow(const PatternWindow&) = delete;
+  PatternWindow& operator=(const PatternWindow&) = delete;
+  static COLORREF ColourAt(int x, int y);
+
+ private:
+  HWND hwnd_ = nullptr;
+  HBITMAP pattern_ = nullptr;
+};
+
+}  // namespace e2e
