@@ -11,5 +11,27 @@
 #define WM_TRAYICON 1024
 #define TRAY_ICON_ID 1
 
+// The main window's own controls.
+#define IDC_TOPPANEL 100
+#define IDC_PNGBUTTON1 101  // show the preview page
+#define IDC_PNGBUTTON2 102  // show the settings page
+#define IDC_PNGBUTTON3 103  // close (hide) the window
+#define IDC_PNGBUTTON4 104  // quit
+#define IDC_LABEL50 105     // the About link
+#define IDC_PNGBITBTN1 106  // View
+#define IDC_PNGBITBTN2 107  // Save
+#define IDC_PAGECONTROL1 108
+#define IDC_SCREENSHOTPREVIEW 109
+#define IDC_SCROLLBOX1 111  // ... IDC_SCROLLBOX6 116, by their number
+#define IDC_MAINPANEL2 120
+
+// Keyboard shortcuts of the main window.
+#define IDA_MAIN 1
+#define IDM_SHOW_PREVIEW 40020
+#define IDM_SHOW_SETTINGS 40021
+#define IDM_CLOSE_WINDOW 40022
+#define IDM_QUIT 40023
+#define IDM_SHOW_ABOUT 40024
+
 // Window classes, which the end-to-end tests look windows up by.
 #define TESSELLUM_MAIN_WINDOW_CLASS L"TessellumMainWindow"

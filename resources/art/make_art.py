@@ -106,3 +106,106 @@ if __name__ == '__main__':
     write_icon('../tray.ico', [mark(s) for s in (16, 20, 24, 32)])
     for name, (pixels, spot) in (('../rect.cur', crosshair()), ('../click.cur', hand())):
         write_icon(name, [pixels], kind=2, hotspots=[spot])
+
+
+# The four image buttons of the main window's left column, each in three states.
+BUTTON_SIZE = 32
+FACE = (0xf0, 0xf0, 0xf0)
+HOVER = (0xdc, 0xea, 0xf8)
+PRESSED = (0xc4, 0xd8, 0xee)
+INK = (0x2f, 0x5f, 0x9a)
+RED = (0xc0, 0x39, 0x2b)
+
+
+def blank(colour):
+    return [[colour] * BUTTON_SIZE for _ in range(BUTTON_SIZE)]
+
+
+def plot(p, x, y, colour):
+    if 0 <= x < BUTTON_SIZE and 0 <= y < BUTTON_SIZE:
+        p[y][x] = colour
+
+
+def rect_outline(p, x0, y0, x1, y1, colour, width=2):
+    for y in range(y0, y1):
+        for x in range(x0, x1):
+            if x < x0 + width or x >= x1 - width or y < y0 + width or y >= y1 - width:
+                plot(p, x, y, colour)
+
+
+def glyph_preview(p, colour):
+    rect_outline(p, 6, 8, 26, 24, colour)            # a picture frame
+    for i in range(8):                               # with a mountain inside
+        for x in range(10 + i, 22 - i):
+            plot(p, x, 21 - i // 2 - (0 if x < 16 else 0), colour)
+
+
+def glyph_settings(p, colour):
+    import math
+    cx, cy = 15.5, 15.5
+    for y in range(BUTTON_SIZE):
+        for x in range(BUTTON_SIZE):
+            r = math.hypot(x - cx, y - cy)
+            angle = math.atan2(y - cy, x - cx)
+            tooth = 13 if int((angle + math.pi) / (math.pi / 8)) % 2 == 0 else 9.5
+            if 4.5 <= r <= tooth:
+                plot(p, x, y, colour)
+
+
+def glyph_close(p, colour):
+    for i in range(8, 24):
+        for w in (-1, 0, 1):
+            plot(p, i + w, i, colour)
+            plot(p, 31 - i + w, i, colour)
+
+
+def glyph_quit(p, colour):
+    import math
+    cx, cy = 15.5, 17
+    for y in range(BUTTON_SIZE):
+        for x in range(BUTTON_SIZE):
+            r = math.hypot(x - cx, y - cy)
+            top_gap = abs(x - cx) < 4 and y < cy
+            if 8 <= r <= 10.5 and not top_gap:
+                plot(p, x, y, colour)
+    for y in range(5, 17):
+        for x in (15, 16):
+            plot(p, x, y, colour)
+
+
+def write_bmp(path, pixels):
+    """A 24-bit BMP, rows bottom-up."""
+    size = len(pixels)
+    stride = (size * 3 + 3) // 4 * 4
+    rows = b''
+    for row in reversed(pixels):
+        line = b''.join(bytes((b, g, r)) for (r, g, b) in row)
+        rows += line + b'\0' * (stride - len(line))
+    header = struct.pack('<2sIHHI', b'BM', 54 + len(rows), 0, 0, 54)
+    info = struct.pack('<IiiHHIIiiII', 40, size, size, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
+    with open(path, 'wb') as f:
+        f.write(header + info + rows)
+
+
+def buttons():
+    glyphs = {'preview': (glyph_preview, INK), 'settings': (glyph_settings, INK),
+              'close': (glyph_close, INK), 'quit': (glyph_quit, RED)}
+    for name, (draw, ink) in glyphs.items():
+        for state, face in (('normal', FACE), ('hover', HOVER), ('pressed', PRESSED), ('disabled', FACE)):
+            p = blank(face)
+            if state == 'disabled':  # a pale glyph: the button has nothing to do now
+                draw(p, (0xb8, 0xb8, 0xb8))
+                write_bmp(f'../button_{name}_{state}.bmp', p)
+                continue
+            if state != 'normal':
+                rect_outline(p, 0, 0, BUTTON_SIZE, BUTTON_SIZE, (0x7a, 0xa7, 0xd8), 1)
+            draw(p, ink)
+            if state == 'pressed':  # the glyph sinks by a pixel
+                p = [[face] * BUTTON_SIZE] + [row[:] for row in p[:-1]]
+                p = [[face] + row[:-1] for row in p]
+                rect_outline(p, 0, 0, BUTTON_SIZE, BUTTON_SIZE, (0x5a, 0x87, 0xb8), 1)
+            write_bmp(f'../button_{name}_{state}.bmp', p)
+
+
+if __name__ == '__main__':
+    buttons()

@@ -98,9 +98,10 @@ INT_PTR CALLBACK Dialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
   return result;
 }
 
-int RunMessageLoop() {
+int RunMessageLoop(const std::function<bool(MSG&)>& preTranslate) {
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (preTranslate && preTranslate(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

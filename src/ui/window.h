@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 namespace tessellum::ui {
 
 class Window {
@@ -60,7 +62,8 @@ class Dialog {
   HWND hwnd_ = nullptr;
 };
 
-// Runs the thread's message loop until WM_QUIT; returns its exit code.
-int RunMessageLoop();
+// Runs the thread's message loop until WM_QUIT; returns its exit code. `preTranslate` sees every
+// message first and returns true for one it has dealt with (keyboard shortcuts, dialog keys).
+int RunMessageLoop(const std::function<bool(MSG&)>& preTranslate = nullptr);
 
 }  // namespace tessellum::ui

@@ -146,6 +146,12 @@ HWND Program::WaitForMessageBox(std::chrono::milliseconds timeout) const {
   return found;
 }
 
+std::wstring WindowText(HWND window) {
+  wchar_t buffer[4096] = {};
+  GetWindowTextW(window, buffer, 4096);
+  return buffer;
+}
+
 std::wstring MessageBoxText(HWND box) {
   // The message text is the static control with the id 0xFFFF.
   HWND text = GetDlgItem(box, 0xFFFF);

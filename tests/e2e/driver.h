@@ -2,6 +2,7 @@
 // its windows, press keys, answer its message boxes, read what it left in the registry and on disk.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <chrono>
@@ -106,5 +107,15 @@ class PatternWindow {
   HWND hwnd_ = nullptr;
   HBITMAP pattern_ = nullptr;
 };
+
+// Each scenario starts and ends without stored settings.
+class CleanSettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { registry::DeleteSettings(); }
+  void TearDown() override { registry::DeleteSettings(); }
+};
+
+// The text of a window or control.
+std::wstring WindowText(HWND window);
 
 }  // namespace e2e

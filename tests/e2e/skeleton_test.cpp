@@ -9,11 +9,7 @@
 namespace e2e {
 namespace {
 
-class ProgramTest : public ::testing::Test {
- protected:
-  void SetUp() override { registry::DeleteSettings(); }
-  void TearDown() override { registry::DeleteSettings(); }
-};
+using ProgramTest = CleanSettingsTest;
 
 TEST_F(ProgramTest, StartsSilentlyIntoTheTray) {
   Program program;
@@ -31,7 +27,7 @@ TEST_F(ProgramTest, QuitFromTheTrayMenuAsksAndEnds) {
   ASSERT_NE(main, nullptr);
   ASSERT_TRUE(WaitUntil([&] { return TrayIconRegistered(main, 1); }));
 
-  PostTrayEvent(main, WM_RBUTTONUP);
+  PostTrayEvent(main, WM_RBUTTONDOWN);
   ASSERT_NE(WaitForPopupMenu(), nullptr);
   PressKeys({VK_UP, VK_RETURN});  // the last item is Quit
 

@@ -1,5 +1,9 @@
 #include "app/win32/main_window.h"
 
+#include <commctrl.h>
+
+#include "app/single_instance.h"
+#include "app/win32/single_instance.h"
 #include "capture/screen.h"
 #include "output/auto_name.h"
 #include "output/bmp_writer.h"
@@ -15,6 +19,12 @@ namespace {
 
 constexpr int kClientWidth = 481;
 constexpr int kClientHeight = 325;
+
+std::wstring ProgramPath() {
+  wchar_t path[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, path, MAX_PATH);
+  return path;
+}
 
 LocalTime Now() {
   SYSTEMTIME t;
@@ -39,10 +49,13 @@ bool MainWindow::Start(const std::vector<std::string>& arguments) {
     return false;
   }
   taskbarCreatedMessage_ = RegisterWindowMessageW(L"TaskbarCreated");
+  shortcuts_ = LoadAcceleratorsW(instance_, MAKEINTRESOURCEW(IDA_MAIN));
+  if (!frame_.Create(Handle())) return false;
 
   requests_ = Check_cmd_Params(arguments);
   oneShot_ = requests_.OneShot;
   LoadSettings();
+  CheckRunning(arguments);
 
   // A run for one shot outside manual mode lives only until its shot: no icon for it.
   if (!(oneShot_ && settings_.WorkMode != 0) && settings_.TrayIconEnabled) {
@@ -50,9 +63,60 @@ bool MainWindow::Start(const std::vector<std::string>& arguments) {
     SetTimer(Handle(), kTrayTimer, 60000, nullptr);
   }
   settingsSaved_ = true;
+  SelectMainPage(0);
   keepRunning_ = true;
+  frame_.Translate(strings_);
+  frame_.EnablePreviewButton(false);
+  CenterOnScreen();
   if (requests_.AnyDeferred()) SetTimer(Handle(), kStartupTimer, 1, nullptr);
   return true;
+}
+
+void MainWindow::CheckRunning(const std::vector<std::string>& arguments) {
+  HWND running = FindOtherInstance(Handle(), kInstanceMarker);
+  if (running == Handle()) return;
+  std::vector<std::string> programAndArguments = {ui::Narrow(ProgramPath())};
+  programAndArguments.insert(programAndArguments.end(), arguments.begin(), arguments.end());
+  SendCommandLine(running, QuotedCommandLine(programAndArguments), Handle(), 0);
+  ActivateOtherInstance(running);
+  ShowMessage(strings_.LoadStrEx(805), MB_ICONERROR | MB_OK);
+  // Nothing of this start is kept: no settings written, no request carried out.
+  ExitProcess(0);
+}
+
+bool MainWindow::PreTranslate(MSG& message) {
+  if (!Handle() || !IsWindowVisible(Handle())) return false;
+  if (shortcuts_ && TranslateAcceleratorW(Handle(), shortcuts_, &message)) return true;
+  HWND page = frame_.PageIndex() == 1 ? frame_.TabBox(frame_.ActiveTab()).Page() : nullptr;
+  return page && IsDialogMessageW(page, &message);
+}
+
+void MainWindow::SelectMainPage(int page) {
+  frame_.SelectMainPage(page, strings_);
+  settingsPageShown_ = page == 1;
+  if (page == 1) settingsSaved_ = false;
+}
+
+void MainWindow::ShowMainWindow() {
+  if (IsIconic(Handle())) ShowWindow(Handle(), SW_RESTORE);
+  ShowWindow(Handle(), SW_SHOW);
+  SetForegroundWindow(Handle());
+}
+
+void MainWindow::OpenProgramSettings() {
+  SelectMainPage(1);
+  if (IsWindowVisible(Handle())) return;
+  ShowMainWindow();
+}
+
+void MainWindow::CenterOnScreen() {
+  RECT frame;
+  GetWindowRect(Handle(), &frame);
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  SetWindowPos(Handle(), nullptr, GetSystemMetrics(SM_CXSCREEN) / 2 - width / 2,
+               GetSystemMetrics(SM_CYSCREEN) / 2 - height / 2, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void MainWindow::LoadSettings() {
@@ -78,10 +142,20 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
       OnCommand(LOWORD(wParam));
       return 0;
+    case WM_NOTIFY: {
+      auto* header = reinterpret_cast<NMHDR*>(lParam);
+      if (header->hwndFrom == frame_.TabControl() && header->code == TCN_SELCHANGE) {
+        frame_.ShowTab(frame_.ActiveTab());
+      }
+      return 0;
+    }
     case WM_CLOSE:
       // Closing only hides the window while the program runs.
       if (keepRunning_) {
         ShowWindow(Handle(), SW_HIDE);
+        EndSave();
+        frame_.EnablePreviewButton(false);
+        CenterOnScreen();
         return 0;
       }
       EndProgram();
@@ -118,15 +192,34 @@ void MainWindow::OnStartupTimer() {
   }
   if (settings_.WorkMode == 0) oneShot_ = false;
   if (requests_.FullShotRequested) MainActions(1);
+  if (requests_.OpenSettingsRequested) OpenProgramSettings();
 }
 
 void MainWindow::OnTrayMessage(LPARAM event) {
-  if (event == WM_RBUTTONUP) ShowTrayMenu();
+  if (event == WM_LBUTTONDBLCLK) {
+    if (IsWindowVisible(Handle())) {
+      ShowWindow(Handle(), SW_HIDE);
+      return;
+    }
+    ShowMainWindow();
+    SelectMainPage(1);
+  } else if (event == WM_RBUTTONDOWN) {
+    ShowTrayMenu();
+  }
 }
 
 void MainWindow::ShowTrayMenu() {
+  HMENU modes = CreatePopupMenu();
+  for (int mode = 0; mode < 4; ++mode) {
+    AppendMenuW(modes, MF_STRING, IDM_TRAY_MODE0 + mode, ui::Widen(strings_.LoadStrEx(590 + mode)).c_str());
+  }
+  if (settings_.WorkMode >= 0) {
+    CheckMenuRadioItem(modes, IDM_TRAY_MODE0, IDM_TRAY_MODE0 + 3, IDM_TRAY_MODE0 + settings_.WorkMode,
+                       MF_BYCOMMAND);
+  }
   HMENU menu = CreatePopupMenu();
   AppendMenuW(menu, MF_STRING, IDM_TRAY_SETTINGS, ui::Widen(strings_.LoadStrEx(580)).c_str());
+  AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(modes), ui::Widen(strings_.LoadStrEx(581)).c_str());
   AppendMenuW(menu, MF_STRING, IDM_TRAY_ABOUT, ui::Widen(strings_.LoadStrEx(582)).c_str());
   AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
   AppendMenuW(menu, MF_STRING, IDM_TRAY_QUIT, ui::Widen(strings_.LoadStrEx(583)).c_str());
@@ -142,7 +235,42 @@ void MainWindow::ShowTrayMenu() {
 }
 
 void MainWindow::OnCommand(int id) {
-  if (id == IDM_TRAY_QUIT) Quit();
+  switch (id) {
+    case IDM_TRAY_SETTINGS:
+    case IDM_SHOW_SETTINGS:
+    case IDC_PNGBUTTON2:
+      OpenProgramSettings();
+      break;
+    case IDM_SHOW_PREVIEW:
+    case IDC_PNGBUTTON1:
+      if (frame_.PreviewButtonEnabled()) {
+        SelectMainPage(0);
+      } else {
+        MessageBeep(0);
+      }
+      break;
+    case IDM_TRAY_ABOUT:
+    case IDM_SHOW_ABOUT:
+    case IDC_LABEL50:
+      SelectMainPage(2);
+      if (!IsWindowVisible(Handle())) ShowMainWindow();
+      break;
+    case IDM_CLOSE_WINDOW:
+    case IDC_PNGBUTTON3:
+      SendMessageW(Handle(), WM_CLOSE, 0, 0);
+      break;
+    case IDM_TRAY_QUIT:
+    case IDM_QUIT:
+    case IDC_PNGBUTTON4:
+      Quit();
+      break;
+    default:
+      if (id >= IDM_TRAY_MODE0 && id <= IDM_TRAY_MODE0 + 3) {
+        settings_.WorkMode = id - IDM_TRAY_MODE0;
+        settingsSaved_ = false;
+      }
+      break;
+  }
 }
 
 void MainWindow::MainActions(int actionId) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/win32/main_frame.h"
 #include "app/win32/tray_icon.h"
 #include "capture/image.h"
 #include "capture/win32/screen_capture.h"
@@ -27,6 +28,9 @@ class MainWindow : public ui::Window {
   // Creates the window and runs the start-up sequence; false when the window could not be made.
   bool Start(const std::vector<std::string>& arguments);
 
+  // Lets the window's keyboard shortcuts and the pages' dialog keys see a message first.
+  bool PreTranslate(MSG& message);
+
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -34,6 +38,12 @@ class MainWindow : public ui::Window {
   enum TimerId : UINT_PTR { kTrayTimer = 1, kSeriesTimer = 2, kStartupTimer = 3 };
 
   void LoadSettings();
+  // Ends a second start after handing its command line to the running instance.
+  void CheckRunning(const std::vector<std::string>& arguments);
+  void SelectMainPage(int page);
+  void ShowMainWindow();
+  void OpenProgramSettings();
+  void CenterOnScreen();
   void OnStartupTimer();
   void OnTrayMessage(LPARAM event);
   void ShowTrayMenu();
@@ -60,12 +70,15 @@ class MainWindow : public ui::Window {
   WindowsFileSystem files_;
   SystemDefaults defaults_;
   TrayIcon tray_;
+  MainFrame frame_;
   UINT taskbarCreatedMessage_ = 0;
+  HACCEL shortcuts_ = nullptr;
 
   Settings settings_;
   StartupRequests requests_;
   bool oneShot_ = false;
   bool keepRunning_ = false;
+  bool settingsPageShown_ = false;
   bool settingsSaved_ = true;
   bool isWin2000OrLater_ = true;
   Image screenshot_;

@@ -23,5 +23,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
 
   tessellum::MainWindow mainWindow(instance);
   if (!mainWindow.Start(arguments)) return 1;
-  return tessellum::ui::RunMessageLoop();
+  return tessellum::ui::RunMessageLoop([&](MSG& message) { return mainWindow.PreTranslate(message); });
 }

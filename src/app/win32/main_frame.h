@@ -1,0 +1,60 @@
+// The main window's furniture: the header bar, the column of image buttons, the bottom bar with the
+// About link and the preview buttons, and the three pages (preview, settings with six tabs, About).
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <memory>
+
+#include "lang/strings.h"
+#include "ui/image_button.h"
+#include "ui/scroll_box.h"
+
+namespace tessellum {
+
+class MainFrame {
+ public:
+  MainFrame() = default;
+  MainFrame(const MainFrame&) = delete;
+  MainFrame& operator=(const MainFrame&) = delete;
+  ~MainFrame();
+
+  bool Create(HWND window);
+
+  // Shows page 0 (preview), 1 (settings) or 2 (About) with its header text.
+  void SelectMainPage(int page, const Strings& strings);
+  int PageIndex() const { return pageIndex_; }
+
+  // The active settings tab, 0 to 5 in tab order, and the box that scrolls it.
+  int ActiveTab() const;
+  void ShowTab(int tab);
+  ui::ScrollBox& TabBox(int tab) { return *boxes_[static_cast<size_t>(tab)]; }
+  HWND TabControl() const { return tabs_; }
+
+  // Puts the texts of the current language on the header, the tabs, the link and the buttons.
+  void Translate(const Strings& strings);
+
+  void EnablePreviewButton(bool enabled);
+  bool PreviewButtonEnabled() const;
+
+ private:
+  void LayoutTabs();
+
+  HWND window_ = nullptr;
+  HFONT font_ = nullptr;
+  HFONT boldFont_ = nullptr;
+  HFONT linkFont_ = nullptr;
+  HWND header_ = nullptr;
+  HWND aboutLink_ = nullptr;
+  HWND viewButton_ = nullptr;
+  HWND saveButton_ = nullptr;
+  HWND preview_ = nullptr;
+  HWND tabs_ = nullptr;
+  HWND aboutPanel_ = nullptr;
+  std::array<ui::ImageButton, 4> buttons_;
+  std::array<std::unique_ptr<ui::ScrollBox>, 6> boxes_;
+  int pageIndex_ = 0;
+};
+
+}  // namespace tessellum

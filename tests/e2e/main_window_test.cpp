@@ -1,0 +1,93 @@
+// The main window as the user reaches it: from the tray, by its shortcuts, and by a second start.
+#include <gtest/gtest.h>
+
+#include "driver.h"
+#include "resource.h"
+
+namespace e2e {
+namespace {
+
+using MainWindowTest = CleanSettingsTest;
+
+std::wstring Header(HWND main) { return WindowText(GetDlgItem(main, IDC_TOPPANEL)); }
+
+TEST_F(MainWindowTest, DoubleClickOnTheTrayIconTogglesTheSettings) {
+  Program program;
+  HWND main = program.MainWindow();
+  ASSERT_NE(main, nullptr);
+
+  PostTrayEvent(main, WM_LBUTTONDBLCLK);
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) && Header(main) == L"Tessellum - " + ProgramText(11); }));
+  EXPECT_EQ(WindowText(main), L"Tessellum");
+  EXPECT_TRUE(IsWindowVisible(GetDlgItem(main, IDC_PAGECONTROL1)));
+
+  PostTrayEvent(main, WM_LBUTTONDBLCLK);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); }));
+  EXPECT_TRUE(program.Running());
+}
+
+TEST_F(MainWindowTest, EscapeHidesTheWindowAndTheProgramStays) {
+  Program program;
+  HWND main = program.MainWindow();
+  ASSERT_NE(main, nullptr);
+  PostTrayEvent(main, WM_LBUTTONDBLCLK);
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+  SetForegroundWindow(main);
+  WaitUntil([&] { return GetForegroundWindow() == main; }, 2s);
+
+  PressKeys({VK_ESCAPE});
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); }));
+  EXPECT_TRUE(program.Running());
+  EXPECT_TRUE(TrayIconRegistered(main, TRAY_ICON_ID));
+}
+
+TEST_F(MainWindowTest, TheAboutItemOfTheTrayMenuShowsTheAboutPage) {
+  Program program;
+  HWND main = program.MainWindow();
+  ASSERT_NE(main, nullptr);
+  PostMessageW(main, WM_COMMAND, IDM_TRAY_ABOUT, 0);
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) && Header(main) == L"Tessellum - " + ProgramText(12); }));
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(main, IDC_LABEL50)));  // the link is off on its own page
+}
+
+TEST_F(MainWindowTest, ASecondStartSaysSoAndLeavesTheFirstAsItWas) {
+  Program first;
+  HWND main = first.MainWindow();
+  ASSERT_NE(main, nullptr);
+
+  Program second(L"/open_settings /mode4");
+  HWND box = second.WaitForMessageBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageBoxText(box), ProgramText(805));
+  Answer(box, IDOK);
+  EXPECT_EQ(second.WaitForExit(), std::optional<DWORD>(0));
+
+  EXPECT_TRUE(first.Running());
+  EXPECT_FALSE(IsWindowVisible(main));  // the switches of the second start are not carried out
+}
+
+TEST_F(MainWindowTest, ASecondStartSpeaksTheStoredLanguage) {
+  registry::WriteNumber(L"Language", 0);
+  Program first;
+  ASSERT_NE(first.MainWindow(), nullptr);
+  Program second;
+  HWND box = second.WaitForMessageBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageBoxText(box), L"Программа Tessellum уже запущена. ");
+  Answer(box, IDOK);
+  EXPECT_TRUE(second.WaitForExit().has_value());
+}
+
+TEST_F(MainWindowTest, ModeSwitchesApplyInOrderSoTheHighestWins) {
+  registry::WriteNumber(L"ConfirmationOnClose", 0);
+  Program program(L"/mode3 /MODE1");
+  HWND main = program.MainWindow();
+  ASSERT_NE(main, nullptr);
+  WaitUntil([] { return false; }, 300ms);  // the start-up requests run at the first timer tick
+  PostMessageW(main, WM_COMMAND, IDM_TRAY_QUIT, 0);
+  ASSERT_TRUE(program.WaitForExit().has_value());
+  EXPECT_EQ(registry::ReadNumber(L"WorkMode"), std::optional<DWORD>(2));
+}
+
+}  // namespace
+}  // namespace e2e
