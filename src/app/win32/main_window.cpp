@@ -5,6 +5,7 @@
 #include "app/single_instance.h"
 #include "app/win32/single_instance.h"
 #include "capture/screen.h"
+#include "hotkeys/hotkey_plan.h"
 #include "output/auto_name.h"
 #include "output/bmp_writer.h"
 #include "output/target.h"
@@ -68,6 +69,8 @@ bool MainWindow::Start(const std::vector<std::string>& arguments) {
   frame_.Translate(strings_);
   frame_.EnablePreviewButton(false);
   CenterOnScreen();
+  RegHotKeys(false);
+  RegHotKeys(true);
   if (requests_.AnyDeferred()) SetTimer(Handle(), kStartupTimer, 1, nullptr);
   return true;
 }
@@ -136,6 +139,9 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (wParam == kStartupTimer) OnStartupTimer();
       if (wParam == kTrayTimer && settings_.TrayIconEnabled) tray_.Show(Handle());
       return 0;
+    case WM_HOTKEY:
+      HotKeyMessage(wParam);
+      return 0;
     case WM_TRAYICON:
       OnTrayMessage(lParam);
       return 0;
@@ -191,7 +197,9 @@ void MainWindow::OnStartupTimer() {
     if (requests_.ModeRequested[static_cast<size_t>(mode)]) settings_.WorkMode = mode;
   }
   if (settings_.WorkMode == 0) oneShot_ = false;
-  if (requests_.FullShotRequested) MainActions(1);
+  if (requests_.FullShotRequested) MainActions(kFullScreenShot, settings_.WorkMode, oneShot_, *this);
+  if (requests_.WindowShotRequested) MainActions(kWindowShot, settings_.WorkMode, oneShot_, *this);
+  if (requests_.AreaShotRequested) MainActions(kAreaShot, settings_.WorkMode, oneShot_, *this);
   if (requests_.OpenSettingsRequested) OpenProgramSettings();
 }
 
@@ -213,9 +221,9 @@ void MainWindow::ShowTrayMenu() {
   for (int mode = 0; mode < 4; ++mode) {
     AppendMenuW(modes, MF_STRING, IDM_TRAY_MODE0 + mode, ui::Widen(strings_.LoadStrEx(590 + mode)).c_str());
   }
-  if (settings_.WorkMode >= 0) {
-    CheckMenuRadioItem(modes, IDM_TRAY_MODE0, IDM_TRAY_MODE0 + 3, IDM_TRAY_MODE0 + settings_.WorkMode,
-                       MF_BYCOMMAND);
+  // The current work mode is the submenu's default item, drawn bold.
+  if (settings_.WorkMode >= 0 && settings_.WorkMode <= 3) {
+    SetMenuDefaultItem(modes, IDM_TRAY_MODE0 + settings_.WorkMode, FALSE);
   }
   HMENU menu = CreatePopupMenu();
   AppendMenuW(menu, MF_STRING, IDM_TRAY_SETTINGS, ui::Widen(strings_.LoadStrEx(580)).c_str());
@@ -273,13 +281,66 @@ void MainWindow::OnCommand(int id) {
   }
 }
 
-void MainWindow::MainActions(int actionId) {
-  if (actionId == 1) CreateScreenshot(0);
+void MainWindow::RegHotKeys(bool reg) {
+  hotkeys_.UnregisterAll(Handle());
+  if (!reg) return;
+  const int modes[5] = {settings_.HotKey1Mode, settings_.HotKey2Mode, settings_.HotKey3Mode,
+                        settings_.HotKey4Mode, settings_.HotKey5Mode};
+  std::array<HotkeyChoice, 5> choices{};
+  for (size_t i = 0; i < 5; ++i) choices[i].mode = modes[i];
+  hotkeys_.Register(Handle(), PlanHotkeys(choices),
+                    [this](const HotkeyRegistration& failed) { NotRegHotkeyMessage(failed.name); });
 }
+
+void MainWindow::NotRegHotkeyMessage(const std::string& name) {
+  if (!ReportHotkeyFailure(oneShot_, settings_.WorkMode)) return;
+  ShowMessage(HotkeyFailureMessage(strings_, name), MB_ICONERROR | MB_OK);
+  SelectMainPage(1);
+  frame_.ShowTab(2);  // the Hotkeys page
+  ShowMainWindow();
+}
+
+void MainWindow::HotKeyMessage(WPARAM identifier) {
+  int hotkey = hotkeys_.HotkeyOf(identifier);
+  if (hotkey != 0) MainActions(hotkey, settings_.WorkMode, oneShot_, *this);
+}
+
+void MainWindow::StartSeriesTimer(int captureKind) {
+  seriesKind_ = captureKind;
+  seriesCounter_ = 1;
+  seriesRunning_ = true;
+  SetTimer(Handle(), kSeriesTimer, 1, nullptr);
+}
+
+void MainWindow::StopSeriesTimer() {
+  seriesRunning_ = false;
+  KillTimer(Handle(), kSeriesTimer);
+}
+
+void MainWindow::ChooseScreenArea() {}
+
+void MainWindow::ShowSettings() {
+  SelectMainPage(1);
+  ShowMainWindow();
+}
+
+void MainWindow::PlayModeSound(int) {}
+
+void MainWindow::PriorityChange(bool) {}
 
 void MainWindow::CreateScreenshot(int captureKind) {
   Rect rect = screen_.PrimaryScreenRect();
-  (void)captureKind;
+  if (captureKind == 1) {
+    // The whole frame of the window in the foreground; with none there is nothing to take.
+    HWND active = GetForegroundWindow();
+    RECT frame;
+    if (!active || !GetWindowRect(active, &frame)) {
+      MessageBeep(0);
+      if (oneShot_) QuitEx();
+      return;
+    }
+    rect = {frame.left, frame.top, frame.right, frame.bottom};
+  }
   if (!screen_.CaptureScreenRect(rect, isWin2000OrLater_, settings_.IncludeCursor, screenshot_)) {
     MessageBeep(MB_OK);
     if (oneShot_) QuitEx();

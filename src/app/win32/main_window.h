@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "app/actions.h"
 #include "app/command_line.h"
 #include "app/win32/main_frame.h"
 #include "app/win32/tray_icon.h"
 #include "capture/image.h"
 #include "capture/win32/screen_capture.h"
+#include "hotkeys/win32/hotkey_registrar.h"
 #include "lang/strings.h"
 #include "lang/win32/resource_strings.h"
 #include "output/win32/windows_files.h"
@@ -21,7 +23,7 @@
 
 namespace tessellum {
 
-class MainWindow : public ui::Window {
+class MainWindow : public ui::Window, private ActionHost {
  public:
   explicit MainWindow(HINSTANCE instance);
 
@@ -49,14 +51,30 @@ class MainWindow : public ui::Window {
   void ShowTrayMenu();
   void OnCommand(int id);
 
-  void MainActions(int actionId);
-  void CreateScreenshot(int captureKind);
+  // The five global hotkeys: all dropped, then registered by their choices when `reg` is true.
+  void RegHotKeys(bool reg);
+  void NotRegHotkeyMessage(const std::string& name);
+  void HotKeyMessage(WPARAM identifier);
+
+  // ActionHost: what the actions ask of the window.
+  bool SeriesRunning() override { return seriesRunning_; }
+  void StartSeriesTimer(int captureKind) override;
+  void StopSeriesTimer() override;
+  void CreateScreenshot(int captureKind) override;
+  void ChooseScreenArea() override;
+  void ShowSettings() override;
+  void DefaultBeep() override { MessageBeep(0); }
+  void PlayModeSound(int workMode) override;
+  void CheckMode() override {}
+  void SettingsChanged() override { settingsSaved_ = false; }
+  void PriorityChange(bool raise) override;
+  void QuitEx() override;
+
   void AutosaveScreenshot();
   void SaveScreenshot(const std::string& stem, int saveFormat);
   void EndSave();
 
   void Quit();
-  void QuitEx();
   void EndProgram();
 
   // A message box titled "Tessellum" over the main window, brought to the foreground first.
@@ -70,6 +88,7 @@ class MainWindow : public ui::Window {
   WindowsFileSystem files_;
   SystemDefaults defaults_;
   TrayIcon tray_;
+  HotkeyRegistrar hotkeys_;
   MainFrame frame_;
   UINT taskbarCreatedMessage_ = 0;
   HACCEL shortcuts_ = nullptr;
@@ -81,6 +100,9 @@ class MainWindow : public ui::Window {
   bool settingsPageShown_ = false;
   bool settingsSaved_ = true;
   bool isWin2000OrLater_ = true;
+  bool seriesRunning_ = false;
+  int seriesKind_ = 0;
+  int seriesCounter_ = 0;
   Image screenshot_;
 };
 

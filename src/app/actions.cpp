@@ -1,0 +1,54 @@
+#include "app/actions.h"
+
+namespace tessellum {
+
+void StopSeries(int workMode, bool oneShot, ActionHost& host) {
+  host.StopSeriesTimer();
+  host.DefaultBeep();
+  host.PriorityChange(false);
+  if (oneShot && workMode != 0) host.QuitEx();
+}
+
+int NextWorkMode(int workMode) {
+  return workMode >= 0 && workMode <= 3 ? (workMode + 1) % 4 : workMode;
+}
+
+void MainActions(int action, int& workMode, bool oneShot, ActionHost& host) {
+  if (action < kFullScreenShot || action > kNextMode) return;
+  if (host.SeriesRunning()) {
+    StopSeries(workMode, oneShot, host);
+    // A shot hotkey pressed during a series only ends it.
+    if (action <= kAreaShot) return;
+  }
+  switch (action) {
+    case kFullScreenShot:
+    case kWindowShot: {
+      const int kind = action == kFullScreenShot ? 0 : 1;
+      if (workMode == 2) {
+        host.PriorityChange(true);
+        host.StartSeriesTimer(kind);
+      } else {
+        host.CreateScreenshot(kind);
+      }
+      break;
+    }
+    case kAreaShot:
+      host.ChooseScreenArea();
+      break;
+    case kOpenSettings:
+      host.ShowSettings();
+      break;
+    case kNextMode: {
+      int next = NextWorkMode(workMode);
+      if (next != workMode) {
+        workMode = next;
+        host.PlayModeSound(next);
+      }
+      host.CheckMode();
+      host.SettingsChanged();
+      break;
+    }
+  }
+}
+
+}  // namespace tessellum

@@ -1,0 +1,43 @@
+// The dispatcher of the five actions over the work modes and the running series.
+#pragma once
+
+namespace tessellum {
+
+// Port: what the actions ask of the program.
+class ActionHost {
+ public:
+  virtual ~ActionHost() = default;
+
+  virtual bool SeriesRunning() = 0;
+  // Starts the series timer for `captureKind` (0 full screen, 1 active window) with its counter
+  // at 1 and the first tick at once.
+  virtual void StartSeriesTimer(int captureKind) = 0;
+  virtual void StopSeriesTimer() = 0;
+
+  virtual void CreateScreenshot(int captureKind) = 0;
+  virtual void ChooseScreenArea() = 0;
+  // The settings page, in a window shown and brought to the foreground.
+  virtual void ShowSettings() = 0;
+
+  virtual void DefaultBeep() = 0;
+  // The notification of switching to work mode 0 to 3.
+  virtual void PlayModeSound(int workMode) = 0;
+  // Marks the current work mode in the tray's Mode submenu.
+  virtual void CheckMode() = 0;
+  virtual void SettingsChanged() = 0;
+  virtual void PriorityChange(bool raise) = 0;
+  virtual void QuitEx() = 0;
+};
+
+enum ActionId { kFullScreenShot = 1, kWindowShot = 2, kAreaShot = 3, kOpenSettings = 4, kNextMode = 5 };
+
+// Runs an action; any other number does nothing. `workMode` may change (next mode).
+void MainActions(int action, int& workMode, bool oneShot, ActionHost& host);
+
+// Ends a running series: timer off, beep, normal priority, and the end of a one-shot run.
+void StopSeries(int workMode, bool oneShot, ActionHost& host);
+
+// The next work mode in the cycle 0, 1, 2, 3, 0; any other value stays.
+int NextWorkMode(int workMode);
+
+}  // namespace tessellum

@@ -1,0 +1,53 @@
+#include "hotkeys/hotkey_plan.h"
+
+namespace tessellum {
+
+namespace {
+
+struct DefaultCombination {
+  unsigned modifiers;
+  const char* name;
+};
+
+constexpr DefaultCombination kDefaults[5] = {
+    {0, "PrintScreen"},
+    {kModAlt, "Alt + PrintScreen"},
+    {kModControl, "Ctrl + PrintScreen"},
+    {kModShift, "Shift + PrintScreen"},
+    {kModShift | kModControl, "Ctrl + Shift + PrintScreen"},
+};
+
+unsigned ModifiersOf(std::uint16_t shortcut) {
+  unsigned modifiers = 0;
+  if (shortcut & kShortcutShift) modifiers |= kModShift;
+  if (shortcut & kShortcutAlt) modifiers |= kModAlt;
+  if (shortcut & kShortcutCtrl) modifiers |= kModControl;
+  return modifiers;
+}
+
+}  // namespace
+
+std::vector<HotkeyRegistration> PlanHotkeys(const std::array<HotkeyChoice, 5>& choices) {
+  std::vector<HotkeyRegistration> plan;
+  for (int n = 1; n <= 5; ++n) {
+    const HotkeyChoice& choice = choices[static_cast<size_t>(n - 1)];
+    if (choice.mode == kHotkeyUserDefined) {
+      plan.push_back({n, ModifiersOf(choice.userShortcut),
+                      static_cast<unsigned>(choice.userShortcut & kShortcutKeyMask), choice.userText});
+    } else if (choice.mode == kHotkeyDefault) {
+      const DefaultCombination& combination = kDefaults[n - 1];
+      plan.push_back({n, combination.modifiers, kVkSnapshot, combination.name});
+    }
+  }
+  return plan;
+}
+
+std::string HotkeyAtomName(int hotkey) { return "TesselumHotkey" + std::to_string(hotkey); }
+
+bool ReportHotkeyFailure(bool oneShot, int workMode) { return !(oneShot && workMode != 0); }
+
+std::string HotkeyFailureMessage(const Strings& strings, const std::string& name) {
+  return strings.LoadStrEx(810) + name + strings.LoadStrEx(811);
+}
+
+}  // namespace tessellum

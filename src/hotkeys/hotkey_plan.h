@@ -1,0 +1,51 @@
+// Which combination each of the five hotkeys is registered with, and how a failure is told.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "lang/strings.h"
+
+namespace tessellum {
+
+inline constexpr unsigned kModAlt = 1;
+inline constexpr unsigned kModControl = 2;
+inline constexpr unsigned kModShift = 4;
+inline constexpr unsigned kVkSnapshot = 0x2C;  // PrintScreen
+
+// The value of a key-combination editor: the key code in the low bits and three modifier flags.
+inline constexpr std::uint16_t kShortcutKeyMask = 0x1FFF;
+inline constexpr std::uint16_t kShortcutShift = 0x2000;
+inline constexpr std::uint16_t kShortcutCtrl = 0x4000;
+inline constexpr std::uint16_t kShortcutAlt = 0x8000;
+
+enum HotkeyMode { kHotkeyDefault = 0, kHotkeyUserDefined = 1, kHotkeyDisabled = 2 };
+
+struct HotkeyChoice {
+  int mode = kHotkeyDefault;
+  std::uint16_t userShortcut = 0;  // the editor's value
+  std::string userText;            // the editor's combination text, as stored
+};
+
+struct HotkeyRegistration {
+  int hotkey;  // 1 to 5: the action it starts
+  unsigned modifiers;
+  unsigned virtualKey;
+  std::string name;  // what a failure report calls the combination
+};
+
+// The registrations for the five choices, in hotkey order; a disabled hotkey has none.
+std::vector<HotkeyRegistration> PlanHotkeys(const std::array<HotkeyChoice, 5>& choices);
+
+// The global atom name that identifies hotkey n (1 to 5). Spelled as stored by earlier versions.
+std::string HotkeyAtomName(int hotkey);
+
+// A failed registration is told unless the run ends after its shot anyway.
+bool ReportHotkeyFailure(bool oneShot, int workMode);
+
+// "Can't register hotkey "<name>", correct work of program is impossible..."
+std::string HotkeyFailureMessage(const Strings& strings, const std::string& name);
+
+}  // namespace tessellum

@@ -1,0 +1,30 @@
+#include "hotkeys/win32/hotkey_registrar.h"
+
+#include "ui/text.h"
+
+namespace tessellum {
+
+void HotkeyRegistrar::UnregisterAll(HWND window) {
+  for (ATOM atom : atoms_) UnregisterHotKey(window, atom);
+}
+
+void HotkeyRegistrar::Register(HWND window, const std::vector<HotkeyRegistration>& plan,
+                               const std::function<void(const HotkeyRegistration&)>& failed) {
+  // The same name gives the same atom while it exists, so identifiers stay put between calls.
+  for (int n = 1; n <= 5; ++n) {
+    atoms_[static_cast<size_t>(n - 1)] = GlobalAddAtomW(ui::Widen(HotkeyAtomName(n)).c_str());
+  }
+  for (const HotkeyRegistration& hotkey : plan) {
+    ATOM id = atoms_[static_cast<size_t>(hotkey.hotkey - 1)];
+    if (!RegisterHotKey(window, id, hotkey.modifiers, hotkey.virtualKey) && failed) failed(hotkey);
+  }
+}
+
+int HotkeyRegistrar::HotkeyOf(WPARAM identifier) const {
+  for (int n = 1; n <= 5; ++n) {
+    if (atoms_[static_cast<size_t>(n - 1)] != 0 && atoms_[static_cast<size_t>(n - 1)] == identifier) return n;
+  }
+  return 0;
+}
+
+}  // namespace tessellum

@@ -1,0 +1,88 @@
+// The global hotkeys, pressed on the keyboard.
+#include <gtest/gtest.h>
+
+#include "driver.h"
+#include "resource.h"
+
+namespace e2e {
+namespace {
+
+using HotkeysTest = CleanSettingsTest;
+
+// Holds the modifiers down around the key, as a user would.
+void PressCombination(std::vector<WORD> modifiers, WORD key) {
+  std::vector<INPUT> inputs;
+  auto add = [&](WORD vk, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.dwFlags = flags;
+    inputs.push_back(input);
+  };
+  for (WORD m : modifiers) add(m, 0);
+  add(key, 0);
+  add(key, KEYEVENTF_KEYUP);
+  for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it) add(*it, KEYEVENTF_KEYUP);
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+TEST_F(HotkeysTest, PrintScreenInAutosaveModeSavesAShotAndKeepsRunning) {
+  TempDirectory folder;
+  registry::WriteNumber(L"WorkMode", 1);
+  registry::WriteText(L"DirAutosave", folder.Path());
+  registry::WriteNumber(L"GraphFormatAutosave", 0);
+  Program program;
+  ASSERT_NE(program.MainWindow(), nullptr);
+  WaitUntil([] { return false; }, 300ms);
+
+  PressCombination({}, VK_SNAPSHOT);
+  EXPECT_TRUE(WaitUntil([&] { return folder.Files().size() == 1; }));
+  PressCombination({}, VK_SNAPSHOT);
+  EXPECT_TRUE(WaitUntil([&] { return folder.Files().size() == 2; }));
+  EXPECT_TRUE(program.Running());
+}
+
+TEST_F(HotkeysTest, ShiftPrintScreenOpensTheSettingsAndCtrlShiftPrintScreenNextMode) {
+  registry::WriteNumber(L"WorkMode", 3);
+  registry::WriteNumber(L"ConfirmationOnClose", 0);
+  Program program;
+  HWND main = program.MainWindow();
+  ASSERT_NE(main, nullptr);
+  WaitUntil([] { return false; }, 300ms);
+
+  PressCombination({VK_SHIFT}, VK_SNAPSHOT);
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+
+  PressCombination({VK_CONTROL, VK_SHIFT}, VK_SNAPSHOT);  // 3 -> 0
+  WaitUntil([] { return false; }, 300ms);
+  PostMessageW(main, WM_COMMAND, IDM_TRAY_QUIT, 0);
+  ASSERT_TRUE(program.WaitForExit().has_value());
+  EXPECT_EQ(registry::ReadNumber(L"WorkMode"), std::optional<DWORD>(0));
+}
+
+TEST_F(HotkeysTest, ACombinationTakenByAnotherProgramIsReportedAndTheOthersWork) {
+  // This test program holds Ctrl+PrintScreen, as another application might.
+  ASSERT_TRUE(RegisterHotKey(nullptr, 0x7000, MOD_CONTROL, VK_SNAPSHOT));
+  Program program;
+  HWND box = program.WaitForMessageBox();
+  ASSERT_NE(box, nullptr);
+  std::wstring text = MessageBoxText(box);
+  EXPECT_EQ(text, ProgramText(810) + L"Ctrl + PrintScreen" + ProgramText(811));
+  Answer(box, IDOK);
+
+  HWND main = program.MainWindow();
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+  HWND tabs = GetDlgItem(main, IDC_PAGECONTROL1);
+  EXPECT_EQ(SendMessageW(tabs, 0x130B /* TCM_GETCURSEL */, 0, 0), 2);  // the Hotkeys page
+  UnregisterHotKey(nullptr, 0x7000);
+
+  // The hotkey of the settings still works: close the window, then open it by Shift+PrintScreen.
+  PostMessageW(main, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); }));
+  PressCombination({VK_SHIFT}, VK_SNAPSHOT);
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+}
+
+}  // namespace
+}  // namespace e2e

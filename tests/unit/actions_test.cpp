@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/actions.h"
+
+namespace tessellum {
+namespace {
+
+// Records every request in order, as "Name(argument)".
+class RecordingHost : public ActionHost {
+ public:
+  bool series = false;
+  std::vector<std::string> calls;
+
+  bool SeriesRunning() override { return series; }
+  void StartSeriesTimer(int kind) override { Add("StartSeriesTimer", kind); }
+  void StopSeriesTimer() override { Add("StopSeriesTimer"); }
+  void CreateScreenshot(int kind) override { Add("CreateScreenshot", kind); }
+  void ChooseScreenArea() override { Add("ChooseScreenArea"); }
+  void ShowSettings() override { Add("ShowSettings"); }
+  void DefaultBeep() override { Add("DefaultBeep"); }
+  void PlayModeSound(int mode) override { Add("PlayModeSound", mode); }
+  void CheckMode() override { Add("CheckMode"); }
+  void SettingsChanged() override { Add("SettingsChanged"); }
+  void PriorityChange(bool raise) override { Add("PriorityChange", raise); }
+  void QuitEx() override { Add("QuitEx"); }
+
+ private:
+  void Add(const std::string& name) { calls.push_back(name); }
+  void Add(const std::string& name, int argument) {
+    calls.push_back(name + "(" + std::to_string(argument) + ")");
+  }
+};
+
+using Calls = std::vector<std::string>;
+const Calls kStop = {"StopSeriesTimer", "DefaultBeep", "PriorityChange(0)"};
+
+Calls Concat(Calls a, const Calls& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+struct ActionCase {
+  int action;
+  int workMode;
+  bool series;
+  bool oneShot;
+  Calls expected;
+  int workModeAfter;
+};
+
+void PrintTo(const ActionCase& c, std::ostream* os) {
+  *os << "action " << c.action << " in mode " << c.workMode << (c.series ? " during a series" : "")
+      << (c.oneShot ? " one-shot" : "");
+}
+
+class MainActionsTest : public ::testing::TestWithParam<ActionCase> {};
+
+TEST_P(MainActionsTest, DoesWhatTheModeAndTheSeriesCallFor) {
+  const ActionCase& c = GetParam();
+  RecordingHost host;
+  host.series = c.series;
+  int workMode = c.workMode;
+  MainActions(c.action, workMode, c.oneShot, host);
+  EXPECT_EQ(host.calls, c.expected);
+  EXPECT_EQ(workMode, c.workModeAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MainActionsTest,
+    ::testing::Values(
+        ActionCase{1, 1, false, false, {"CreateScreenshot(0)"}, 1},
+        ActionCase{2, 0, false, false, {"CreateScreenshot(1)"}, 0},
+        ActionCase{2, 3, false, false, {"CreateScreenshot(1)"}, 3},
+        ActionCase{1, 2, false, false, {"PriorityChange(1)", "StartSeriesTimer(0)"}, 2},
+        ActionCase{2, 2, false, false, {"PriorityChange(1)", "StartSeriesTimer(1)"}, 2},
+        ActionCase{3, 2, false, false, {"ChooseScreenArea"}, 2},  // the area series waits for an area
+        ActionCase{3, 0, false, false, {"ChooseScreenArea"}, 0},
+        // A shot hotkey during a series only ends the series.
+        ActionCase{1, 2, true, false, kStop, 2},
+        ActionCase{3, 2, true, false, kStop, 2},
+        ActionCase{2, 2, true, true, Concat(kStop, {"QuitEx"}), 2},
+        ActionCase{4, 1, false, false, {"ShowSettings"}, 1},
+        ActionCase{4, 2, true, false, Concat(kStop, {"ShowSettings"}), 2},
+        // Next mode: the cycle and the new mode's notification.
+        ActionCase{5, 0, false, false, {"PlayModeSound(1)", "CheckMode", "SettingsChanged"}, 1},
+        ActionCase{5, 2, false, false, {"PlayModeSound(3)", "CheckMode", "SettingsChanged"}, 3},
+        ActionCase{5, 3, false, false, {"PlayModeSound(0)", "CheckMode", "SettingsChanged"}, 0},
+        ActionCase{5, -1, false, false, {"CheckMode", "SettingsChanged"}, -1},
+        ActionCase{5, 2, true, false, Concat(kStop, {"PlayModeSound(3)", "CheckMode", "SettingsChanged"}), 3},
+        // Unknown actions do nothing, not even stop a series.
+        ActionCase{0, 1, true, false, {}, 1}, ActionCase{6, 1, true, false, {}, 1}));
+
+}  // namespace
+}  // namespace tessellum

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "fakes/program_strings.h"
+#include "hotkeys/hotkey_plan.h"
+
+namespace tessellum {
+namespace {
+
+TEST(HotkeyPlan, DefaultsArePrintScreenWithTheirModifiers) {
+  auto plan = PlanHotkeys({});
+  ASSERT_EQ(plan.size(), 5u);
+  const unsigned modifiers[5] = {0, kModAlt, kModControl, kModShift, kModShift | kModControl};
+  const char* names[5] = {"PrintScreen", "Alt + PrintScreen", "Ctrl + PrintScreen",
+                          "Shift + PrintScreen", "Ctrl + Shift + PrintScreen"};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(plan[i].hotkey, i + 1);
+    EXPECT_EQ(plan[i].virtualKey, kVkSnapshot);
+    EXPECT_EQ(plan[i].modifiers, modifiers[i]);
+    EXPECT_EQ(plan[i].name, names[i]);
+  }
+}
+
+TEST(HotkeyPlan, UserDefinedAndDisabledChoices) {
+  std::array<HotkeyChoice, 5> choices{};
+  choices[0] = {kHotkeyDisabled, 0x4041, "Ctrl+A"};  // a disabled editor's value is ignored
+  choices[1] = {kHotkeyUserDefined, static_cast<std::uint16_t>(kShortcutCtrl | kShortcutAlt | kShortcutShift | 0x71), "Shift+Ctrl+Alt+F2"};
+  choices[2] = {kHotkeyUserDefined, 0, ""};  // stored without a combination: key 0, no modifiers
+  choices[4] = {kHotkeyDisabled, 0, ""};
+  auto plan = PlanHotkeys(choices);
+  ASSERT_EQ(plan.size(), 3u);
+  EXPECT_EQ(plan[0].hotkey, 2);
+  EXPECT_EQ(plan[0].virtualKey, 0x71u);
+  EXPECT_EQ(plan[0].modifiers, kModControl | kModAlt | kModShift);
+  EXPECT_EQ(plan[0].name, "Shift+Ctrl+Alt+F2");
+  EXPECT_EQ(plan[1].hotkey, 3);
+  EXPECT_EQ(plan[1].virtualKey, 0u);
+  EXPECT_EQ(plan[1].modifiers, 0u);
+  EXPECT_EQ(plan[2].hotkey, 4);
+  EXPECT_EQ(plan[2].modifiers, kModShift);
+}
+
+TEST(HotkeyPlan, AtomNamesAndTheFailureReport) {
+  EXPECT_EQ(HotkeyAtomName(1), "TesselumHotkey1");
+  EXPECT_EQ(HotkeyAtomName(5), "TesselumHotkey5");
+  EXPECT_TRUE(ReportHotkeyFailure(false, 1));
+  EXPECT_TRUE(ReportHotkeyFailure(true, 0));  // a manual-mode shot keeps the program running
+  EXPECT_FALSE(ReportHotkeyFailure(true, 1));
+  EXPECT_FALSE(ReportHotkeyFailure(true, 3));
+
+  testing::ProgramStrings table;
+  Strings strings(table);
+  std::string message = HotkeyFailureMessage(strings, "Ctrl + PrintScreen");
+  EXPECT_EQ(message.rfind("Can't register hotkey \"Ctrl + PrintScreen\",\ncorrect work", 0), 0u);
+}
+
+}  // namespace
+}  // namespace tessellum
