@@ -124,6 +124,15 @@ bool GdiScreen::CaptureScreenRect(const Rect& rect, bool captureLayered, bool wi
   return true;
 }
 
+Image CreateDibImage(int width, int height) {
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!bitmap || !bits) return Image();
+  return Image::Adopt(width, height, 32, std::make_unique<DibSectionPixels>(bitmap, bits));
+}
+
 Rect GdiScreen::PrimaryScreenRect() {
   return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }

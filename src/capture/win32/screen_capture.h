@@ -36,6 +36,9 @@ class DibSectionPixels : public PixelStorage {
   std::uint8_t* bits_;
 };
 
+// A blank 32-bit image whose pixels GDI can draw on.
+Image CreateDibImage(int width, int height);
+
 class GdiScreen : public Screen {
  public:
   bool CaptureScreenRect(const Rect& rect, bool captureLayered, bool withCursor,

@@ -1,0 +1,91 @@
+#include "inscription/win32/inscription_drawing.h"
+
+#include <cstring>
+
+#include "capture/win32/screen_capture.h"
+#include "ui/text.h"
+
+namespace tessellum {
+
+HFONT CreateInscriptionFont(const InscriptionFont& font) {
+  HDC screen = GetDC(nullptr);
+  int height = -MulDiv(font.pointSize, GetDeviceCaps(screen, LOGPIXELSY), 72);
+  ReleaseDC(nullptr, screen);
+  return CreateFontW(height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, font.italic, font.underline,
+                     font.strikeOut, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, ui::Widen(font.name).c_str());
+}
+
+SIZE MeasureInscription(HDC dc, const std::string& text) {
+  std::wstring wide = ui::Widen(text);
+  RECT extent{0, 0, 0, 0};
+  DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &extent,
+            DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS | DT_NOPREFIX);
+  return {extent.right - extent.left, extent.bottom - extent.top};
+}
+
+namespace {
+
+struct BitmapInfoWithColours {
+  BITMAPINFOHEADER header;
+  RGBQUAD colours[256];
+};
+
+// A DIB section holding a copy of pixels that GDI cannot reach in place.
+HBITMAP CopyIntoDibSection(const Image& image, void** bits) {
+  BitmapInfoWithColours info{};
+  info.header = {sizeof(BITMAPINFOHEADER), image.Width(), image.Height(), 1,
+                 static_cast<WORD>(image.BitsPerPixel()), BI_RGB, 0, 0, 0, 0, 0};
+  const auto& palette = image.Palette();
+  for (size_t i = 0; i < palette.size() && i < 256; ++i) {
+    info.colours[i] = {palette[i].blue, palette[i].green, palette[i].red, 0};
+  }
+  HBITMAP bitmap = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS,
+                                    bits, nullptr, 0);
+  if (bitmap && *bits) std::memcpy(*bits, image.Bits().data(), image.SizeInBytes());
+  return bitmap;
+}
+
+}  // namespace
+
+bool IncludeInscription(Image& image, int position, const std::string& text, const InscriptionFont& font,
+                        bool transparent, int backgroundColour, int marginX, int marginY) {
+  if (text.empty() || image.Empty()) return false;
+  // A shot's pixels are normally a DIB section already; anything else is drawn through a copy.
+  auto* pixels = dynamic_cast<DibSectionPixels*>(image.Storage());
+  void* copyBits = nullptr;
+  HBITMAP copy = pixels ? nullptr : CopyIntoDibSection(image, &copyBits);
+  if (!pixels && (!copy || !copyBits)) {
+    if (copy) DeleteObject(copy);
+    return false;
+  }
+
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ previousBitmap = SelectObject(dc, pixels ? pixels->Bitmap() : copy);
+  HFONT gdiFont = CreateInscriptionFont(font);
+  HGDIOBJ previousFont = SelectObject(dc, gdiFont);
+
+  SIZE extent = MeasureInscription(dc, text);
+  Point at = InscriptionPosition(position, image.Width(), image.Height(), extent.cx, extent.cy,
+                                 marginX, marginY);
+  SetTextColor(dc, static_cast<COLORREF>(font.colour));
+  SetBkColor(dc, static_cast<COLORREF>(backgroundColour));
+  SetBkMode(dc, transparent ? TRANSPARENT : OPAQUE);
+  std::wstring wide = ui::Widen(text);
+  RECT box{at.x, at.y, at.x + extent.cx, at.y + extent.cy};
+  DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &box,
+            DT_SINGLELINE | DT_EXPANDTABS | DT_NOPREFIX | DT_NOCLIP | DT_LEFT | DT_TOP);
+  GdiFlush();
+
+  SelectObject(dc, previousFont);
+  DeleteObject(gdiFont);
+  SelectObject(dc, previousBitmap);
+  DeleteDC(dc);
+  if (copy) {
+    std::memcpy(image.Bits().data(), copyBits, image.SizeInBytes());
+    DeleteObject(copy);
+  }
+  return true;
+}
+
+}  // namespace tessellum
