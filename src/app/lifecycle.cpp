@@ -1,0 +1,109 @@
+#include "app/lifecycle.h"
+
+namespace tessellum {
+
+namespace {
+
+bool FixedPriority(const Settings& settings) {
+  return settings.PriorityChange && !settings.PriorityAutoChange;
+}
+
+}  // namespace
+
+void FormCreate(LifecycleHost& host, Settings& settings, AppFlags& flags,
+                const StartupRequests& requests) {
+  host.CreateTimers();
+  host.FillLanguageList();
+
+  bool isNT = false;
+  int major = 0;
+  if (host.QueryVersion(isNT, major) && isNT) {
+    flags.isNTPlatform = true;
+    flags.isWin2000OrLater = major > 4;
+  }
+  flags.isAdmin = flags.isNTPlatform ? host.QueryIsUserAnAdmin() : true;
+
+  flags.oneShot = requests.OneShot;
+  host.LoadSettings();
+
+  // A run for one shot outside manual mode ends after it: it shows no tray icon.
+  if (!(flags.oneShot && settings.WorkMode != 0)) host.TrayIconCheckOption();
+
+  host.ScrollPagesToTop();
+  host.SettingsPriorityCheck();
+  host.CheckMode();
+  flags.settingsSaved = true;
+  host.SelectMainPage(0);
+  flags.keepRunning = true;
+  host.TranslateProgramInterface();
+  if (!settings.Coordinates) host.CentreMainWindow();
+  host.ApplyHotkeyChoices();
+  if (!flags.isAdmin) host.LimitAutostartChoices();
+  host.RegHotKeys(false);
+  host.RegHotKeys(true);
+  if (FixedPriority(settings)) host.PriorityChange(true);
+  if (requests.AnyDeferred()) host.EnableStartupTimer();
+}
+
+bool FormCloseQuery(LifecycleHost& host, const Settings& settings, AppFlags& flags) {
+  host.CheckEmptyHotkeys();
+  if (host.PreviewOrOverlayVisible()) {
+    host.HidePreviewWindow();
+    return false;
+  }
+  bool refuse = host.MainWindowVisible() || flags.keepRunning;
+  if (refuse) host.HideMainWindow();
+  if (!flags.oneShot) host.EndSave();
+  host.DisablePreviewButton();
+  if (!flags.keepRunning && settings.TrayIconEnabled) host.ShowTrayIcon(false);
+  host.SaveSettings();
+  if (!settings.Coordinates) host.CentreMainWindow();
+  return !refuse;
+}
+
+void FormClose(LifecycleHost& host, const Settings& settings) {
+  host.RegHotKeys(false);
+  if (FixedPriority(settings)) host.PriorityChange(false);
+  host.Terminate();
+}
+
+namespace {
+
+// Quit, the end of the session and the one-shot end all close the window with the program.
+void CloseForGood(LifecycleHost& host, const Settings& settings, AppFlags& flags) {
+  if (FormCloseQuery(host, settings, flags)) {
+    FormClose(host, settings);
+  }
+}
+
+}  // namespace
+
+void Quit(LifecycleHost& host, const Settings& settings, AppFlags& flags) {
+  if (settings.ConfirmationOnClose && !host.ConfirmQuit()) return;
+  flags.keepRunning = false;
+  flags.settingsSaved = false;
+  host.HideMainWindow();
+  host.CloseViewerAndOverlay();
+  CloseForGood(host, settings, flags);
+}
+
+void EndSession(LifecycleHost& host, const Settings& settings, AppFlags& flags) {
+  // The standard handling first: a close request that, while running, hides and saves changes.
+  FormCloseQuery(host, settings, flags);
+  flags.settingsSaved = false;
+  host.HideMainWindow();
+  host.CloseViewerAndOverlay();
+  flags.keepRunning = false;
+  CloseForGood(host, settings, flags);
+}
+
+void QuitEx(LifecycleHost& host, const Settings& settings, AppFlags& flags) {
+  host.HideMainWindow();
+  host.CloseViewerAndOverlay();
+  flags.settingsSaved = true;
+  flags.keepRunning = false;
+  CloseForGood(host, settings, flags);
+  host.WriteOneShotValues();
+}
+
+}  // namespace tessellum

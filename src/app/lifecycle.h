@@ -1,0 +1,84 @@
+// The life of the process: the start-up sequence of the main window, the close request, Quit, the
+// end of the Windows session and the end of a one-shot run.
+#pragma once
+
+#include "app/command_line.h"
+#include "settings/settings.h"
+
+namespace tessellum {
+
+// The process-wide flags, touched only on the user-interface thread.
+struct AppFlags {
+  bool oneShot = false;
+  bool settingsSaved = false;
+  bool keepRunning = false;
+  bool isNTPlatform = false;
+  bool isWin2000OrLater = false;
+  bool isAdmin = true;
+};
+
+// Port: each step of the main window's life that reaches beyond the rules.
+class LifecycleHost {
+ public:
+  virtual ~LifecycleHost() = default;
+
+  // Start-up.
+  virtual void CreateTimers() = 0;
+  virtual void FillLanguageList() = 0;
+  // The system's version: whether it is of the NT family and its major version; false on failure.
+  virtual bool QueryVersion(bool& isNT, int& majorVersion) = 0;
+  virtual bool QueryIsUserAnAdmin() = 0;
+  // Loads the settings; this also picks the language, ends a second instance and serves the
+  // removal request.
+  virtual void LoadSettings() = 0;
+  virtual void TrayIconCheckOption() = 0;
+  virtual void ScrollPagesToTop() = 0;
+  virtual void SettingsPriorityCheck() = 0;
+  virtual void CheckMode() = 0;
+  virtual void SelectMainPage(int page) = 0;
+  virtual void TranslateProgramInterface() = 0;
+  virtual void CentreMainWindow() = 0;
+  // The hotkey editors of User-defined choices enabled; the tray option locked on while the
+  // settings hotkey is disabled.
+  virtual void ApplyHotkeyChoices() = 0;
+  virtual void LimitAutostartChoices() = 0;
+  virtual void RegHotKeys(bool reg) = 0;
+  virtual void PriorityChange(bool raise) = 0;
+  virtual void EnableStartupTimer() = 0;
+
+  // Closing and ending.
+  virtual void CheckEmptyHotkeys() = 0;
+  virtual bool PreviewOrOverlayVisible() = 0;
+  virtual void HidePreviewWindow() = 0;
+  virtual bool MainWindowVisible() = 0;
+  virtual void HideMainWindow() = 0;
+  virtual void CloseViewerAndOverlay() = 0;
+  virtual void EndSave() = 0;
+  virtual void DisablePreviewButton() = 0;
+  virtual void ShowTrayIcon(bool show) = 0;
+  virtual void SaveSettings() = 0;  // writes everything unless the settings are saved already
+  virtual bool ConfirmQuit() = 0;   // the question 825; true for Yes
+  virtual void WriteOneShotValues() = 0;
+  virtual void Terminate() = 0;
+};
+
+// The start-up sequence, in its order.
+void FormCreate(LifecycleHost& host, Settings& settings, AppFlags& flags,
+                const StartupRequests& requests);
+
+// The close request: returns whether the window may really close (only when the program ends).
+bool FormCloseQuery(LifecycleHost& host, const Settings& settings, AppFlags& flags);
+
+// The window closes for good.
+void FormClose(LifecycleHost& host, const Settings& settings);
+
+// Quit from the tray, the button or Ctrl+Q.
+void Quit(LifecycleHost& host, const Settings& settings, AppFlags& flags);
+
+// The end of the Windows session: never refused, everything written.
+void EndSession(LifecycleHost& host, const Settings& settings, AppFlags& flags);
+
+// The end of a run started for one shot: only the work mode and the counters are written.
+void QuitEx(LifecycleHost& host, const Settings& settings, AppFlags& flags);
+
+}  // namespace tessellum

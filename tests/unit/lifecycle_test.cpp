@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/lifecycle.h"
+
+namespace tessellum {
+namespace {
+
+// Records each step in order; the save records whether it would write (the flag at that moment).
+class RecordingLifecycle : public LifecycleHost {
+ public:
+  explicit RecordingLifecycle(AppFlags& flags) : flags_(flags) {}
+
+  std::vector<std::string> calls;
+  bool versionOk = true;
+  bool nt = true;
+  int major = 10;
+  bool admin = false;
+  bool windowVisible = false;
+  bool previewVisible = false;
+  bool confirm = true;
+
+  bool QueryVersion(bool& isNT, int& majorVersion) override {
+    isNT = nt;
+    majorVersion = major;
+    return versionOk;
+  }
+  bool QueryIsUserAnAdmin() override { return admin; }
+  void CreateTimers() override { Add("CreateTimers"); }
+  void FillLanguageList() override { Add("FillLanguageList"); }
+  void LoadSettings() override { Add("LoadSettings"); }
+  void TrayIconCheckOption() override { Add("TrayIconCheckOption"); }
+  void ScrollPagesToTop() override { Add("ScrollPagesToTop"); }
+  void SettingsPriorityCheck() override { Add("SettingsPriorityCheck"); }
+  void CheckMode() override { Add("CheckMode"); }
+  void SelectMainPage(int page) override { Add("SelectMainPage(" + std::to_string(page) + ")"); }
+  void TranslateProgramInterface() override { Add("Translate"); }
+  void CentreMainWindow() override { Add("Centre"); }
+  void ApplyHotkeyChoices() override { Add("ApplyHotkeyChoices"); }
+  void LimitAutostartChoices() override { Add("LimitAutostartChoices"); }
+  void RegHotKeys(bool reg) override { Add(reg ? "RegHotKeys(true)" : "RegHotKeys(false)"); }
+  void PriorityChange(bool raise) override { Add(raise ? "Raise" : "Restore"); }
+  void EnableStartupTimer() override { Add("EnableStartupTimer"); }
+  void CheckEmptyHotkeys() override { Add("CheckEmptyHotkeys"); }
+  bool PreviewOrOverlayVisible() override { return previewVisible; }
+  void HidePreviewWindow() override { Add("HidePreviewWindow"); }
+  bool MainWindowVisible() override { return windowVisible; }
+  void HideMainWindow() override {
+    windowVisible = false;
+    Add("HideMainWindow");
+  }
+  void CloseViewerAndOverlay() override { Add("CloseViewerAndOverlay"); }
+  void EndSave() override { Add("EndSave"); }
+  void DisablePreviewButton() override { Add("DisablePreviewButton"); }
+  void ShowTrayIcon(bool show) override { Add(show ? "ShowTrayIcon(true)" : "ShowTrayIcon(false)"); }
+  void SaveSettings() override {
+    Add(flags_.settingsSaved ? "SaveSettings(nothing to write)" : "SaveSettings(writes)");
+    flags_.settingsSaved = true;
+  }
+  bool ConfirmQuit() override {
+    Add("ConfirmQuit");
+    return confirm;
+  }
+  void WriteOneShotValues() override { Add("WriteOneShotValues"); }
+  void Terminate() override { Add("Terminate"); }
+
+ private:
+  void Add(const std::string& call) { calls.push_back(call); }
+  AppFlags& flags_;
+};
+
+using Calls = std::vector<std::string>;
+
+TEST(FormCreate, RunsTheStartUpInItsOrder) {
+  AppFlags flags;
+  RecordingLifecycle host(flags);
+  Settings settings;
+  FormCreate(host, settings, flags, {});
+  EXPECT_EQ(host.calls,
+            (Calls{"CreateTimers", "FillLanguageList", "LoadSettings", "TrayIconCheckOption",
+                   "ScrollPagesToTop", "SettingsPriorityCheck", "CheckMode", "SelectMainPage(0)",
+                   "Translate", "Centre", "ApplyHotkeyChoices", "LimitAutostartChoices",
+                   "RegHotKeys(false)", "RegHotKeys(true)"}));
+  EXPECT_TRUE(flags.isNTPlatform);
+  EXPECT_TRUE(flags.isWin2000OrLater);
+  EXPECT_FALSE(flags.isAdmin);
+  EXPECT_TRUE(flags.settingsSaved);
+  EXPECT_TRUE(flags.keepRunning);
+  EXPECT_FALSE(flags.oneShot);
+}
+
+TEST(FormCreate, AOneShotRunOutsideManualModeShowsNoTrayIconAndRunsItsRequests) {
+  AppFlags flags;
+  RecordingLifecycle host(flags);
+  host.admin = true;
+  Settings settings;
+  settings.WorkMode = 1;
+  settings.Coordinates = true;
+  settings.PriorityChange = true;
+  settings.PriorityAutoChange = false;
+  StartupRequests requests;
+  requests.FullShotRequested = requests.OneShot = true;
+  FormCreate(host, settings, flags, requests);
+  EXPECT_EQ(host.calls,
+            (Calls{"CreateTimers", "FillLanguageList", "LoadSettings", "ScrollPagesToTop",
+                   "SettingsPriorityCheck", "CheckMode", "SelectMainPage(0)", "Translate",
+                   "ApplyHotkeyChoices", "RegHotKeys(false)", "RegHotKeys(true)", "Raise",
+                   "EnableStartupTimer"}));
+  EXPECT_TRUE(flags.oneShot);
+
+  // In manual mode the one-shot run keeps its tray icon: the shot waits in the preview.
+  AppFlags manualFlags;
+  RecordingLifecycle manual(manualFlags);
+  settings.WorkMode = 0;
+  FormCreate(manual, settings, manualFlags, requests);
+  EXPECT_EQ(manual.calls[3], "TrayIconCheckOption");
+}
+
+TEST(FormCreate, AFailedVersionQueryLeavesThePlatformFlagsOffAndTheUserAnAdmin) {
+  AppFlags flags;
+  RecordingLifecycle host(flags);
+  host.versionOk = false;
+  Settings settings;
+  FormCreate(host, settings, flags, {});
+  EXPECT_FALSE(flags.isNTPlatform);
+  EXPECT_FALSE(flags.isWin2000OrLater);
+  EXPECT_TRUE(flags.isAdmin);
+  EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "LimitAutostartChoices"), 0);
+}
+
+TEST(CloseRequest, HidesTheWindowSavesChangesAndKeepsRunning) {
+  AppFlags flags;
+  flags.keepRunning = true;
+  RecordingLifecycle host(flags);
+  host.windowVisible = true;
+  Settings settings;
+  EXPECT_FALSE(FormCloseQuery(host, settings, flags));
+  EXPECT_EQ(host.calls, (Calls{"CheckEmptyHotkeys", "HideMainWindow", "EndSave", "DisablePreviewButton",
+                               "SaveSettings(writes)", "Centre"}));
+  // A second close finds nothing left to write.
+  host.calls.clear();
+  EXPECT_FALSE(FormCloseQuery(host, settings, flags));
+  EXPECT_EQ(host.calls[4], "SaveSettings(nothing to write)");
+}
+
+TEST(CloseRequest, WithThePreviewShownOnlyThePreviewCloses) {
+  AppFlags flags;
+  flags.keepRunning = true;
+  RecordingLifecycle host(flags);
+  host.previewVisible = true;
+  Settings settings;
+  EXPECT_FALSE(FormCloseQuery(host, settings, flags));
+  EXPECT_EQ(host.calls, (Calls{"CheckEmptyHotkeys", "HidePreviewWindow"}));
+}
+
+TEST(Quit, NoLeavesEverythingAsItWas) {
+  AppFlags flags;
+  flags.keepRunning = true;
+  flags.settingsSaved = true;
+  RecordingLifecycle host(flags);
+  host.confirm = false;
+  Settings settings;
+  Quit(host, settings, flags);
+  EXPECT_EQ(host.calls, (Calls{"ConfirmQuit"}));
+  EXPECT_TRUE(flags.keepRunning);
+}
+
+TEST(Quit, YesRemovesTheIconWritesEverythingAndEnds) {
+  AppFlags flags;
+  flags.keepRunning = true;
+  flags.settingsSaved = true;
+  RecordingLifecycle host(flags);
+  Settings settings;
+  settings.PriorityChange = true;
+  settings.PriorityAutoChange = false;
+  Quit(host, settings, flags);
+  EXPECT_EQ(host.calls,
+            (Calls{"ConfirmQuit", "HideMainWindow", "CloseViewerAndOverlay", "CheckEmptyHotkeys",
+                   "EndSave", "DisablePreviewButton", "ShowTrayIcon(false)", "SaveSettings(writes)",
+                   "Centre", "RegHotKeys(false)", "Restore", "Terminate"}));
+  EXPECT_FALSE(flags.keepRunning);
+
+  // Without the confirmation option there is no question.
+  AppFlags other;
+  other.keepRunning = true;
+  RecordingLifecycle direct(other);
+  settings.ConfirmationOnClose = false;
+  Quit(direct, settings, other);
+  EXPECT_EQ(direct.calls.front(), "HideMainWindow");
+}
+
+TEST(EndSession, WritesEverythingEvenWhenNothingChanged) {
+  AppFlags flags;
+  flags.keepRunning = true;
+  flags.settingsSaved = true;
+  RecordingLifecycle host(flags);
+  Settings settings;
+  EndSession(host, settings, flags);
+  EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "SaveSettings(writes)"), 1);
+  EXPECT_EQ(host.calls.back(), "Terminate");
+}
+
+TEST(QuitEx, WritesOnlyTheOneShotValues) {
+  AppFlags flags;
+  flags.keepRunning = true;
+  flags.oneShot = true;
+  RecordingLifecycle host(flags);
+  Settings settings;
+  settings.TrayIconEnabled = true;
+  QuitEx(host, settings, flags);
+  EXPECT_EQ(host.calls,
+            (Calls{"HideMainWindow", "CloseViewerAndOverlay", "CheckEmptyHotkeys", "DisablePreviewButton",
+                   "ShowTrayIcon(false)", "SaveSettings(nothing to write)", "Centre", "RegHotKeys(false)",
+                   "Terminate", "WriteOneShotValues"}));
+}
+
+}  // namespace
+}  // namespace tessellum
