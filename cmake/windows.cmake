@@ -28,7 +28,7 @@ target_compile_options(tessellum PRIVATE ${TESSELLUM_WARNINGS})
 target_link_options(tessellum PRIVATE ${TESSELLUM_STATIC_LINK} -municode)
 target_link_libraries(tessellum PRIVATE tessellum_win32)
 set_source_files_properties(resources/tessellum.rc PROPERTIES
-  OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/resources/strings.rc;${CMAKE_SOURCE_DIR}/resources/tessellum.manifest")
+  OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/resources/strings.rc;${CMAKE_SOURCE_DIR}/resources/pages.rc;${CMAKE_SOURCE_DIR}/resources/page_ids.h;${CMAKE_SOURCE_DIR}/resources/tessellum.manifest")
 
 # The program may import Windows' own DLLs only: no MinGW runtime beside it.
 add_test(NAME imports_only_windows_dlls
