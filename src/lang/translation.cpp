@@ -107,8 +107,7 @@ constexpr MenuText kAboutLinkMenu[] = {
 
 constexpr FollowingLabel kFollowingLabels[] = {
     // The warning's red first word and the rest of its line read as one line; 92 begins with a blank.
-    {Page::Main, IDC_LABEL3, IDC_LABEL2, 0},
-    {Page::About, IDC_ABOUT_LICENCE, IDC_ABOUT_LICENCE_LABEL, 3},
+    {Page::Main, IDC_LABEL3, IDC_LABEL2},
 };
 
 }  // namespace

@@ -44,12 +44,11 @@ std::span<const MenuText> TrayMenuTexts();
 std::span<const MenuText> AboutLinkMenuTexts();
 
 // A label that continues the line of another: once both are sized to their texts, it starts where
-// the leader ends, `gap` dialog units further.
+// the leader ends.
 struct FollowingLabel {
   Page page;
   int labelId;
   int leaderId;
-  int gap;
 };
 std::span<const FollowingLabel> FollowingLabels();
 
