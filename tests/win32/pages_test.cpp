@@ -454,6 +454,15 @@ TEST_F(TranslationTest, TheWarningWordAndTheRestOfItsLineReadAsOneLine) {
     EXPECT_EQ(rest.left, warning.right);
     EXPECT_EQ(rest.top, warning.top);
   }
+  // The page draws the warning word in red and the rest of the line as usual.
+  for (auto [id, colour] : {std::pair{IDC_LABEL2, RGB(255, 0, 0)}, std::pair{IDC_LABEL3, GetSysColor(COLOR_WINDOWTEXT)}}) {
+    HWND label = host.Item(id);
+    HDC dc = GetDC(label);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    SendMessageW(host.Dialog(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(label));
+    EXPECT_EQ(GetTextColor(dc), colour) << id;
+    ReleaseDC(label, dc);
+  }
 }
 
 TEST_F(TranslationTest, EmptyThirdLinesInEnglishAndFullOnesInRussian) {

@@ -48,6 +48,7 @@ void AboutPage::OnInitDialog() {
   linkFont_ = DerivedFont(dialog, FW_NORMAL, 100, TRUE);
   SendDlgItemMessageW(dialog, IDC_ABOUT_NAME, WM_SETFONT, reinterpret_cast<WPARAM>(nameFont_), FALSE);
   SendDlgItemMessageW(dialog, IDC_ABOUT_LINK, WM_SETFONT, reinterpret_cast<WPARAM>(linkFont_), FALSE);
+  SetLabelColour(IDC_ABOUT_LINK, kLinkColour);
   // The values are not translated, so nothing else sizes them to their texts.
   SizeLabelToText(GetDlgItem(dialog, IDC_ABOUT_LICENCE));
   SizeLabelToText(GetDlgItem(dialog, IDC_ABOUT_LINK));
@@ -94,14 +95,6 @@ INT_PTR AboutPage::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_INITDIALOG:
       OnInitDialog();
       return SettingsPage::HandleMessage(message, wParam, lParam);
-    case WM_CTLCOLORSTATIC:
-      if (GetDlgCtrlID(reinterpret_cast<HWND>(lParam)) == IDC_ABOUT_LINK) {
-        HDC dc = reinterpret_cast<HDC>(wParam);
-        SetTextColor(dc, kLinkColour);
-        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-        return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
-      }
-      break;
     case WM_SETCURSOR:
       if (reinterpret_cast<HWND>(wParam) == GetDlgItem(Handle(), IDC_ABOUT_LINK)) {
         HCURSOR hand = LoadCursorW(GetModuleHandleW(nullptr), L"CLICK");

@@ -48,8 +48,14 @@ COLORREF SettingsPage::SwatchColour(int controlId) const {
   return it == swatches_.end() ? RGB(0, 0, 0) : it->second;
 }
 
+void SettingsPage::SetLabelColour(int controlId, COLORREF colour) {
+  labelColours_[controlId] = colour;
+  if (HWND label = GetDlgItem(Handle(), controlId)) InvalidateRect(label, nullptr, TRUE);
+}
+
 void SettingsPage::OnInitDialog() {
   HWND dialog = Handle();
+  if (GetDlgItem(dialog, IDC_LABEL2)) SetLabelColour(IDC_LABEL2, kWarningColour);
   LOGFONTW base{};
   GetObjectW(reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0)), sizeof base, &base);
   for (const StyledCaption& styled : kStyledCaptions) {
@@ -103,14 +109,14 @@ INT_PTR SettingsPage::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_INITDIALOG:
       OnInitDialog();
       return FALSE;  // a page is created hidden; the host decides where the focus goes
-    case WM_CTLCOLORSTATIC:
-      if (GetDlgCtrlID(reinterpret_cast<HWND>(lParam)) == IDC_LABEL2) {
-        HDC dc = reinterpret_cast<HDC>(wParam);
-        SetTextColor(dc, kWarningColour);
-        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-        return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
-      }
-      return FALSE;
+    case WM_CTLCOLORSTATIC: {
+      auto it = labelColours_.find(GetDlgCtrlID(reinterpret_cast<HWND>(lParam)));
+      if (it == labelColours_.end()) return FALSE;
+      HDC dc = reinterpret_cast<HDC>(wParam);
+      SetTextColor(dc, it->second);
+      SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+      return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
+    }
     case WM_DRAWITEM: {
       const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       for (int id : kSwatches) {

@@ -17,6 +17,9 @@ class SettingsPage : public ui::Dialog {
   SettingsPage() = default;
   ~SettingsPage() override;
 
+  // The colour of a label's text (the warning word is red from the start).
+  void SetLabelColour(int controlId, COLORREF colour);
+
   // The colour a swatch (Panel6, Panel7) shows; black until set.
   void SetSwatchColour(int controlId, COLORREF colour);
   COLORREF SwatchColour(int controlId) const;
@@ -29,6 +32,7 @@ class SettingsPage : public ui::Dialog {
   void DrawSwatch(const DRAWITEMSTRUCT& item) const;
 
   std::map<int, HFONT> styleFonts_;  // by control id
+  std::map<int, COLORREF> labelColours_;
   std::map<int, COLORREF> swatches_;
 };
 
