@@ -37,6 +37,9 @@ const std::set<int> kUntranslatedTexts = {IDC_LABEL54,       IDC_LABEL1,     IDC
                                           IDC_ABOUT_VERSION, IDC_ABOUT_DATE, IDC_ABOUT_LICENCE,
                                           IDC_ABOUT_LINK};
 
+// The width of the main window's tab display area, in which a page scrolls.
+constexpr int kDisplayAreaWidth = 425;
+
 void Settle() {
   for (int i = 0; i < 10; ++i) {
     MSG message;
@@ -100,8 +103,25 @@ SIZE TextExtent(HWND control, const std::wstring& text, UINT flags, int width = 
   return {rect.right, rect.bottom};
 }
 
-// Why the control's caption does not fit it, or nothing when it does.
+// Why the control's caption (or a list's item) does not fit it, or nothing when it does.
 std::string Misfit(HWND control) {
+  if (ClassOf(control) == L"ComboBox") {
+    RECT client;
+    GetClientRect(control, &client);
+    LRESULT count = SendMessageW(control, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+      std::wstring item(static_cast<size_t>(SendMessageW(control, CB_GETLBTEXTLEN, i, 0)) + 1, L'\0');
+      SendMessageW(control, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()));
+      item.resize(item.size() - 1);
+      // The text, its margins and the drop-down button.
+      int needed = TextExtent(control, item, DT_SINGLELINE).cx + 6 + GetSystemMetrics(SM_CXVSCROLL);
+      if (needed > client.right) {
+        return Describe(control) + " item \"" + ui::Narrow(item) + "\" needs " + std::to_string(needed) +
+               " px, has " + std::to_string(client.right);
+      }
+    }
+    return {};
+  }
   std::wstring text = TextOf(control);
   if (text.empty()) return {};
   RECT client;
@@ -358,6 +378,8 @@ TEST_P(PageTest, EveryCaptionFitsAndNothingOverlapsInBothLanguages) {
 
     RECT pageRect;
     GetClientRect(host.Dialog(), &pageRect);
+    EXPECT_LE(pageRect.right + GetSystemMetrics(SM_CXVSCROLL), kDisplayAreaWidth)
+        << "the page and its scroll bar are wider than the tab's display area";
     std::vector<HWND> controls = VisibleChildren(host.Dialog());
     std::vector<HWND> groups;
     for (HWND control : controls) {

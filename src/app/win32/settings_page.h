@@ -1,7 +1,9 @@
 // A settings page dialog with the look that its template cannot express: the red warning word,
 // the style boxes written in their own styles, the colour swatches, the note pictures and the
 // inscription preview's pixel size. Pages that handle messages of their own derive from it and
-// pass what they leave to SettingsPage::HandleMessage.
+// pass what they leave to SettingsPage::HandleMessage. The pages hold hot-key, track bar and
+// up-down controls, whose classes the program registers (InitCommonControlsEx) before it creates
+// a page.
 #pragma once
 
 #include <windows.h>
