@@ -28,7 +28,7 @@ target_compile_options(tessellum PRIVATE ${TESSELLUM_WARNINGS})
 target_link_options(tessellum PRIVATE ${TESSELLUM_STATIC_LINK} -municode)
 target_link_libraries(tessellum PRIVATE tessellum_win32)
 set_source_files_properties(resources/tessellum.rc PROPERTIES
-  OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/resources/strings.rc;${CMAKE_SOURCE_DIR}/resources/tessellum.manifest")
+  OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/resources/strings.rc;${CMAKE_SOURCE_DIR}/resources/pages.rc;${CMAKE_SOURCE_DIR}/resources/page_ids.h;${CMAKE_SOURCE_DIR}/resources/tessellum.manifest")
 
 # The program may import Windows' own DLLs only: no MinGW runtime beside it.
 add_test(NAME imports_only_windows_dlls
@@ -38,7 +38,8 @@ add_test(NAME imports_only_windows_dlls
 find_package(GTest CONFIG REQUIRED)
 
 file(GLOB TESSELLUM_WIN32_TESTS CONFIGURE_DEPENDS tests/win32/*.cpp)
-add_executable(win32_tests ${TESSELLUM_WIN32_TESTS})
+# The tests create the program's own dialogs and read its texts, so they carry its resources.
+add_executable(win32_tests ${TESSELLUM_WIN32_TESTS} resources/tessellum.rc)
 target_compile_options(win32_tests PRIVATE ${TESSELLUM_WARNINGS})
 target_link_options(win32_tests PRIVATE ${TESSELLUM_STATIC_LINK})
 target_link_libraries(win32_tests PRIVATE tessellum_win32 GTest::gtest GTest::gtest_main)

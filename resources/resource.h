@@ -1,6 +1,8 @@
 // Identifiers of the program's resources and of the controls and commands the tests drive.
 #pragma once
 
+#include "page_ids.h"
+
 // Menu commands of the tray menu.
 #define IDM_TRAY_SETTINGS 40001
 #define IDM_TRAY_ABOUT 40002

@@ -35,6 +35,13 @@ ensure_wine_prefix() {
     "$WINE" wineboot -i >/dev/null 2>&1
     "$WINE" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
   fi
+  # Debian's Wine does not read its own font folder; in the prefix's Fonts folder its Tahoma serves
+  # the dialogs as on Windows, instead of a wider substitute.
+  local font
+  for font in /usr/share/wine/fonts/*.ttf; do
+    [[ -e $font && ! -e $WINEPREFIX/drive_c/windows/Fonts/${font##*/} ]] || continue
+    cp "$font" "$WINEPREFIX/drive_c/windows/Fonts/"
+  done
   # Keeping the server alive makes each of the many test starts quick. Wine's own services start
   # here, outside the test runner: started by a test they would hold its output open to the end.
   /usr/lib/wine/wineserver -p 2>/dev/null || true

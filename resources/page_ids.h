@@ -1,0 +1,237 @@
+// Identifiers of the settings pages, the About page and their controls, named after the controls
+// they stand for. Plain #defines: the resource compiler, the Windows layer and the core read them.
+#pragma once
+
+// Page templates, in tab order, then the About page.
+#define IDD_PAGE_MAIN 301       // TabSheet1
+#define IDD_PAGE_AUTOSAVE 302   // TabSheet3
+#define IDD_PAGE_HOTKEYS 303    // TabSheet4
+#define IDD_PAGE_WATERMARK 304  // TabSheet5
+#define IDD_PAGE_EVENTS 305     // TabSheet2
+#define IDD_PAGE_SERIES 306     // TabSheet6
+#define IDD_PAGE_ABOUT 307
+
+// Menu items that carry a translated text but no command of their own.
+#define IDM_TRAY_MODE_MENU 40100  // the tray menu's Mode item, which opens the Mode submenu
+#define IDM_ABOUT_LINK_OPEN 40110
+#define IDM_ABOUT_LINK_COPY 40111
+
+// Main page. A radio group is a group box and its buttons in item order.
+#define IDC_RADIOGROUP1 1001
+#define IDC_RADIOGROUP1_0 1002
+#define IDC_RADIOGROUP1_1 1003
+#define IDC_RADIOGROUP1_2 1004
+#define IDC_RADIOGROUP1_3 1005
+#define IDC_GROUPBOX2 1010
+#define IDC_CHECKBOX13 1011
+#define IDC_CHECKBOX14 1012
+#define IDC_LABEL16 1013
+#define IDC_LABEL55 1014
+#define IDC_TRACKBAR1 1015
+#define IDC_LABEL56 1016
+#define IDC_LABEL54 1017
+#define IDC_LABEL1 1018
+#define IDC_LABEL2 1019
+#define IDC_LABEL3 1020
+#define IDC_LABEL4 1021
+#define IDC_LABEL5 1022
+#define IDC_GROUPBOX1 1030
+#define IDC_LABEL15 1031
+#define IDC_COMBOBOX4 1032
+#define IDC_CHECKBOX1 1033
+#define IDC_CHECKBOX2 1034
+#define IDC_CHECKBOX3 1035
+#define IDC_CHECKBOX4 1036
+#define IDC_RADIOGROUP2 1040
+#define IDC_RADIOGROUP2_0 1041
+#define IDC_RADIOGROUP2_1 1042
+#define IDC_RADIOGROUP2_2 1043
+#define IDC_GROUPBOX3 1050
+#define IDC_CHECKBOX5 1051
+#define IDC_RADIOBUTTON1 1052
+#define IDC_RADIOBUTTON2 1053
+#define IDC_LABEL6 1054
+#define IDC_COMBOBOX1 1055
+#define IDC_LABEL8 1056
+#define IDC_LABEL9 1057
+#define IDC_LABEL10 1058
+#define IDC_GROUPBOX4 1060
+#define IDC_PNGBITBTN15 1061
+#define IDC_PNGBITBTN16 1062
+
+// Autosave page. A spin edit is an edit and the up-down beside it.
+#define IDC_GROUPBOX5 1101
+#define IDC_LABEL7 1102
+#define IDC_EDIT1 1103
+#define IDC_PNGBITBTN3 1104
+#define IDC_LABEL11 1105
+#define IDC_COMBOBOX2 1106
+#define IDC_LABEL12 1107
+#define IDC_EDIT2 1108
+#define IDC_LABEL13 1109
+#define IDC_SPINEDIT3 1110
+#define IDC_SPINEDIT3_UPDOWN 1111
+#define IDC_LABEL14 1112
+#define IDC_COMBOBOX3 1113
+#define IDC_CHECKBOX6 1114
+#define IDC_LABEL32 1115
+#define IDC_LABEL33 1116
+
+// Hotkeys page: per hotkey its group, the Default, User-defined and Disabled choices, the editor.
+#define IDC_GROUPBOX6 1201
+#define IDC_RADIOBUTTON3 1202
+#define IDC_RADIOBUTTON4 1203
+#define IDC_RADIOBUTTON5 1204
+#define IDC_HOTKEY1 1205
+#define IDC_GROUPBOX7 1210
+#define IDC_RADIOBUTTON6 1211
+#define IDC_RADIOBUTTON7 1212
+#define IDC_RADIOBUTTON8 1213
+#define IDC_HOTKEY2 1214
+#define IDC_GROUPBOX8 1220
+#define IDC_RADIOBUTTON9 1221
+#define IDC_RADIOBUTTON10 1222
+#define IDC_RADIOBUTTON11 1223
+#define IDC_HOTKEY3 1224
+#define IDC_GROUPBOX9 1230
+#define IDC_RADIOBUTTON12 1231
+#define IDC_RADIOBUTTON13 1232
+#define IDC_RADIOBUTTON14 1233
+#define IDC_HOTKEY4 1234
+#define IDC_GROUPBOX17 1240
+#define IDC_RADIOBUTTON23 1241
+#define IDC_RADIOBUTTON24 1242
+#define IDC_RADIOBUTTON25 1243
+#define IDC_HOTKEY5 1244
+
+// Watermark page.
+#define IDC_GROUPBOX14 1301
+#define IDC_CHECKBOX10 1302
+#define IDC_CHECKBOX11 1303
+#define IDC_COMBOBOX7 1304
+#define IDC_LABEL30 1305
+#define IDC_EDIT3 1306
+#define IDC_GROUPBOX15 1310
+#define IDC_LABEL31 1311
+#define IDC_COMBOBOX8 1312
+#define IDC_LABEL36 1313
+#define IDC_SPINEDIT5 1314
+#define IDC_SPINEDIT5_UPDOWN 1315
+#define IDC_LABEL37 1316
+#define IDC_PANEL6 1317
+#define IDC_CHECKBOX12 1318
+#define IDC_PANEL7 1319
+#define IDC_C00 1320
+#define IDC_C01 1321
+#define IDC_C02 1322
+#define IDC_C03 1323
+#define IDC_LABEL38 1324
+#define IDC_PREVIEWTEXTIMAGE 1325
+#define IDC_INSCRIPTIONTEXT 1326  // the composed inscription; never shown
+#define IDC_GROUPBOX16 1330
+#define IDC_LABEL39 1331
+#define IDC_COMBOBOX9 1332
+#define IDC_LABEL40 1333
+#define IDC_SPINEDIT6 1334
+#define IDC_SPINEDIT6_UPDOWN 1335
+#define IDC_LABEL41 1336
+#define IDC_SPINEDIT7 1337
+#define IDC_SPINEDIT7_UPDOWN 1338
+
+// Events page: the five sound rows (check box, three kinds, file field, Browse, Test), then the
+// action after saving.
+#define IDC_GROUPBOX10 1401
+#define IDC_CHECKBOX7 1402
+#define IDC_RADIOBUTTON15 1403
+#define IDC_RADIOBUTTON16 1404
+#define IDC_RADIOBUTTON17 1405
+#define IDC_EDIT4 1406
+#define IDC_PNGBITBTN4 1407
+#define IDC_PNGBITBTN5 1408
+#define IDC_LABEL47 1409
+#define IDC_CHECKBOX15 1410
+#define IDC_RADIOBUTTON26 1411
+#define IDC_RADIOBUTTON27 1412
+#define IDC_RADIOBUTTON28 1413
+#define IDC_EDIT7 1414
+#define IDC_PNGBITBTN6 1415
+#define IDC_PNGBITBTN7 1416
+#define IDC_CHECKBOX16 1420
+#define IDC_RADIOBUTTON29 1421
+#define IDC_RADIOBUTTON30 1422
+#define IDC_RADIOBUTTON31 1423
+#define IDC_EDIT8 1424
+#define IDC_PNGBITBTN8 1425
+#define IDC_PNGBITBTN9 1426
+#define IDC_CHECKBOX17 1430
+#define IDC_RADIOBUTTON32 1431
+#define IDC_RADIOBUTTON33 1432
+#define IDC_RADIOBUTTON34 1433
+#define IDC_EDIT9 1434
+#define IDC_PNGBITBTN10 1435
+#define IDC_PNGBITBTN11 1436
+#define IDC_CHECKBOX18 1440
+#define IDC_RADIOBUTTON35 1441
+#define IDC_RADIOBUTTON36 1442
+#define IDC_RADIOBUTTON37 1443
+#define IDC_EDIT10 1444
+#define IDC_PNGBITBTN12 1445
+#define IDC_PNGBITBTN13 1446
+#define IDC_LABEL17 1450
+#define IDC_LABEL20 1451
+#define IDC_GROUPBOX11 1460
+#define IDC_CHECKBOX8 1461
+#define IDC_RADIOBUTTON18 1462
+#define IDC_RADIOBUTTON19 1463
+#define IDC_RADIOBUTTON20 1464
+#define IDC_RADIOBUTTON38 1465
+#define IDC_EDIT11 1466
+#define IDC_PNGBITBTN17 1467
+#define IDC_IMAGE6 1468
+#define IDC_LABEL48 1469
+#define IDC_LABEL51 1470
+#define IDC_LABEL53 1471
+
+// Continuous shooting page.
+#define IDC_GROUPBOX12 1501
+#define IDC_LABEL24 1502
+#define IDC_SPINEDIT1 1503
+#define IDC_SPINEDIT1_UPDOWN 1504
+#define IDC_RADIOBUTTON22 1505
+#define IDC_RADIOBUTTON21 1506
+#define IDC_LABEL25 1507
+#define IDC_SPINEDIT2 1508
+#define IDC_SPINEDIT2_UPDOWN 1509
+#define IDC_SERIES_NOTE_IMAGE 1510  // the picture beside the note
+#define IDC_LABEL26 1511
+#define IDC_LABEL27 1512
+#define IDC_LABEL28 1513
+#define IDC_LABEL29 1514
+#define IDC_GROUPBOX13 1520
+#define IDC_LABEL18 1521
+#define IDC_EDIT5 1522
+#define IDC_PNGBITBTN14 1523
+#define IDC_LABEL19 1524
+#define IDC_COMBOBOX5 1525
+#define IDC_LABEL21 1526
+#define IDC_EDIT6 1527
+#define IDC_LABEL22 1528
+#define IDC_SPINEDIT4 1529
+#define IDC_SPINEDIT4_UPDOWN 1530
+#define IDC_LABEL23 1531
+#define IDC_COMBOBOX6 1532
+#define IDC_CHECKBOX9 1533
+#define IDC_LABEL34 1534
+#define IDC_LABEL35 1535
+
+// About page.
+#define IDC_ABOUT_ICON 1601
+#define IDC_ABOUT_NAME 1602
+#define IDC_ABOUT_VERSION_LABEL 1603
+#define IDC_ABOUT_VERSION 1604
+#define IDC_ABOUT_DATE_LABEL 1605
+#define IDC_ABOUT_DATE 1606
+#define IDC_ABOUT_AUTHOR 1607
+#define IDC_ABOUT_LICENCE_LABEL 1608
+#define IDC_ABOUT_LICENCE 1609
+#define IDC_ABOUT_LINK 1610

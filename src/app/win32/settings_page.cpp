@@ -1,0 +1,135 @@
+#include "app/win32/settings_page.h"
+
+#include "resource.h"
+
+namespace tessellum {
+namespace {
+
+constexpr COLORREF kWarningColour = RGB(255, 0, 0);
+// The inscription preview is drawn at exactly this many pixels, whatever the dialog units give.
+constexpr SIZE kPreviewSize{336, 48};
+
+struct StyledCaption {
+  int controlId;
+  LONG weight;
+  BYTE italic;
+  BYTE underline;
+  BYTE strikeOut;
+};
+// The style boxes show their captions in the style that each switches on.
+constexpr StyledCaption kStyledCaptions[] = {
+    {IDC_C00, FW_BOLD, FALSE, FALSE, FALSE},
+    {IDC_C01, FW_NORMAL, TRUE, FALSE, FALSE},
+    {IDC_C02, FW_NORMAL, FALSE, TRUE, FALSE},
+    {IDC_C03, FW_NORMAL, FALSE, FALSE, TRUE},
+};
+
+constexpr int kNotePictures[] = {IDC_IMAGE6, IDC_SERIES_NOTE_IMAGE};
+constexpr int kSwatches[] = {IDC_PANEL6, IDC_PANEL7};
+
+}  // namespace
+
+SettingsPage::~SettingsPage() {
+  HWND dialog = Handle();
+  HFONT dialogFont = dialog ? reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0)) : nullptr;
+  for (const auto& [id, font] : styleFonts_) {
+    if (dialog) SendDlgItemMessageW(dialog, id, WM_SETFONT, reinterpret_cast<WPARAM>(dialogFont), FALSE);
+    DeleteObject(font);
+  }
+}
+
+void SettingsPage::SetSwatchColour(int controlId, COLORREF colour) {
+  swatches_[controlId] = colour;
+  if (HWND swatch = GetDlgItem(Handle(), controlId)) InvalidateRect(swatch, nullptr, FALSE);
+}
+
+COLORREF SettingsPage::SwatchColour(int controlId) const {
+  auto it = swatches_.find(controlId);
+  return it == swatches_.end() ? RGB(0, 0, 0) : it->second;
+}
+
+void SettingsPage::SetLabelColour(int controlId, COLORREF colour) {
+  labelColours_[controlId] = colour;
+  if (HWND label = GetDlgItem(Handle(), controlId)) InvalidateRect(label, nullptr, TRUE);
+}
+
+void SettingsPage::OnInitDialog() {
+  HWND dialog = Handle();
+  if (GetDlgItem(dialog, IDC_LABEL2)) SetLabelColour(IDC_LABEL2, kWarningColour);
+  LOGFONTW base{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0)), sizeof base, &base);
+  for (const StyledCaption& styled : kStyledCaptions) {
+    HWND control = GetDlgItem(dialog, styled.controlId);
+    if (!control) continue;
+    LOGFONTW font = base;
+    font.lfWeight = styled.weight;
+    font.lfItalic = styled.italic;
+    font.lfUnderline = styled.underline;
+    font.lfStrikeOut = styled.strikeOut;
+    HFONT handle = CreateFontIndirectW(&font);
+    styleFonts_[styled.controlId] = handle;
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(handle), FALSE);
+  }
+
+  for (int id : kNotePictures) {
+    if (HWND picture = GetDlgItem(dialog, id)) {
+      HANDLE icon = LoadImageW(nullptr, IDI_INFORMATION, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                               GetSystemMetrics(SM_CYSMICON), LR_SHARED);
+      SendMessageW(picture, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+    }
+  }
+
+  if (HWND preview = GetDlgItem(dialog, IDC_PREVIEWTEXTIMAGE)) {
+    SetWindowPos(preview, nullptr, 0, 0, kPreviewSize.cx, kPreviewSize.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+void SettingsPage::DrawSwatch(const DRAWITEMSTRUCT& item) const {
+  RECT rect = item.rcItem;
+  HDC dc = item.hDC;
+  FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
+  bool disabled = item.itemState & ODS_DISABLED;
+  bool pressed = item.itemState & ODS_SELECTED;
+  // Raised while it can be clicked, pressed in while held, sunken and flat while disabled.
+  UINT edge = disabled ? EDGE_BUMP : pressed ? BDR_SUNKENINNER : EDGE_RAISED;
+  DrawEdge(dc, &rect, edge, BF_RECT | BF_ADJUST);
+  HBRUSH colour = CreateSolidBrush(SwatchColour(static_cast<int>(item.CtlID)));
+  FillRect(dc, &rect, colour);
+  DeleteObject(colour);
+  if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
+    RECT focus = item.rcItem;
+    InflateRect(&focus, -1, -1);
+    DrawFocusRect(dc, &focus);
+  }
+}
+
+INT_PTR SettingsPage::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      OnInitDialog();
+      return FALSE;  // a page is created hidden; the host decides where the focus goes
+    case WM_CTLCOLORSTATIC: {
+      auto it = labelColours_.find(GetDlgCtrlID(reinterpret_cast<HWND>(lParam)));
+      if (it == labelColours_.end()) return FALSE;
+      HDC dc = reinterpret_cast<HDC>(wParam);
+      SetTextColor(dc, it->second);
+      SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+      return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
+    }
+    case WM_DRAWITEM: {
+      const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      for (int id : kSwatches) {
+        if (static_cast<int>(item.CtlID) == id) {
+          DrawSwatch(item);
+          return TRUE;
+        }
+      }
+      return FALSE;
+    }
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace tessellum

@@ -1,0 +1,41 @@
+// A settings page dialog with the look that its template cannot express: the red warning word,
+// the style boxes written in their own styles, the colour swatches, the note pictures and the
+// inscription preview's pixel size. Pages that handle messages of their own derive from it and
+// pass what they leave to SettingsPage::HandleMessage. The pages hold hot-key, track bar and
+// up-down controls, whose classes the program registers (InitCommonControlsEx) before it creates
+// a page.
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+
+#include "ui/window.h"
+
+namespace tessellum {
+
+class SettingsPage : public ui::Dialog {
+ public:
+  SettingsPage() = default;
+  ~SettingsPage() override;
+
+  // The colour of a label's text (the warning word is red from the start).
+  void SetLabelColour(int controlId, COLORREF colour);
+
+  // The colour a swatch (Panel6, Panel7) shows; black until set.
+  void SetSwatchColour(int controlId, COLORREF colour);
+  COLORREF SwatchColour(int controlId) const;
+
+ protected:
+  INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void OnInitDialog();
+  void DrawSwatch(const DRAWITEMSTRUCT& item) const;
+
+  std::map<int, HFONT> styleFonts_;  // by control id
+  std::map<int, COLORREF> labelColours_;
+  std::map<int, COLORREF> swatches_;
+};
+
+}  // namespace tessellum
