@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "lang/win32/translate.h"
 #include "resource.h"
 #include "ui/text.h"
 
@@ -47,7 +48,7 @@ MainFrame::~MainFrame() {
   }
 }
 
-bool MainFrame::Create(HWND window) {
+bool MainFrame::Create(HWND window, const Strings& strings) {
   window_ = window;
   font_ = MakeFont(FW_NORMAL, false);
   boldFont_ = MakeFont(FW_BOLD, false);
@@ -104,11 +105,21 @@ bool MainFrame::Create(HWND window) {
     // The Autosave page keeps the wheel's default handling; the others move by 3 pixels a notch.
     box->SetWheelStep(number == 2 ? 0 : 3);
     SetWindowPos(box->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    auto page = std::make_unique<SettingsPage>();
+    if (!page->CreateChild(GetModuleHandleW(nullptr), PageTemplateId(kAllPages[static_cast<size_t>(tab)]),
+                           box->Handle())) {
+      return false;
+    }
+    box->SetPage(page->Handle());
+    pages_[static_cast<size_t>(tab)] = std::move(page);
     boxes_[static_cast<size_t>(tab)] = std::move(box);
   }
 
-  aboutPanel_ = MakeControl(window, L"STATIC", SS_LEFT, IDC_MAINPANEL2, left, top, width, height,
-                            font_);
+  about_ = std::make_unique<AboutPage>(strings);
+  if (!about_->CreateChild(GetModuleHandleW(nullptr), PageTemplateId(Page::About), window)) return false;
+  SetWindowLongPtrW(about_->Handle(), GWLP_ID, IDC_MAINPANEL2);
+  SetWindowPos(about_->Handle(), nullptr, left + 8, top + 8, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  ShowWindow(about_->Handle(), SW_HIDE);
   ShowTab(0);
   return true;
 }
@@ -123,9 +134,9 @@ void MainFrame::SelectMainPage(int page, const Strings& strings) {
     ShowWindow(boxes_[static_cast<size_t>(tab)]->Handle(),
                page == 1 && tab == ActiveTab() ? SW_SHOW : SW_HIDE);
   }
-  ShowWindow(aboutPanel_, page == 2 ? SW_SHOW : SW_HIDE);
+  ShowWindow(about_->Handle(), page == 2 ? SW_SHOW : SW_HIDE);
   EnableWindow(aboutLink_, page != 2);
-  SetText(header_, "Tessellum - " + strings.LoadStrEx(10 + page));
+  SetText(header_, HeaderCaption(strings, page));
   if (page == 1) SetFocus(TabBox(ActiveTab()).Handle());
 }
 
@@ -144,17 +155,29 @@ void MainFrame::ShowTab(int tab) {
   TabBox(tab).ScrollTo(0);
 }
 
-void MainFrame::Translate(const Strings& strings) {
-  SetText(header_, "Tessellum - " + strings.LoadStrEx(10 + pageIndex_));
-  SetText(aboutLink_, strings.LoadStrEx(550));
-  SetText(viewButton_, strings.LoadStrEx(5));
-  SetText(saveButton_, strings.LoadStrEx(6));
-  for (int tab = 0; tab < 6; ++tab) {
-    std::wstring text = ui::Widen(strings.LoadStrEx(15 + tab));
-    TCITEMW item{TCIF_TEXT};
-    item.pszText = text.data();
-    TabCtrl_SetItem(tabs_, tab, &item);
-  }
+PageSet MainFrame::Pages() const {
+  std::array<SettingsPage*, 6> pages{};
+  for (size_t i = 0; i < pages.size(); ++i) pages[i] = pages_[i].get();
+  return PageSet(pages);
+}
+
+HWND MainFrame::PageWindow(Page page) const {
+  if (page == Page::About) return about_ ? about_->Handle() : nullptr;
+  const auto& dialog = pages_[static_cast<size_t>(page)];
+  return dialog ? dialog->Handle() : nullptr;
+}
+
+void MainFrame::Translate(const Strings& strings, std::wstring* settingsFileFilter) {
+  InterfaceWindows windows;
+  for (Page page : kAllPages) windows.pages[static_cast<size_t>(page)] = PageWindow(page);
+  windows.viewButton = viewButton_;
+  windows.saveButton = saveButton_;
+  windows.aboutLink = aboutLink_;
+  windows.tabControl = tabs_;
+  windows.headerBar = header_;
+  windows.shownPage = pageIndex_;
+  windows.settingsFileFilter = settingsFileFilter;
+  TranslateProgramInterface(strings, windows);
   LayoutTabs();
 }
 

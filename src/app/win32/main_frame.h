@@ -7,7 +7,11 @@
 #include <array>
 #include <memory>
 
+#include "app/win32/about_page.h"
+#include "app/win32/page_values.h"
+#include "app/win32/settings_page.h"
 #include "lang/strings.h"
+#include "lang/translation.h"
 #include "ui/image_button.h"
 #include "ui/scroll_box.h"
 
@@ -20,7 +24,7 @@ class MainFrame {
   MainFrame& operator=(const MainFrame&) = delete;
   ~MainFrame();
 
-  bool Create(HWND window);
+  bool Create(HWND window, const Strings& strings);
 
   // Shows page 0 (preview), 1 (settings) or 2 (About) with its header text.
   void SelectMainPage(int page, const Strings& strings);
@@ -30,10 +34,14 @@ class MainFrame {
   int ActiveTab() const;
   void ShowTab(int tab);
   ui::ScrollBox& TabBox(int tab) { return *boxes_[static_cast<size_t>(tab)]; }
+  // The six settings pages, for moving the settings to and from their controls.
+  PageSet Pages() const;
+  // The dialog of a settings page, or of the About page.
+  HWND PageWindow(Page page) const;
   HWND TabControl() const { return tabs_; }
 
   // Puts the texts of the current language on the header, the tabs, the link and the buttons.
-  void Translate(const Strings& strings);
+  void Translate(const Strings& strings, std::wstring* settingsFileFilter = nullptr);
 
   void EnablePreviewButton(bool enabled);
   bool PreviewButtonEnabled() const;
@@ -51,7 +59,8 @@ class MainFrame {
   HWND saveButton_ = nullptr;
   HWND preview_ = nullptr;
   HWND tabs_ = nullptr;
-  HWND aboutPanel_ = nullptr;
+  std::array<std::unique_ptr<SettingsPage>, 6> pages_;
+  std::unique_ptr<AboutPage> about_;
   std::array<ui::ImageButton, 4> buttons_;
   std::array<std::unique_ptr<ui::ScrollBox>, 6> boxes_;
   int pageIndex_ = 0;

@@ -11,6 +11,7 @@
 #include "output/target.h"
 #include "resource.h"
 #include "settings/defaults.h"
+#include "app/win32/page_values.h"
 #include "settings/storage.h"
 #include "ui/text.h"
 
@@ -51,12 +52,15 @@ bool MainWindow::Start(const std::vector<std::string>& arguments) {
   }
   taskbarCreatedMessage_ = RegisterWindowMessageW(L"TaskbarCreated");
   shortcuts_ = LoadAcceleratorsW(instance_, MAKEINTRESOURCEW(IDA_MAIN));
-  if (!frame_.Create(Handle())) return false;
+  if (!frame_.Create(Handle(), strings_)) return false;
 
   requests_ = Check_cmd_Params(arguments);
   oneShot_ = requests_.OneShot;
   LoadSettings();
   CheckRunning(arguments);
+  SetUpPageControls(frame_.Pages(), SortedFontList(defaults_.InstalledFontFamilies()));
+  frame_.Translate(strings_);
+  ShowOnPages();
 
   // A run for one shot outside manual mode lives only until its shot: no icon for it.
   if (!(oneShot_ && settings_.WorkMode != 0) && settings_.TrayIconEnabled) {
@@ -122,6 +126,10 @@ void MainWindow::CenterOnScreen() {
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void MainWindow::ReadPages() { ReadSettingsFromPages(settings_, frame_.Pages()); }
+
+void MainWindow::ShowOnPages() { ShowSettingsOnPages(settings_, frame_.Pages()); }
+
 void MainWindow::LoadSettings() {
   if (store_.Exists()) {
     ReadStoredValues(store_, settings_);
@@ -156,6 +164,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_CLOSE:
+      ReadPages();
       // Closing only hides the window while the program runs.
       if (keepRunning_) {
         ShowWindow(Handle(), SW_HIDE);
@@ -167,6 +176,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       EndProgram();
       return 0;
     case WM_QUERYENDSESSION:
+      ReadPages();
       // Never block the end of the session; everything is written before it goes.
       WriteAllValues(store_, settings_);
       settingsSaved_ = true;
@@ -193,6 +203,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void MainWindow::OnStartupTimer() {
   KillTimer(Handle(), kStartupTimer);
+  ReadPages();
   for (int mode = 0; mode < 4; ++mode) {
     if (requests_.ModeRequested[static_cast<size_t>(mode)]) settings_.WorkMode = mode;
   }
@@ -201,9 +212,11 @@ void MainWindow::OnStartupTimer() {
   if (requests_.WindowShotRequested) MainActions(kWindowShot, settings_.WorkMode, oneShot_, *this);
   if (requests_.AreaShotRequested) MainActions(kAreaShot, settings_.WorkMode, oneShot_, *this);
   if (requests_.OpenSettingsRequested) OpenProgramSettings();
+  ShowOnPages();
 }
 
 void MainWindow::OnTrayMessage(LPARAM event) {
+  ReadPages();
   if (event == WM_LBUTTONDBLCLK) {
     if (IsWindowVisible(Handle())) {
       ShowWindow(Handle(), SW_HIDE);
@@ -243,6 +256,7 @@ void MainWindow::ShowTrayMenu() {
 }
 
 void MainWindow::OnCommand(int id) {
+  ReadPages();
   switch (id) {
     case IDM_TRAY_SETTINGS:
     case IDM_SHOW_SETTINGS:
@@ -279,6 +293,7 @@ void MainWindow::OnCommand(int id) {
       }
       break;
   }
+  if (Handle()) ShowOnPages();
 }
 
 void MainWindow::RegHotKeys(bool reg) {
@@ -302,7 +317,10 @@ void MainWindow::NotRegHotkeyMessage(const std::string& name) {
 
 void MainWindow::HotKeyMessage(WPARAM identifier) {
   int hotkey = hotkeys_.HotkeyOf(identifier);
-  if (hotkey != 0) MainActions(hotkey, settings_.WorkMode, oneShot_, *this);
+  if (hotkey == 0) return;
+  ReadPages();
+  MainActions(hotkey, settings_.WorkMode, oneShot_, *this);
+  ShowOnPages();
 }
 
 void MainWindow::StartSeriesTimer(int captureKind) {

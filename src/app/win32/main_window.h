@@ -40,6 +40,10 @@ class MainWindow : public ui::Window, private ActionHost {
   enum TimerId : UINT_PTR { kTrayTimer = 1, kSeriesTimer = 2, kStartupTimer = 3 };
 
   void LoadSettings();
+  // The settings live in the page controls while the program runs: these move them to and from
+  // the record around everything that reads or changes them.
+  void ReadPages();
+  void ShowOnPages();
   // Ends a second start after handing its command line to the running instance.
   void CheckRunning(const std::vector<std::string>& arguments);
   void SelectMainPage(int page);

@@ -1,0 +1,191 @@
+#include "app/win32/page_values.h"
+
+#include <commctrl.h>
+
+#include "app/page_bindings.h"
+#include "page_ids.h"
+#include "settings/schema.h"
+#include "ui/text.h"
+
+namespace tessellum {
+
+namespace {
+
+constexpr const wchar_t* kGraphicsFormats[] = {L"Windows Bitmap (*.bmp)", L"JPEG Image File (*.jpg)",
+                                               L"PNG Image File (*.png)", L"TIFF Image File (*.tif)"};
+
+std::wstring TextOf(HWND control) {
+  int length = GetWindowTextLengthW(control);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  GetWindowTextW(control, text.data(), length + 1);
+  text.resize(static_cast<size_t>(length));
+  return text;
+}
+
+void FillList(HWND list, std::initializer_list<const wchar_t*> items) {
+  SendMessageW(list, CB_RESETCONTENT, 0, 0);
+  for (const wchar_t* item : items) SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+}
+
+// The list item whose text is exactly `text`, letter case counting; the later of two equal ones.
+int FindExact(HWND list, const std::wstring& text) {
+  int found = -1;
+  int count = static_cast<int>(SendMessageW(list, CB_GETCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    int length = static_cast<int>(SendMessageW(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0));
+    std::wstring item(static_cast<size_t>(length) + 1, L'\0');
+    SendMessageW(list, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(item.data()));
+    item.resize(static_cast<size_t>(length));
+    if (item == text) found = i;
+  }
+  return found;
+}
+
+}  // namespace
+
+HWND PageSet::Control(int id) const {
+  for (SettingsPage* page : pages_) {
+    if (!page) continue;
+    if (HWND control = GetDlgItem(page->Handle(), id)) return control;
+  }
+  return nullptr;
+}
+
+SettingsPage* PageSet::PageOf(int id) const {
+  for (SettingsPage* page : pages_) {
+    if (page && GetDlgItem(page->Handle(), id)) return page;
+  }
+  return nullptr;
+}
+
+void SetUpPageControls(const PageSet& pages, const std::vector<std::string>& sortedFonts) {
+  for (const PageBinding& binding : PageBindings()) {
+    const SettingField* field = FindSetting(binding.setting);
+    if (binding.kind == ControlKind::SpinEdit) {
+      // Spin edits keep to their range and take as many digits as their largest value has.
+      HWND updown = pages.Control(binding.ids[0] + 1);
+      SendMessageW(updown, UDM_SETRANGE32, static_cast<WPARAM>(field->min), field->max);
+      SendMessageW(pages.Control(binding.ids[0]), EM_LIMITTEXT, std::to_string(field->max).size(), 0);
+    } else if (binding.kind == ControlKind::TrackBar) {
+      SendMessageW(pages.Control(binding.ids[0]), TBM_SETRANGE, TRUE, MAKELPARAM(field->min, field->max));
+    }
+  }
+  for (int list : {IDC_COMBOBOX3, IDC_COMBOBOX6}) {
+    FillList(pages.Control(list), {kGraphicsFormats[0], kGraphicsFormats[1], kGraphicsFormats[2],
+                                   kGraphicsFormats[3]});
+  }
+  FillList(pages.Control(IDC_COMBOBOX4), {L"Русский", L"English"});
+  HWND fonts = pages.Control(IDC_COMBOBOX8);
+  SendMessageW(fonts, CB_RESETCONTENT, 0, 0);
+  for (const std::string& font : sortedFonts) {
+    SendMessageW(fonts, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ui::Widen(font).c_str()));
+  }
+  SendMessageW(pages.Control(IDC_EDIT11), EM_LIMITTEXT, 259, 0);
+  for (int hotkey : {IDC_HOTKEY1, IDC_HOTKEY2, IDC_HOTKEY3, IDC_HOTKEY4, IDC_HOTKEY5}) {
+    // A key without any modifier is not a combination: nothing replaces the missing modifier.
+    SendMessageW(pages.Control(hotkey), HKM_SETRULES, HKCOMB_NONE, 0);
+  }
+}
+
+void ShowSettingsOnPages(const Settings& settings, const PageSet& pages) {
+  for (const PageBinding& binding : PageBindings()) {
+    const SettingField& field = *FindSetting(binding.setting);
+    HWND control = pages.Control(binding.ids[0]);
+    const int number = field.Type() == ValueType::String ? 0 : StoredNumber(settings, field);
+    const std::wstring text = ui::Widen(StoredText(settings, field));
+    switch (binding.kind) {
+      case ControlKind::CheckBox:
+      case ControlKind::InvertedCheck: {
+        bool ticked = (number != 0) != (binding.kind == ControlKind::InvertedCheck);
+        SendMessageW(control, BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
+        break;
+      }
+      case ControlKind::RadioButtons:
+        // No button ticked stands for a value the group cannot show.
+        for (size_t i = 0; i < binding.ids.size() && binding.ids[i] != 0; ++i) {
+          SendMessageW(pages.Control(binding.ids[i]), BM_SETCHECK,
+                       static_cast<int>(i) == number ? BST_CHECKED : BST_UNCHECKED, 0);
+        }
+        break;
+      case ControlKind::BooleanRadios:
+        SendMessageW(pages.Control(binding.ids[0]), BM_SETCHECK, number ? BST_CHECKED : BST_UNCHECKED, 0);
+        SendMessageW(pages.Control(binding.ids[1]), BM_SETCHECK, number ? BST_UNCHECKED : BST_CHECKED, 0);
+        break;
+      case ControlKind::ListIndex:
+        SendMessageW(control, CB_SETCURSEL, static_cast<WPARAM>(number), 0);
+        break;
+      case ControlKind::ListText:
+        SendMessageW(control, CB_SETCURSEL, static_cast<WPARAM>(FindExact(control, text)), 0);
+        break;
+      case ControlKind::Edit:
+        SetWindowTextW(control, text.c_str());
+        break;
+      case ControlKind::SpinEdit:
+        SendMessageW(pages.Control(binding.ids[0] + 1), UDM_SETPOS32, 0, number);
+        break;
+      case ControlKind::TrackBar:
+        SendMessageW(control, TBM_SETPOS, TRUE, number);
+        break;
+      case ControlKind::ColourSwatch:
+        if (SettingsPage* page = pages.PageOf(binding.ids[0])) {
+          page->SetSwatchColour(binding.ids[0], static_cast<COLORREF>(number));
+        }
+        break;
+      case ControlKind::HotKeyEditor:
+        break;  // shown by the hotkeys page, which knows the key names
+    }
+  }
+}
+
+void ReadSettingsFromPages(Settings& settings, const PageSet& pages) {
+  for (const PageBinding& binding : PageBindings()) {
+    const SettingField& field = *FindSetting(binding.setting);
+    HWND control = pages.Control(binding.ids[0]);
+    auto checked = [&](int id) { return SendMessageW(pages.Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED; };
+    switch (binding.kind) {
+      case ControlKind::CheckBox:
+        ApplyStoredNumber(settings, field, checked(binding.ids[0]) ? 1 : 0);
+        break;
+      case ControlKind::InvertedCheck:
+        ApplyStoredNumber(settings, field, checked(binding.ids[0]) ? 0 : 1);
+        break;
+      case ControlKind::RadioButtons: {
+        // With no button ticked the value is left as it was: nothing is written for the group.
+        for (size_t i = 0; i < binding.ids.size() && binding.ids[i] != 0; ++i) {
+          if (checked(binding.ids[i])) ApplyStoredNumber(settings, field, static_cast<int>(i));
+        }
+        break;
+      }
+      case ControlKind::BooleanRadios:
+        ApplyStoredNumber(settings, field, checked(binding.ids[0]) ? 1 : 0);
+        break;
+      case ControlKind::ListIndex:
+        ApplyStoredNumber(settings, field, static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0)));
+        break;
+      case ControlKind::ListText:
+      case ControlKind::Edit:
+        ApplyStoredText(settings, field, ui::Narrow(TextOf(control)));
+        break;
+      case ControlKind::SpinEdit: {
+        // Text that is no number reads as the range's lower end.
+        BOOL failed = FALSE;
+        int value = static_cast<int>(
+            SendMessageW(pages.Control(binding.ids[0] + 1), UDM_GETPOS32, 0, reinterpret_cast<LPARAM>(&failed)));
+        ApplyStoredNumber(settings, field, failed ? field.min : value);
+        break;
+      }
+      case ControlKind::TrackBar:
+        ApplyStoredNumber(settings, field, static_cast<int>(SendMessageW(control, TBM_GETPOS, 0, 0)));
+        break;
+      case ControlKind::ColourSwatch:
+        if (SettingsPage* page = pages.PageOf(binding.ids[0])) {
+          ApplyStoredNumber(settings, field, static_cast<int>(page->SwatchColour(binding.ids[0])));
+        }
+        break;
+      case ControlKind::HotKeyEditor:
+        break;
+    }
+  }
+}
+
+}  // namespace tessellum

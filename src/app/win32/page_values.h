@@ -1,0 +1,37 @@
+// Moves the settings between the record and the controls of the settings pages, by the table of
+// which control holds which setting.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/win32/settings_page.h"
+#include "settings/settings.h"
+
+namespace tessellum {
+
+// The six settings pages in tab order; a control is found on whichever page holds its id.
+class PageSet {
+ public:
+  explicit PageSet(std::array<SettingsPage*, 6> pages) : pages_(pages) {}
+  HWND Control(int id) const;
+  SettingsPage* PageOf(int id) const;
+
+ private:
+  std::array<SettingsPage*, 6> pages_;
+};
+
+// Ranges of the numeric controls, the fixed items of the format and language lists, and the
+// installed fonts (sorted) in the font list. Run once, before the first values are shown.
+void SetUpPageControls(const PageSet& pages, const std::vector<std::string>& sortedFonts);
+
+// Puts every setting into its control, as the control takes it.
+void ShowSettingsOnPages(const Settings& settings, const PageSet& pages);
+
+// Reads every setting back from its control.
+void ReadSettingsFromPages(Settings& settings, const PageSet& pages);
+
+}  // namespace tessellum
