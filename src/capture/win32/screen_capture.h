@@ -36,6 +36,10 @@ class DibSectionPixels : public PixelStorage {
   std::uint8_t* bits_;
 };
 
+// An image whose pixels live in a new DIB section, so that GDI can draw on it; empty
+// when the section could not be made.
+Image NewDibImage(int width, int height, int bitsPerPixel, std::vector<PaletteEntry> palette);
+
 class GdiScreen : public Screen {
  public:
   bool CaptureScreenRect(const Rect& rect, bool captureLayered, bool withCursor,
