@@ -1,10 +1,25 @@
 #include "capture/selection_rules.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace tessellum {
 
 namespace {
 
 bool OneOf(int zone, int a, int b, int c) { return zone == a || zone == b || zone == c; }
+
+// The grip zone on the other side, by zone number.
+constexpr int kMirroredLeftRight[] = {kNoZone,   kRightEdge, kLeftEdge,    kTopEdge,   kBottomEdge,
+                                      kTopRight, kTopLeft,   kBottomRight, kBottomLeft};
+constexpr int kMirroredTopBottom[] = {kNoZone,     kLeftEdge,    kRightEdge, kBottomEdge, kTopEdge,
+                                      kBottomLeft, kBottomRight, kTopLeft,   kTopRight};
+
+// The extent from the anchor to the pointer, whichever side of the anchor the pointer is on.
+void Span(int pointer, int anchor, int& start, int& length) {
+  start = std::min(pointer, anchor);
+  length = std::abs(pointer - anchor);
+}
 
 }  // namespace
 
@@ -117,21 +132,8 @@ void AreaSelection::TheMouseUp() {
 }
 
 void AreaSelection::Draw(int x, int y) {
-  // From the anchor to the pointer, whichever side of the anchor the pointer is on.
-  if (x >= anchorX_) {
-    left_ = anchorX_;
-    width_ = x - anchorX_;
-  } else {
-    left_ = x;
-    width_ = anchorX_ - x;
-  }
-  if (y >= anchorY_) {
-    top_ = anchorY_;
-    height_ = y - anchorY_;
-  } else {
-    top_ = y;
-    height_ = anchorY_ - y;
-  }
+  Span(x, anchorX_, left_, width_);
+  Span(y, anchorY_, top_, height_);
 }
 
 void AreaSelection::Move(int x, int y) {
@@ -144,42 +146,22 @@ void AreaSelection::Move(int x, int y) {
 }
 
 void AreaSelection::Resize(int x, int y) {
-  // Each pass sees the zone as the earlier ones left it: crossing the opposite side flips the
-  // grip to the mirrored edge or corner.
-  if (OneOf(zone_, kLeftEdge, kTopLeft, kBottomLeft)) {
-    left_ = x;
-    width_ = anchorX_ - x;
-    if (x > anchorX_) {
-      left_ = anchorX_;
-      width_ = x - anchorX_;
-      zone_ = zone_ == kLeftEdge ? kRightEdge : zone_ == kTopLeft ? kTopRight : kBottomRight;
+  // The moving side follows the pointer; dragged across the anchored side, it becomes the
+  // opposite side, so the grip flips to the mirrored edge or corner.
+  const bool leftMoves = OneOf(zone_, kLeftEdge, kTopLeft, kBottomLeft);
+  const bool rightMoves = OneOf(zone_, kRightEdge, kTopRight, kBottomRight);
+  if (leftMoves || rightMoves) {
+    Span(x, anchorX_, left_, width_);
+    if ((leftMoves && x > anchorX_) || (rightMoves && x < anchorX_)) {
+      zone_ = kMirroredLeftRight[zone_];
     }
   }
-  if (OneOf(zone_, kRightEdge, kTopRight, kBottomRight)) {
-    left_ = anchorX_;
-    width_ = x - anchorX_;
-    if (x < anchorX_) {
-      left_ = x;
-      width_ = anchorX_ - x;
-      zone_ = zone_ == kRightEdge ? kLeftEdge : zone_ == kTopRight ? kTopLeft : kBottomLeft;
-    }
-  }
-  if (OneOf(zone_, kTopEdge, kTopLeft, kTopRight)) {
-    top_ = y;
-    height_ = anchorY_ - y;
-    if (y > anchorY_) {
-      top_ = anchorY_;
-      height_ = y - anchorY_;
-      zone_ = zone_ == kTopEdge ? kBottomEdge : zone_ == kTopLeft ? kBottomLeft : kBottomRight;
-    }
-  }
-  if (OneOf(zone_, kBottomEdge, kBottomLeft, kBottomRight)) {
-    top_ = anchorY_;
-    height_ = y - anchorY_;
-    if (y < anchorY_) {
-      top_ = y;
-      height_ = anchorY_ - y;
-      zone_ = zone_ == kBottomEdge ? kTopEdge : zone_ == kBottomLeft ? kTopLeft : kTopRight;
+  const bool topMoves = OneOf(zone_, kTopEdge, kTopLeft, kTopRight);
+  const bool bottomMoves = OneOf(zone_, kBottomEdge, kBottomLeft, kBottomRight);
+  if (topMoves || bottomMoves) {
+    Span(y, anchorY_, top_, height_);
+    if ((topMoves && y > anchorY_) || (bottomMoves && y < anchorY_)) {
+      zone_ = kMirroredTopBottom[zone_];
     }
   }
 }

@@ -132,6 +132,14 @@ class OverlayTest : public CleanSettingsTest {
         << "no outline at the dragged area";
   }
 
+  // Right-clicks at `at`; the popup menu once it is shown.
+  static HWND OpenPopupMenu(POINT at) {
+    if (!MoveMouse(at.x, at.y)) return nullptr;
+    MouseButton(MOUSEEVENTF_RIGHTDOWN);
+    MouseButton(MOUSEEVENTF_RIGHTUP);
+    return WaitForPopupMenu();
+  }
+
   // The one file written, once it is complete.
   std::optional<Picture> SavedPicture() {
     std::optional<Picture> picture;
@@ -142,6 +150,19 @@ class OverlayTest : public CleanSettingsTest {
       return picture.has_value();
     });
     return picture;
+  }
+
+  // The one file written holds exactly the pattern in `area`.
+  void ExpectSavedArea(const RECT& area) {
+    std::optional<Picture> picture = SavedPicture();
+    ASSERT_TRUE(picture.has_value()) << "no complete file";
+    ExpectPatternOf(*picture, area);
+  }
+
+  // Nothing is written, given the program a moment in which it could have.
+  void ExpectNothingWritten() {
+    WaitUntil([] { return false; }, 500ms);
+    EXPECT_TRUE(folder_.Files().empty());
   }
 
   static void ExpectPatternOf(const Picture& picture, const RECT& area) {
@@ -160,10 +181,10 @@ class OverlayTest : public CleanSettingsTest {
   }
 
   TempDirectory folder_;
+  PatternWindow pattern_;
 };
 
 TEST_F(OverlayTest, EnterSavesExactlyTheDraggedRectangle) {
-  PatternWindow pattern;
   Program program;
   HWND overlay = OpenByHotkey(program);
   ASSERT_NE(overlay, nullptr);
@@ -172,55 +193,46 @@ TEST_F(OverlayTest, EnterSavesExactlyTheDraggedRectangle) {
   Select(area, {area.left, area.top});
   PressKeys({VK_RETURN});
 
-  std::optional<Picture> picture = SavedPicture();
-  ASSERT_TRUE(picture.has_value());
-  ExpectPatternOf(*picture, area);
+  ExpectSavedArea(area);
   EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(overlay); }));
   EXPECT_TRUE(program.Running());
 }
 
 TEST_F(OverlayTest, EscClosesTheOverlayAndNothingIsWritten) {
-  PatternWindow pattern;
   Program program;
   HWND overlay = OpenByHotkey(program);
   ASSERT_NE(overlay, nullptr);
   const RECT area{300, 200, 400, 300};
   Select(area, {area.left, area.top});
   CloseOverlay(overlay, VK_ESCAPE, area);
-  WaitUntil([] { return false; }, 500ms);
-  EXPECT_TRUE(folder_.Files().empty());
+  ExpectNothingWritten();
   EXPECT_TRUE(program.Running());
 
   // The next area shot starts afresh, from a new frozen screen.
   ASSERT_EQ(OpenByHotkey(program), overlay);
   PressKeys({VK_RETURN});  // no rectangle yet: nothing happens
-  WaitUntil([] { return false; }, 500ms);
+  ExpectNothingWritten();
   EXPECT_TRUE(IsWindowVisible(overlay));
-  EXPECT_TRUE(folder_.Files().empty());
   CloseOverlay(overlay, VK_ESCAPE, area);
 }
 
 TEST_F(OverlayTest, AClickWithoutDraggingLeavesNothingToTake) {
-  PatternWindow pattern;
   Program program;
   HWND overlay = OpenByHotkey(program);
   ASSERT_NE(overlay, nullptr);
   DragMouse({400, 300}, {400, 300});
   PressKeys({VK_RETURN});
-  WaitUntil([] { return false; }, 500ms);
+  ExpectNothingWritten();
   EXPECT_TRUE(IsWindowVisible(overlay));
-  EXPECT_TRUE(folder_.Files().empty());
   PressKeys({VK_ESCAPE});
 }
 
 TEST_F(OverlayTest, HotkeysDoNothingWhileTheOverlayIsShown) {
-  PatternWindow pattern;
   Program program;
   HWND overlay = OpenByHotkey(program);
   ASSERT_NE(overlay, nullptr);
   PressCombination({}, VK_SNAPSHOT);  // a full-screen shot, were the overlay not shown
-  WaitUntil([] { return false; }, 1s);
-  EXPECT_TRUE(folder_.Files().empty());
+  ExpectNothingWritten();
   EXPECT_TRUE(IsWindowVisible(overlay));
   CloseOverlay(overlay, VK_ESCAPE, {0, 0, 100, 100});
 
@@ -230,7 +242,6 @@ TEST_F(OverlayTest, HotkeysDoNothingWhileTheOverlayIsShown) {
 }
 
 TEST_F(OverlayTest, ThePopupMenuAppliesAndCancels) {
-  PatternWindow pattern;
   Program program;
   HWND overlay = OpenByHotkey(program);
   ASSERT_NE(overlay, nullptr);
@@ -238,26 +249,17 @@ TEST_F(OverlayTest, ThePopupMenuAppliesAndCancels) {
   // "Cancel", the second item, closes without a shot.
   const RECT area{100, 120, 260, 230};
   Select(area, {area.right, area.bottom});
-  ASSERT_TRUE(MoveMouse(150, 150));
-  MouseButton(MOUSEEVENTF_RIGHTDOWN);
-  MouseButton(MOUSEEVENTF_RIGHTUP);
-  ASSERT_NE(WaitForPopupMenu(), nullptr);
+  ASSERT_NE(OpenPopupMenu({150, 150}), nullptr);
   PressKeys({VK_DOWN, VK_DOWN, VK_RETURN});
   EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(overlay) && PatternShownAt(area); }));
-  WaitUntil([] { return false; }, 500ms);
-  EXPECT_TRUE(folder_.Files().empty());
+  ExpectNothingWritten();
 
   // "Apply", the first, takes the area.
   ASSERT_EQ(OpenByHotkey(program), overlay);
   Select(area, {area.right, area.bottom});
-  ASSERT_TRUE(MoveMouse(150, 150));
-  MouseButton(MOUSEEVENTF_RIGHTDOWN);
-  MouseButton(MOUSEEVENTF_RIGHTUP);
-  ASSERT_NE(WaitForPopupMenu(), nullptr);
+  ASSERT_NE(OpenPopupMenu({150, 150}), nullptr);
   PressKeys({VK_DOWN, VK_RETURN});
-  std::optional<Picture> picture = SavedPicture();
-  ASSERT_TRUE(picture.has_value());
-  ExpectPatternOf(*picture, area);
+  ExpectSavedArea(area);
 }
 
 // Started with /screenshot_selected in work mode 1: the program ends once the overlay closes,
@@ -265,7 +267,6 @@ TEST_F(OverlayTest, ThePopupMenuAppliesAndCancels) {
 TEST_F(OverlayTest, AOneShotRunEndsWhenTheOverlayCloses) {
   for (bool take : {true, false}) {
     SCOPED_TRACE(take ? "Enter" : "Esc");
-    PatternWindow pattern;
     Program program(L"/screenshot_selected");
     HWND overlay = WaitForOverlay(program);
     ASSERT_NE(overlay, nullptr);
@@ -275,9 +276,7 @@ TEST_F(OverlayTest, AOneShotRunEndsWhenTheOverlayCloses) {
 
     EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
     if (take) {
-      std::optional<Picture> picture = SavedPicture();
-      ASSERT_TRUE(picture.has_value());
-      ExpectPatternOf(*picture, area);
+      ExpectSavedArea(area);
       for (const std::wstring& file : folder_.Files())
         DeleteFileW((folder_.Path() + L"\\" + file).c_str());
     } else {

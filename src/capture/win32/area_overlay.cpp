@@ -4,6 +4,7 @@
 #include "capture/win32/screen_capture.h"
 #include "resource.h"
 #include "ui/foreground.h"
+#include "ui/popup_menu.h"
 #include "ui/text.h"
 
 namespace tessellum {
@@ -136,13 +137,7 @@ void AreaOverlay::ShowPopup() {
               (ui::Widen(strings_.LoadStrEx(750)) + L"\tEnter").c_str());
   AppendMenuW(menu, MF_STRING, IDM_OVERLAY_CANCEL,
               (ui::Widen(strings_.LoadStrEx(751)) + L"\tEsc").c_str());
-  POINT at;
-  GetCursorPos(&at);
-  // Without the foreground the menu would not close when the user clicks elsewhere.
-  SetForegroundWindow(Handle());
-  TrackPopupMenu(menu, TPM_RIGHTBUTTON, at.x, at.y, 0, Handle(), nullptr);
-  PostMessageW(Handle(), WM_NULL, 0, 0);
-  DestroyMenu(menu);
+  ui::TrackPopupMenuAtCursor(Handle(), menu);
 }
 
 POINT AreaOverlay::CursorPosition() const {
