@@ -37,3 +37,8 @@
 
 // Window classes, which the end-to-end tests look windows up by.
 #define TESSELLUM_MAIN_WINDOW_CLASS L"TessellumMainWindow"
+#define TESSELLUM_OVERLAY_WINDOW_CLASS L"TessellumAreaOverlay"
+
+// The area overlay's popup menu: "Apply" and "Cancel".
+#define IDM_OVERLAY_APPLY 40030
+#define IDM_OVERLAY_CANCEL 40031

@@ -191,6 +191,23 @@ HWND WaitForPopupMenu(std::chrono::milliseconds timeout) {
   return found;
 }
 
+bool WaitUntilHotkeyHeld(UINT modifiers, UINT key, std::chrono::milliseconds timeout) {
+  return WaitUntil(
+      [&] {
+        if (!RegisterHotKey(nullptr, 0x7FF0, modifiers, key)) return true;
+        UnregisterHotKey(nullptr, 0x7FF0);
+        return false;
+      },
+      timeout);
+}
+
+bool WaitUntilStarted(const Program& program) {
+  if (!program.MainWindow(15s) || !WaitUntilHotkeyHeld(MOD_CONTROL | MOD_SHIFT, VK_SNAPSHOT)) return false;
+  // The start-up requests run at the first timer tick after the hotkeys are registered.
+  WaitUntil([] { return false; }, 200ms);
+  return true;
+}
+
 void PressKeys(const std::vector<WORD>& virtualKeys) {
   for (WORD key : virtualKeys) {
     INPUT inputs[2] = {};
@@ -201,6 +218,60 @@ void PressKeys(const std::vector<WORD>& virtualKeys) {
     SendInput(2, inputs, sizeof(INPUT));
     WaitUntil([] { return false; }, 50ms);
   }
+}
+
+void PressCombination(const std::vector<WORD>& modifiers, WORD key) {
+  std::vector<INPUT> inputs;
+  auto add = [&](WORD vk, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.dwFlags = flags;
+    inputs.push_back(input);
+  };
+  for (WORD m : modifiers) add(m, 0);
+  add(key, 0);
+  add(key, KEYEVENTF_KEYUP);
+  for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it) add(*it, KEYEVENTF_KEYUP);
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+bool MoveMouse(int x, int y) {
+  // Absolute positions run from 0 to 65535 over the primary screen; rounded up, each lands on
+  // the pixel meant.
+  const int width = GetSystemMetrics(SM_CXSCREEN);
+  const int height = GetSystemMetrics(SM_CYSCREEN);
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = (x * 65536 + width - 1) / width;
+  input.mi.dy = (y * 65536 + height - 1) / height;
+  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  SendInput(1, &input, sizeof input);
+  bool there = WaitUntil(
+      [&] {
+        POINT at;
+        return GetCursorPos(&at) && at.x == x && at.y == y;
+      },
+      2s);
+  // The program reads the pointer when it handles the move: let it do so before the next step.
+  WaitUntil([] { return false; }, 150ms);
+  return there;
+}
+
+void MouseButton(DWORD flag) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flag;
+  SendInput(1, &input, sizeof input);
+  WaitUntil([] { return false; }, 150ms);
+}
+
+void DragMouse(POINT from, POINT to) {
+  EXPECT_TRUE(MoveMouse(from.x, from.y));
+  MouseButton(MOUSEEVENTF_LEFTDOWN);
+  EXPECT_TRUE(MoveMouse((from.x + to.x) / 2, (from.y + to.y) / 2));
+  EXPECT_TRUE(MoveMouse(to.x, to.y));
+  MouseButton(MOUSEEVENTF_LEFTUP);
 }
 
 namespace registry {
@@ -289,6 +360,34 @@ std::vector<std::uint8_t> ReadFileBytes(const std::wstring& path) {
   bytes.resize(read);
   CloseHandle(file);
   return bytes;
+}
+
+std::optional<Picture> ReadBmp(const std::vector<std::uint8_t>& bytes) {
+  auto le32 = [&](size_t at) {
+    return static_cast<std::int32_t>(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+                                     static_cast<std::uint32_t>(bytes[at + 3]) << 24);
+  };
+  if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M') return std::nullopt;
+  if (static_cast<size_t>(le32(2)) != bytes.size()) return std::nullopt;
+  const int bits = bytes[28] | bytes[29] << 8;
+  if (bits != 24 && bits != 32) return std::nullopt;
+  Picture picture;
+  picture.width = le32(18);
+  const int storedHeight = le32(22);  // positive: the bottom row first
+  picture.height = storedHeight < 0 ? -storedHeight : storedHeight;
+  const size_t stride =
+      (static_cast<size_t>(picture.width) * static_cast<size_t>(bits) + 31) / 32 * 4;
+  const size_t offset = static_cast<size_t>(le32(10));
+  if (offset + stride * static_cast<size_t>(picture.height) > bytes.size()) return std::nullopt;
+  for (int y = 0; y < picture.height; ++y) {
+    const int stored = storedHeight < 0 ? y : picture.height - 1 - y;
+    const std::uint8_t* row = bytes.data() + offset + stride * static_cast<size_t>(stored);
+    for (int x = 0; x < picture.width; ++x) {
+      const std::uint8_t* p = row + x * bits / 8;
+      picture.pixels.push_back(RGB(p[2], p[1], p[0]));
+    }
+  }
+  return picture;
 }
 
 COLORREF PatternWindow::ColourAt(int x, int y) {

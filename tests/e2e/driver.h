@@ -67,6 +67,23 @@ HWND WaitForPopupMenu(std::chrono::milliseconds timeout = 10s);
 // Presses and releases keys through SendInput, as the keyboard would.
 void PressKeys(const std::vector<WORD>& virtualKeys);
 
+// Waits until some program holds the global hotkey: this test program can no longer register it.
+bool WaitUntilHotkeyHeld(UINT modifiers, UINT key, std::chrono::milliseconds timeout = 15s);
+
+// Waits until the program has finished starting: its hotkeys are registered (with the defaults,
+// Ctrl+Shift+PrintScreen is the last) and its start-up requests have had their turn.
+bool WaitUntilStarted(const Program& program);
+
+// Holds the modifiers down around the key, as a user would.
+void PressCombination(const std::vector<WORD>& modifiers, WORD key);
+
+// The mouse through SendInput: the pointer to a pixel of the primary screen (true once it is
+// there), and a button down or up where the pointer is. Each gives the program a moment to see it.
+bool MoveMouse(int x, int y);
+void MouseButton(DWORD flag);  // MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_RIGHTDOWN...
+// Presses the left button at `from`, drags through the middle to `to` and releases it there.
+void DragMouse(POINT from, POINT to);
+
 // HKEY_CURRENT_USER\Software\Tessellum.
 namespace registry {
 void DeleteSettings();
@@ -92,6 +109,16 @@ class TempDirectory {
 };
 
 std::vector<std::uint8_t> ReadFileBytes(const std::wstring& path);
+
+// The pixels of a BMP file of 24 or 32 bits, as colours.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<COLORREF> pixels;  // the top row first
+  COLORREF At(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
+};
+// Nothing when the bytes are not a whole BMP file of such a depth (one still being written).
+std::optional<Picture> ReadBmp(const std::vector<std::uint8_t>& bytes);
 
 // A window over the whole primary screen, painted with a pattern that differs from pixel to pixel,
 // so that a shot of the screen can be compared exactly.

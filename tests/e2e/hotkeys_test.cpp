@@ -9,31 +9,13 @@ namespace {
 
 using HotkeysTest = CleanSettingsTest;
 
-// Holds the modifiers down around the key, as a user would.
-void PressCombination(std::vector<WORD> modifiers, WORD key) {
-  std::vector<INPUT> inputs;
-  auto add = [&](WORD vk, DWORD flags) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = vk;
-    input.ki.dwFlags = flags;
-    inputs.push_back(input);
-  };
-  for (WORD m : modifiers) add(m, 0);
-  add(key, 0);
-  add(key, KEYEVENTF_KEYUP);
-  for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it) add(*it, KEYEVENTF_KEYUP);
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
-
 TEST_F(HotkeysTest, PrintScreenInAutosaveModeSavesAShotAndKeepsRunning) {
   TempDirectory folder;
   registry::WriteNumber(L"WorkMode", 1);
   registry::WriteText(L"DirAutosave", folder.Path());
   registry::WriteNumber(L"GraphFormatAutosave", 0);
   Program program;
-  ASSERT_NE(program.MainWindow(), nullptr);
-  WaitUntil([] { return false; }, 300ms);
+  ASSERT_TRUE(WaitUntilStarted(program));
 
   PressCombination({}, VK_SNAPSHOT);
   EXPECT_TRUE(WaitUntil([&] { return folder.Files().size() == 1; }));
@@ -46,9 +28,8 @@ TEST_F(HotkeysTest, ShiftPrintScreenOpensTheSettingsAndCtrlShiftPrintScreenNextM
   registry::WriteNumber(L"WorkMode", 3);
   registry::WriteNumber(L"ConfirmationOnClose", 0);
   Program program;
+  ASSERT_TRUE(WaitUntilStarted(program));
   HWND main = program.MainWindow();
-  ASSERT_NE(main, nullptr);
-  WaitUntil([] { return false; }, 300ms);
 
   PressCombination({VK_SHIFT}, VK_SNAPSHOT);
   EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));

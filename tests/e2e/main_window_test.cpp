@@ -81,9 +81,8 @@ TEST_F(MainWindowTest, ASecondStartSpeaksTheStoredLanguage) {
 TEST_F(MainWindowTest, ModeSwitchesApplyInOrderSoTheHighestWins) {
   registry::WriteNumber(L"ConfirmationOnClose", 0);
   Program program(L"/mode3 /MODE1");
+  ASSERT_TRUE(WaitUntilStarted(program));
   HWND main = program.MainWindow();
-  ASSERT_NE(main, nullptr);
-  WaitUntil([] { return false; }, 300ms);  // the start-up requests run at the first timer tick
   PostMessageW(main, WM_COMMAND, IDM_TRAY_QUIT, 0);
   ASSERT_TRUE(program.WaitForExit().has_value());
   EXPECT_EQ(registry::ReadNumber(L"WorkMode"), std::optional<DWORD>(2));

@@ -16,7 +16,7 @@ COLORREF PixelAt(const Image& image, int x, int y) {
 }
 
 Image WhiteImage(int width, int height) {
-  Image image = CreateDibImage(width, height);
+  Image image = NewDibImage(width, height, 32, {});
   std::memset(image.Bits().data(), 0xFF, image.SizeInBytes());
   return image;
 }

@@ -93,6 +93,8 @@ void MainWindow::CheckRunning(const std::vector<std::string>& arguments) {
 
 bool MainWindow::PreTranslate(MSG& message) {
   if (!Handle() || !IsWindowVisible(Handle())) return false;
+  // Enter and Esc belong to the overlay while it is shown, not to this window's shortcuts.
+  if (overlay_.Visible()) return false;
   if (shortcuts_ && TranslateAcceleratorW(Handle(), shortcuts_, &message)) return true;
   HWND page = frame_.PageIndex() == 1 ? frame_.TabBox(frame_.ActiveTab()).Page() : nullptr;
   return page && IsDialogMessageW(page, &message);
@@ -316,6 +318,7 @@ void MainWindow::NotRegHotkeyMessage(const std::string& name) {
 }
 
 void MainWindow::HotKeyMessage(WPARAM identifier) {
+  if (overlay_.Visible()) return;
   int hotkey = hotkeys_.HotkeyOf(identifier);
   if (hotkey == 0) return;
   ReadPages();
@@ -335,7 +338,41 @@ void MainWindow::StopSeriesTimer() {
   KillTimer(Handle(), kSeriesTimer);
 }
 
-void MainWindow::ChooseScreenArea() {}
+void MainWindow::ChooseScreenArea() { tessellum::ChooseScreenArea(AreaMode(), *this); }
+
+AreaShotMode MainWindow::AreaMode() const {
+  return {settings_.WorkMode, oneShot_, settings_.PriorityChange && settings_.PriorityAutoChange};
+}
+
+bool MainWindow::OpenOverlay() {
+  Image frozen;
+  if (!screen_.CaptureScreenRect(screen_.PrimaryScreenRect(), isWin2000OrLater_,
+                                 settings_.IncludeCursor, frozen)) {
+    return false;
+  }
+  return overlay_.Open(Handle(), std::move(frozen), [this](std::optional<AreaOverlay::Area> area) {
+    OnAreaClosed(std::move(area));
+  });
+}
+
+void MainWindow::OnAreaClosed(std::optional<AreaOverlay::Area> area) {
+  if (!area) {
+    AreaCancelled(AreaMode(), *this);
+    return;
+  }
+  screenshot_ = std::move(area->image);
+  AreaTaken(area->rect, AreaMode(), *this);
+}
+
+void MainWindow::StartAreaSeries(const Rect&) {
+  // Hook for the series of work mode 2: it starts here, on the confirmation of its area, with
+  // the shot in hand as its first shot.
+}
+
+void MainWindow::RouteScreenshot() {
+  // The same continuation as CreateScreenshot's after its capture.
+  if (settings_.WorkMode == 1) AutosaveScreenshot();
+}
 
 void MainWindow::ShowSettings() {
   SelectMainPage(1);

@@ -10,7 +10,9 @@
 #include "app/command_line.h"
 #include "app/win32/main_frame.h"
 #include "app/win32/tray_icon.h"
+#include "capture/area_shot.h"
 #include "capture/image.h"
+#include "capture/win32/area_overlay.h"
 #include "capture/win32/screen_capture.h"
 #include "hotkeys/win32/hotkey_registrar.h"
 #include "lang/strings.h"
@@ -23,7 +25,7 @@
 
 namespace tessellum {
 
-class MainWindow : public ui::Window, private ActionHost {
+class MainWindow : public ui::Window, private ActionHost, private AreaShotHost {
  public:
   explicit MainWindow(HINSTANCE instance);
 
@@ -74,6 +76,13 @@ class MainWindow : public ui::Window, private ActionHost {
   void PriorityChange(bool raise) override;
   void QuitEx() override;
 
+  // AreaShotHost: the steps of an area shot around the overlay.
+  AreaShotMode AreaMode() const;
+  bool OpenOverlay() override;
+  void OnAreaClosed(std::optional<AreaOverlay::Area> area);
+  void StartAreaSeries(const Rect& area) override;
+  void RouteScreenshot() override;
+
   void AutosaveScreenshot();
   void SaveScreenshot(const std::string& stem, int saveFormat);
   void EndSave();
@@ -108,6 +117,7 @@ class MainWindow : public ui::Window, private ActionHost {
   int seriesKind_ = 0;
   int seriesCounter_ = 0;
   Image screenshot_;
+  AreaOverlay overlay_{strings_};
 };
 
 }  // namespace tessellum

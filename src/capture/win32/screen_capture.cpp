@@ -75,6 +75,30 @@ std::vector<PaletteEntry> SystemPaletteEntries() {
   return entries;
 }
 
+Image NewDibImage(int width, int height, int bitsPerPixel, std::vector<PaletteEntry> palette) {
+  BitmapInfoWithColours info{};
+  info.header.biSize = sizeof info.header;
+  info.header.biWidth = width;
+  info.header.biHeight = height;  // bottom-up
+  info.header.biPlanes = 1;
+  info.header.biBitCount = static_cast<WORD>(bitsPerPixel);
+  info.header.biCompression = BI_RGB;
+  for (size_t i = 0; i < palette.size() && i < 256; ++i) {
+    info.colours[i] = {palette[i].blue, palette[i].green, palette[i].red, 0};
+  }
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS,
+                                    &bits, nullptr, 0);
+  if (!bitmap || !bits) {
+    if (bitmap) DeleteObject(bitmap);
+    return Image();
+  }
+  Image image = Image::Adopt(width, height, bitsPerPixel,
+                             std::make_unique<DibSectionPixels>(bitmap, bits));
+  image.SetPalette(std::move(palette));
+  return image;
+}
+
 bool GdiScreen::CaptureScreenRect(const Rect& rect, bool captureLayered, bool withCursor,
                                   Image& target) {
   const int width = rect.Width();
@@ -89,48 +113,24 @@ bool GdiScreen::CaptureScreenRect(const Rect& rect, bool captureLayered, bool wi
 
   // A DIB section in the display's depth: the block transfer lands in memory the core reads
   // directly, so the pixels are copied once, from the screen.
-  BitmapInfoWithColours info{};
-  info.header.biSize = sizeof info.header;
-  info.header.biWidth = width;
-  info.header.biHeight = height;  // bottom-up
-  info.header.biPlanes = 1;
-  info.header.biBitCount = static_cast<WORD>(depth);
-  info.header.biCompression = BI_RGB;
-  for (size_t i = 0; i < palette.size() && i < 256; ++i) {
-    info.colours[i] = {palette[i].blue, palette[i].green, palette[i].red, 0};
-  }
-  void* bits = nullptr;
-  HBITMAP bitmap = memory ? CreateDIBSection(display, reinterpret_cast<BITMAPINFO*>(&info),
-                                             DIB_RGB_COLORS, &bits, nullptr, 0)
-                          : nullptr;
-  bool ok = bitmap != nullptr && bits != nullptr;
+  Image image = memory ? NewDibImage(width, height, depth, std::move(palette)) : Image();
+  const bool ok = !image.Empty();
   if (ok) {
-    HGDIOBJ previous = SelectObject(memory, bitmap);
+    HGDIOBJ previous =
+        SelectObject(memory, static_cast<DibSectionPixels*>(image.Storage())->Bitmap());
     // A failed transfer is not detected; the image then shows what the bitmap held.
     BitBlt(memory, 0, 0, width, height, display, rect.left, rect.top,
            SRCCOPY | (captureLayered ? CAPTUREBLT : 0));
     if (withCursor) DrawCursor(memory, rect);
     GdiFlush();
     SelectObject(memory, previous);
-  } else if (bitmap) {
-    DeleteObject(bitmap);
   }
   if (memory) DeleteDC(memory);
   DeleteDC(display);
   if (!ok) return false;
 
-  target = Image::Adopt(width, height, depth, std::make_unique<DibSectionPixels>(bitmap, bits));
-  target.SetPalette(std::move(palette));
+  target = std::move(image);
   return true;
-}
-
-Image CreateDibImage(int width, int height) {
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (!bitmap || !bits) return Image();
-  return Image::Adopt(width, height, 32, std::make_unique<DibSectionPixels>(bitmap, bits));
 }
 
 Rect GdiScreen::PrimaryScreenRect() {

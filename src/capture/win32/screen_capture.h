@@ -36,8 +36,9 @@ class DibSectionPixels : public PixelStorage {
   std::uint8_t* bits_;
 };
 
-// A blank 32-bit image whose pixels GDI can draw on.
-Image CreateDibImage(int width, int height);
+// An image whose pixels live in a new DIB section, so that GDI can draw on it; empty
+// when the section could not be made.
+Image NewDibImage(int width, int height, int bitsPerPixel, std::vector<PaletteEntry> palette);
 
 class GdiScreen : public Screen {
  public:

@@ -24,44 +24,22 @@ SIZE MeasureInscription(HDC dc, const std::string& text) {
   return {extent.right - extent.left, extent.bottom - extent.top};
 }
 
-namespace {
-
-struct BitmapInfoWithColours {
-  BITMAPINFOHEADER header;
-  RGBQUAD colours[256];
-};
-
-// A DIB section holding a copy of pixels that GDI cannot reach in place.
-HBITMAP CopyIntoDibSection(const Image& image, void** bits) {
-  BitmapInfoWithColours info{};
-  info.header = {sizeof(BITMAPINFOHEADER), image.Width(), image.Height(), 1,
-                 static_cast<WORD>(image.BitsPerPixel()), BI_RGB, 0, 0, 0, 0, 0};
-  const auto& palette = image.Palette();
-  for (size_t i = 0; i < palette.size() && i < 256; ++i) {
-    info.colours[i] = {palette[i].blue, palette[i].green, palette[i].red, 0};
-  }
-  HBITMAP bitmap = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS,
-                                    bits, nullptr, 0);
-  if (bitmap && *bits) std::memcpy(*bits, image.Bits().data(), image.SizeInBytes());
-  return bitmap;
-}
-
-}  // namespace
 
 bool IncludeInscription(Image& image, int position, const std::string& text, const InscriptionFont& font,
                         bool transparent, int backgroundColour, int marginX, int marginY) {
   if (text.empty() || image.Empty()) return false;
   // A shot's pixels are normally a DIB section already; anything else is drawn through a copy.
+  Image copy;
   auto* pixels = dynamic_cast<DibSectionPixels*>(image.Storage());
-  void* copyBits = nullptr;
-  HBITMAP copy = pixels ? nullptr : CopyIntoDibSection(image, &copyBits);
-  if (!pixels && (!copy || !copyBits)) {
-    if (copy) DeleteObject(copy);
-    return false;
+  if (!pixels) {
+    copy = NewDibImage(image.Width(), image.Height(), image.BitsPerPixel(), image.Palette());
+    pixels = dynamic_cast<DibSectionPixels*>(copy.Storage());
+    if (!pixels) return false;
+    std::memcpy(copy.Bits().data(), image.Bits().data(), image.SizeInBytes());
   }
 
   HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ previousBitmap = SelectObject(dc, pixels ? pixels->Bitmap() : copy);
+  HGDIOBJ previousBitmap = SelectObject(dc, pixels->Bitmap());
   HFONT gdiFont = CreateInscriptionFont(font);
   HGDIOBJ previousFont = SelectObject(dc, gdiFont);
 
@@ -81,10 +59,7 @@ bool IncludeInscription(Image& image, int position, const std::string& text, con
   DeleteObject(gdiFont);
   SelectObject(dc, previousBitmap);
   DeleteDC(dc);
-  if (copy) {
-    std::memcpy(image.Bits().data(), copyBits, image.SizeInBytes());
-    DeleteObject(copy);
-  }
+  if (!copy.Empty()) std::memcpy(image.Bits().data(), copy.Bits().data(), image.SizeInBytes());
   return true;
 }
 

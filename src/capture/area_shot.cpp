@@ -1,0 +1,34 @@
+#include "capture/area_shot.h"
+
+namespace tessellum {
+
+namespace {
+
+// A series sets its own priority; single shots follow the automatic choice.
+bool ShotPriority(const AreaShotMode& mode) { return mode.autoPriority && mode.workMode != 2; }
+
+void EndWithoutShot(const AreaShotMode& mode, AreaShotHost& host) {
+  if (ShotPriority(mode)) host.PriorityChange(false);
+  if (mode.oneShot && mode.workMode != 0) host.QuitEx();
+}
+
+}  // namespace
+
+void ChooseScreenArea(const AreaShotMode& mode, AreaShotHost& host) {
+  if (ShotPriority(mode)) host.PriorityChange(true);
+  if (host.OpenOverlay()) return;
+  // A screen that cannot be frozen fails like any capture: a beep, nothing shown.
+  host.DefaultBeep();
+  EndWithoutShot(mode, host);
+}
+
+void AreaTaken(const Rect& area, const AreaShotMode& mode, AreaShotHost& host) {
+  // The area series keeps the priority as it is; the run for one shot ends with the save of
+  // its shot, or in work mode 2 when its series ends.
+  if (mode.workMode == 2) host.StartAreaSeries(area);
+  host.RouteScreenshot();
+}
+
+void AreaCancelled(const AreaShotMode& mode, AreaShotHost& host) { EndWithoutShot(mode, host); }
+
+}  // namespace tessellum

@@ -1,0 +1,16 @@
+// Cutting a rectangle out of an image: the area shot takes its pixels from the frozen screen.
+#pragma once
+
+#include "capture/image.h"
+#include "capture/screen.h"
+
+namespace tessellum {
+
+// Copies `area` of `source` into `target` at (0, 0), pixel for pixel; `target` has the area's
+// size and the source's depth. Parts of the area outside the source come out as zero bits.
+void CopyArea(const Image& source, const Rect& area, Image& target);
+
+// A new image of the area's size and the source's depth and palette, holding the area's pixels.
+Image CutArea(const Image& source, const Rect& area);
+
+}  // namespace tessellum

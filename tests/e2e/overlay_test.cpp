@@ -1,0 +1,285 @@
+// The area shot as the user takes it: Ctrl+PrintScreen freezes the screen, a rectangle is dragged
+// out with the mouse, Enter saves exactly that rectangle and Esc saves nothing.
+#include <gtest/gtest.h>
+
+#include "driver.h"
+#include "resource.h"
+
+namespace e2e {
+namespace {
+
+constexpr DWORD kAutosave = 1;
+
+// The overlay once it is shown and in front, taking the keys.
+HWND ShownOverlay(const Program& program) {
+  for (HWND hwnd : program.Windows(TESSELLUM_OVERLAY_WINDOW_CLASS)) {
+    if (IsWindowVisible(hwnd) && GetForegroundWindow() == hwnd) return hwnd;
+  }
+  return nullptr;
+}
+
+COLORREF Inverse(COLORREF c) {
+  return RGB(255 - GetRValue(c), 255 - GetGValue(c), 255 - GetBValue(c));
+}
+
+// The screen's pixels in `area`, top row first, as the user sees them now.
+std::vector<COLORREF> ScreenPixels(const RECT& area) {
+  const int width = area.right - area.left;
+  const int height = area.bottom - area.top;
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HDC screen = GetDC(nullptr);
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HDC memory = CreateCompatibleDC(screen);
+  HGDIOBJ previous = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+  GdiFlush();
+  std::vector<COLORREF> pixels;
+  const auto* p = static_cast<const std::uint32_t*>(bits);
+  for (int i = 0; i < width * height; ++i) {
+    pixels.push_back(RGB((p[i] >> 16) & 0xFF, (p[i] >> 8) & 0xFF, p[i] & 0xFF));
+  }
+  SelectObject(memory, previous);
+  DeleteDC(memory);
+  DeleteObject(bitmap);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+// Whether the screen shows the test pattern in `area` untouched.
+bool PatternShownAt(const RECT& area) {
+  std::vector<COLORREF> pixels = ScreenPixels(area);
+  const int width = area.right - area.left;
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    const int x = area.left + static_cast<int>(i) % width;
+    const int y = area.top + static_cast<int>(i) / width;
+    if (pixels[i] != PatternWindow::ColourAt(x, y)) return false;
+  }
+  return true;
+}
+
+// Whether the overlay shows its dotted inverting outline along the top of `area`, and the frozen
+// pattern untouched just above it: the overlay has taken in the whole drag.
+bool OutlineShownAt(const RECT& area) {
+  const RECT strip{area.left, area.top - 1, area.right, area.top + 1};
+  std::vector<COLORREF> pixels = ScreenPixels(strip);
+  const int width = area.right - area.left;
+  int inverted = 0;
+  for (int x = 0; x < width; ++x) {
+    if (pixels[static_cast<size_t>(x)] != PatternWindow::ColourAt(area.left + x, area.top - 1))
+      return false;
+    const COLORREF seen = pixels[static_cast<size_t>(width + x)];
+    const COLORREF frozen = PatternWindow::ColourAt(area.left + x, area.top);
+    if (seen == Inverse(frozen)) {
+      ++inverted;
+    } else if (seen != frozen) {
+      return false;
+    }
+  }
+  return inverted >= width / 4;
+}
+
+// Each scenario saves automatically into a fresh folder as BMP, without the mouse cursor.
+class OverlayTest : public CleanSettingsTest {
+ protected:
+  void SetUp() override {
+    CleanSettingsTest::SetUp();
+    registry::WriteNumber(L"WorkMode", kAutosave);
+    registry::WriteText(L"DirAutosave", folder_.Path());
+    registry::WriteNumber(L"GraphFormatAutosave", 0);
+    registry::WriteNumber(L"IncludeCursor", 0);
+  }
+
+  // Opens the overlay by its hotkey on a running program, once the program holds the hotkey.
+  HWND OpenByHotkey(const Program& program) {
+    if (!WaitUntilHotkeyHeld(MOD_CONTROL, VK_SNAPSHOT)) return nullptr;
+    PressCombination({VK_CONTROL}, VK_SNAPSHOT);
+    return WaitForOverlay(program);
+  }
+
+  // Closes the overlay by `key` and waits until the pattern shows again where the overlay drew
+  // `area`: a window that covered the screen can take a moment to leave the display, and the
+  // next shot must not find it there.
+  static void CloseOverlay(HWND overlay, WORD key, const RECT& area) {
+    PressKeys({key});
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(overlay) && PatternShownAt(area); }));
+  }
+
+  HWND WaitForOverlay(const Program& program) {
+    HWND overlay = nullptr;
+    if (!WaitUntil([&] { return (overlay = ShownOverlay(program)) != nullptr; })) {
+      std::vector<HWND> windows = program.Windows(TESSELLUM_OVERLAY_WINDOW_CLASS);
+      ADD_FAILURE() << "overlays: " << windows.size()
+                    << ", shown: " << (!windows.empty() && IsWindowVisible(windows.front()))
+                    << ", in front: "
+                    << (!windows.empty() && GetForegroundWindow() == windows.front());
+    }
+    return overlay;
+  }
+
+  // Drags out `area` from its corner `from` and waits until the overlay shows it.
+  void Select(const RECT& area, POINT from) {
+    const POINT to{from.x == area.left ? area.right : area.left,
+                   from.y == area.top ? area.bottom : area.top};
+    DragMouse(from, to);
+    EXPECT_TRUE(WaitUntil([&] { return OutlineShownAt(area); }))
+        << "no outline at the dragged area";
+  }
+
+  // Right-clicks at `at`; the popup menu once it is shown.
+  static HWND OpenPopupMenu(POINT at) {
+    if (!MoveMouse(at.x, at.y)) return nullptr;
+    MouseButton(MOUSEEVENTF_RIGHTDOWN);
+    MouseButton(MOUSEEVENTF_RIGHTUP);
+    return WaitForPopupMenu();
+  }
+
+  // The one file written, once it is complete.
+  std::optional<Picture> SavedPicture() {
+    std::optional<Picture> picture;
+    WaitUntil([&] {
+      std::vector<std::wstring> files = folder_.Files();
+      if (files.size() != 1) return false;
+      picture = ReadBmp(ReadFileBytes(folder_.Path() + L"\\" + files.front()));
+      return picture.has_value();
+    });
+    return picture;
+  }
+
+  // The one file written holds exactly the pattern in `area`.
+  void ExpectSavedArea(const RECT& area) {
+    std::optional<Picture> picture = SavedPicture();
+    ASSERT_TRUE(picture.has_value()) << "no complete file";
+    ExpectPatternOf(*picture, area);
+  }
+
+  // Nothing is written, given the program a moment in which it could have.
+  void ExpectNothingWritten() {
+    WaitUntil([] { return false; }, 500ms);
+    EXPECT_TRUE(folder_.Files().empty());
+  }
+
+  static void ExpectPatternOf(const Picture& picture, const RECT& area) {
+    ASSERT_EQ(picture.width, area.right - area.left);
+    ASSERT_EQ(picture.height, area.bottom - area.top);
+    int wrong = 0;
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        if (picture.At(x, y) != PatternWindow::ColourAt(area.left + x, area.top + y) &&
+            wrong++ < 5) {
+          ADD_FAILURE() << "pixel " << x << "," << y << " of the shot";
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+
+  TempDirectory folder_;
+  PatternWindow pattern_;
+};
+
+TEST_F(OverlayTest, EnterSavesExactlyTheDraggedRectangle) {
+  Program program;
+  HWND overlay = OpenByHotkey(program);
+  ASSERT_NE(overlay, nullptr);
+
+  const RECT area{203, 151, 517, 389};
+  Select(area, {area.left, area.top});
+  PressKeys({VK_RETURN});
+
+  ExpectSavedArea(area);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(overlay); }));
+  EXPECT_TRUE(program.Running());
+}
+
+TEST_F(OverlayTest, EscClosesTheOverlayAndNothingIsWritten) {
+  Program program;
+  HWND overlay = OpenByHotkey(program);
+  ASSERT_NE(overlay, nullptr);
+  const RECT area{300, 200, 400, 300};
+  Select(area, {area.left, area.top});
+  CloseOverlay(overlay, VK_ESCAPE, area);
+  ExpectNothingWritten();
+  EXPECT_TRUE(program.Running());
+
+  // The next area shot starts afresh, from a new frozen screen.
+  ASSERT_EQ(OpenByHotkey(program), overlay);
+  PressKeys({VK_RETURN});  // no rectangle yet: nothing happens
+  ExpectNothingWritten();
+  EXPECT_TRUE(IsWindowVisible(overlay));
+  CloseOverlay(overlay, VK_ESCAPE, area);
+}
+
+TEST_F(OverlayTest, AClickWithoutDraggingLeavesNothingToTake) {
+  Program program;
+  HWND overlay = OpenByHotkey(program);
+  ASSERT_NE(overlay, nullptr);
+  DragMouse({400, 300}, {400, 300});
+  PressKeys({VK_RETURN});
+  ExpectNothingWritten();
+  EXPECT_TRUE(IsWindowVisible(overlay));
+  PressKeys({VK_ESCAPE});
+}
+
+TEST_F(OverlayTest, HotkeysDoNothingWhileTheOverlayIsShown) {
+  Program program;
+  HWND overlay = OpenByHotkey(program);
+  ASSERT_NE(overlay, nullptr);
+  PressCombination({}, VK_SNAPSHOT);  // a full-screen shot, were the overlay not shown
+  ExpectNothingWritten();
+  EXPECT_TRUE(IsWindowVisible(overlay));
+  CloseOverlay(overlay, VK_ESCAPE, {0, 0, 100, 100});
+
+  // Hidden again, the overlay lets the hotkeys through.
+  PressCombination({}, VK_SNAPSHOT);
+  EXPECT_TRUE(WaitUntil([&] { return folder_.Files().size() == 1; }));
+}
+
+TEST_F(OverlayTest, ThePopupMenuAppliesAndCancels) {
+  Program program;
+  HWND overlay = OpenByHotkey(program);
+  ASSERT_NE(overlay, nullptr);
+
+  // "Cancel", the second item, closes without a shot.
+  const RECT area{100, 120, 260, 230};
+  Select(area, {area.right, area.bottom});
+  ASSERT_NE(OpenPopupMenu({150, 150}), nullptr);
+  PressKeys({VK_DOWN, VK_DOWN, VK_RETURN});
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(overlay) && PatternShownAt(area); }));
+  ExpectNothingWritten();
+
+  // "Apply", the first, takes the area.
+  ASSERT_EQ(OpenByHotkey(program), overlay);
+  Select(area, {area.right, area.bottom});
+  ASSERT_NE(OpenPopupMenu({150, 150}), nullptr);
+  PressKeys({VK_DOWN, VK_RETURN});
+  ExpectSavedArea(area);
+}
+
+// Started with /screenshot_selected in work mode 1: the program ends once the overlay closes,
+// with the area saved after Enter and nothing saved after Esc.
+TEST_F(OverlayTest, AOneShotRunEndsWhenTheOverlayCloses) {
+  for (bool take : {true, false}) {
+    SCOPED_TRACE(take ? "Enter" : "Esc");
+    Program program(L"/screenshot_selected");
+    HWND overlay = WaitForOverlay(program);
+    ASSERT_NE(overlay, nullptr);
+    const RECT area{640, 480, 900, 700};
+    Select(area, {area.right, area.bottom});  // up and to the left
+    PressKeys({take ? WORD{VK_RETURN} : WORD{VK_ESCAPE}});
+
+    EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
+    if (take) {
+      ExpectSavedArea(area);
+      for (const std::wstring& file : folder_.Files())
+        DeleteFileW((folder_.Path() + L"\\" + file).c_str());
+    } else {
+      EXPECT_TRUE(folder_.Files().empty());
+    }
+    EXPECT_EQ(registry::ReadNumber(L"WorkMode"), std::optional<DWORD>(kAutosave));
+  }
+}
+
+}  // namespace
+}  // namespace e2e

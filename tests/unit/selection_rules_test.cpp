@@ -1,0 +1,398 @@
+#include "capture/selection_rules.h"
+
+#include <gtest/gtest.h>
+
+namespace tessellum {
+namespace {
+
+constexpr int kOverlayWidth = 640;
+constexpr int kOverlayHeight = 480;
+
+using Cursor = SelectionCursor;
+
+// The pointer moves to (x, y), as the overlay reports every move.
+struct Point {
+  int x;
+  int y;
+};
+
+// A press at `from`, a drag to `to` and the release, as the user draws a rectangle.
+void Drag(AreaSelection& selection, Point from, Point to) {
+  selection.TheMouseMove(from.x, from.y);
+  selection.TheMouseDown(from.x, from.y);
+  selection.TheMouseMove(to.x, to.y);
+  selection.TheMouseUp();
+}
+
+// The rectangle (100, 100)-(200, 200), drawn and released, with no zone found yet.
+AreaSelection DrawnSquare() {
+  AreaSelection selection(kOverlayWidth, kOverlayHeight);
+  selection.TheMouseDown(100, 100);
+  selection.TheMouseMove(200, 200);
+  selection.TheMouseUp();
+  return selection;
+}
+
+TEST(AreaSelection, StartsWithoutRectangleDragOrApply) {
+  AreaSelection selection(kOverlayWidth, kOverlayHeight);
+  EXPECT_FALSE(selection.Visible());
+  EXPECT_FALSE(selection.ApplyEnabled());
+  EXPECT_FALSE(selection.HasSelection());
+  EXPECT_EQ(selection.Mode(), DragMode::kNone);
+  EXPECT_EQ(selection.Bounds(), (Rect{0, 0, 1, 1}));
+  EXPECT_EQ(selection.CursorAt(0, 0), Cursor::kRect);
+}
+
+struct ZoneCase {
+  Point at;
+  int zone;
+  bool move;
+  bool resize;
+  Cursor cursor;  // what the pointer shows there
+};
+
+TEST(AreaSelection, ZoneDetectionAroundTheRectangle) {
+  // The rectangle spans 100..199 both ways (right and bottom 200, exclusive).
+  const ZoneCase cases[] = {
+      // Left edge: from 1 pixel outside to 2 pixels inside; the outside pixel shows "RECT".
+      {{100, 150}, kLeftEdge, false, true, Cursor::kSizeWestEast},
+      {{102, 150}, kLeftEdge, false, true, Cursor::kSizeWestEast},
+      {{99, 150}, kLeftEdge, false, true, Cursor::kRect},
+      {{98, 150}, kNoZone, false, false, Cursor::kRect},
+      {{103, 150}, kNoZone, true, false, Cursor::kMove},
+      // Right edge: from 3 pixels inside the right bound on, without an outer bound.
+      {{199, 150}, kRightEdge, false, true, Cursor::kSizeWestEast},
+      {{197, 150}, kRightEdge, false, true, Cursor::kSizeWestEast},
+      {{196, 150}, kNoZone, true, false, Cursor::kMove},
+      {{500, 150}, kRightEdge, false, true, Cursor::kRect},
+      // Top and bottom edges, the same way.
+      {{150, 100}, kTopEdge, false, true, Cursor::kSizeNorthSouth},
+      {{150, 99}, kTopEdge, false, true, Cursor::kRect},
+      {{150, 98}, kNoZone, false, false, Cursor::kRect},
+      {{150, 102}, kTopEdge, false, true, Cursor::kSizeNorthSouth},
+      {{150, 103}, kNoZone, true, false, Cursor::kMove},
+      {{150, 197}, kBottomEdge, false, true, Cursor::kSizeNorthSouth},
+      {{150, 196}, kNoZone, true, false, Cursor::kMove},
+      {{150, 470}, kBottomEdge, false, true, Cursor::kRect},
+      // Corners: within 3 pixels of both edges (the corner tests run after the edge tests).
+      {{100, 100}, kTopLeft, false, true, Cursor::kSizeNorthWestSouthEast},
+      {{102, 102}, kTopLeft, false, true, Cursor::kSizeNorthWestSouthEast},
+      {{99, 99}, kTopLeft, false, true, Cursor::kRect},
+      {{103, 102}, kTopEdge, false, true, Cursor::kSizeNorthSouth},
+      {{102, 103}, kLeftEdge, false, true, Cursor::kSizeWestEast},
+      {{199, 100}, kTopRight, false, true, Cursor::kSizeNorthEastSouthWest},
+      {{197, 102}, kTopRight, false, true, Cursor::kSizeNorthEastSouthWest},
+      {{300, 99}, kTopRight, false, true, Cursor::kRect},
+      {{300, 98}, kNoZone, false, false, Cursor::kRect},
+      {{100, 199}, kBottomLeft, false, true, Cursor::kSizeNorthEastSouthWest},
+      {{101, 400}, kBottomLeft, false, true, Cursor::kRect},
+      {{199, 199}, kBottomRight, false, true, Cursor::kSizeNorthWestSouthEast},
+      {{197, 197}, kBottomRight, false, true, Cursor::kSizeNorthWestSouthEast},
+      {{199, 197}, kBottomRight, false, true, Cursor::kSizeNorthWestSouthEast},
+      {{600, 450}, kBottomRight, false, true, Cursor::kRect},
+      // Far away on the other sides nothing matches.
+      {{20, 20}, kNoZone, false, false, Cursor::kRect},
+  };
+  for (const ZoneCase& c : cases) {
+    AreaSelection selection = DrawnSquare();
+    selection.TheMouseMove(c.at.x, c.at.y);
+    SCOPED_TRACE(::testing::Message() << "at " << c.at.x << "," << c.at.y);
+    EXPECT_EQ(selection.Zone(), c.zone);
+    EXPECT_EQ(selection.MoveAllowed(), c.move);
+    EXPECT_EQ(selection.ResizeAllowed(), c.resize);
+    EXPECT_EQ(selection.CursorAt(c.at.x, c.at.y), c.cursor);
+  }
+}
+
+TEST(AreaSelection, LaterZoneTestsOverrideEarlierOnes) {
+  // 4 pixels wide: the left-edge test and the unbounded right-edge test both match; right wins.
+  AreaSelection narrow(kOverlayWidth, kOverlayHeight);
+  Drag(narrow, {100, 100}, {104, 200});
+  narrow.TheMouseMove(101, 150);
+  EXPECT_EQ(narrow.Zone(), kRightEdge);
+  EXPECT_EQ(narrow.CursorAt(101, 150), Cursor::kSizeWestEast);
+}
+
+TEST(AreaSelection, ZoneAndFlagsKeepTheirLastValuesWhereNothingMatches) {
+  AreaSelection selection = DrawnSquare();
+  selection.TheMouseMove(100, 150);  // left edge
+  selection.TheMouseMove(150, 150);  // inside: moving allowed, the zone stays
+  EXPECT_EQ(selection.Zone(), kLeftEdge);
+  EXPECT_TRUE(selection.MoveAllowed());
+  EXPECT_FALSE(selection.ResizeAllowed());
+  selection.TheMouseMove(20, 20);  // nothing matches
+  EXPECT_EQ(selection.Zone(), kLeftEdge);
+  EXPECT_TRUE(selection.MoveAllowed());
+  EXPECT_FALSE(selection.ResizeAllowed());
+  // The cursor over the rectangle is still the move cursor of the last match.
+  EXPECT_EQ(selection.CursorAt(150, 120), Cursor::kMove);
+}
+
+struct PressCase {
+  const char* what;
+  Point press;
+  DragMode mode;
+  Point to;
+  Rect after;
+  int zoneAfter;
+};
+
+TEST(AreaSelection, APressMovesResizesOrStartsANewRectangle) {
+  const PressCase cases[] = {
+      {"inside moves", {150, 150}, DragMode::kMoving, {160, 170}, {110, 120, 210, 220}, kNoZone},
+      {"3 inside the left edge moves",
+       {103, 150},
+       DragMode::kMoving,
+       {113, 150},
+       {110, 100, 210, 200},
+       kNoZone},
+      {"left edge", {100, 150}, DragMode::kResizing, {120, 10}, {120, 100, 200, 200}, kLeftEdge},
+      {"2 inside the left edge",
+       {102, 150},
+       DragMode::kResizing,
+       {90, 150},
+       {90, 100, 200, 200},
+       kLeftEdge},
+      {"right edge", {199, 150}, DragMode::kResizing, {300, 10}, {100, 100, 300, 200}, kRightEdge},
+      {"top edge", {150, 100}, DragMode::kResizing, {170, 40}, {100, 40, 200, 200}, kTopEdge},
+      {"bottom edge",
+       {150, 199},
+       DragMode::kResizing,
+       {10, 300},
+       {100, 100, 200, 300},
+       kBottomEdge},
+      {"top-left corner", {100, 100}, DragMode::kResizing, {50, 60}, {50, 60, 200, 200}, kTopLeft},
+      {"top-right corner",
+       {199, 100},
+       DragMode::kResizing,
+       {300, 50},
+       {100, 50, 300, 200},
+       kTopRight},
+      {"bottom-left corner",
+       {100, 199},
+       DragMode::kResizing,
+       {20, 300},
+       {20, 100, 200, 300},
+       kBottomLeft},
+      {"bottom-right corner",
+       {199, 199},
+       DragMode::kResizing,
+       {250, 260},
+       {100, 100, 250, 260},
+       kBottomRight},
+      {"1 outside draws anew",
+       {99, 150},
+       DragMode::kDrawing,
+       {120, 170},
+       {99, 150, 120, 170},
+       kLeftEdge},
+      {"far outside draws anew",
+       {300, 300},
+       DragMode::kDrawing,
+       {250, 200},
+       {250, 200, 300, 300},
+       kBottomRight},
+  };
+  for (const PressCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    AreaSelection selection = DrawnSquare();
+    selection.TheMouseMove(c.press.x, c.press.y);
+    selection.TheMouseDown(c.press.x, c.press.y);
+    EXPECT_EQ(selection.Mode(), c.mode);
+    selection.TheMouseMove(c.to.x, c.to.y);
+    EXPECT_EQ(selection.Bounds(), c.after);
+    EXPECT_EQ(selection.Zone(), c.zoneAfter);
+    EXPECT_TRUE(selection.Visible());
+    EXPECT_TRUE(selection.ApplyEnabled());
+  }
+}
+
+TEST(AreaSelection, DrawingSpansFromTheAnchorToThePointerOnAnySide) {
+  const struct {
+    Point to;
+    Rect after;
+  } cases[] = {
+      {{350, 380}, {300, 300, 350, 380}},  // down and right
+      {{250, 200}, {250, 200, 300, 300}},  // up and left
+      {{350, 200}, {300, 200, 350, 300}},  // up and right
+      {{250, 380}, {250, 300, 300, 380}},  // down and left
+      {{300, 300}, {300, 300, 300, 300}},  // back on the anchor
+  };
+  for (const auto& c : cases) {
+    AreaSelection selection(kOverlayWidth, kOverlayHeight);
+    selection.TheMouseDown(300, 300);
+    EXPECT_EQ(selection.Bounds(), (Rect{300, 300, 300, 300}));
+    selection.TheMouseMove(400, 400);  // somewhere first: the anchor stays put
+    selection.TheMouseMove(c.to.x, c.to.y);
+    EXPECT_EQ(selection.Bounds(), c.after) << c.to.x << "," << c.to.y;
+  }
+}
+
+TEST(AreaSelection, DraggingAnEdgeOrCornerAcrossTheOppositeSideFlipsTheGrip) {
+  const struct {
+    const char* what;
+    Point press;
+    Point to;
+    Rect after;
+    int zone;
+  } cases[] = {
+      {"left edge past the right", {100, 150}, {250, 10}, {200, 100, 250, 200}, kRightEdge},
+      {"left edge onto the right", {100, 150}, {200, 150}, {200, 100, 200, 200}, kLeftEdge},
+      {"right edge past the left", {199, 150}, {40, 150}, {40, 100, 100, 200}, kLeftEdge},
+      {"top edge past the bottom", {150, 100}, {150, 260}, {100, 200, 200, 260}, kBottomEdge},
+      {"bottom edge past the top", {150, 199}, {150, 40}, {100, 40, 200, 100}, kTopEdge},
+      {"top-left past both", {100, 100}, {300, 300}, {200, 200, 300, 300}, kBottomRight},
+      {"top-left past the right only", {100, 100}, {300, 150}, {200, 150, 300, 200}, kTopRight},
+      {"top-right past both", {199, 100}, {50, 250}, {50, 200, 100, 250}, kBottomLeft},
+      {"bottom-left past both", {100, 199}, {250, 50}, {200, 50, 250, 100}, kTopRight},
+      {"bottom-right past both", {199, 199}, {20, 30}, {20, 30, 100, 100}, kTopLeft},
+      {"bottom-right past the bottom only", {199, 199}, {150, 30}, {100, 30, 150, 100}, kTopRight},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    AreaSelection selection = DrawnSquare();
+    selection.TheMouseMove(c.press.x, c.press.y);
+    selection.TheMouseDown(c.press.x, c.press.y);
+    selection.TheMouseMove(c.to.x, c.to.y);
+    EXPECT_EQ(selection.Bounds(), c.after);
+    EXPECT_EQ(selection.Zone(), c.zone);
+  }
+}
+
+TEST(AreaSelection, AFlippedGripFollowsThePointerBack) {
+  AreaSelection selection = DrawnSquare();
+  selection.TheMouseMove(100, 150);
+  selection.TheMouseDown(100, 150);
+  selection.TheMouseMove(250, 150);  // now the right edge, anchored at 200
+  selection.TheMouseMove(150, 150);  // back across: the left edge again
+  EXPECT_EQ(selection.Bounds(), (Rect{150, 100, 200, 200}));
+  EXPECT_EQ(selection.Zone(), kLeftEdge);
+}
+
+TEST(AreaSelection, MovingStopsAtEveryEdgeOfTheOverlay) {
+  // Grabbed at (150, 150), 50 pixels inside the 100 x 100 rectangle both ways.
+  const struct {
+    Point to;
+    Rect after;
+  } cases[] = {
+      {{160, 170}, {110, 120, 210, 220}}, {{20, 150}, {0, 100, 100, 200}},  // left
+      {{50, 150}, {0, 100, 100, 200}},     // exactly at the left edge
+      {{630, 150}, {540, 100, 640, 200}},  // right
+      {{150, 470}, {100, 380, 200, 480}},  // bottom
+      {{150, 10}, {100, 0, 200, 100}},     // top
+      {{-50, -80}, {0, 0, 100, 100}},      // top-left corner
+      {{900, 900}, {540, 380, 640, 480}},  // bottom-right corner
+  };
+  for (const auto& c : cases) {
+    AreaSelection selection = DrawnSquare();
+    selection.TheMouseMove(150, 150);
+    selection.TheMouseDown(150, 150);
+    selection.TheMouseMove(c.to.x, c.to.y);
+    EXPECT_EQ(selection.Bounds(), c.after) << c.to.x << "," << c.to.y;
+  }
+}
+
+TEST(AreaSelection, ReleaseDropsRectanglesOfOnePixelOrLess) {
+  const struct {
+    Point to;
+    bool kept;
+  } cases[] = {
+      {{100, 100}, false},  // a click without dragging: 0 x 0
+      {{101, 150}, false},  // 1 wide
+      {{150, 101}, false},  // 1 high
+      {{99, 99}, false},    // 1 x 1 up and left
+      {{102, 102}, true},   // 2 x 2
+      {{98, 98}, true},     // 2 x 2 up and left
+      {{300, 250}, true},
+  };
+  for (const auto& c : cases) {
+    AreaSelection selection(kOverlayWidth, kOverlayHeight);
+    Drag(selection, {100, 100}, c.to);
+    SCOPED_TRACE(::testing::Message() << "to " << c.to.x << "," << c.to.y);
+    EXPECT_EQ(selection.Mode(), DragMode::kNone);
+    EXPECT_EQ(selection.Visible(), c.kept);
+    EXPECT_EQ(selection.ApplyEnabled(), c.kept);
+    EXPECT_EQ(selection.HasSelection(), c.kept);
+  }
+}
+
+TEST(AreaSelection, AResizeDownToOnePixelDropsTheRectangleOnRelease) {
+  AreaSelection selection = DrawnSquare();
+  selection.TheMouseMove(100, 150);
+  selection.TheMouseDown(100, 150);
+  selection.TheMouseMove(199, 150);
+  EXPECT_TRUE(selection.Visible());
+  selection.TheMouseUp();
+  EXPECT_FALSE(selection.Visible());
+  EXPECT_FALSE(selection.ApplyEnabled());
+}
+
+TEST(AreaSelection, ASelectionNeedsAShownRectangleOfSomeSize) {
+  AreaSelection selection(kOverlayWidth, kOverlayHeight);
+  selection.TheMouseDown(100, 100);
+  // Shown and "Apply" available, but nothing to take while the button is still down.
+  EXPECT_TRUE(selection.Visible());
+  EXPECT_TRUE(selection.ApplyEnabled());
+  EXPECT_FALSE(selection.HasSelection());
+  selection.TheMouseMove(101, 120);
+  EXPECT_TRUE(selection.HasSelection());
+}
+
+TEST(AreaSelection, AHiddenRectangleCannotBeGrabbed) {
+  // A fresh overlay's hidden 1 x 1 rectangle sits at the screen's corner, where the unbounded
+  // bottom-right grip matches; a drag from that corner still draws a rectangle.
+  AreaSelection selection(kOverlayWidth, kOverlayHeight);
+  selection.TheMouseMove(0, 0);
+  EXPECT_TRUE(selection.ResizeAllowed());
+  selection.TheMouseDown(0, 0);
+  EXPECT_EQ(selection.Mode(), DragMode::kDrawing);
+  selection.TheMouseMove(50, 40);
+  selection.TheMouseUp();
+  EXPECT_EQ(selection.Bounds(), (Rect{0, 0, 50, 40}));
+  EXPECT_TRUE(selection.HasSelection());
+
+  // Likewise after a release dropped a rectangle.
+  AreaSelection dropped(kOverlayWidth, kOverlayHeight);
+  Drag(dropped, {100, 100}, {101, 101});
+  dropped.TheMouseMove(150, 150);
+  dropped.TheMouseMove(100, 100);
+  dropped.TheMouseDown(100, 100);
+  EXPECT_EQ(dropped.Mode(), DragMode::kDrawing);
+  EXPECT_EQ(dropped.CursorAt(100, 100), Cursor::kRect);
+}
+
+TEST(OverlayKeys, ShortcutsOfThePopupItems) {
+  const struct {
+    OverlayKey key;
+    bool applyEnabled;
+    OverlayCommands commands;
+  } cases[] = {
+      {OverlayKey::kEnter, true, {true, false}},  {OverlayKey::kEnter, false, {false, false}},
+      {OverlayKey::kEscape, true, {false, true}}, {OverlayKey::kEscape, false, {false, true}},
+      {OverlayKey::kOther, true, {false, false}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ShortcutCommands(c.key, c.applyEnabled), c.commands)
+        << static_cast<int>(c.key) << " " << c.applyEnabled;
+  }
+}
+
+TEST(OverlayKeys, PollingConfirmsThenClosesWhileShown) {
+  const struct {
+    bool visible;
+    bool enter;
+    bool esc;
+    OverlayCommands commands;
+  } cases[] = {
+      {true, true, false, {true, false}},  {true, false, true, {false, true}},
+      {true, true, true, {true, true}},    {true, false, false, {false, false}},
+      {false, true, true, {false, false}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PolledCommands(c.visible, c.enter, c.esc), c.commands)
+        << c.visible << c.enter << c.esc;
+  }
+}
+
+}  // namespace
+}  // namespace tessellum
