@@ -245,14 +245,16 @@ TEST_F(AreaOverlayTest, ThePointerShowsTheZoneCursorOverTheRectangleOnly) {
       {199, 199, IDC_SIZENWSE},
       {199, 100, IDC_SIZENESW},
       {150, 150, IDC_SIZEALL},
-      // Outside the rectangle the overlay's own cursor shows (the arrow in this test program,
-      // which has no "RECT" cursor resource), even where a grip zone reaches.
-      {250, 150, IDC_ARROW},
-      {99, 150, IDC_ARROW},
+      // Outside the rectangle the overlay's own "RECT" cursor shows (this test program links the
+      // program's resources), even where a grip zone reaches.
+      {250, 150, nullptr},
+      {99, 150, nullptr},
   };
+  const HCURSOR own = LoadCursorW(GetModuleHandleW(nullptr), L"RECT");
+  ASSERT_NE(own, nullptr);
   for (const auto& c : cases) {
     Mouse(WM_MOUSEMOVE, c.x, c.y);
-    EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, c.cursor)) << c.x << "," << c.y;
+    EXPECT_EQ(GetCursor(), c.cursor ? LoadCursorW(nullptr, c.cursor) : own) << c.x << "," << c.y;
   }
 }
 
