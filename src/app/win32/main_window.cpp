@@ -20,6 +20,8 @@ namespace tessellum {
 namespace {
 
 constexpr int kClientWidth = 481;
+// Posted to repaint the controls after the keyboard cues changed.
+constexpr UINT kRepaintControlsMessage = WM_APP + 1;
 constexpr int kClientHeight = 325;
 
 std::wstring ProgramPath() {
@@ -148,6 +150,16 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
       if (wParam == kStartupTimer) OnStartupTimer();
       if (wParam == kTrayTimer && settings_.TrayIconEnabled) tray_.Show(Handle());
+      return 0;
+    case WM_UPDATEUISTATE: {
+      // Keyboard cues changed (Alt was pressed): repaint the controls once the change has settled,
+      // or some of them keep drawing without their underlines and focus frames.
+      LRESULT result = Window::HandleMessage(message, wParam, lParam);
+      PostMessageW(Handle(), kRepaintControlsMessage, 0, 0);
+      return result;
+    }
+    case kRepaintControlsMessage:
+      RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_ERASE);
       return 0;
     case WM_HOTKEY:
       HotKeyMessage(wParam);
