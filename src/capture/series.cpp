@@ -56,4 +56,8 @@ void Series::Tick(Settings& settings, bool oneShot, SeriesHost& host) {
   if (endsHere && oneShot && settings.WorkMode != 0) host.EndOneShotRun();
 }
 
+bool AfterSaveActionDue(int workMode, const Series& series) {
+  return workMode != 2 || series.LastShotOfAutomaticSeries();
+}
+
 }  // namespace tessellum

@@ -60,4 +60,8 @@ class Series {
   bool lastShot_ = false;
 };
 
+// Whether a successful save is followed by the after-save action: always outside work mode 2, and
+// in a series only for the last shot of an automatic one.
+bool AfterSaveActionDue(int workMode, const Series& series);
+
 }  // namespace tessellum

@@ -8,26 +8,26 @@
 namespace tessellum {
 namespace {
 
-// Records every request in order, and for every shot whether it was the last of an automatic
-// series at the moment it was made.
+// Records every request in order, and for every shot whether its save would be followed by the
+// after-save action.
 class RecordingSeriesHost : public SeriesHost {
  public:
   Series* series = nullptr;
   std::vector<std::string> calls;
-  std::vector<bool> lastShotFlags;
+  std::vector<bool> afterSaveDue;
 
   void ArmSeriesTimer(int ms) override { calls.push_back("Arm(" + std::to_string(ms) + ")"); }
   void DisarmSeriesTimer() override { calls.push_back("Disarm"); }
   void CreateScreenshot(int kind) override {
     calls.push_back("CreateScreenshot(" + std::to_string(kind) + ")");
-    lastShotFlags.push_back(series->LastShotOfAutomaticSeries());
+    afterSaveDue.push_back(AfterSaveActionDue(2, *series));
   }
   void PriorityChange(bool raise) override {
     calls.push_back(std::string("PriorityChange(") + (raise ? "1" : "0") + ")");
   }
   void EndOneShotRun() override { calls.push_back("EndOneShotRun"); }
 
-  int Shots() const { return static_cast<int>(lastShotFlags.size()); }
+  int Shots() const { return static_cast<int>(afterSaveDue.size()); }
 };
 
 using Calls = std::vector<std::string>;
@@ -72,7 +72,7 @@ TEST_P(SeriesCountTest, MakesItsShotsAndRunsTheAfterSaveActionOnlyForTheLast) {
   EXPECT_EQ(host.Shots(), c.shots);
   std::vector<bool> onlyTheLast(static_cast<size_t>(c.shots), false);
   onlyTheLast.back() = true;
-  EXPECT_EQ(host.lastShotFlags, onlyTheLast);
+  EXPECT_EQ(host.afterSaveDue, onlyTheLast);
   EXPECT_FALSE(series.LastShotOfAutomaticSeries());
 }
 
@@ -82,6 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{0, 15, 15}, CountCase{1, 0, 1}, CountCase{1, 1, 1},
                       CountCase{1, 3, 3}, CountCase{2, 0, 2}, CountCase{2, 1, 2},
                       CountCase{2, 2, 2}, CountCase{2, 3, 3}, CountCase{2, 15, 15}));
+
+TEST(SeriesTest, OutsideASeriesEverySaveHasItsAfterSaveAction) {
+  Series series;
+  for (int workMode : {0, 1, 3}) EXPECT_TRUE(AfterSaveActionDue(workMode, series)) << workMode;
+  EXPECT_FALSE(AfterSaveActionDue(2, series));
+}
 
 TEST(SeriesTest, TheTickThatReachesTheCountStopsFirstThenMakesTheLastShot) {
   Settings settings = SeriesSettings(1);
@@ -139,7 +145,7 @@ TEST(SeriesTest, AManualSeriesRunsUntilStoppedAndKeepsItsCounter) {
     EXPECT_TRUE(series.Running());
     EXPECT_EQ(host.Shots(), 40);
     EXPECT_EQ(series.Counter(), start);
-    EXPECT_EQ(host.lastShotFlags, std::vector<bool>(40, false));  // no after-save action at all
+    EXPECT_EQ(host.afterSaveDue, std::vector<bool>(40, false));  // no after-save action at all
 
     series.Stop(host);
     EXPECT_EQ(host.calls.back(), "Disarm");
