@@ -35,3 +35,4 @@
 
 // Window classes, which the end-to-end tests look windows up by.
 #define TESSELLUM_MAIN_WINDOW_CLASS L"TessellumMainWindow"
+#define TESSELLUM_VIEWER_WINDOW_CLASS L"TessellumViewer"
