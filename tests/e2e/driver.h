@@ -66,6 +66,11 @@ HWND WaitForPopupMenu(std::chrono::milliseconds timeout = 10s);
 
 // Presses and releases keys through SendInput, as the keyboard would.
 void PressKeys(const std::vector<WORD>& virtualKeys);
+// Holds the modifiers down around the key, as a user would.
+void PressCombination(std::vector<WORD> modifiers, WORD key);
+
+// Clicks a push button of a window by its control id.
+void ClickButton(HWND window, int id);
 
 // HKEY_CURRENT_USER\Software\Tessellum.
 namespace registry {
@@ -94,19 +99,38 @@ class TempDirectory {
 std::vector<std::uint8_t> ReadFileBytes(const std::wstring& path);
 
 // A window over the whole primary screen, painted with a pattern that differs from pixel to pixel,
-// so that a shot of the screen can be compared exactly.
+// so that a shot of the screen can be compared exactly. Given an area, it covers only that, with
+// the pattern the screen would show there.
 class PatternWindow {
  public:
   PatternWindow();
+  explicit PatternWindow(const RECT& area);
   ~PatternWindow();
   PatternWindow(const PatternWindow&) = delete;
   PatternWindow& operator=(const PatternWindow&) = delete;
   static COLORREF ColourAt(int x, int y);
+  HWND Handle() const { return hwnd_; }
 
  private:
   HWND hwnd_ = nullptr;
   HBITMAP pattern_ = nullptr;
 };
+
+// Pixels as a scenario compares them: colours as RGB() gives them, row by row from the top.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<COLORREF> pixels;
+  COLORREF At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  // How many pixels differ from what `expected` says of their position.
+  int Mismatches(const std::function<COLORREF(int, int)>& expected) const;
+};
+
+// What the screen shows in an area.
+Picture ScreenPicture(const RECT& area);
+// The bitmap on the clipboard, of any depth; an empty picture when there is none.
+Picture ClipboardPicture();
+void ClearClipboard();
 
 // Each scenario starts and ends without stored settings.
 class CleanSettingsTest : public ::testing::Test {

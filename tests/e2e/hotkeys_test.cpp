@@ -9,23 +9,6 @@ namespace {
 
 using HotkeysTest = CleanSettingsTest;
 
-// Holds the modifiers down around the key, as a user would.
-void PressCombination(std::vector<WORD> modifiers, WORD key) {
-  std::vector<INPUT> inputs;
-  auto add = [&](WORD vk, DWORD flags) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = vk;
-    input.ki.dwFlags = flags;
-    inputs.push_back(input);
-  };
-  for (WORD m : modifiers) add(m, 0);
-  add(key, 0);
-  add(key, KEYEVENTF_KEYUP);
-  for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it) add(*it, KEYEVENTF_KEYUP);
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
-
 TEST_F(HotkeysTest, PrintScreenInAutosaveModeSavesAShotAndKeepsRunning) {
   TempDirectory folder;
   registry::WriteNumber(L"WorkMode", 1);
