@@ -12,7 +12,8 @@ namespace {
 // after-save action.
 class RecordingSeriesHost : public SeriesHost {
  public:
-  Series* series = nullptr;
+  explicit RecordingSeriesHost(const Series& series) : series_(series) {}
+
   std::vector<std::string> calls;
   std::vector<bool> afterSaveDue;
 
@@ -20,7 +21,7 @@ class RecordingSeriesHost : public SeriesHost {
   void DisarmSeriesTimer() override { calls.push_back("Disarm"); }
   void CreateScreenshot(int kind) override {
     calls.push_back("CreateScreenshot(" + std::to_string(kind) + ")");
-    afterSaveDue.push_back(AfterSaveActionDue(2, *series));
+    afterSaveDue.push_back(AfterSaveActionDue(2, series_));
   }
   void PriorityChange(bool raise) override {
     calls.push_back(std::string("PriorityChange(") + (raise ? "1" : "0") + ")");
@@ -28,6 +29,15 @@ class RecordingSeriesHost : public SeriesHost {
   void EndOneShotRun() override { calls.push_back("EndOneShotRun"); }
 
   int Shots() const { return static_cast<int>(afterSaveDue.size()); }
+
+ private:
+  const Series& series_;
+};
+
+// A series and the host that watches it.
+struct Rig {
+  Series series;
+  RecordingSeriesHost host{series};
 };
 
 using Calls = std::vector<std::string>;
@@ -57,9 +67,8 @@ class SeriesCountTest : public ::testing::TestWithParam<CountCase> {};
 TEST_P(SeriesCountTest, MakesItsShotsAndRunsTheAfterSaveActionOnlyForTheLast) {
   const CountCase& c = GetParam();
   Settings settings = SeriesSettings(c.quantity);
-  Series series;
-  RecordingSeriesHost host;
-  host.series = &series;
+  Rig rig;
+  auto& [series, host] = rig;
   if (c.kind == 2) {
     series.StartArea({10, 20, 110, 70}, settings, host);
     host.CreateScreenshot(2);  // the confirmation itself
@@ -91,9 +100,8 @@ TEST(SeriesTest, OutsideASeriesEverySaveHasItsAfterSaveAction) {
 
 TEST(SeriesTest, TheTickThatReachesTheCountStopsFirstThenMakesTheLastShot) {
   Settings settings = SeriesSettings(1);
-  Series series;
-  RecordingSeriesHost host;
-  host.series = &series;
+  Rig rig;
+  auto& [series, host] = rig;
   series.Start(0, host);
   series.Tick(settings, false, host);
   EXPECT_EQ(host.calls,
@@ -112,9 +120,8 @@ TEST_P(SeriesOneShotTest, ARunForOneShotEndsAfterTheLastShotOfItsSeries) {
   const OneShotCase& c = GetParam();
   Settings settings = SeriesSettings(2);
   settings.WorkMode = c.workMode;
-  Series series;
-  RecordingSeriesHost host;
-  host.series = &series;
+  Rig rig;
+  auto& [series, host] = rig;
   series.Start(1, host);
   series.Tick(settings, c.oneShot, host);
   EXPECT_EQ(host.calls.back(), "CreateScreenshot(1)");  // the first shot ends nothing
@@ -132,9 +139,8 @@ TEST(SeriesTest, AManualSeriesRunsUntilStoppedAndKeepsItsCounter) {
   for (int kind : {0, 2}) {
     SCOPED_TRACE("kind " + std::to_string(kind));
     Settings settings = SeriesSettings(0, true);
-    Series series;
-    RecordingSeriesHost host;
-    host.series = &series;
+    Rig rig;
+    auto& [series, host] = rig;
     if (kind == 2) {
       series.StartArea({0, 0, 50, 50}, settings, host);
     } else {
@@ -158,9 +164,8 @@ TEST(SeriesTest, AManualSeriesRunsUntilStoppedAndKeepsItsCounter) {
 
 TEST(SeriesTest, StartsSetTheirCountersKindsAndFirstPeriods) {
   Settings settings = SeriesSettings(15, false, 0);
-  Series series;
-  RecordingSeriesHost host;
-  host.series = &series;
+  Rig rig;
+  auto& [series, host] = rig;
 
   series.Start(1, host);
   EXPECT_TRUE(series.Running());
@@ -189,9 +194,8 @@ TEST_P(SeriesIntervalTest, EveryTickClampsTheIntervalAndWritesItBack) {
   const IntervalCase& c = GetParam();
   EXPECT_EQ(ClampInterval(c.intervalOfTime), c.clamped);
   Settings settings = SeriesSettings(5, false, c.intervalOfTime);
-  Series series;
-  RecordingSeriesHost host;
-  host.series = &series;
+  Rig rig;
+  auto& [series, host] = rig;
   series.Start(0, host);
   series.Tick(settings, false, host);
   EXPECT_EQ(settings.IntervalOfTime, c.clamped);
@@ -206,9 +210,8 @@ INSTANTIATE_TEST_SUITE_P(Table, SeriesIntervalTest,
 
 TEST(SeriesTest, TheTimerIsReArmedOnlyWhenTheIntervalChanges) {
   Settings settings = SeriesSettings(0, true, 3);
-  Series series;
-  RecordingSeriesHost host;
-  host.series = &series;
+  Rig rig;
+  auto& [series, host] = rig;
   series.Start(0, host);
   series.Tick(settings, false, host);
   series.Tick(settings, false, host);
