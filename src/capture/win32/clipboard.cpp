@@ -9,9 +9,10 @@ namespace tessellum {
 
 namespace {
 
-// Clipboard viewers open the clipboard on every change: a brief wait usually finds it free.
-constexpr int kOpenAttempts = 5;
-constexpr DWORD kWaitBetweenAttemptsMs = 20;
+// Clipboard viewers and managers open the clipboard after every change to read what came: the
+// copy waits for them up to about half a second, then gives up rather than hang the interface.
+constexpr int kOpenAttempts = 10;
+constexpr DWORD kWaitBetweenAttemptsMs = 50;
 
 bool OpenClipboardBriefly(HWND owner) {
   for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
