@@ -131,6 +131,15 @@ HWND Program::MainWindow(std::chrono::milliseconds timeout) const {
   return found;
 }
 
+HWND Program::ReadyMainWindow() const {
+  HWND main = MainWindow();
+  // The window exists before the start-up has registered the hotkeys; the start-up is over once
+  // the program waits in its message loop. Wine may call a process idle a little early.
+  if (main) WaitForInputIdle(info_.hProcess, 10000);
+  if (main) WaitUntil([] { return false; }, 300ms);
+  return main;
+}
+
 HWND Program::WaitForMessageBox(std::chrono::milliseconds timeout) const {
   HWND found = nullptr;
   WaitUntil(

@@ -42,6 +42,8 @@ class Program {
   std::vector<HWND> VisibleWindows() const;
   // The hidden main window, once the program has created it.
   HWND MainWindow(std::chrono::milliseconds timeout = 10s) const;
+  // The main window, once the program has come far enough to answer its hotkeys.
+  HWND ReadyMainWindow() const;
 
   // A message box of the program with the title "Tessellum", once it is shown.
   HWND WaitForMessageBox(std::chrono::milliseconds timeout = 10s) const;

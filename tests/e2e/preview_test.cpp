@@ -76,9 +76,8 @@ TEST_F(PreviewTest, ViewShowsAWindowShotPixelForPixelAndSwitchesToFullScreenAndB
   registry::WriteNumber(L"WorkMode", 0);
   registry::WriteNumber(L"CopyImageToClipboard", 0);
   Program program;
-  HWND main = program.MainWindow();
+  HWND main = program.ReadyMainWindow();
   ASSERT_NE(main, nullptr);
-  WaitUntil([] { return false; }, 300ms);
 
   // A 200 x 100 window in front, taken by Alt+PrintScreen.
   const RECT shot{100, 80, 300, 180};

@@ -9,12 +9,6 @@ namespace {
 
 using WorkModesTest = CleanSettingsTest;
 
-// The program, started and ready for its hotkeys.
-void WaitForHotkeys(const Program& program) {
-  ASSERT_NE(program.MainWindow(), nullptr);
-  WaitUntil([] { return false; }, 300ms);
-}
-
 void Settle(std::chrono::milliseconds time) {
   WaitUntil([] { return false; }, time);
 }
@@ -31,7 +25,7 @@ TEST_F(WorkModesTest, ClipboardModePutsTheScreenOnTheClipboardAndWritesNoFile) {
   PatternWindow screen;
   ClearClipboard();
   Program program;
-  WaitForHotkeys(program);
+  ASSERT_NE(program.ReadyMainWindow(), nullptr);
 
   PressCombination({}, VK_SNAPSHOT);
   ASSERT_TRUE(WaitUntil([] { return IsClipboardFormatAvailable(CF_DIB) != FALSE; }));
@@ -63,7 +57,7 @@ TEST_F(WorkModesTest, AClipboardHeldByAnotherProgramFailsTheShotBeforeItIsSaved)
   registry::WriteText(L"DirAutosave", folder.Path());
   registry::WriteNumber(L"GraphFormatAutosave", 0);
   Program program;
-  WaitForHotkeys(program);
+  ASSERT_NE(program.ReadyMainWindow(), nullptr);
 
   // This test program holds the clipboard open, as a slow clipboard reader might.
   HWND holder = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
@@ -96,7 +90,7 @@ TEST_F(WorkModesTest, AnAutomaticSeriesWritesItsCountOfFilesAndStops) {
   TempDirectory folder;
   StoreSeriesSettings(folder, false, 1, 3);
   Program program;
-  WaitForHotkeys(program);
+  ASSERT_NE(program.ReadyMainWindow(), nullptr);
 
   PressCombination({}, VK_SNAPSHOT);
   EXPECT_TRUE(WaitUntil([&] { return folder.Files().size() >= 3; }));
@@ -112,7 +106,7 @@ TEST_F(WorkModesTest, PrintScreenAgainStopsAManualSeries) {
   TempDirectory folder;
   StoreSeriesSettings(folder, true, 2, 3);
   Program program;
-  WaitForHotkeys(program);
+  ASSERT_NE(program.ReadyMainWindow(), nullptr);
 
   PressCombination({}, VK_SNAPSHOT);
   // A manual series goes past its quantity.
