@@ -42,6 +42,20 @@ void ExpectPreviewPage(HWND main) {
   EXPECT_TRUE(IsWindowVisible(GetDlgItem(main, IDC_PNGBITBTN1)));
   EXPECT_TRUE(IsWindowVisible(GetDlgItem(main, IDC_PNGBITBTN2)));
   EXPECT_TRUE(IsWindowEnabled(GetDlgItem(main, IDC_PNGBUTTON1)));
+  RECT box;
+  GetClientRect(GetDlgItem(main, IDC_SCREENSHOTPREVIEW), &box);
+  EXPECT_EQ(box.right, 372);
+  EXPECT_EQ(box.bottom, 256);
+}
+
+// Whether the screen shows, at `origin`, the pattern of the shot's area pixel for pixel.
+bool ShowsShot(POINT origin, const RECT& shot) {
+  const int width = shot.right - shot.left;
+  const int height = shot.bottom - shot.top;
+  Picture shown = ScreenPicture({origin.x, origin.y, origin.x + width, origin.y + height});
+  return shown.Mismatches([&](int x, int y) {
+    return PatternWindow::ColourAt(shot.left + x, shot.top + y);
+  }) == 0;
 }
 
 TEST_F(PreviewTest, AFullScreenShotWaitsOnThePreviewPageAndViewShowsItOverTheWorkArea) {
@@ -89,6 +103,10 @@ TEST_F(PreviewTest, ViewShowsAWindowShotPixelForPixelAndSwitchesToFullScreenAndB
     ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
   }
   ExpectPreviewPage(main);
+  // Smaller than the box, the shot is shown at its own size in the middle of it.
+  POINT inBox{(372 - 200) / 2, (256 - 100) / 2};
+  ClientToScreen(GetDlgItem(main, IDC_SCREENSHOTPREVIEW), &inBox);
+  EXPECT_TRUE(WaitUntil([&] { return ShowsShot(inBox, shot); }, 5s));
 
   ClickButton(main, IDC_PNGBITBTN1);
   HWND viewer = WaitForViewer(program);
@@ -99,12 +117,7 @@ TEST_F(PreviewTest, ViewShowsAWindowShotPixelForPixelAndSwitchesToFullScreenAndB
   EXPECT_EQ(client.bottom, 100);
   POINT origin{0, 0};
   ClientToScreen(viewer, &origin);
-  Picture shown;
-  WaitUntil([&] {
-    shown = ScreenPicture({origin.x, origin.y, origin.x + 200, origin.y + 100});
-    return shown.Mismatches([&](int x, int y) { return PatternWindow::ColourAt(shot.left + x, shot.top + y); }) == 0;
-  }, 5s);
-  EXPECT_EQ(shown.Mismatches([&](int x, int y) { return PatternWindow::ColourAt(shot.left + x, shot.top + y); }), 0);
+  EXPECT_TRUE(WaitUntil([&] { return ShowsShot(origin, shot); }, 5s));
 
   // Pressing View again changes nothing.
   const RECT normal = Bounds(viewer);
