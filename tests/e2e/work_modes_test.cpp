@@ -102,6 +102,16 @@ TEST_F(WorkModesTest, AnAutomaticSeriesWritesItsCountOfFilesAndStops) {
   EXPECT_TRUE(program.Running());
 }
 
+TEST_F(WorkModesTest, ARunForOneShotInSeriesModeEndsAfterTheLastShotOfTheSeries) {
+  TempDirectory folder;
+  StoreSeriesSettings(folder, false, 1, 2);
+  Program program(L"/screenshot_full");
+  ASSERT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
+  EXPECT_EQ(folder.Files().size(), 2u);
+  // The counter the run leaves behind has counted the last shot too.
+  EXPECT_EQ(registry::ReadNumber(L"NumberSerial"), std::optional<DWORD>(2));
+}
+
 TEST_F(WorkModesTest, PrintScreenAgainStopsAManualSeries) {
   TempDirectory folder;
   StoreSeriesSettings(folder, true, 2, 3);
