@@ -42,3 +42,4 @@
 // The area overlay's popup menu: "Apply" and "Cancel".
 #define IDM_OVERLAY_APPLY 40030
 #define IDM_OVERLAY_CANCEL 40031
+#define TESSELLUM_VIEWER_WINDOW_CLASS L"TessellumViewer"

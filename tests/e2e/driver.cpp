@@ -131,6 +131,15 @@ HWND Program::MainWindow(std::chrono::milliseconds timeout) const {
   return found;
 }
 
+HWND Program::ReadyMainWindow() const {
+  HWND main = MainWindow();
+  // The window exists before the start-up has registered the hotkeys; the start-up is over once
+  // the program waits in its message loop. Wine may call a process idle a little early.
+  if (main) WaitForInputIdle(info_.hProcess, 10000);
+  if (main) WaitUntil([] { return false; }, 300ms);
+  return main;
+}
+
 HWND Program::WaitForMessageBox(std::chrono::milliseconds timeout) const {
   HWND found = nullptr;
   WaitUntil(
@@ -274,6 +283,11 @@ void DragMouse(POINT from, POINT to) {
   MouseButton(MOUSEEVENTF_LEFTUP);
 }
 
+void ClickButton(HWND window, int id) {
+  PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(window, id)));
+}
+
 namespace registry {
 
 void DeleteSettings() { RegDeleteTreeW(HKEY_CURRENT_USER, kSettingsKey); }
@@ -394,9 +408,12 @@ COLORREF PatternWindow::ColourAt(int x, int y) {
   return RGB((x * 7 + y) & 0xFF, (y * 5 + x / 3) & 0xFF, ((x ^ y) * 3) & 0xFF);
 }
 
-PatternWindow::PatternWindow() {
-  const int width = GetSystemMetrics(SM_CXSCREEN);
-  const int height = GetSystemMetrics(SM_CYSCREEN);
+PatternWindow::PatternWindow()
+    : PatternWindow(RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}) {}
+
+PatternWindow::PatternWindow(const RECT& area) {
+  const int width = area.right - area.left;
+  const int height = area.bottom - area.top;
 
   // The pattern is drawn once into a bitmap and blitted on every paint.
   BITMAPINFO info{};
@@ -406,7 +423,7 @@ PatternWindow::PatternWindow() {
   auto* pixels = static_cast<std::uint32_t*>(bits);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      COLORREF c = ColourAt(x, y);
+      COLORREF c = ColourAt(area.left + x, area.top + y);
       pixels[y * width + x] = GetBValue(c) | GetGValue(c) << 8 | GetRValue(c) << 16;
     }
   }
@@ -419,7 +436,9 @@ PatternWindow::PatternWindow() {
       auto pattern = reinterpret_cast<HBITMAP>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
       HDC memory = CreateCompatibleDC(dc);
       HGDIOBJ previous = SelectObject(memory, pattern);
-      BitBlt(dc, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), memory, 0, 0, SRCCOPY);
+      RECT client;
+      GetClientRect(hwnd, &client);
+      BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
       SelectObject(memory, previous);
       DeleteDC(memory);
       EndPaint(hwnd, &ps);
@@ -431,8 +450,8 @@ PatternWindow::PatternWindow() {
   wc.lpszClassName = L"TessellumE2EPattern";
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   RegisterClassW(&wc);
-  hwnd_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, wc.lpszClassName, L"pattern", WS_POPUP, 0, 0,
-                          width, height, nullptr, nullptr, wc.hInstance, nullptr);
+  hwnd_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, wc.lpszClassName, L"pattern", WS_POPUP,
+                          area.left, area.top, width, height, nullptr, nullptr, wc.hInstance, nullptr);
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(pattern_));
   ShowWindow(hwnd_, SW_SHOW);
   UpdateWindow(hwnd_);
@@ -442,6 +461,79 @@ PatternWindow::PatternWindow() {
 PatternWindow::~PatternWindow() {
   DestroyWindow(hwnd_);
   DeleteObject(pattern_);
+}
+
+
+int Picture::Mismatches(const std::function<COLORREF(int, int)>& expected) const {
+  int wrong = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) wrong += At(x, y) != expected(x, y);
+  }
+  return wrong;
+}
+
+namespace {
+
+// Lets GDI convert whatever `draw` puts into a top-down 32-bit bitmap of the size given.
+Picture DrawnPicture(int width, int height, const std::function<void(HDC)>& draw) {
+  Picture picture;
+  if (width <= 0 || height <= 0) return picture;
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HDC memory = CreateCompatibleDC(nullptr);
+  HGDIOBJ previous = SelectObject(memory, bitmap);
+  draw(memory);
+  GdiFlush();
+  picture.width = width;
+  picture.height = height;
+  const auto* pixels = static_cast<const std::uint32_t*>(bits);
+  for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i) {
+    picture.pixels.push_back(RGB(pixels[i] >> 16 & 0xFF, pixels[i] >> 8 & 0xFF, pixels[i] & 0xFF));
+  }
+  SelectObject(memory, previous);
+  DeleteDC(memory);
+  DeleteObject(bitmap);
+  return picture;
+}
+
+}  // namespace
+
+Picture ScreenPicture(const RECT& area) {
+  return DrawnPicture(area.right - area.left, area.bottom - area.top, [&](HDC memory) {
+    HDC screen = GetDC(nullptr);
+    BitBlt(memory, 0, 0, area.right - area.left, area.bottom - area.top, screen, area.left, area.top,
+           SRCCOPY);
+    ReleaseDC(nullptr, screen);
+  });
+}
+
+Picture ClipboardPicture() {
+  Picture picture;
+  if (!OpenClipboard(nullptr)) return picture;
+  if (HGLOBAL dib = GetClipboardData(CF_DIB)) {
+    const auto* info = static_cast<const BITMAPINFO*>(GlobalLock(dib));
+    const BITMAPINFOHEADER& header = info->bmiHeader;
+    size_t colours = header.biClrUsed;
+    if (colours == 0 && header.biBitCount <= 8) colours = size_t{1} << header.biBitCount;
+    if (header.biCompression == BI_BITFIELDS) colours = 3;
+    const auto* bits = reinterpret_cast<const std::uint8_t*>(info) + header.biSize + colours * 4;
+    const int height = header.biHeight < 0 ? -header.biHeight : header.biHeight;
+    picture = DrawnPicture(header.biWidth, height, [&](HDC memory) {
+      SetDIBitsToDevice(memory, 0, 0, header.biWidth, height, 0, 0, 0, height, bits, info,
+                        DIB_RGB_COLORS);
+    });
+    GlobalUnlock(dib);
+  }
+  CloseClipboard();
+  return picture;
+}
+
+void ClearClipboard() {
+  if (!OpenClipboard(nullptr)) return;
+  EmptyClipboard();
+  CloseClipboard();
 }
 
 }  // namespace e2e

@@ -42,6 +42,8 @@ class Program {
   std::vector<HWND> VisibleWindows() const;
   // The hidden main window, once the program has created it.
   HWND MainWindow(std::chrono::milliseconds timeout = 10s) const;
+  // The main window, once the program has come far enough to answer its hotkeys.
+  HWND ReadyMainWindow() const;
 
   // A message box of the program with the title "Tessellum", once it is shown.
   HWND WaitForMessageBox(std::chrono::milliseconds timeout = 10s) const;
@@ -66,6 +68,8 @@ HWND WaitForPopupMenu(std::chrono::milliseconds timeout = 10s);
 
 // Presses and releases keys through SendInput, as the keyboard would.
 void PressKeys(const std::vector<WORD>& virtualKeys);
+// Clicks a push button of a window by its control id.
+void ClickButton(HWND window, int id);
 
 // Waits until some program holds the global hotkey: this test program can no longer register it.
 bool WaitUntilHotkeyHeld(UINT modifiers, UINT key, std::chrono::milliseconds timeout = 15s);
@@ -110,30 +114,43 @@ class TempDirectory {
 
 std::vector<std::uint8_t> ReadFileBytes(const std::wstring& path);
 
-// The pixels of a BMP file of 24 or 32 bits, as colours.
+// Pixels as a scenario compares them: colours as RGB() gives them, row by row from the top.
 struct Picture {
   int width = 0;
   int height = 0;
-  std::vector<COLORREF> pixels;  // the top row first
-  COLORREF At(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
+  std::vector<COLORREF> pixels;
+  COLORREF At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  // How many pixels differ from what `expected` says of their position.
+  int Mismatches(const std::function<COLORREF(int, int)>& expected) const;
 };
+
+// The pixels of a BMP file of 24 or 32 bits.
 // Nothing when the bytes are not a whole BMP file of such a depth (one still being written).
 std::optional<Picture> ReadBmp(const std::vector<std::uint8_t>& bytes);
 
 // A window over the whole primary screen, painted with a pattern that differs from pixel to pixel,
-// so that a shot of the screen can be compared exactly.
+// so that a shot of the screen can be compared exactly. Given an area, it covers only that, with
+// the pattern the screen would show there.
 class PatternWindow {
  public:
   PatternWindow();
+  explicit PatternWindow(const RECT& area);
   ~PatternWindow();
   PatternWindow(const PatternWindow&) = delete;
   PatternWindow& operator=(const PatternWindow&) = delete;
   static COLORREF ColourAt(int x, int y);
+  HWND Handle() const { return hwnd_; }
 
  private:
   HWND hwnd_ = nullptr;
   HBITMAP pattern_ = nullptr;
 };
+
+// What the screen shows in an area.
+Picture ScreenPicture(const RECT& area);
+// The bitmap on the clipboard, of any depth; an empty picture when there is none.
+Picture ClipboardPicture();
+void ClearClipboard();
 
 // Each scenario starts and ends without stored settings.
 class CleanSettingsTest : public ::testing::Test {

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "lang/win32/translate.h"
+#include "capture/picture_fit.h"
 #include "resource.h"
 #include "ui/text.h"
 
@@ -85,9 +86,17 @@ bool MainFrame::Create(HWND window, const Strings& strings) {
   const int top = kHeaderHeight;
   const int width = kWidth - left - 4;
   const int height = bottom - top;
-  preview_ = MakeControl(window, L"STATIC", SS_BITMAP | SS_CENTERIMAGE | SS_SUNKEN,
-                         IDC_SCREENSHOTPREVIEW, left + (width - 372) / 2, top + (height - 256) / 2,
-                         372, 256, font_);
+  // The picture box, whose client is exactly the preview size inside its sunken edge; its
+  // painting belongs to the screenshot's preview, and a double-click on it opens the viewer.
+  preview_ = MakeControl(window, L"STATIC", SS_NOTIFY | SS_SUNKEN, IDC_SCREENSHOTPREVIEW, 0, 0,
+                         kPreviewWidth, kPreviewHeight, font_);
+  RECT edge{0, 0, kPreviewWidth, kPreviewHeight};
+  AdjustWindowRectEx(&edge, static_cast<DWORD>(GetWindowLongPtrW(preview_, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongPtrW(preview_, GWL_EXSTYLE)));
+  const int boxWidth = edge.right - edge.left;
+  const int boxHeight = edge.bottom - edge.top;
+  SetWindowPos(preview_, nullptr, left + (width - boxWidth) / 2, top + (height - boxHeight) / 2,
+               boxWidth, boxHeight, SWP_NOZORDER | SWP_NOACTIVATE);
 
   tabs_ = MakeControl(window, WC_TABCONTROLW, WS_CLIPSIBLINGS | WS_TABSTOP | TCS_MULTILINE, IDC_PAGECONTROL1, left,
                       top, width, height, font_);

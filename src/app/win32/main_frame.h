@@ -43,6 +43,9 @@ class MainFrame {
   // Puts the texts of the current language on the header, the tabs, the link and the buttons.
   void Translate(const Strings& strings, std::wstring* settingsFileFilter = nullptr);
 
+  // The picture box of the preview page.
+  HWND PreviewControl() const { return preview_; }
+
   void EnablePreviewButton(bool enabled);
   bool PreviewButtonEnabled() const;
 

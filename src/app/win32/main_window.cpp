@@ -5,6 +5,7 @@
 #include "app/single_instance.h"
 #include "app/win32/single_instance.h"
 #include "capture/screen.h"
+#include "capture/win32/clipboard.h"
 #include "hotkeys/hotkey_plan.h"
 #include "output/auto_name.h"
 #include "output/bmp_writer.h"
@@ -55,6 +56,7 @@ bool MainWindow::Start(const std::vector<std::string>& arguments) {
   taskbarCreatedMessage_ = RegisterWindowMessageW(L"TaskbarCreated");
   shortcuts_ = LoadAcceleratorsW(instance_, MAKEINTRESOURCEW(IDA_MAIN));
   if (!frame_.Create(Handle(), strings_)) return false;
+  if (!viewer_.Create() || !preview_.Attach(frame_.PreviewControl(), screenshot_)) return false;
 
   requests_ = Check_cmd_Params(arguments);
   oneShot_ = requests_.OneShot;
@@ -97,6 +99,8 @@ bool MainWindow::PreTranslate(MSG& message) {
   if (!Handle() || !IsWindowVisible(Handle())) return false;
   // Enter and Esc belong to the overlay while it is shown, not to this window's shortcuts.
   if (overlay_.Visible()) return false;
+  // The window's shortcuts are its own: Esc in the viewer closes the viewer, not this window.
+  if (message.hwnd != Handle() && !IsChild(Handle(), message.hwnd)) return false;
   if (shortcuts_ && TranslateAcceleratorW(Handle(), shortcuts_, &message)) return true;
   HWND page = frame_.PageIndex() == 1 ? frame_.TabBox(frame_.ActiveTab()).Page() : nullptr;
   return page && IsDialogMessageW(page, &message);
@@ -150,6 +154,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
       if (wParam == kStartupTimer) OnStartupTimer();
       if (wParam == kTrayTimer && settings_.TrayIconEnabled) tray_.Show(Handle());
+      if (wParam == kSeriesTimer) Timer2Timer();
       return 0;
     case WM_UPDATEUISTATE: {
       // Keyboard cues changed (Alt was pressed): repaint the controls once the change has settled,
@@ -168,6 +173,10 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       OnTrayMessage(lParam);
       return 0;
     case WM_COMMAND:
+      if (LOWORD(wParam) == IDC_SCREENSHOTPREVIEW) {
+        if (HIWORD(wParam) == STN_DBLCLK) PngBitBtn1Click();
+        return 0;
+      }
       OnCommand(LOWORD(wParam));
       return 0;
     case WM_NOTIFY: {
@@ -179,6 +188,11 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_CLOSE:
       ReadPages();
+      // With the viewer open, closing only closes the viewer.
+      if (viewer_.Visible()) {
+        viewer_.Close();
+        return 0;
+      }
       // Closing only hides the window while the program runs.
       if (keepRunning_) {
         ShowWindow(Handle(), SW_HIDE);
@@ -285,6 +299,12 @@ void MainWindow::OnCommand(int id) {
         MessageBeep(0);
       }
       break;
+    case IDC_PNGBITBTN1:
+      PngBitBtn1Click();
+      break;
+    case IDC_PNGBITBTN2:
+      PngBitBtn2Click();
+      break;
     case IDM_TRAY_ABOUT:
     case IDM_SHOW_ABOUT:
     case IDC_LABEL50:
@@ -331,6 +351,7 @@ void MainWindow::NotRegHotkeyMessage(const std::string& name) {
 
 void MainWindow::HotKeyMessage(WPARAM identifier) {
   if (overlay_.Visible()) return;
+  if (viewer_.Visible()) return;
   int hotkey = hotkeys_.HotkeyOf(identifier);
   if (hotkey == 0) return;
   ReadPages();
@@ -338,16 +359,19 @@ void MainWindow::HotKeyMessage(WPARAM identifier) {
   ShowOnPages();
 }
 
-void MainWindow::StartSeriesTimer(int captureKind) {
-  seriesKind_ = captureKind;
-  seriesCounter_ = 1;
-  seriesRunning_ = true;
-  SetTimer(Handle(), kSeriesTimer, 1, nullptr);
+void MainWindow::StartSeriesTimer(int captureKind) { series_.Start(captureKind, *this); }
+
+void MainWindow::StopSeriesTimer() { series_.Stop(*this); }
+
+void MainWindow::ArmSeriesTimer(int milliseconds) {
+  SetTimer(Handle(), kSeriesTimer, static_cast<UINT>(milliseconds), nullptr);
 }
 
-void MainWindow::StopSeriesTimer() {
-  seriesRunning_ = false;
-  KillTimer(Handle(), kSeriesTimer);
+void MainWindow::DisarmSeriesTimer() { KillTimer(Handle(), kSeriesTimer); }
+
+void MainWindow::EndOneShotRun() {
+  // A failed save may have ended the run already, inside the last shot.
+  if (keepRunning_) QuitEx();
 }
 
 void MainWindow::ChooseScreenArea() { tessellum::ChooseScreenArea(AreaMode(), *this); }
@@ -376,15 +400,18 @@ void MainWindow::OnAreaClosed(std::optional<AreaOverlay::Area> area) {
   AreaTaken(area->rect, AreaMode(), *this);
 }
 
-void MainWindow::StartAreaSeries(const Rect&) {
-  // Hook for the series of work mode 2: it starts here, on the confirmation of its area, with
-  // the shot in hand as its first shot.
+void MainWindow::StartAreaSeries(const Rect& area) {
+  // The series of work mode 2 starts on the confirmation of its area, the shot in hand first.
+  series_.StartArea(area, settings_, *this);
 }
 
 void MainWindow::RouteScreenshot() {
-  // The same continuation as CreateScreenshot's after its capture.
-  if (settings_.WorkMode == 1) AutosaveScreenshot();
+  // An area shot goes where every shot goes.
+  RouteShot(settings_, oneShot_, *this);
+  preview_.Refresh();
 }
+
+void MainWindow::Timer2Timer() { series_.Tick(settings_, oneShot_, *this); }
 
 void MainWindow::ShowSettings() {
   SelectMainPage(1);
@@ -397,23 +424,58 @@ void MainWindow::PriorityChange(bool) {}
 
 void MainWindow::CreateScreenshot(int captureKind) {
   Rect rect = screen_.PrimaryScreenRect();
-  if (captureKind == 1) {
-    // The whole frame of the window in the foreground; with none there is nothing to take.
-    HWND active = GetForegroundWindow();
-    RECT frame;
-    if (!active || !GetWindowRect(active, &frame)) {
-      MessageBeep(0);
-      if (oneShot_) QuitEx();
-      return;
+  if (captureKind == 2) {
+    // A tick of an area series: the remembered area, from the live screen.
+    if (settings_.WorkMode != 2) return;
+    rect = series_.Area();
+  } else {
+    if (AutomaticPriority(settings_)) PriorityChange(true);
+    if (captureKind == 1) {
+      // The whole frame of the window in the foreground; with none there is nothing to take.
+      HWND active = GetForegroundWindow();
+      RECT frame;
+      if (!active || !GetWindowRect(active, &frame)) {
+        ShotFailed(settings_, oneShot_, *this);
+        return;
+      }
+      rect = {frame.left, frame.top, frame.right, frame.bottom};
     }
-    rect = {frame.left, frame.top, frame.right, frame.bottom};
   }
   if (!screen_.CaptureScreenRect(rect, isWin2000OrLater_, settings_.IncludeCursor, screenshot_)) {
-    MessageBeep(MB_OK);
-    if (oneShot_) QuitEx();
+    ShotFailed(settings_, oneShot_, *this);
     return;
   }
-  if (settings_.WorkMode == 1) AutosaveScreenshot();
+  RouteShot(settings_, oneShot_, *this);
+  // The picture box shows the image as the route left it: the new shot, or nothing once saved.
+  preview_.Refresh();
+}
+
+bool MainWindow::CopyToClipboard() { return CopyImageToClipboard(Handle(), screenshot_); }
+
+void MainWindow::ShowPreview() {
+  SelectMainPage(0);
+  frame_.EnablePreviewButton(true);
+  ShowMainWindow();
+}
+
+void MainWindow::PngBitBtn1Click() {
+  if (viewer_.Visible()) return;
+  viewer_.ToShow(screenshot_);
+}
+
+void MainWindow::PngBitBtn2Click() { SaveFileDialog(); }
+
+void MainWindow::SaveFileDialog() {}
+
+void MainWindow::PlaySoundAfterSave() {}
+
+void MainWindow::AutosaveSerial() {
+  settings_.DirSaveSerial = CheckDirExists(settings_.DirSaveSerial, files_);
+  std::string namePart = AutoNamePart(settings_.FNameFormatSerial, settings_.NameSerial,
+                                      settings_.NumberSerial, Now());
+  std::string stem = AutoNameStem(settings_.DirSaveSerial, namePart);
+  if (settings_.FNameFormatSerial == 2) settings_.NumberSerial = NextCounter(settings_.NumberSerial);
+  SaveScreenshot(stem, settings_.GraphFormatSerial + 1);
 }
 
 void MainWindow::AutosaveScreenshot() {

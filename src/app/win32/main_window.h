@@ -13,7 +13,11 @@
 #include "capture/area_shot.h"
 #include "capture/image.h"
 #include "capture/win32/area_overlay.h"
+#include "capture/series.h"
+#include "capture/shot_routing.h"
+#include "capture/win32/preview_picture.h"
 #include "capture/win32/screen_capture.h"
+#include "capture/win32/viewer_form.h"
 #include "hotkeys/win32/hotkey_registrar.h"
 #include "lang/strings.h"
 #include "lang/win32/resource_strings.h"
@@ -25,7 +29,11 @@
 
 namespace tessellum {
 
-class MainWindow : public ui::Window, private ActionHost, private AreaShotHost {
+class MainWindow : public ui::Window,
+                   private ActionHost,
+                   private AreaShotHost,
+                   private SeriesHost,
+                   private ShotRoute {
  public:
   explicit MainWindow(HINSTANCE instance);
 
@@ -63,7 +71,7 @@ class MainWindow : public ui::Window, private ActionHost, private AreaShotHost {
   void HotKeyMessage(WPARAM identifier);
 
   // ActionHost: what the actions ask of the window.
-  bool SeriesRunning() override { return seriesRunning_; }
+  bool SeriesRunning() override { return series_.Running(); }
   void StartSeriesTimer(int captureKind) override;
   void StopSeriesTimer() override;
   void CreateScreenshot(int captureKind) override;
@@ -83,9 +91,26 @@ class MainWindow : public ui::Window, private ActionHost, private AreaShotHost {
   void StartAreaSeries(const Rect& area) override;
   void RouteScreenshot() override;
 
-  void AutosaveScreenshot();
+  // SeriesHost: the series timer of the window.
+  void ArmSeriesTimer(int milliseconds) override;
+  void DisarmSeriesTimer() override;
+  void EndOneShotRun() override;
+  void Timer2Timer();
+
+  // ShotRoute: where a captured shot goes.
+  bool CopyToClipboard() override;
+  void ShowPreview() override;
+  void AutosaveSerial() override;
+  void PlaySoundAfterSave() override;
+
+  // The View and Save buttons of the preview page (View also by a double-click on the picture).
+  void PngBitBtn1Click();
+  void PngBitBtn2Click();
+  void SaveFileDialog();
+
+  void AutosaveScreenshot() override;
   void SaveScreenshot(const std::string& stem, int saveFormat);
-  void EndSave();
+  void EndSave() override;
 
   void Quit();
   void EndProgram();
@@ -103,6 +128,8 @@ class MainWindow : public ui::Window, private ActionHost, private AreaShotHost {
   TrayIcon tray_;
   HotkeyRegistrar hotkeys_;
   MainFrame frame_;
+  ViewerForm viewer_{strings_};
+  PreviewPicture preview_;
   UINT taskbarCreatedMessage_ = 0;
   HACCEL shortcuts_ = nullptr;
 
@@ -113,9 +140,7 @@ class MainWindow : public ui::Window, private ActionHost, private AreaShotHost {
   bool settingsPageShown_ = false;
   bool settingsSaved_ = true;
   bool isWin2000OrLater_ = true;
-  bool seriesRunning_ = false;
-  int seriesKind_ = 0;
-  int seriesCounter_ = 0;
+  Series series_;
   Image screenshot_;
   AreaOverlay overlay_{strings_};
 };

@@ -1,0 +1,67 @@
+// The continuous series of work mode 2: its state, its two ways to start, the stop, and what each
+// tick of the series timer does.
+#pragma once
+
+#include "capture/screen.h"
+#include "settings/settings.h"
+
+namespace tessellum {
+
+// IntervalOfTime as the series takes it: tenths of a second from 1 to 9999.
+int ClampInterval(int intervalOfTime);
+
+// Port: the timer behind the series and what a tick asks of the program.
+class SeriesHost {
+ public:
+  virtual ~SeriesHost() = default;
+  // Runs the series timer with this period from now on, replacing the running one.
+  virtual void ArmSeriesTimer(int milliseconds) = 0;
+  virtual void DisarmSeriesTimer() = 0;
+  virtual void CreateScreenshot(int captureKind) = 0;
+  virtual void PriorityChange(bool raise) = 0;
+  // Ends a run started for one shot, unless that run is ending already.
+  virtual void EndOneShotRun() = 0;
+};
+
+class Series {
+ public:
+  bool Running() const { return running_; }
+  int Kind() const { return kind_; }
+  int Counter() const { return counter_; }
+  const Rect& Area() const { return area_; }
+
+  // A full-screen (0) or window (1) series: its first shot follows at the first tick, 1 ms away.
+  // The caller has raised the priority.
+  void Start(int captureKind, SeriesHost& host);
+
+  // An area series: the confirmed selection is its first shot, made by the caller; the timer takes
+  // the next after the interval. IntervalOfTime is clamped in `settings`.
+  void StartArea(const Rect& area, Settings& settings, SeriesHost& host);
+
+  // The timer only: a stop from outside sounds, restores the priority and ends a one-shot run
+  // itself.
+  void Stop(SeriesHost& host);
+
+  // Timer2Timer: one tick of the series timer; one shot, and the automatic stop.
+  void Tick(Settings& settings, bool oneShot, SeriesHost& host);
+
+  // True while the shot of the tick that ended an automatic series is being made: the after-save
+  // action of a series follows that shot's save and no other.
+  bool LastShotOfAutomaticSeries() const { return lastShot_; }
+
+ private:
+  void Arm(int milliseconds, SeriesHost& host);
+
+  bool running_ = false;
+  int kind_ = 0;
+  int counter_ = 0;
+  int periodMs_ = 0;
+  Rect area_{};
+  bool lastShot_ = false;
+};
+
+// Whether a successful save is followed by the after-save action: always outside work mode 2, and
+// in a series only for the last shot of an automatic one.
+bool AfterSaveActionDue(int workMode, const Series& series);
+
+}  // namespace tessellum

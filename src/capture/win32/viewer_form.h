@@ -1,0 +1,54 @@
+// The viewer: a window of its own that shows the screenshot at its own size (scaled down only
+// where the window is smaller), bordered and centred, or borderless over the whole screen.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "capture/image.h"
+#include "capture/viewer_layout.h"
+#include "lang/strings.h"
+#include "ui/window.h"
+
+namespace tessellum {
+
+class ViewerForm : public ui::Window {
+ public:
+  // The texts are read from `strings` each time the window is activated.
+  explicit ViewerForm(const Strings& strings) : strings_(strings) {}
+
+  // Created once, hidden, borderless and 1 x 1.
+  bool Create();
+
+  bool Visible() const { return Handle() && IsWindowVisible(Handle()); }
+
+  // Opens the bordered window for the image, which is read at every paint until the window
+  // closes; the image's pixels are never copied.
+  void ToShow(const Image& image);
+
+  // The three items of the window's menu: Fullscreen, View normal and Close.
+  void Fullscreen();
+  void ViewNormal();
+  void Close();
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void Activated();
+  void Toggle();
+  void ShowMenu(LPARAM at);
+  void Paint();
+  void SetBorder(bool sizeable);
+  Rect Bounds() const;
+
+  const Strings& strings_;
+  const Image* image_ = nullptr;
+  ViewerLayout layout_;
+  std::wstring fullscreenText_;
+  std::wstring viewNormalText_;
+  std::wstring closeText_;
+};
+
+}  // namespace tessellum

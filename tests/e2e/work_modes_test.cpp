@@ -1,0 +1,133 @@
+// What a shot does in the clipboard mode and in the continuous series.
+#include <gtest/gtest.h>
+
+#include "driver.h"
+#include "resource.h"
+
+namespace e2e {
+namespace {
+
+using WorkModesTest = CleanSettingsTest;
+
+void Settle(std::chrono::milliseconds time) {
+  WaitUntil([] { return false; }, time);
+}
+
+TEST_F(WorkModesTest, ClipboardModePutsTheScreenOnTheClipboardAndWritesNoFile) {
+  TempDirectory folder;
+  registry::WriteNumber(L"WorkMode", 3);
+  registry::WriteNumber(L"CopyImageToClipboard", 0);  // work mode 3 copies all the same
+  // Under Wine the tray icon comes with a window of its own on the screen: none here, so that the
+  // screen is the pattern alone.
+  registry::WriteNumber(L"TrayIconEnabled", 0);
+  registry::WriteText(L"DirAutosave", folder.Path());
+  registry::WriteText(L"DirSaveSerial", folder.Path());
+  PatternWindow screen;
+  ClearClipboard();
+  Program program;
+  ASSERT_NE(program.ReadyMainWindow(), nullptr);
+
+  PressCombination({}, VK_SNAPSHOT);
+  ASSERT_TRUE(WaitUntil([] { return IsClipboardFormatAvailable(CF_DIB) != FALSE; }));
+  Picture copied = ClipboardPicture();
+  ASSERT_EQ(copied.width, GetSystemMetrics(SM_CXSCREEN));
+  ASSERT_EQ(copied.height, GetSystemMetrics(SM_CYSCREEN));
+  EXPECT_EQ(copied.Mismatches(&PatternWindow::ColourAt), 0);
+
+  Settle(500ms);
+  EXPECT_TRUE(folder.Files().empty());
+  EXPECT_TRUE(program.Running());
+}
+
+TEST_F(WorkModesTest, ARunForOneShotInClipboardModeEndsAfterTheCopy) {
+  registry::WriteNumber(L"WorkMode", 3);
+  PatternWindow screen;
+  ClearClipboard();
+  Program program(L"/screenshot_full");
+  EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
+  EXPECT_EQ(registry::ReadNumber(L"WorkMode"), std::optional<DWORD>(3));
+  // The shot outlives the program on the clipboard.
+  EXPECT_EQ(ClipboardPicture().width, GetSystemMetrics(SM_CXSCREEN));
+}
+
+TEST_F(WorkModesTest, AClipboardHeldByAnotherProgramFailsTheShotBeforeItIsSaved) {
+  TempDirectory folder;
+  registry::WriteNumber(L"WorkMode", 1);
+  registry::WriteNumber(L"CopyImageToClipboard", 1);
+  registry::WriteText(L"DirAutosave", folder.Path());
+  registry::WriteNumber(L"GraphFormatAutosave", 0);
+  Program program;
+  ASSERT_NE(program.ReadyMainWindow(), nullptr);
+
+  // This test program holds the clipboard open, as a slow clipboard reader might.
+  HWND holder = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(OpenClipboard(holder));
+  PressCombination({}, VK_SNAPSHOT);
+  Settle(1s);
+  EXPECT_TRUE(folder.Files().empty());
+  CloseClipboard();
+  DestroyWindow(holder);
+
+  // With the clipboard free, the next shot is copied and saved.
+  PressCombination({}, VK_SNAPSHOT);
+  EXPECT_TRUE(WaitUntil([&] { return folder.Files().size() == 1; }));
+  EXPECT_TRUE(IsClipboardFormatAvailable(CF_DIB));
+  EXPECT_TRUE(program.Running());
+}
+
+// Work mode 2 with the series writing bitmaps into `folder`.
+void StoreSeriesSettings(const TempDirectory& folder, bool manual, int interval, int quantity) {
+  registry::WriteNumber(L"WorkMode", 2);
+  registry::WriteNumber(L"CopyImageToClipboard", 0);
+  registry::WriteText(L"DirSaveSerial", folder.Path());
+  registry::WriteNumber(L"GraphFormatSerial", 0);
+  registry::WriteNumber(L"ManualSerial", manual ? 1 : 0);
+  registry::WriteNumber(L"IntervalOfTime", static_cast<DWORD>(interval));
+  registry::WriteNumber(L"QuantityOfScreenshots", static_cast<DWORD>(quantity));
+}
+
+TEST_F(WorkModesTest, AnAutomaticSeriesWritesItsCountOfFilesAndStops) {
+  TempDirectory folder;
+  StoreSeriesSettings(folder, false, 1, 3);
+  Program program;
+  ASSERT_NE(program.ReadyMainWindow(), nullptr);
+
+  PressCombination({}, VK_SNAPSHOT);
+  EXPECT_TRUE(WaitUntil([&] { return folder.Files().size() >= 3; }));
+  Settle(1500ms);  // fifteen periods of the series
+  EXPECT_EQ(folder.Files().size(), 3u);
+  for (const std::wstring& file : folder.Files()) {
+    EXPECT_GT(ReadFileBytes(folder.Path() + L"\\" + file).size(), 54u) << file;
+  }
+  EXPECT_TRUE(program.Running());
+}
+
+TEST_F(WorkModesTest, ARunForOneShotInSeriesModeEndsAfterTheLastShotOfTheSeries) {
+  TempDirectory folder;
+  StoreSeriesSettings(folder, false, 1, 2);
+  Program program(L"/screenshot_full");
+  ASSERT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
+  EXPECT_EQ(folder.Files().size(), 2u);
+  // The counter the run leaves behind has counted the last shot too.
+  EXPECT_EQ(registry::ReadNumber(L"NumberSerial"), std::optional<DWORD>(2));
+}
+
+TEST_F(WorkModesTest, PrintScreenAgainStopsAManualSeries) {
+  TempDirectory folder;
+  StoreSeriesSettings(folder, true, 2, 3);
+  Program program;
+  ASSERT_NE(program.ReadyMainWindow(), nullptr);
+
+  PressCombination({}, VK_SNAPSHOT);
+  // A manual series goes past its quantity.
+  ASSERT_TRUE(WaitUntil([&] { return folder.Files().size() >= 5; }));
+  PressCombination({}, VK_SNAPSHOT);
+  Settle(600ms);  // the hotkey has arrived
+  const size_t stoppedAt = folder.Files().size();
+  Settle(1500ms);
+  EXPECT_EQ(folder.Files().size(), stoppedAt);
+  EXPECT_TRUE(program.Running());
+}
+
+}  // namespace
+}  // namespace e2e
