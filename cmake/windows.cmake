@@ -41,6 +41,8 @@ file(GLOB TESSELLUM_WIN32_TESTS CONFIGURE_DEPENDS tests/win32/*.cpp)
 add_executable(win32_tests ${TESSELLUM_WIN32_TESTS})
 target_compile_options(win32_tests PRIVATE ${TESSELLUM_WARNINGS})
 target_link_options(win32_tests PRIVATE ${TESSELLUM_STATIC_LINK})
+# The adapter tests share the header-only fakes and sample records of the unit tests.
+target_include_directories(win32_tests PRIVATE tests/unit)
 target_link_libraries(win32_tests PRIVATE tessellum_win32 GTest::gtest GTest::gtest_main)
 add_test(NAME win32_tests COMMAND win32_tests)
 

@@ -5,8 +5,10 @@
 #include "output/bmp_writer.h"
 #include "output/target.h"
 #include "resource.h"
-#include "settings/defaults.h"
-#include "settings/storage.h"
+#include "settings/load.h"
+#include "settings/save.h"
+#include "settings/win32/is_admin.h"
+#include "settings/win32/program_file.h"
 #include "ui/text.h"
 
 namespace tessellum {
@@ -55,15 +57,26 @@ bool MainWindow::Start(const std::vector<std::string>& arguments) {
   return true;
 }
 
+SettingsPorts MainWindow::SettingsPortsBundle() {
+  return {store_, settingsMessages_, strings_, defaults_, settingsView_, keyNames_, ProgramFilePath()};
+}
+
 void MainWindow::LoadSettings() {
-  if (store_.Exists()) {
-    ReadStoredValues(store_, settings_);
-    strings_.SetLanguage(settings_.Language);
-  } else {
-    settings_.Language = CheckSystemLanguage();
-    strings_.SetLanguage(settings_.Language);
-    SetDefaultSettings(settings_, defaults_, strings_);
+  // The administrator test runs once, before the settings are loaded.
+  isAdmin_ = QueryIsUserAnAdmin();
+  SettingsPorts ports = SettingsPortsBundle();
+  LoadRequest request{isAdmin_, requests_.DeleteSettingsRequested};
+  // The single-instance check belongs here, once the language is known.
+  auto checkRunning = [] { return true; };
+  if (tessellum::LoadSettings(settings_, autostart_, request, ports, checkRunning) ==
+      LoadOutcome::EndProcess) {
+    ExitProcess(0);
   }
+}
+
+void MainWindow::SaveSettings() {
+  SettingsPorts ports = SettingsPortsBundle();
+  tessellum::SaveSettings(settings_, autostart_, isAdmin_, settingsSaved_, ports);
 }
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -88,8 +101,8 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_QUERYENDSESSION:
       // Never block the end of the session; everything is written before it goes.
-      WriteAllValues(store_, settings_);
-      settingsSaved_ = true;
+      settingsSaved_ = false;
+      SaveSettings();
       return TRUE;
     case WM_ENDSESSION:
       if (wParam) {
@@ -215,8 +228,7 @@ void MainWindow::Quit() {
   keepRunning_ = false;
   settingsSaved_ = false;
   ShowWindow(Handle(), SW_HIDE);
-  WriteAllValues(store_, settings_);
-  settingsSaved_ = true;
+  SaveSettings();
   EndProgram();
 }
 
@@ -224,7 +236,7 @@ void MainWindow::QuitEx() {
   ShowWindow(Handle(), SW_HIDE);
   settingsSaved_ = true;
   keepRunning_ = false;
-  WriteOneShotValues(store_, settings_);
+  SaveOneShotValues(store_, settings_);
   EndProgram();
 }
 

@@ -7,15 +7,20 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/win32/message_boxes.h"
 #include "app/win32/tray_icon.h"
 #include "capture/image.h"
 #include "capture/win32/screen_capture.h"
+#include "hotkeys/win32/layout_key_names.h"
 #include "lang/strings.h"
 #include "lang/win32/resource_strings.h"
 #include "output/win32/windows_files.h"
+#include "settings/autostart.h"
 #include "settings/settings.h"
+#include "settings/settings_ports.h"
 #include "settings/win32/registry_store.h"
 #include "settings/win32/system_defaults.h"
+#include "settings/win32/window_settings_view.h"
 #include "ui/window.h"
 
 namespace tessellum {
@@ -34,6 +39,8 @@ class MainWindow : public ui::Window {
   enum TimerId : UINT_PTR { kTrayTimer = 1, kSeriesTimer = 2, kStartupTimer = 3 };
 
   void LoadSettings();
+  void SaveSettings();
+  SettingsPorts SettingsPortsBundle();
   void OnStartupTimer();
   void OnTrayMessage(LPARAM event);
   void ShowTrayMenu();
@@ -69,6 +76,12 @@ class MainWindow : public ui::Window {
   bool settingsSaved_ = true;
   bool isWin2000OrLater_ = true;
   Image screenshot_;
+
+  LayoutKeyNames keyNames_;
+  WindowMessageBoxes settingsMessages_{*this};
+  WindowSettingsView settingsView_{*this};
+  AutostartChoice autostart_ = AutostartChoice::Disabled;
+  bool isAdmin_ = false;
 };
 
 }  // namespace tessellum
