@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fakes/fake_defaults_environment.h"
+#include "fakes/fake_ini_file.h"
 #include "fakes/fake_key_names.h"
 #include "fakes/fake_key_value_store.h"
 #include "fakes/fake_message_boxes.h"
@@ -25,6 +26,8 @@ struct SettingsRig {
   FakeDefaultsEnvironment environment;
   FakeSettingsView view;
   FakeKeyNames keyNames;
+  FakeIniFiles files;
+  FakeExchangeDialogs dialogs;
   SettingsPorts ports{store, messages, strings, environment, view, keyNames, kProgramPath};
 
   std::string English(int id) const { return table.Text(id + kEnglishIdOffset); }
