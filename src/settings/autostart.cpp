@@ -48,6 +48,12 @@ void UpdateAutostart(KeyValueStore& store, AutostartChoice choice, bool isAdmin,
   UpdateRunValue(store, StoreScope::CurrentUser, choice == AutostartChoice::CurrentUser, command);
 }
 
+std::array<bool, 3> AutostartItemsEnabled(bool isAdmin, AutostartChoice choice) {
+  if (isAdmin) return {true, true, true};
+  bool locked = choice == AutostartChoice::AllUsers;
+  return {!locked, false, !locked};
+}
+
 void DeleteAutostartValues(KeyValueStore& store, bool isAdmin) {
   if (isAdmin) DeleteRunValue(store, StoreScope::LocalMachine);
   DeleteRunValue(store, StoreScope::CurrentUser);

@@ -2,6 +2,7 @@
 // found by the load and brought in line with the chosen item by the save.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,10 @@ AutostartChoice ProbeAutostart(KeyValueStore& store, AutostartChoice current);
 // the value from the other; the machine's key only for an administrator.
 void UpdateAutostart(KeyValueStore& store, AutostartChoice choice, bool isAdmin,
                      const std::string& programPath);
+
+// Which items of the autostart group can be chosen: without administrator rights never the
+// all-users item, and none at all while it is the choice, so that it cannot be changed.
+std::array<bool, 3> AutostartItemsEnabled(bool isAdmin, AutostartChoice choice);
 
 // Deletes both values; the machine's only for an administrator.
 void DeleteAutostartValues(KeyValueStore& store, bool isAdmin);

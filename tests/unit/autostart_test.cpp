@@ -107,5 +107,16 @@ TEST(UpdateAutostart, AKeyThatCannotBeOpenedIsSkipped) {
   EXPECT_EQ(store.Text(kUserRunKeyName, "Tessellum"), kQuoted);
 }
 
+TEST(AutostartItemsEnabled, AUserCannotChooseOrLeaveAllUsers) {
+  using Items = std::array<bool, 3>;
+  for (AutostartChoice choice :
+       {AutostartChoice::Disabled, AutostartChoice::AllUsers, AutostartChoice::CurrentUser}) {
+    EXPECT_EQ(AutostartItemsEnabled(true, choice), (Items{true, true, true}));
+  }
+  EXPECT_EQ(AutostartItemsEnabled(false, AutostartChoice::Disabled), (Items{true, false, true}));
+  EXPECT_EQ(AutostartItemsEnabled(false, AutostartChoice::CurrentUser), (Items{true, false, true}));
+  EXPECT_EQ(AutostartItemsEnabled(false, AutostartChoice::AllUsers), (Items{false, false, false}));
+}
+
 }  // namespace
 }  // namespace tessellum

@@ -229,10 +229,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, ImportQualityTest,
 
 TEST_F(ExchangeTest, ASectionWithOnlyTheWorkModeChangesOnlyTheWorkMode) {
   settings = testing::DistinctSettings();
+  settings.WorkMode = 1;
   Settings before = settings;
-  ImportText("[Tessellum Settings]\nWorkMode=0\n");
+  ImportText("[Tessellum Settings]\nWorkMode=2\n");
   EXPECT_EQ(testing::DifferingFields(settings, before), Strings_{"WorkMode"});
-  EXPECT_EQ(settings.WorkMode, 0);
+  EXPECT_EQ(settings.WorkMode, 2);
 }
 
 TEST_F(ExchangeTest, LongTextsAreCutAndDuplicatedKeysReadOnce) {
