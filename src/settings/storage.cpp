@@ -22,25 +22,26 @@ std::string ControlText(const SettingField& field, std::string text, const ReadC
   return text;
 }
 
-// Reads one value; true when it changed its control.
-bool ReadValue(ValueSource& source, const SettingField& field, Settings& settings,
-               const ReadContext& context, bool& present) {
-  present = false;
+struct ReadResult {
+  bool present = false;  // the value was stored, as its type
+  bool changed = false;  // and it changed its control
+};
+
+ReadResult ReadValue(ValueSource& source, const SettingField& field, Settings& settings,
+                     const ReadContext& context) {
   if (field.Type() == ValueType::String) {
     auto text = source.ReadText(field.name);
-    if (!text) return false;
-    present = true;
+    if (!text) return {};
     std::string value = ControlText(field, std::move(*text), context);
     bool changed = value != StoredText(settings, field);
     ApplyStoredText(settings, field, std::move(value));
-    return changed;
+    return {true, changed};
   }
   auto number = source.ReadNumber(field.name);
-  if (!number) return false;
-  present = true;
+  if (!number) return {};
   std::int32_t before = StoredNumber(settings, field);
   ApplyStoredNumber(settings, field, *number);
-  return StoredNumber(settings, field) != before;
+  return {true, StoredNumber(settings, field) != before};
 }
 
 std::string Percent(int value) { return std::to_string(value) + " %"; }
@@ -59,10 +60,8 @@ void ReadValues(ValueSource& source, std::span<const SettingField* const> order,
                 const ReadContext& context) {
   SettingsView& view = context.view;
   for (const SettingField* field : order) {
-    bool present = false;
-    if (ReadValue(source, *field, settings, context, present)) {
-      ReactToChange(*field, settings, view, context.phase);
-    }
+    auto [present, changed] = ReadValue(source, *field, settings, context);
+    if (changed) ReactToChange(*field, settings, view, context.phase);
     const std::string_view name = field->name;
     if (present && name == "Language") context.strings.SetLanguage(settings.Language);
     // The window moves at once, but only while restoring its position is ticked.
