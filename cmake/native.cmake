@@ -1,12 +1,17 @@
-# Native build: the core, its unit tests (with sanitizers) and the benchmarks.
+# Native build: the core, its unit tests (with sanitizers), the benchmarks and the fuzz targets.
 include(CTest)
-find_package(GTest REQUIRED)
+
+# Only the core and the fuzz targets (the "fuzz" preset, built with clang for libFuzzer).
+option(TESSELLUM_FUZZ_ONLY "Build only the core and the fuzz targets" OFF)
 
 set(TESSELLUM_SANITIZERS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
 
-# The core as the unit tests see it: instrumented.
+# The core as the unit tests see it: instrumented (for libFuzzer's coverage too, under clang).
 tessellum_core_library(tessellum_core)
 target_compile_options(tessellum_core PRIVATE ${TESSELLUM_SANITIZERS})
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  target_compile_options(tessellum_core PRIVATE -fsanitize=fuzzer-no-link)
+endif()
 target_link_options(tessellum_core PUBLIC ${TESSELLUM_SANITIZERS})
 
 # The string table of the program, turned into C++ so that the tests read the very texts the
@@ -20,8 +25,40 @@ add_custom_command(
   DEPENDS rc_strings_to_cpp ${CMAKE_SOURCE_DIR}/resources/strings.rc
   COMMENT "Extracting the string table for the native tests")
 
-file(GLOB TESSELLUM_UNIT_TESTS CONFIGURE_DEPENDS tests/unit/*.cpp tests/unit/fakes/*.cpp)
-add_executable(unit_tests ${TESSELLUM_UNIT_TESTS} ${TESSELLUM_STRING_TABLE_CPP})
+file(GLOB TESSELLUM_FAKES CONFIGURE_DEPENDS tests/unit/fakes/*.cpp)
+
+# Fuzz targets for the readers of untrusted text. Under clang they are libFuzzer programs and a
+# short run of each is a test; under another compiler they replay their seed inputs, so that the
+# harnesses keep building and the seeds keep passing.
+file(GLOB TESSELLUM_FUZZERS CONFIGURE_DEPENDS tests/fuzz/*_fuzz.cpp)
+foreach(source ${TESSELLUM_FUZZERS})
+  get_filename_component(name ${source} NAME_WE)
+  set(corpus ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus/${name})
+  add_executable(${name} ${source} ${TESSELLUM_FAKES} ${TESSELLUM_STRING_TABLE_CPP})
+  target_include_directories(${name} PRIVATE tests/unit)
+  target_compile_options(${name} PRIVATE ${TESSELLUM_WARNINGS} ${TESSELLUM_SANITIZERS})
+  target_link_libraries(${name} PRIVATE tessellum_core)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    # New inputs go to the build tree; the seeds stay as they are.
+    set(found ${CMAKE_BINARY_DIR}/fuzz-corpus/${name})
+    file(MAKE_DIRECTORY ${found})
+    add_test(NAME ${name} COMMAND ${name} -max_total_time=5 -timeout=10 -rss_limit_mb=2048 ${found} ${corpus})
+  else()
+    target_sources(${name} PRIVATE tests/fuzz/replay_main.cpp)
+    add_test(NAME ${name} COMMAND ${name} ${corpus})
+  endif()
+endforeach()
+
+if(TESSELLUM_FUZZ_ONLY)
+  return()
+endif()
+
+find_package(GTest REQUIRED)
+
+file(GLOB TESSELLUM_UNIT_TESTS CONFIGURE_DEPENDS tests/unit/*.cpp)
+add_executable(unit_tests ${TESSELLUM_UNIT_TESTS} ${TESSELLUM_FAKES} ${TESSELLUM_STRING_TABLE_CPP})
 target_include_directories(unit_tests PRIVATE tests/unit)
 target_compile_options(unit_tests PRIVATE ${TESSELLUM_WARNINGS} ${TESSELLUM_SANITIZERS})
 target_compile_definitions(unit_tests PRIVATE TESSELLUM_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

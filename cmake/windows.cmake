@@ -42,8 +42,21 @@ file(GLOB TESSELLUM_WIN32_TESTS CONFIGURE_DEPENDS tests/win32/*.cpp)
 add_executable(win32_tests ${TESSELLUM_WIN32_TESTS} resources/tessellum.rc)
 target_compile_options(win32_tests PRIVATE ${TESSELLUM_WARNINGS})
 target_link_options(win32_tests PRIVATE ${TESSELLUM_STATIC_LINK})
+# The adapter tests share the header-only fakes and sample records of the unit tests.
+target_include_directories(win32_tests PRIVATE tests/unit)
 target_link_libraries(win32_tests PRIVATE tessellum_win32 GTest::gtest GTest::gtest_main)
 add_test(NAME win32_tests COMMAND win32_tests)
+
+# A settings file exported under Wine, read back on the Linux side by Python's configparser.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(TESSELLUM_PYTHON_INI ${CMAKE_BINARY_DIR}/python-check/exported.ini)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/python-check)
+add_test(NAME ini_export_for_python COMMAND win32_tests --gtest_filter=IniProfileFileTest.ExportForPython)
+set_tests_properties(ini_export_for_python PROPERTIES
+  ENVIRONMENT TESSELLUM_INI_FOR_PYTHON=${TESSELLUM_PYTHON_INI} FIXTURES_SETUP exported_ini)
+add_test(NAME ini_read_by_python
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/win32/read_exported_ini.py ${TESSELLUM_PYTHON_INI})
+set_tests_properties(ini_read_by_python PROPERTIES FIXTURES_REQUIRED exported_ini)
 
 file(GLOB TESSELLUM_E2E CONFIGURE_DEPENDS tests/e2e/*.cpp)
 add_executable(e2e_tests ${TESSELLUM_E2E})

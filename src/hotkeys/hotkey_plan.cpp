@@ -17,11 +17,11 @@ constexpr DefaultCombination kDefaults[5] = {
     {kModShift | kModControl, "Ctrl + Shift + PrintScreen"},
 };
 
-unsigned ModifiersOf(std::uint16_t shortcut) {
+unsigned ModifiersOf(ShortCut shortcut) {
   unsigned modifiers = 0;
-  if (shortcut & kShortcutShift) modifiers |= kModShift;
-  if (shortcut & kShortcutAlt) modifiers |= kModAlt;
-  if (shortcut & kShortcutCtrl) modifiers |= kModControl;
+  if (shortcut & kShortCutShift) modifiers |= kModShift;
+  if (shortcut & kShortCutAlt) modifiers |= kModAlt;
+  if (shortcut & kShortCutCtrl) modifiers |= kModControl;
   return modifiers;
 }
 
@@ -33,7 +33,7 @@ std::vector<HotkeyRegistration> PlanHotkeys(const std::array<HotkeyChoice, 5>& c
     const HotkeyChoice& choice = choices[static_cast<size_t>(n - 1)];
     if (choice.mode == kHotkeyUserDefined) {
       plan.push_back({n, ModifiersOf(choice.userShortcut),
-                      static_cast<unsigned>(choice.userShortcut & kShortcutKeyMask), choice.userText});
+                      static_cast<unsigned>(choice.userShortcut & kShortCutKeyMask), choice.userText});
     } else if (choice.mode == kHotkeyDefault) {
       const DefaultCombination& combination = kDefaults[n - 1];
       plan.push_back({n, combination.modifiers, kVkSnapshot, combination.name});

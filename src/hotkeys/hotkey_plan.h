@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "hotkeys/shortcut_text.h"
 #include "lang/strings.h"
 
 namespace tessellum {
@@ -15,17 +16,12 @@ inline constexpr unsigned kModControl = 2;
 inline constexpr unsigned kModShift = 4;
 inline constexpr unsigned kVkSnapshot = 0x2C;  // PrintScreen
 
-// The value of a key-combination editor: the key code in the low bits and three modifier flags.
-inline constexpr std::uint16_t kShortcutKeyMask = 0x1FFF;
-inline constexpr std::uint16_t kShortcutShift = 0x2000;
-inline constexpr std::uint16_t kShortcutCtrl = 0x4000;
-inline constexpr std::uint16_t kShortcutAlt = 0x8000;
 
 enum HotkeyMode { kHotkeyDefault = 0, kHotkeyUserDefined = 1, kHotkeyDisabled = 2 };
 
 struct HotkeyChoice {
   int mode = kHotkeyDefault;
-  std::uint16_t userShortcut = 0;  // the editor's value
+  ShortCut userShortcut = 0;  // the editor's value
   std::string userText;            // the editor's combination text, as stored
 };
 

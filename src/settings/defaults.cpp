@@ -41,7 +41,8 @@ std::string GetDefaultAudiofile(DefaultsEnvironment& environment) {
   return environment.FileExists(chimes) ? chimes : std::string();
 }
 
-void SetDefaultSettings(Settings& settings, DefaultsEnvironment& environment, const Strings& strings) {
+void SetDefaultSettings(Settings& settings, DefaultsEnvironment& environment, const Strings& strings,
+                        SettingsView& view) {
   settings.InscriptionText = strings.LoadStrEx(421);
   settings.AudioFile1Path = GetDefaultAudiofile(environment);
 
@@ -56,10 +57,18 @@ void SetDefaultSettings(Settings& settings, DefaultsEnvironment& environment, co
   if (!settings.AudioFile1Path.empty()) {
     settings.SoundEvent1 = true;
     settings.Sound1 = 1;
+    view.EnableSoundKind(1, true);
+    view.EnableSoundFile(1, true);
   }
   settings.TrayIconEnabled = true;
-  settings.FontName =
-      CheckFontExists(SortedFontList(environment.InstalledFontFamilies()), "Arial");
+  std::vector<std::string> fonts = SortedFontList(environment.InstalledFontFamilies());
+  view.ShowFontList(fonts);
+  settings.FontName = CheckFontExists(fonts, "Arial");
+}
+
+void ChooseSystemLanguage(Settings& settings, DefaultsEnvironment& environment, Strings& strings) {
+  settings.Language = LanguageFromLocaleName(environment.LocaleLanguageName());
+  strings.SetLanguage(settings.Language);
 }
 
 }  // namespace tessellum

@@ -6,6 +6,7 @@
 
 #include "lang/strings.h"
 #include "settings/settings.h"
+#include "settings/settings_view.h"
 
 namespace tessellum {
 
@@ -20,6 +21,8 @@ class DefaultsEnvironment {
   virtual bool FileExists(const std::string& path) = 0;
   // Installed screen font families, in any order.
   virtual std::vector<std::string> InstalledFontFamilies() = 0;
+  // The English name of the language of the user's locale; empty when the query fails.
+  virtual std::string LocaleLanguageName() = 0;
 };
 
 // The installed families as the font list shows them: sorted without regard to letter case.
@@ -32,7 +35,13 @@ std::string CheckFontExists(const std::vector<std::string>& sortedFonts, const s
 // The Windows folder's "\Media\chimes.wav" when it exists, else empty.
 std::string GetDefaultAudiofile(DefaultsEnvironment& environment);
 
-// Fills the derived defaults into a record that otherwise holds its built-in values.
-void SetDefaultSettings(Settings& settings, DefaultsEnvironment& environment, const Strings& strings);
+// Fills the derived defaults into a record that otherwise holds its built-in values: the font list
+// is refilled, and the shot sound's controls are enabled when it plays the system's chime.
+void SetDefaultSettings(Settings& settings, DefaultsEnvironment& environment, const Strings& strings,
+                        SettingsView& view);
+
+// The interface language the system asks for (CheckSystemLanguage), put into the record and the
+// string lookup.
+void ChooseSystemLanguage(Settings& settings, DefaultsEnvironment& environment, Strings& strings);
 
 }  // namespace tessellum

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <vector>
 
 namespace tessellum {
 
@@ -9,23 +11,30 @@ namespace {
 
 using S = Settings;
 
-constexpr SettingField Plain(std::string_view name, SettingMember member) { return {name, member}; }
+constexpr SettingField Plain(std::string_view name, SettingMember member) {
+  return {name, member, Clamp::None, 0, 0, false, {}};
+}
 constexpr SettingField Range(std::string_view name, int S::*member, int min, int max) {
-  return {name, member, Clamp::Range, min, max};
+  return {name, member, Clamp::Range, min, max, false, {}};
 }
 constexpr SettingField Radio(std::string_view name, int S::*member, int count) {
-  return {name, member, Clamp::RadioGroup, 0, count - 1};
+  return {name, member, Clamp::RadioGroup, 0, count - 1, false, {}};
 }
 constexpr SettingField List(std::string_view name, int S::*member, int count) {
-  return {name, member, Clamp::List, 0, count - 1};
+  return {name, member, Clamp::List, 0, count - 1, false, {}};
 }
 constexpr SettingField Hotkey(std::string_view name, std::string S::*member) {
-  return {name, member, Clamp::None, 0, 0, true};
+  return {name, member, Clamp::None, 0, 0, true, {}};
+}
+// An imported key that is not a number falls back to this rather than to the built-in default.
+constexpr SettingField Fallback(SettingField field, std::int32_t value) {
+  field.iniFallback = value;
+  return field;
 }
 
 const std::array kSchema = {
     Plain("AppVersion", &S::AppVersion),
-    SettingField{"WorkMode", &S::WorkMode, Clamp::WorkMode, -1, 3},
+    SettingField{"WorkMode", &S::WorkMode, Clamp::WorkMode, -1, 3, false, {}},
     Plain("TrayIconEnabled", &S::TrayIconEnabled),
     Range("QualityJPEG", &S::QualityJPEG, 0, 100),
     Plain("IncludeCursor", &S::IncludeCursor),
@@ -33,7 +42,7 @@ const std::array kSchema = {
     Plain("PriorityChange", &S::PriorityChange),
     List("PriorityClass", &S::PriorityClass, 3),
     Plain("PriorityAutoChange", &S::PriorityAutoChange),
-    List("Language", &S::Language, 2),
+    Fallback(List("Language", &S::Language, 2), 0),
     Plain("Coordinates", &S::Coordinates),
     Plain("Left", &S::Left),
     Plain("Top", &S::Top),
@@ -64,23 +73,23 @@ const std::array kSchema = {
     Hotkey("UserHotKey3", &S::UserHotKey3),
     Hotkey("UserHotKey4", &S::UserHotKey4),
     Hotkey("UserHotKey5", &S::UserHotKey5),
-    Plain("SoundEvent1", &S::SoundEvent1),
+    Fallback(Plain("SoundEvent1", &S::SoundEvent1), 0),
     Plain("SoundEvent2", &S::SoundEvent2),
     Plain("SoundEvent3", &S::SoundEvent3),
     Plain("SoundEvent4", &S::SoundEvent4),
     Plain("SoundEvent5", &S::SoundEvent5),
-    Plain("LastSaveFormat", &S::LastSaveFormat),
+    Fallback(Plain("LastSaveFormat", &S::LastSaveFormat), 0),
     Plain("LastSavePath", &S::LastSavePath),
     Plain("AudioFile1Path", &S::AudioFile1Path),
     Plain("AudioFile2Path", &S::AudioFile2Path),
     Plain("AudioFile3Path", &S::AudioFile3Path),
     Plain("AudioFile4Path", &S::AudioFile4Path),
     Plain("AudioFile5Path", &S::AudioFile5Path),
-    Radio("Sound1", &S::Sound1, 3),
-    Radio("Sound2", &S::Sound2, 3),
-    Radio("Sound3", &S::Sound3, 3),
-    Radio("Sound4", &S::Sound4, 3),
-    Radio("Sound5", &S::Sound5, 3),
+    Fallback(Radio("Sound1", &S::Sound1, 3), 0),
+    Fallback(Radio("Sound2", &S::Sound2, 3), 0),
+    Fallback(Radio("Sound3", &S::Sound3, 3), 0),
+    Fallback(Radio("Sound4", &S::Sound4, 3), 0),
+    Fallback(Radio("Sound5", &S::Sound5, 3), 0),
     Plain("ExecuteAfterSaving", &S::ExecuteAfterSaving),
     Radio("ExecuteMode", &S::ExecuteMode, 4),
     Plain("ExecuteCommand", &S::ExecuteCommand),
@@ -89,9 +98,9 @@ const std::array kSchema = {
     Plain("EnableDateTime", &S::EnableDateTime),
     List("DateTimeFormat", &S::DateTimeFormat, 12),
     Plain("InscriptionText", &S::InscriptionText),
-    Range("FontSize", &S::FontSize, 4, 72),
+    Fallback(Range("FontSize", &S::FontSize, 4, 72), 12),
     Plain("InscriptionFontColor", &S::InscriptionFontColor),
-    Plain("InscriptionBackGroundColor", &S::InscriptionBackGroundColor),
+    Fallback(Plain("InscriptionBackGroundColor", &S::InscriptionBackGroundColor), 0),
     Plain("InscriptionTransporent", &S::InscriptionTransporent),
     Plain("InscriptionStyleBold", &S::InscriptionStyleBold),
     Plain("InscriptionStyleItalic", &S::InscriptionStyleItalic),
@@ -119,9 +128,49 @@ int ClampedNumber(const SettingField& field, int before, std::int32_t value) {
   return before;
 }
 
+// Fields by name, the names valid by construction.
+std::vector<const SettingField*> Fields(std::initializer_list<std::string_view> names) {
+  std::vector<const SettingField*> fields;
+  for (std::string_view name : names) fields.push_back(FindSetting(name));
+  return fields;
+}
+
+// The head given, then every field from FNameFormatAutosave on in writing order.
+std::vector<const SettingField*> ReadOrder(std::initializer_list<std::string_view> head) {
+  std::vector<const SettingField*> order = Fields(head);
+  const SettingField* tail = FindSetting("FNameFormatAutosave");
+  for (const SettingField* f = tail; f != kSchema.data() + kSchema.size(); ++f) order.push_back(f);
+  return order;
+}
+
 }  // namespace
 
 std::span<const SettingField> SettingsSchema() { return kSchema; }
+
+std::span<const SettingField* const> RegistryReadOrder() {
+  static const std::vector<const SettingField*> order = ReadOrder(
+      {"WorkMode", "QualityJPEG", "IncludeCursor", "CopyImageToClipboard", "PriorityChange",
+       "PriorityClass", "PriorityAutoChange", "Coordinates", "Left", "Top", "ConfirmationOnClose",
+       "StayOnTop", "TrayIconEnabled"});
+  return order;
+}
+
+std::span<const SettingField* const> ImportReadOrder() {
+  static const std::vector<const SettingField*> order = ReadOrder(
+      {"WorkMode", "QualityJPEG", "IncludeCursor", "CopyImageToClipboard", "PriorityChange",
+       "Language", "PriorityClass", "PriorityAutoChange", "Coordinates", "Left", "Top",
+       "ConfirmationOnClose", "StayOnTop", "TrayIconEnabled"});
+  return order;
+}
+
+std::int32_t IniFallback(const SettingField& field) {
+  return field.iniFallback ? *field.iniFallback : StoredNumber(Settings{}, field);
+}
+
+bool NoneTicked(const Settings& settings, const SettingField& field) {
+  bool radioGroup = field.clamp == Clamp::RadioGroup || field.clamp == Clamp::WorkMode;
+  return radioGroup && StoredNumber(settings, field) < 0;
+}
 
 const SettingField* FindSetting(std::string_view name) {
   auto it = std::find_if(kSchema.begin(), kSchema.end(),

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ struct SettingField {
   int min = 0;
   int max = 0;
   bool storedOnlyWhenSet = false;  // an empty text is not written (user-defined hotkeys)
+  // The number an imported key gives when its text is not a number; the built-in default if none.
+  std::optional<std::int32_t> iniFallback;
 
   ValueType Type() const { return static_cast<ValueType>(member.index()); }
 };
@@ -42,6 +45,19 @@ std::span<const SettingField> SettingsSchema();
 
 // The field stored under this name (exact spelling), or nullptr.
 const SettingField* FindSetting(std::string_view name);
+
+// The order in which the registry load reads the values: the window and priority values first,
+// then the rest in writing order. AppVersion and Language are read on their own before.
+std::span<const SettingField* const> RegistryReadOrder();
+
+// The order of the import: as the registry load, with Language sixth and without AppVersion.
+std::span<const SettingField* const> ImportReadOrder();
+
+// The number a present INI key whose text is not a number gives.
+std::int32_t IniFallback(const SettingField& field);
+
+// A group of radio buttons with none of them ticked: nothing is written for it.
+bool NoneTicked(const Settings& settings, const SettingField& field);
 
 // Puts a stored number into the field as its control would take it (booleans: any non-zero number
 // is true). Returns false when the field is not numeric.

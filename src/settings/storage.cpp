@@ -1,45 +1,100 @@
 #include "settings/storage.h"
 
-namespace tessellum {
+#include <charconv>
 
-void ReadStoredValues(SettingsStore& store, Settings& settings) {
-  for (const SettingField& field : SettingsSchema()) {
-    if (field.name == "AppVersion") continue;
-    if (field.Type() == ValueType::String) {
-      if (auto text = store.ReadText(field.name)) ApplyStoredText(settings, field, std::move(*text));
-    } else if (auto number = store.ReadNumber(field.name)) {
-      ApplyStoredNumber(settings, field, *number);
-    }
-  }
-}
+#include "hotkeys/shortcut_text.h"
+
+namespace tessellum {
 
 namespace {
 
-void WriteField(SettingsStore& store, const Settings& settings, const SettingField& field) {
-  if (field.Type() != ValueType::String) {
-    store.WriteNumber(field.name, StoredNumber(settings, field));
-    return;
+// The text a control ends up holding for a stored text.
+std::string ControlText(const SettingField& field, std::string text, const ReadContext& context) {
+  if (field.storedOnlyWhenSet) {
+    // A hotkey editor holds a combination, or none for a text that names no key.
+    return ShortcutText(ParseShortcutText(text, context.keyNames), context.keyNames);
   }
+  if (field.name == "FontName") {
+    std::vector<std::string> fonts = SortedFontList(context.environment.InstalledFontFamilies());
+    context.view.ShowFontList(fonts);
+    return CheckFontExists(fonts, text);
+  }
+  return text;
+}
+
+struct ReadResult {
+  bool present = false;  // the value was stored, as its type
+  bool changed = false;  // and it changed its control
+};
+
+ReadResult ReadValue(ValueSource& source, const SettingField& field, Settings& settings,
+                     const ReadContext& context) {
+  if (field.Type() == ValueType::String) {
+    auto text = source.ReadText(field.name);
+    if (!text) return {};
+    std::string value = ControlText(field, std::move(*text), context);
+    bool changed = value != StoredText(settings, field);
+    ApplyStoredText(settings, field, std::move(value));
+    return {true, changed};
+  }
+  auto number = source.ReadNumber(field.name);
+  if (!number) return {};
+  std::int32_t before = StoredNumber(settings, field);
+  ApplyStoredNumber(settings, field, *number);
+  return {true, StoredNumber(settings, field) != before};
+}
+
+std::string Percent(int value) { return std::to_string(value) + " %"; }
+
+bool WriteField(ValueSink& sink, const Settings& settings, const SettingField& field) {
+  if (NoneTicked(settings, field)) return true;
+  if (field.Type() != ValueType::String) return sink.WriteNumber(field.name, StoredNumber(settings, field));
   const std::string& text = StoredText(settings, field);
-  if (text.empty() && field.storedOnlyWhenSet) return;
-  store.WriteText(field.name, text);
+  if (text.empty() && field.storedOnlyWhenSet) return true;
+  return sink.WriteText(field.name, text);
 }
 
 }  // namespace
 
-void WriteValues(SettingsStore& store, const Settings& settings,
-                 std::initializer_list<std::string_view> names) {
-  for (std::string_view name : names) {
-    if (const SettingField* field = FindSetting(name)) WriteField(store, settings, *field);
+void ReadValues(ValueSource& source, std::span<const SettingField* const> order, Settings& settings,
+                const ReadContext& context) {
+  SettingsView& view = context.view;
+  for (const SettingField* field : order) {
+    auto [present, changed] = ReadValue(source, *field, settings, context);
+    if (changed) ReactToChange(*field, settings, view, context.phase);
+    const std::string_view name = field->name;
+    if (present && name == "Language") context.strings.SetLanguage(settings.Language);
+    // The window moves at once, but only while restoring its position is ticked.
+    if (present && name == "Left" && settings.Coordinates) view.SetMainWindowLeft(settings.Left);
+    if (present && name == "Top" && settings.Coordinates) view.SetMainWindowTop(settings.Top);
+    if (name == "QualityJPEG") {
+      view.ShowQualityLabels(Percent(settings.QualityJPEG), Percent(100 - settings.QualityJPEG));
+    }
+    EnableDependentControls(*field, settings, view, context.phase);
   }
 }
 
-void WriteAllValues(SettingsStore& store, const Settings& settings) {
-  for (const SettingField& field : SettingsSchema()) WriteField(store, settings, field);
+bool WriteAllValues(ValueSink& sink, const Settings& settings) {
+  for (const SettingField& field : SettingsSchema()) {
+    if (!WriteField(sink, settings, field)) return false;
+  }
+  return true;
 }
 
-void WriteOneShotValues(SettingsStore& store, const Settings& settings) {
-  WriteValues(store, settings, {"WorkMode", "NumberAutosave", "NumberSerial"});
+bool WriteOneShotValues(ValueSink& sink, const Settings& settings) {
+  for (std::string_view name : {"WorkMode", "NumberAutosave", "NumberSerial"}) {
+    if (!WriteField(sink, settings, *FindSetting(name))) return false;
+  }
+  return true;
+}
+
+std::int32_t SpinEditValue(const SettingField& field, std::string_view text) {
+  std::int32_t value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return field.min;
+  Settings scratch;
+  ApplyStoredNumber(scratch, field, value);
+  return StoredNumber(scratch, field);
 }
 
 }  // namespace tessellum

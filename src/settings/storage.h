@@ -1,26 +1,43 @@
-// Moving the settings record to and from a store, driven by the schema.
+// Moving the settings between the record (the controls) and a stored place, registry key or INI
+// section, driven by the schema.
 #pragma once
 
-#include <initializer_list>
-#include <string_view>
+#include <span>
 
+#include "hotkeys/key_names.h"
+#include "lang/strings.h"
+#include "settings/defaults.h"
+#include "settings/reactions.h"
 #include "settings/schema.h"
+#include "settings/settings_view.h"
 #include "settings/store.h"
 
 namespace tessellum {
 
-// Puts every stored value into the record as its control would take it. A value that is missing
-// or stored as another type leaves the field as it was.
-void ReadStoredValues(SettingsStore& store, Settings& settings);
+struct ReadContext {
+  SettingsView& view;
+  DefaultsEnvironment& environment;  // the installed fonts, for the font-choice rule
+  const KeyNames& keyNames;          // for user-defined hotkeys
+  Strings& strings;                  // follows the interface language
+  ReadPhase phase;
+};
 
-// Writes the named fields, in the order given.
-void WriteValues(SettingsStore& store, const Settings& settings,
-                 std::initializer_list<std::string_view> names);
+// Puts each stored value of `order` into its control as a user's change would put it: a missing
+// value (or one of another type) leaves the control as it was; the control brings a number into
+// its range; the controls react and the dependent controls are enabled.
+void ReadValues(ValueSource& source, std::span<const SettingField* const> order, Settings& settings,
+                const ReadContext& context);
 
-// Every field in the schema's order; user-defined hotkeys only when a combination is set.
-void WriteAllValues(SettingsStore& store, const Settings& settings);
+// Every field in the schema's order, AppVersion first: nothing for a group of radio buttons with
+// none ticked, nothing for a user-defined hotkey without a combination. Stops at the first value
+// that cannot be written and returns false.
+bool WriteAllValues(ValueSink& sink, const Settings& settings);
 
 // What a run started for one shot leaves behind: the work mode and the two file counters.
-void WriteOneShotValues(SettingsStore& store, const Settings& settings);
+bool WriteOneShotValues(ValueSink& sink, const Settings& settings);
+
+// The number a spin edit gives for its text: the number brought into its range, or its minimum
+// when the text is not a number.
+std::int32_t SpinEditValue(const SettingField& field, std::string_view text);
 
 }  // namespace tessellum

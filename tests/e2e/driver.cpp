@@ -11,6 +11,7 @@ namespace e2e {
 namespace {
 
 constexpr wchar_t kSettingsKey[] = L"Software\\Tessellum";
+constexpr wchar_t kRunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
 void PumpMessages() {
   MSG message;
@@ -334,6 +335,30 @@ std::vector<std::wstring> ValueNames() {
   RegCloseKey(key);
   return names;
 }
+
+bool SettingsExist() {
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+  RegCloseKey(key);
+  return true;
+}
+
+void WriteRunValue(const std::wstring& value) {
+  RegSetKeyValueW(HKEY_CURRENT_USER, kRunKey, L"Tessellum", REG_SZ, value.c_str(),
+                  static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+}
+
+std::optional<std::wstring> ReadRunValue() {
+  wchar_t buffer[4096] = {};
+  DWORD size = sizeof buffer;
+  if (RegGetValueW(HKEY_CURRENT_USER, kRunKey, L"Tessellum", RRF_RT_REG_SZ, nullptr, buffer, &size) !=
+      ERROR_SUCCESS) {
+    return std::nullopt;
+  }
+  return std::wstring(buffer);
+}
+
+void DeleteRunValue() { RegDeleteKeyValueW(HKEY_CURRENT_USER, kRunKey, L"Tessellum"); }
 
 }  // namespace registry
 

@@ -96,6 +96,12 @@ void WriteText(const wchar_t* name, const std::wstring& value);
 std::optional<DWORD> ReadNumber(const wchar_t* name);
 std::optional<std::wstring> ReadText(const wchar_t* name);
 std::vector<std::wstring> ValueNames();
+bool SettingsExist();
+
+// The value "Tessellum" under HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Run.
+void WriteRunValue(const std::wstring& value);
+std::optional<std::wstring> ReadRunValue();
+void DeleteRunValue();
 }  // namespace registry
 
 // A fresh, empty directory under the temporary folder, removed with its files at the end.

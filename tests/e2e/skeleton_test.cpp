@@ -44,6 +44,7 @@ TEST_F(ProgramTest, QuitFromTheTrayMenuAsksAndEnds) {
 
 TEST_F(ProgramTest, AFullScreenShotInAutosaveModeWritesOneBitmapAndEnds) {
   TempDirectory folder;
+  registry::WriteNumber(L"AppVersion", 300);  // settings of this version, not to be discarded
   registry::WriteNumber(L"WorkMode", 1);
   registry::WriteText(L"DirAutosave", folder.Path());
   registry::WriteText(L"NameAutosave", L"Shot-");
@@ -89,8 +90,9 @@ TEST_F(ProgramTest, AFullScreenShotInAutosaveModeWritesOneBitmapAndEnds) {
   EXPECT_EQ(registry::ReadNumber(L"WorkMode"), std::optional<DWORD>(1));
   std::vector<std::wstring> names = registry::ValueNames();
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::wstring>{L"DirAutosave", L"FNameFormatAutosave", L"NameAutosave",
-                                              L"NumberAutosave", L"NumberSerial", L"WorkMode"}));
+  EXPECT_EQ(names, (std::vector<std::wstring>{L"AppVersion", L"DirAutosave", L"FNameFormatAutosave",
+                                              L"NameAutosave", L"NumberAutosave", L"NumberSerial",
+                                              L"WorkMode"}));
 }
 
 TEST(ProgramResources, TheStringTableCarriesBothLanguages) {

@@ -23,7 +23,7 @@ TEST(HotkeyPlan, DefaultsArePrintScreenWithTheirModifiers) {
 TEST(HotkeyPlan, UserDefinedAndDisabledChoices) {
   std::array<HotkeyChoice, 5> choices{};
   choices[0] = {kHotkeyDisabled, 0x4041, "Ctrl+A"};  // a disabled editor's value is ignored
-  choices[1] = {kHotkeyUserDefined, static_cast<std::uint16_t>(kShortcutCtrl | kShortcutAlt | kShortcutShift | 0x71), "Shift+Ctrl+Alt+F2"};
+  choices[1] = {kHotkeyUserDefined, static_cast<std::uint16_t>(kShortCutCtrl | kShortCutAlt | kShortCutShift | 0x71), "Shift+Ctrl+Alt+F2"};
   choices[2] = {kHotkeyUserDefined, 0, ""};  // stored without a combination: key 0, no modifiers
   choices[4] = {kHotkeyDisabled, 0, ""};
   auto plan = PlanHotkeys(choices);

@@ -1,33 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <map>
-#include <set>
-
+#include "fakes/fake_defaults_environment.h"
+#include "fakes/fake_settings_view.h"
 #include "fakes/program_strings.h"
 #include "settings/defaults.h"
 
 namespace tessellum {
 namespace {
 
-class FakeEnvironment : public DefaultsEnvironment {
- public:
-  std::map<SpecialFolder, std::string> folders;
-  std::set<std::string> files;
-  std::vector<std::string> fonts = {"Tahoma", "arial", "Arial", "Courier New"};
-
-  std::string GetSpecialPath(SpecialFolder folder) override {
-    auto it = folders.find(folder);
-    return it == folders.end() ? std::string() : it->second;
-  }
-  bool FileExists(const std::string& path) override { return files.count(path) != 0; }
-  std::vector<std::string> InstalledFontFamilies() override { return fonts; }
-};
-
 class SetDefaultSettingsTest : public ::testing::Test {
  protected:
   testing::ProgramStrings table;
   Strings strings{table};
-  FakeEnvironment environment;
+  testing::FakeDefaultsEnvironment environment;
+  testing::FakeSettingsView view;
   Settings settings;
 };
 
@@ -37,7 +23,7 @@ TEST_F(SetDefaultSettingsTest, UsesThePicturesFolderAndTheChime) {
                          {SpecialFolder::Windows, "C:\\Windows"}};
   environment.files = {"C:\\Windows\\Media\\chimes.wav"};
   settings.TrayIconEnabled = false;
-  SetDefaultSettings(settings, environment, strings);
+  SetDefaultSettings(settings, environment, strings, view);
 
   EXPECT_EQ(settings.DirAutosave, "C:\\Users\\ann\\Pictures\\Screenshots\\");
   EXPECT_EQ(settings.DirSaveSerial, "C:\\Users\\ann\\Pictures\\Screenshots\\Continuous\\");
@@ -47,31 +33,35 @@ TEST_F(SetDefaultSettingsTest, UsesThePicturesFolderAndTheChime) {
   EXPECT_TRUE(settings.TrayIconEnabled);
   EXPECT_EQ(settings.InscriptionText, "Text example");
   EXPECT_EQ(settings.FontName, "Arial");
+  // The chime makes the shot sound's controls usable; the font list is refilled.
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"EnableSoundKind(1, 1)", "EnableSoundFile(1, 1)",
+                                                  "ShowFontList(4)"}));
 }
 
 TEST_F(SetDefaultSettingsTest, FallsBackToDocumentsThenToTheBuiltInFolders) {
   environment.folders = {{SpecialFolder::Documents, "D:\\Docs\\"}};
-  SetDefaultSettings(settings, environment, strings);
+  SetDefaultSettings(settings, environment, strings, view);
   EXPECT_EQ(settings.DirAutosave, "D:\\Docs\\Screenshots\\");
 
   Settings bare;
   environment.folders.clear();
-  SetDefaultSettings(bare, environment, strings);
+  SetDefaultSettings(bare, environment, strings, view);
   EXPECT_EQ(bare.DirAutosave, "C:\\Screenshots");
   EXPECT_EQ(bare.DirSaveSerial, "C:\\Screenshots\\Continuous");
 }
 
 TEST_F(SetDefaultSettingsTest, WithoutTheChimeTheShotSoundStaysOnTheSpeaker) {
   environment.folders = {{SpecialFolder::Windows, "C:\\Windows"}};
-  SetDefaultSettings(settings, environment, strings);
+  SetDefaultSettings(settings, environment, strings, view);
   EXPECT_EQ(settings.AudioFile1Path, "");
   EXPECT_TRUE(settings.SoundEvent1);
   EXPECT_EQ(settings.Sound1, 2);
+  EXPECT_TRUE(view.CallsOf("EnableSound").empty());
 }
 
 TEST_F(SetDefaultSettingsTest, InscriptionTextFollowsTheLanguage) {
   strings.SetLanguage(kRussian);
-  SetDefaultSettings(settings, environment, strings);
+  SetDefaultSettings(settings, environment, strings, view);
   EXPECT_EQ(settings.InscriptionText, "Пример текста");
 }
 

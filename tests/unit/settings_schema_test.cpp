@@ -63,6 +63,30 @@ TEST(SettingsSchema, BuiltInDefaults) {
   }
 }
 
+std::vector<std::string_view> Names(std::span<const SettingField* const> order) {
+  std::vector<std::string_view> names;
+  for (const SettingField* field : order) names.push_back(field->name);
+  return names;
+}
+
+TEST(SettingsSchema, ReadOrdersPutTheWindowAndPriorityValuesFirst) {
+  std::vector<std::string_view> tail;
+  for (size_t i = 15; i < SettingsSchema().size(); ++i) tail.push_back(SettingsSchema()[i].name);
+
+  std::vector<std::string_view> registry = {
+      "WorkMode", "QualityJPEG", "IncludeCursor", "CopyImageToClipboard", "PriorityChange",
+      "PriorityClass", "PriorityAutoChange", "Coordinates", "Left", "Top", "ConfirmationOnClose",
+      "StayOnTop", "TrayIconEnabled"};
+  registry.insert(registry.end(), tail.begin(), tail.end());
+  EXPECT_EQ(Names(RegistryReadOrder()), registry);
+
+  // The import reads the language sixth; the load reads it on its own, before.
+  std::vector<std::string_view> import = registry;
+  import.insert(import.begin() + 5, "Language");
+  EXPECT_EQ(Names(ImportReadOrder()), import);
+  EXPECT_EQ(ImportReadOrder().size() + 1, SettingsSchema().size());
+}
+
 TEST(SettingsSchema, TypesFollowTheStoredFormat) {
   EXPECT_EQ(FindSetting("WorkMode")->Type(), ValueType::Integer);
   EXPECT_EQ(FindSetting("IncludeCursor")->Type(), ValueType::Boolean);

@@ -14,6 +14,10 @@
 #include "settings/defaults.h"
 #include "app/win32/page_values.h"
 #include "settings/storage.h"
+#include "settings/load.h"
+#include "settings/save.h"
+#include "settings/win32/is_admin.h"
+#include "settings/win32/program_file.h"
 #include "ui/text.h"
 
 namespace tessellum {
@@ -60,8 +64,8 @@ bool MainWindow::Start(const std::vector<std::string>& arguments) {
 
   requests_ = Check_cmd_Params(arguments);
   oneShot_ = requests_.OneShot;
+  arguments_ = arguments;
   LoadSettings();
-  CheckRunning(arguments);
   SetUpPageControls(frame_.Pages(), SortedFontList(defaults_.InstalledFontFamilies()));
   frame_.Translate(strings_);
   ShowOnPages();
@@ -134,19 +138,33 @@ void MainWindow::CenterOnScreen() {
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void MainWindow::ReadPages() { ReadSettingsFromPages(settings_, frame_.Pages()); }
+void MainWindow::ReadPages() { ReadSettingsFromPages(settings_, frame_.Pages(), keyNames_); }
 
-void MainWindow::ShowOnPages() { ShowSettingsOnPages(settings_, frame_.Pages()); }
+void MainWindow::ShowOnPages() { ShowSettingsOnPages(settings_, frame_.Pages(), keyNames_); }
+
+SettingsPorts MainWindow::SettingsPortsBundle() {
+  return {store_, settingsMessages_, strings_, defaults_, settingsView_, keyNames_, ProgramFilePath()};
+}
 
 void MainWindow::LoadSettings() {
-  if (store_.Exists()) {
-    ReadStoredValues(store_, settings_);
-    strings_.SetLanguage(settings_.Language);
-  } else {
-    settings_.Language = CheckSystemLanguage();
-    strings_.SetLanguage(settings_.Language);
-    SetDefaultSettings(settings_, defaults_, strings_);
+  // The administrator test runs once, before the settings are loaded.
+  isAdmin_ = QueryIsUserAnAdmin();
+  SettingsPorts ports = SettingsPortsBundle();
+  LoadRequest request{isAdmin_, requests_.DeleteSettingsRequested};
+  // The single-instance check runs here, once the language is known; a second start ends in it.
+  auto checkRunning = [this] {
+    CheckRunning(arguments_);
+    return true;
+  };
+  if (tessellum::LoadSettings(settings_, autostart_, request, ports, checkRunning) ==
+      LoadOutcome::EndProcess) {
+    ExitProcess(0);
   }
+}
+
+void MainWindow::SaveSettings() {
+  SettingsPorts ports = SettingsPortsBundle();
+  tessellum::SaveSettings(settings_, autostart_, isAdmin_, settingsSaved_, ports);
 }
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -206,8 +224,8 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_QUERYENDSESSION:
       ReadPages();
       // Never block the end of the session; everything is written before it goes.
-      WriteAllValues(store_, settings_);
-      settingsSaved_ = true;
+      settingsSaved_ = false;
+      SaveSettings();
       return TRUE;
     case WM_ENDSESSION:
       if (wParam) {
@@ -335,8 +353,12 @@ void MainWindow::RegHotKeys(bool reg) {
   if (!reg) return;
   const int modes[5] = {settings_.HotKey1Mode, settings_.HotKey2Mode, settings_.HotKey3Mode,
                         settings_.HotKey4Mode, settings_.HotKey5Mode};
+  const std::string* texts[5] = {&settings_.UserHotKey1, &settings_.UserHotKey2, &settings_.UserHotKey3,
+                                 &settings_.UserHotKey4, &settings_.UserHotKey5};
   std::array<HotkeyChoice, 5> choices{};
-  for (size_t i = 0; i < 5; ++i) choices[i].mode = modes[i];
+  for (size_t i = 0; i < 5; ++i) {
+    choices[i] = {modes[i], ParseShortcutText(*texts[i], keyNames_), *texts[i]};
+  }
   hotkeys_.Register(Handle(), PlanHotkeys(choices),
                     [this](const HotkeyRegistration& failed) { NotRegHotkeyMessage(failed.name); });
 }
@@ -533,8 +555,7 @@ void MainWindow::Quit() {
   keepRunning_ = false;
   settingsSaved_ = false;
   ShowWindow(Handle(), SW_HIDE);
-  WriteAllValues(store_, settings_);
-  settingsSaved_ = true;
+  SaveSettings();
   EndProgram();
 }
 
@@ -542,7 +563,7 @@ void MainWindow::QuitEx() {
   ShowWindow(Handle(), SW_HIDE);
   settingsSaved_ = true;
   keepRunning_ = false;
-  WriteOneShotValues(store_, settings_);
+  SaveOneShotValues(store_, settings_);
   EndProgram();
 }
 

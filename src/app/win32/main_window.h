@@ -9,6 +9,7 @@
 #include "app/actions.h"
 #include "app/command_line.h"
 #include "app/win32/main_frame.h"
+#include "app/win32/message_boxes.h"
 #include "app/win32/tray_icon.h"
 #include "capture/area_shot.h"
 #include "capture/image.h"
@@ -19,12 +20,16 @@
 #include "capture/win32/screen_capture.h"
 #include "capture/win32/viewer_form.h"
 #include "hotkeys/win32/hotkey_registrar.h"
+#include "hotkeys/win32/layout_key_names.h"
 #include "lang/strings.h"
 #include "lang/win32/resource_strings.h"
 #include "output/win32/windows_files.h"
+#include "settings/autostart.h"
 #include "settings/settings.h"
+#include "settings/settings_ports.h"
 #include "settings/win32/registry_store.h"
 #include "settings/win32/system_defaults.h"
+#include "settings/win32/window_settings_view.h"
 #include "ui/window.h"
 
 namespace tessellum {
@@ -60,6 +65,8 @@ class MainWindow : public ui::Window,
   void ShowMainWindow();
   void OpenProgramSettings();
   void CenterOnScreen();
+  void SaveSettings();
+  SettingsPorts SettingsPortsBundle();
   void OnStartupTimer();
   void OnTrayMessage(LPARAM event);
   void ShowTrayMenu();
@@ -135,6 +142,7 @@ class MainWindow : public ui::Window,
 
   Settings settings_;
   StartupRequests requests_;
+  std::vector<std::string> arguments_;
   bool oneShot_ = false;
   bool keepRunning_ = false;
   bool settingsPageShown_ = false;
@@ -143,6 +151,12 @@ class MainWindow : public ui::Window,
   Series series_;
   Image screenshot_;
   AreaOverlay overlay_{strings_};
+
+  LayoutKeyNames keyNames_;
+  WindowMessageBoxes settingsMessages_{*this};
+  WindowSettingsView settingsView_{*this};
+  AutostartChoice autostart_ = AutostartChoice::Disabled;
+  bool isAdmin_ = false;
 };
 
 }  // namespace tessellum

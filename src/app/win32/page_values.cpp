@@ -4,6 +4,7 @@
 
 #include "app/page_bindings.h"
 #include "page_ids.h"
+#include "hotkeys/shortcut_text.h"
 #include "settings/schema.h"
 #include "ui/text.h"
 
@@ -39,6 +40,25 @@ int FindExact(HWND list, const std::wstring& text) {
     if (item == text) found = i;
   }
   return found;
+}
+
+// The hot-key control keeps its modifiers in the high byte of its value, in its own order.
+WPARAM HotKeyControlValue(ShortCut shortCut) {
+  BYTE modifiers = 0;
+  if (shortCut & kShortCutShift) modifiers |= HOTKEYF_SHIFT;
+  if (shortCut & kShortCutCtrl) modifiers |= HOTKEYF_CONTROL;
+  if (shortCut & kShortCutAlt) modifiers |= HOTKEYF_ALT;
+  return MAKEWORD(shortCut & 0xFF, modifiers);
+}
+
+ShortCut ShortCutOf(LRESULT controlValue) {
+  const BYTE modifiers = HIBYTE(LOWORD(controlValue));
+  ShortCut shortCut = LOBYTE(LOWORD(controlValue));
+  if (shortCut == 0) return 0;
+  if (modifiers & HOTKEYF_SHIFT) shortCut |= kShortCutShift;
+  if (modifiers & HOTKEYF_CONTROL) shortCut |= kShortCutCtrl;
+  if (modifiers & HOTKEYF_ALT) shortCut |= kShortCutAlt;
+  return shortCut;
 }
 
 }  // namespace
@@ -87,7 +107,7 @@ void SetUpPageControls(const PageSet& pages, const std::vector<std::string>& sor
   }
 }
 
-void ShowSettingsOnPages(const Settings& settings, const PageSet& pages) {
+void ShowSettingsOnPages(const Settings& settings, const PageSet& pages, const KeyNames& keyNames) {
   for (const PageBinding& binding : PageBindings()) {
     const SettingField& field = *FindSetting(binding.setting);
     HWND control = pages.Control(binding.ids[0]);
@@ -132,12 +152,14 @@ void ShowSettingsOnPages(const Settings& settings, const PageSet& pages) {
         }
         break;
       case ControlKind::HotKeyEditor:
-        break;  // shown by the hotkeys page, which knows the key names
+        SendMessageW(control, HKM_SETHOTKEY,
+                     HotKeyControlValue(ParseShortcutText(StoredText(settings, field), keyNames)), 0);
+        break;
     }
   }
 }
 
-void ReadSettingsFromPages(Settings& settings, const PageSet& pages) {
+void ReadSettingsFromPages(Settings& settings, const PageSet& pages, const KeyNames& keyNames) {
   for (const PageBinding& binding : PageBindings()) {
     const SettingField& field = *FindSetting(binding.setting);
     HWND control = pages.Control(binding.ids[0]);
@@ -183,6 +205,8 @@ void ReadSettingsFromPages(Settings& settings, const PageSet& pages) {
         }
         break;
       case ControlKind::HotKeyEditor:
+        ApplyStoredText(settings, field,
+                        ShortcutText(ShortCutOf(SendMessageW(control, HKM_GETHOTKEY, 0, 0)), keyNames));
         break;
     }
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/win32/settings_page.h"
+#include "hotkeys/key_names.h"
 #include "settings/settings.h"
 
 namespace tessellum {
@@ -29,9 +30,9 @@ class PageSet {
 void SetUpPageControls(const PageSet& pages, const std::vector<std::string>& sortedFonts);
 
 // Puts every setting into its control, as the control takes it.
-void ShowSettingsOnPages(const Settings& settings, const PageSet& pages);
+void ShowSettingsOnPages(const Settings& settings, const PageSet& pages, const KeyNames& keyNames);
 
 // Reads every setting back from its control.
-void ReadSettingsFromPages(Settings& settings, const PageSet& pages);
+void ReadSettingsFromPages(Settings& settings, const PageSet& pages, const KeyNames& keyNames);
 
 }  // namespace tessellum

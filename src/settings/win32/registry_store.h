@@ -1,4 +1,5 @@
-// The settings under HKEY_CURRENT_USER\Software\Tessellum: REG_DWORD numbers and REG_SZ texts.
+// The registry as the settings' key/value store: REG_DWORD numbers and REG_SZ texts (REG_EXPAND_SZ
+// read as it stands), each key opened for one operation and flushed when it is closed.
 #pragma once
 
 #include <windows.h>
@@ -7,20 +8,22 @@
 
 namespace tessellum {
 
-class RegistryStore : public SettingsStore {
+class RegistryStore : public KeyValueStore {
  public:
-  explicit RegistryStore(HKEY root = HKEY_CURRENT_USER, const wchar_t* path = L"Software\\Tessellum")
-      : root_(root), path_(path) {}
+  // The roots stand for the user's and the machine's hives; tests give keys of their own.
+  explicit RegistryStore(HKEY currentUser = HKEY_CURRENT_USER, HKEY localMachine = HKEY_LOCAL_MACHINE)
+      : currentUser_(currentUser), localMachine_(localMachine) {}
 
-  bool Exists() override;
-  std::optional<std::int32_t> ReadNumber(std::string_view name) override;
-  std::optional<std::string> ReadText(std::string_view name) override;
-  bool WriteNumber(std::string_view name, std::int32_t value) override;
-  bool WriteText(std::string_view name, const std::string& value) override;
+  std::unique_ptr<StoredKey> Open(StoreScope scope, std::string_view path, KeyAccess access) override;
+  bool DeleteTree(StoreScope scope, std::string_view path) override;
 
  private:
-  HKEY root_;
-  const wchar_t* path_;
+  HKEY Root(StoreScope scope) const {
+    return scope == StoreScope::CurrentUser ? currentUser_ : localMachine_;
+  }
+
+  HKEY currentUser_;
+  HKEY localMachine_;
 };
 
 }  // namespace tessellum

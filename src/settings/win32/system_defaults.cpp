@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "lang/win32/resource_strings.h"
 #include "ui/text.h"
 
 namespace tessellum {
@@ -45,5 +46,7 @@ std::vector<std::string> SystemDefaults::InstalledFontFamilies() {
   for (const std::wstring& family : families) out.push_back(ui::Narrow(family));
   return out;
 }
+
+std::string SystemDefaults::LocaleLanguageName() { return GetWindowsLanguage(LOCALE_SENGLANGUAGE); }
 
 }  // namespace tessellum

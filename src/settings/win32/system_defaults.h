@@ -10,6 +10,7 @@ class SystemDefaults : public DefaultsEnvironment {
   std::string GetSpecialPath(SpecialFolder folder) override;
   bool FileExists(const std::string& path) override;
   std::vector<std::string> InstalledFontFamilies() override;
+  std::string LocaleLanguageName() override;
 };
 
 }  // namespace tessellum

@@ -1,0 +1,24 @@
+// Port: the program's modal message boxes, titled "Tessellum", shown over the main window after it
+// was brought to the foreground.
+#pragma once
+
+#include <string>
+
+namespace tessellum {
+
+enum class MessageKind {
+  Error,        // error icon, OK
+  Warning,      // warning icon, Yes and No: questions that delete or discard
+  Question,     // question icon, Yes and No: whether to go on
+  Information,  // information icon, Yes and No: the quit confirmation
+};
+
+enum class Answer { Ok, Yes, No };
+
+class MessageBoxes {
+ public:
+  virtual ~MessageBoxes() = default;
+  virtual Answer Show(const std::string& text, MessageKind kind) = 0;
+};
+
+}  // namespace tessellum

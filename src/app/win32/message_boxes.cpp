@@ -1,0 +1,28 @@
+#include "app/win32/message_boxes.h"
+
+#include "ui/text.h"
+
+namespace tessellum {
+
+Answer WindowMessageBoxes::Show(const std::string& text, MessageKind kind) {
+  UINT flags = 0;
+  switch (kind) {
+    case MessageKind::Error:
+      flags = MB_ICONERROR | MB_OK;
+      break;
+    case MessageKind::Warning:
+      flags = MB_ICONWARNING | MB_YESNO;
+      break;
+    case MessageKind::Question:
+      flags = MB_ICONQUESTION | MB_YESNO;
+      break;
+    case MessageKind::Information:
+      flags = MB_ICONINFORMATION | MB_YESNO;
+      break;
+  }
+  SetForegroundWindow(owner_.Handle());
+  int answer = MessageBoxW(owner_.Handle(), ui::Widen(text).c_str(), L"Tessellum", flags);
+  return answer == IDYES ? Answer::Yes : answer == IDOK ? Answer::Ok : Answer::No;
+}
+
+}  // namespace tessellum

@@ -1,0 +1,63 @@
+#include "settings/load.h"
+
+#include "settings/removal.h"
+
+namespace tessellum {
+
+namespace {
+
+// Asks whether settings of another version are to be discarded; true when they are.
+bool DiscardOtherVersion(StoredKey& key, SettingsPorts& ports) {
+  auto version = key.ReadNumber("AppVersion");
+  if (!version) return true;
+  bool discard = false;
+  auto ask = [&](int id) {
+    return ports.messages.Show(ports.strings.LoadStrEx(id), MessageKind::Warning) == Answer::Yes;
+  };
+  if (*version < kSettingsVersion && ask(830)) discard = true;
+  if (*version > kSettingsVersion && ask(829)) discard = true;
+  return discard;
+}
+
+}  // namespace
+
+LoadOutcome LoadSettings(Settings& settings, AutostartChoice& autostart, const LoadRequest& request,
+                         SettingsPorts& ports, const std::function<bool()>& checkRunning) {
+  bool resetStored = false;
+  ReadContext reading = ports.ReadingFor(ReadPhase::Load);
+  if (auto key = ports.store.Open(StoreScope::CurrentUser, kSettingsKey, KeyAccess::ReadWrite)) {
+    // The stored language first, so that the questions below speak it.
+    const SettingField* language[] = {FindSetting("Language")};
+    ReadValues(*key, language, settings, reading);
+    if (!checkRunning()) return LoadOutcome::EndProcess;
+    switch (RemoveSettings(true, request.deleteSettingsRequested, request.isAdmin, settings, ports)) {
+      case RemoveOutcome::EndProcess:
+        return LoadOutcome::EndProcess;
+      case RemoveOutcome::Removed:
+        return LoadOutcome::Continue;
+      case RemoveOutcome::NotRemoved:
+        break;
+    }
+    resetStored = DiscardOtherVersion(*key, ports);
+    if (!resetStored) ReadValues(*key, RegistryReadOrder(), settings, reading);
+  } else {
+    ChooseSystemLanguage(settings, ports.environment, ports.strings);
+    if (!checkRunning()) return LoadOutcome::EndProcess;
+    if (RemoveSettings(false, request.deleteSettingsRequested, request.isAdmin, settings, ports) ==
+        RemoveOutcome::EndProcess) {
+      return LoadOutcome::EndProcess;
+    }
+    SetDefaultSettings(settings, ports.environment, ports.strings, ports.view);
+  }
+
+  if (resetStored) {
+    DeleteOldSettings(ports.store, request.isAdmin);
+    ChooseSystemLanguage(settings, ports.environment, ports.strings);
+    SetDefaultSettings(settings, ports.environment, ports.strings, ports.view);
+  } else {
+    autostart = ProbeAutostart(ports.store, autostart);
+  }
+  return LoadOutcome::Continue;
+}
+
+}  // namespace tessellum

@@ -1,0 +1,27 @@
+#include "settings/save.h"
+
+namespace tessellum {
+
+void SaveSettings(Settings& settings, AutostartChoice autostart, bool isAdmin, bool& settingsSaved,
+                  SettingsPorts& ports) {
+  if (settingsSaved) return;
+  ports.view.ShowFirstSettingsTab();
+  WindowPosition position = ports.view.MainWindowPosition();
+  settings.Left = position.left;
+  settings.Top = position.top;
+
+  bool complete = true;
+  if (auto key = ports.store.Open(StoreScope::CurrentUser, kSettingsKey, KeyAccess::Create)) {
+    complete = WriteAllValues(*key, settings);
+  }
+  UpdateAutostart(ports.store, autostart, isAdmin, ports.programPath);
+  if (complete) settingsSaved = true;
+}
+
+void SaveOneShotValues(KeyValueStore& store, const Settings& settings) {
+  if (auto key = store.Open(StoreScope::CurrentUser, kSettingsKey, KeyAccess::Create)) {
+    WriteOneShotValues(*key, settings);
+  }
+}
+
+}  // namespace tessellum

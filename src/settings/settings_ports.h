@@ -1,0 +1,28 @@
+// The ports the settings flows work through, bundled as the main window hands them over.
+#pragma once
+
+#include <string>
+
+#include "app/message_box.h"
+#include "hotkeys/key_names.h"
+#include "lang/strings.h"
+#include "settings/defaults.h"
+#include "settings/settings_view.h"
+#include "settings/storage.h"
+#include "settings/store.h"
+
+namespace tessellum {
+
+struct SettingsPorts {
+  KeyValueStore& store;
+  MessageBoxes& messages;
+  Strings& strings;
+  DefaultsEnvironment& environment;
+  SettingsView& view;
+  const KeyNames& keyNames;
+  std::string programPath;  // the program file's full path, for the Run values
+
+  ReadContext ReadingFor(ReadPhase phase) { return {view, environment, keyNames, strings, phase}; }
+};
+
+}  // namespace tessellum

@@ -1,0 +1,38 @@
+// INI files through the system's private-profile functions, which update keys in place and keep
+// every other section and key of the file.
+#pragma once
+
+#include <string>
+
+#include "settings/ini_file.h"
+
+namespace tessellum {
+
+class IniProfileFile : public IniFile {
+ public:
+  // A relative name is made full first: the profile functions would look for it in the Windows
+  // folder.
+  explicit IniProfileFile(const std::string& path);
+
+  bool Exists() override;
+  std::string FullName() override;
+  std::vector<std::string> Keys(std::string_view section) override;
+  std::string ReadText(std::string_view section, std::string_view key) override;
+  bool WriteText(std::string_view section, std::string_view key, const std::string& value) override;
+
+ private:
+  std::wstring path_;
+};
+
+class IniProfileFiles : public IniFiles {
+ public:
+  std::unique_ptr<IniFile> Open(const std::string& path) override {
+    return std::make_unique<IniProfileFile>(path);
+  }
+};
+
+// The text to hand to the profile functions so that they give `value` back: they drop blanks around
+// a value and one pair of matching quotes around it, so such a value is put in quotes.
+std::wstring ProfileValue(const std::wstring& value);
+
+}  // namespace tessellum

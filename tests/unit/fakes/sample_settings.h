@@ -1,0 +1,104 @@
+// A settings record in which every field differs from its built-in default and lies within its
+// range, so that a round trip that loses or mixes up any field shows; and the comparison.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "settings/schema.h"
+#include "settings/settings.h"
+
+namespace tessellum::testing {
+
+inline Settings DistinctSettings() {
+  Settings s;
+  s.WorkMode = 2;
+  s.TrayIconEnabled = false;
+  s.QualityJPEG = 42;
+  s.IncludeCursor = true;
+  s.CopyImageToClipboard = false;
+  s.PriorityChange = true;
+  s.PriorityClass = 2;
+  s.PriorityAutoChange = false;
+  s.Language = 0;
+  s.Coordinates = true;
+  s.Left = -120;
+  s.Top = 640;
+  s.ConfirmationOnClose = false;
+  s.StayOnTop = true;
+  s.FNameFormatAutosave = 0;
+  s.FNameFormatSerial = 1;
+  s.DirAutosave = "D:\\Shots\\";
+  s.DirSaveSerial = "D:\\Shots\\Series\\";
+  s.NameAutosave = "Desk-";
+  s.NameSerial = "Run-";
+  s.NumberAutosave = 99999;
+  s.NumberSerial = 17;
+  s.GraphFormatAutosave = 3;
+  s.GraphFormatSerial = 2;
+  s.RenameAutosave = false;
+  s.RenameSerial = false;
+  s.ManualSerial = true;
+  s.IntervalOfTime = 9999;
+  s.QuantityOfScreenshots = 0;
+  s.HotKey1Mode = 1;
+  s.HotKey2Mode = 2;
+  s.HotKey3Mode = 1;
+  s.HotKey4Mode = 2;
+  s.HotKey5Mode = 1;
+  s.UserHotKey1 = "Ctrl+Alt+K";
+  s.UserHotKey2 = "Shift+F12";
+  s.UserHotKey3 = "Alt+Home";
+  s.UserHotKey4 = "Ctrl+9";
+  s.UserHotKey5 = "Shift+Ctrl+Alt+Z";
+  s.SoundEvent1 = false;
+  s.SoundEvent2 = true;
+  s.SoundEvent3 = true;
+  s.SoundEvent4 = true;
+  s.SoundEvent5 = true;
+  s.LastSaveFormat = 4;
+  s.LastSavePath = "E:\\pics\\last.png";
+  s.AudioFile1Path = "C:\\Sounds\\shot.wav";
+  s.AudioFile2Path = "C:\\Sounds\\manual.mp3";
+  s.AudioFile3Path = "C:\\Sounds\\auto.wma";
+  s.AudioFile4Path = "C:\\Sounds\\series.wav";
+  s.AudioFile5Path = "C:\\Sounds\\clip.wav";
+  s.Sound1 = 0;
+  s.Sound2 = 1;
+  s.Sound3 = 0;
+  s.Sound4 = 1;
+  s.Sound5 = 0;
+  s.ExecuteAfterSaving = true;
+  s.ExecuteMode = 3;
+  s.ExecuteCommand = "\"C:\\Tools\\view.exe\" \"%FILENAME%\"";
+  s.FontName = "Tahoma";
+  s.InscriptionEnabled = true;
+  s.EnableDateTime = true;
+  s.DateTimeFormat = 11;
+  s.InscriptionText = "Shot of the day";
+  s.FontSize = 72;
+  s.InscriptionFontColor = 0x123456;
+  s.InscriptionBackGroundColor = 0xABCDEF;
+  s.InscriptionTransporent = true;
+  s.InscriptionStyleBold = true;
+  s.InscriptionStyleItalic = true;
+  s.InscriptionStyleUnderline = true;
+  s.InscriptionStyleStrikeOut = true;
+  s.InscriptionCoordinates = 6;
+  s.InsX = 0;
+  s.InsY = 100;
+  return s;
+}
+
+// Every field of two records that differs, by name.
+inline std::vector<std::string> DifferingFields(const Settings& a, const Settings& b) {
+  std::vector<std::string> names;
+  for (const SettingField& field : SettingsSchema()) {
+    bool same = field.Type() == ValueType::String ? StoredText(a, field) == StoredText(b, field)
+                                                  : StoredNumber(a, field) == StoredNumber(b, field);
+    if (!same) names.emplace_back(field.name);
+  }
+  return names;
+}
+
+}  // namespace tessellum::testing

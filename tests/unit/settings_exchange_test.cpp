@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include "fakes/sample_settings.h"
+#include "fakes/settings_rig.h"
+#include "settings/exchange.h"
+
+namespace tessellum {
+namespace {
+
+using Strings_ = std::vector<std::string>;
+
+const std::string kChosen = "C:\\Users\\ann\\Desktop\\mine.ini";
+
+struct NameCase {
+  std::string chosen;
+  std::string target;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.chosen; }
+
+class ExportTargetNameTest : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(ExportTargetNameTest, EndsInLowerCaseIni) {
+  EXPECT_EQ(ExportTargetName(GetParam().chosen), GetParam().target);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ExportTargetNameTest,
+    ::testing::Values(NameCase{"C:\\a\\tesselum.ini", "C:\\a\\tesselum.ini"},
+                      NameCase{"C:\\a\\Set.INI", "C:\\a\\Set.ini"},
+                      NameCase{"C:\\a\\set.Ini", "C:\\a\\set.ini"},
+                      NameCase{"C:\\a\\set.txt", "C:\\a\\set.txt.ini"},
+                      NameCase{"C:\\a\\set", "C:\\a\\set.ini"},
+                      NameCase{"C:\\my.dir\\set", "C:\\my.dir\\set.ini"},
+                      NameCase{"C:\\a\\set.ini.bak", "C:\\a\\set.ini.bak.ini"},
+                      NameCase{"C:\\a\\set.", "C:\\a\\set..ini"}));
+
+class ExchangeTest : public ::testing::Test {
+ protected:
+  void Export() { ExportSettings(settings, rig.ports, rig.dialogs, rig.files); }
+  void Import() { ImportSettings(settings, rig.ports, rig.dialogs, rig.files); }
+
+  // Imports a file holding `text`; the record starts from its built-in values.
+  void ImportText(const std::string& text) {
+    rig.files.files[kChosen] = testing::FakeIniFile(text, kChosen);
+    rig.dialogs.importChoice = kChosen;
+    Import();
+  }
+
+  testing::FakeIniFile& File(const std::string& path = kChosen) { return rig.files.files.at(path); }
+
+  std::vector<std::pair<std::string, MessageKind>> Shown(std::vector<std::pair<int, MessageKind>> ids) {
+    std::vector<std::pair<std::string, MessageKind>> texts;
+    for (auto [id, kind] : ids) texts.emplace_back(rig.English(id), kind);
+    return texts;
+  }
+
+  testing::SettingsRig rig;
+  Settings settings;
+};
+
+TEST_F(ExchangeTest, ExportProposesTheDefaultNameAndWritesNothingOnCancel) {
+  Export();
+  EXPECT_EQ(rig.dialogs.exportProposals, Strings_{"tesselum.ini"});
+  EXPECT_TRUE(rig.files.opened.empty());
+}
+
+TEST_F(ExchangeTest, ExportWritesTheVersionAndEveryFieldIntoItsSection) {
+  rig.dialogs.exportChoice = "C:\\Users\\ann\\Desktop\\mine.INI";
+  rig.view.position = {12, 34};
+  settings.UserHotKey3 = "Alt+F4";
+  Export();
+  ASSERT_EQ(rig.files.opened, Strings_{kChosen});
+  Strings_ expected;
+  for (const SettingField& field : SettingsSchema()) {
+    bool emptyHotkey = field.storedOnlyWhenSet && StoredText(settings, field).empty();
+    if (!emptyHotkey) expected.emplace_back(field.name);
+  }
+  EXPECT_EQ(File().writes, expected);
+  EXPECT_EQ(File().ReadText("Tessellum Settings", "AppVersion"), "300");
+  EXPECT_EQ(File().ReadText("Tessellum Settings", "Left"), "12");
+  EXPECT_EQ(File().ReadText("Tessellum Settings", "CopyImageToClipboard"), "1");
+  EXPECT_EQ(File().ReadText("Tessellum Settings", "InscriptionBackGroundColor"), "16777215");
+  EXPECT_EQ(File().ReadText("Tessellum Settings", "UserHotKey3"), "Alt+F4");
+  EXPECT_TRUE(rig.messages.shown.empty());
+}
+
+TEST_F(ExchangeTest, ExportKeepsOtherSectionsAndChangesKeysInPlace) {
+  rig.files.files[kChosen] =
+      testing::FakeIniFile("[Before]\nA=1\n\n[tessellum settings]\nWorkMode=3\nMine=x\n\n[After]\nB=2\n", kChosen);
+  rig.dialogs.exportChoice = kChosen;
+  settings.WorkMode = 1;
+  Export();
+  settings.WorkMode = 2;
+  Export();
+  const std::string& text = File().text;
+  EXPECT_TRUE(text.starts_with("[Before]\nA=1\n\n[tessellum settings]\nWorkMode=2\nMine=x\nAppVersion=300\n"))
+      << text;
+  EXPECT_TRUE(text.ends_with("\n[After]\nB=2\n")) << text;
+  EXPECT_EQ(File().Keys("Tessellum Settings").size(), SettingsSchema().size() - 5 + 1);  // no hotkeys, plus Mine
+}
+
+TEST_F(ExchangeTest, AFailedWriteStopsTheExportAndIsReportedOnce) {
+  rig.files.files[kChosen].failingWrite = 5;
+  rig.files.files[kChosen].fullName = "C:\\Users\\ann\\Desktop\\mine.ini";
+  rig.dialogs.exportChoice = "C:\\Users\\ann\\Desktop\\mine";
+  Export();
+  EXPECT_EQ(File().writes.size(), 6u);
+  EXPECT_EQ(rig.messages.shown,
+            (std::vector<std::pair<std::string, MessageKind>>{
+                {rig.English(840) + "C:\\Users\\ann\\Desktop\\mine.ini" + rig.English(841), MessageKind::Error}}));
+}
+
+TEST_F(ExchangeTest, ExportedSettingsImportBackEveryField) {
+  const Settings exported = testing::DistinctSettings();
+  settings = exported;
+  rig.view.position = {exported.Left, exported.Top};
+  rig.dialogs.exportChoice = kChosen;
+  Export();
+
+  settings = Settings();
+  rig.view.position = {0, 0};
+  rig.dialogs.importChoice = kChosen;
+  Import();
+  EXPECT_EQ(testing::DifferingFields(settings, exported), Strings_{});
+  EXPECT_TRUE(rig.messages.shown.empty());
+  EXPECT_EQ(rig.strings.Language(), kRussian);
+  EXPECT_EQ(rig.view.position.left, exported.Left);  // restoring the position is ticked
+}
+
+TEST_F(ExchangeTest, ImportCancelledDoesNothing) {
+  Import();
+  EXPECT_TRUE(rig.files.opened.empty());
+  EXPECT_TRUE(rig.view.calls.empty());
+}
+
+struct BadFileCase {
+  std::string story;
+  std::optional<std::string> text;  // nothing: the file does not exist
+  bool invalid;                     // message 831
+};
+
+void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.story; }
+
+class ImportBadFileTest : public ExchangeTest, public ::testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(ImportBadFileTest, ChangesNothingButTheInterfaceTexts) {
+  if (GetParam().text) {
+    ImportText(*GetParam().text);
+  } else {
+    rig.dialogs.importChoice = "C:\\gone.ini";
+    Import();
+  }
+  Strings_ none;
+  EXPECT_EQ(testing::DifferingFields(settings, Settings()), none);
+  if (GetParam().invalid) {
+    EXPECT_EQ(rig.messages.shown, Shown({{831, MessageKind::Error}}));
+  } else {
+    EXPECT_TRUE(rig.messages.shown.empty());
+  }
+  EXPECT_EQ(rig.view.calls, Strings_{"TranslateProgramInterface"});
+  for (auto& [path, file] : rig.files.files) EXPECT_TRUE(file.writes.empty()) << path;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ImportBadFileTest,
+    ::testing::Values(BadFileCase{"a missing file", std::nullopt, false},
+                      BadFileCase{"an empty file", "", true},
+                      BadFileCase{"binary bytes", std::string("\x00\x01\xff\xfe[\x80]\n=\x02", 10), true},
+                      BadFileCase{"another section only", "[Other]\nWorkMode=2\n", true},
+                      BadFileCase{"keys outside the section", "WorkMode=2\n[Tessellum Settings]\n", true},
+                      BadFileCase{"lines without =", "[Tessellum Settings]\nWorkMode 2\n;WorkMode=2\n", true}));
+
+struct VersionCase {
+  std::string version;  // empty: no AppVersion key
+  std::vector<Answer> answers;
+  std::optional<int> question;
+  bool imported;
+};
+
+void PrintTo(const VersionCase& c, std::ostream* os) { *os << "AppVersion=" << c.version; }
+
+class ImportVersionTest : public ExchangeTest, public ::testing::WithParamInterface<VersionCase> {};
+
+TEST_P(ImportVersionTest, AsksAboutOtherVersions) {
+  const VersionCase& c = GetParam();
+  rig.messages.answers.assign(c.answers.begin(), c.answers.end());
+  std::string text = "[Tessellum Settings]\nWorkMode=2\n";
+  if (!c.version.empty()) text += "AppVersion=" + c.version + "\n";
+  ImportText(text);
+  if (c.question) {
+    EXPECT_EQ(rig.messages.shown, Shown({{*c.question, MessageKind::Warning}}));
+  } else {
+    EXPECT_TRUE(rig.messages.shown.empty());
+  }
+  EXPECT_EQ(settings.WorkMode, c.imported ? 2 : 0);
+  EXPECT_EQ(rig.view.calls.back(), "TranslateProgramInterface");
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, ImportVersionTest,
+                         ::testing::Values(VersionCase{"", {}, std::nullopt, true},
+                                           VersionCase{"300", {}, std::nullopt, true},
+                                           VersionCase{"abc", {}, std::nullopt, true},
+                                           VersionCase{"299", {Answer::No}, 833, false},
+                                           VersionCase{"299", {Answer::Yes}, 833, true},
+                                           VersionCase{"0x12D", {Answer::No}, 832, false},
+                                           VersionCase{"301", {Answer::Yes}, 832, true}));
+
+struct QualityCase {
+  std::string text;
+  int quality;
+};
+
+class ImportQualityTest : public ExchangeTest, public ::testing::WithParamInterface<QualityCase> {};
+
+TEST_P(ImportQualityTest, FallsBackParsesHexAndClamps) {
+  settings.QualityJPEG = 50;
+  ImportText("[Tessellum Settings]\nQualityJPEG=" + GetParam().text + "\n");
+  EXPECT_EQ(settings.QualityJPEG, GetParam().quality);
+  EXPECT_EQ(rig.view.CallsOf("ShowQualityLabels"),
+            Strings_{"ShowQualityLabels(" + std::to_string(GetParam().quality) + " %, " +
+                     std::to_string(100 - GetParam().quality) + " %)"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ImportQualityTest,
+                         ::testing::Values(QualityCase{"abc", 85}, QualityCase{"0x20", 32},
+                                           QualityCase{"$20", 32}, QualityCase{"250", 100},
+                                           QualityCase{"-4", 0}, QualityCase{"", 85}));
+
+TEST_F(ExchangeTest, ASectionWithOnlyTheWorkModeChangesOnlyTheWorkMode) {
+  settings = testing::DistinctSettings();
+  settings.WorkMode = 1;
+  Settings before = settings;
+  ImportText("[Tessellum Settings]\nWorkMode=2\n");
+  EXPECT_EQ(testing::DifferingFields(settings, before), Strings_{"WorkMode"});
+  EXPECT_EQ(settings.WorkMode, 2);
+}
+
+TEST_F(ExchangeTest, LongTextsAreCutAndDuplicatedKeysReadOnce) {
+  ImportText("[Tessellum Settings]\nInscriptionText=" + std::string(5000, 'w') +
+             "\nNameAutosave=first\nNameAutosave=second\n");
+  EXPECT_EQ(settings.InscriptionText, std::string(2047, 'w'));
+  EXPECT_EQ(settings.NameAutosave, "first");
+}
+
+TEST_F(ExchangeTest, ImportedValuesSetTheDependentControlsBothWaysAndRunTheLaterReactions) {
+  ImportText(
+      "[Tessellum Settings]\n"
+      "Language=0\nTrayIconEnabled=0\nHotKey4Mode=2\nHotKey2Mode=0\nUserHotKey1=ctrl+q\n"
+      "SoundEvent1=0\nExecuteMode=3\n");
+  EXPECT_EQ(rig.strings.Language(), kRussian);
+  EXPECT_EQ(rig.view.calls,
+            (Strings_{"ShowQualityLabels(85 %, 15 %)", "TrayIconOptionChanged", "HotkeyChoiceChanged(4)",
+                      "HotkeyCombinationChanged(1)",
+                      // Every row's controls get their state, on or off.
+                      "EnableSoundKind(1, 0)", "EnableSoundFile(1, 0)", "EnableSoundKind(1, 0)",
+                      "EnableSoundKind(2, 0)", "EnableSoundKind(3, 0)", "EnableSoundKind(4, 0)",
+                      "EnableSoundKind(5, 0)", "EnableSoundFile(1, 0)", "EnableSoundFile(2, 0)",
+                      "EnableSoundFile(3, 0)", "EnableSoundFile(4, 0)", "EnableSoundFile(5, 0)",
+                      "EnableCommand(0)", "EnableCommand(0)", "TranslateProgramInterface"}));
+}
+
+}  // namespace
+}  // namespace tessellum

@@ -1,0 +1,219 @@
+// Settings files through the system's private-profile functions: what the export writes, what the
+// system and the import read back, and files that are not what they should be.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "fakes/sample_settings.h"
+#include "settings/exchange.h"
+#include "settings/win32/ini_profile_file.h"
+#include "settings/win32/registry_store.h"
+#include "system_ports.h"
+#include "ui/text.h"
+
+namespace tessellum {
+namespace {
+
+class ScriptedDialogs : public ExchangeDialogs {
+ public:
+  std::optional<std::string> file;
+  std::optional<std::string> ChooseExportFile(const std::string&) override { return file; }
+  std::optional<std::string> ChooseImportFile() override { return file; }
+};
+
+class TempFolder {
+ public:
+  TempFolder() {
+    wchar_t base[MAX_PATH];
+    GetTempPathW(MAX_PATH, base);
+    path_ = std::wstring(base) + L"tessellum-ini-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+            std::to_wstring(GetTickCount64());
+    CreateDirectoryW(path_.c_str(), nullptr);
+  }
+  ~TempFolder() {
+    WIN32_FIND_DATAW data;
+    HANDLE find = FindFirstFileW((path_ + L"\\*").c_str(), &data);
+    if (find != INVALID_HANDLE_VALUE) {
+      do {
+        std::wstring file = path_ + L"\\" + data.cFileName;
+        SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(file.c_str());
+      } while (FindNextFileW(find, &data));
+      FindClose(find);
+    }
+    RemoveDirectoryW(path_.c_str());
+  }
+  std::string File(const std::string& name) const { return ui::Narrow(path_) + "\\" + name; }
+
+ private:
+  std::wstring path_;
+};
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(std::filesystem::path(ui::Widen(path)), std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(std::filesystem::path(ui::Widen(path)), std::ios::binary) << bytes;
+}
+
+std::wstring ProfileString(const std::string& path, const wchar_t* section, const wchar_t* key) {
+  wchar_t buffer[4096] = {};
+  GetPrivateProfileStringW(section, key, L"<none>", buffer, 4096, ui::Widen(path).c_str());
+  return buffer;
+}
+
+class IniProfileFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::vector<std::string> fonts = SortedFontList(environment.InstalledFontFamilies());
+    ASSERT_FALSE(fonts.empty());
+    sample.FontName = fonts.back();
+    view.position = {sample.Left, sample.Top};
+  }
+
+  void Export(Settings settings, const std::string& chosen) {
+    dialogs.file = chosen;
+    ExportSettings(settings, ports, dialogs, files);
+  }
+
+  Settings Import(const std::string& path) {
+    Settings settings;
+    dialogs.file = path;
+    ImportSettings(settings, ports, dialogs, files);
+    return settings;
+  }
+
+  TempFolder folder;
+  RegistryStore store;  // not touched by an export or an import
+  testing::SystemPorts system{store};
+  SettingsPorts& ports = system.ports;
+  SystemDefaults& environment = system.environment;
+  testing::FakeSettingsView& view = system.view;
+  testing::FakeMessageBoxes& messages = system.messages;
+  ScriptedDialogs dialogs;
+  IniProfileFiles files;
+  Settings sample = testing::DistinctSettings();
+};
+
+TEST_F(IniProfileFileTest, AnExportReadsBackBySystemAndImportsEveryField) {
+  Export(sample, folder.File("exported"));
+  const std::string path = folder.File("exported.ini");
+  const wchar_t* section = L"Tessellum Settings";
+  EXPECT_EQ(ProfileString(path, section, L"AppVersion"), L"300");
+  EXPECT_EQ(ProfileString(path, section, L"WorkMode"), L"2");
+  EXPECT_EQ(ProfileString(path, section, L"Left"), L"-120");
+  EXPECT_EQ(ProfileString(path, section, L"InscriptionBackGroundColor"), L"11259375");
+  EXPECT_EQ(ProfileString(path, section, L"PriorityAutoChange"), L"0");
+  EXPECT_EQ(ProfileString(path, section, L"UserHotKey5"), L"Shift+Ctrl+Alt+Z");
+  EXPECT_EQ(ProfileString(path, section, L"ExecuteCommand"), ui::Widen(sample.ExecuteCommand));
+  EXPECT_TRUE(messages.shown.empty());
+
+  EXPECT_EQ(testing::DifferingFields(Import(path), sample), std::vector<std::string>{});
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(IniProfileFileTest, TwoExportsKeepOtherSectionsAndWriteEachKeyOnce) {
+  const std::string path = folder.File("shared.ini");
+  WriteBytes(path, "[Before]\r\nA=1\r\n\r\n[Tessellum Settings]\r\nWorkMode=3\r\nMine=x\r\n\r\n[After]\r\nB=2\r\n");
+  Export(sample, path);
+  sample.WorkMode = 1;
+  Export(sample, path);
+
+  const std::string text = ReadBytes(path);
+  size_t count = 0;
+  for (size_t at = text.find("WorkMode="); at != std::string::npos; at = text.find("WorkMode=", at + 1)) ++count;
+  EXPECT_EQ(count, 1u) << text;
+  EXPECT_EQ(ProfileString(path, L"Before", L"A"), L"1");
+  EXPECT_EQ(ProfileString(path, L"After", L"B"), L"2");
+  EXPECT_EQ(ProfileString(path, L"Tessellum Settings", L"Mine"), L"x");
+  EXPECT_EQ(ProfileString(path, L"Tessellum Settings", L"WorkMode"), L"1");
+}
+
+TEST_F(IniProfileFileTest, TextsComeBackExactlyWhateverTheirEnds) {
+  IniProfileFile file(folder.File("texts.ini"));
+  const std::vector<std::string> texts = {"plain", " lead", "trail ", "\"quoted\"", "'single'",
+                                          "\"C:\\a b\\x.exe\" \"%FILENAME%\"", "a\"b", "\"", "", "x=y;z"};
+  for (size_t i = 0; i < texts.size(); ++i) {
+    ASSERT_TRUE(file.WriteText("S", "K" + std::to_string(i), texts[i]));
+  }
+  for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(file.ReadText("S", "K" + std::to_string(i)), texts[i]);
+  EXPECT_EQ(file.Keys("s").size(), texts.size());
+  EXPECT_TRUE(file.Keys("Missing").empty());
+}
+
+TEST_F(IniProfileFileTest, AFailedExportIsReportedWithTheFullName) {
+  Export(sample, folder.File("no such folder\\settings"));
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].second, MessageKind::Error);
+  EXPECT_NE(messages.shown[0].first.find(folder.File("no such folder\\settings.ini")), std::string::npos);
+}
+
+struct BadFile {
+  std::string story;
+  std::string bytes;
+  bool invalid;          // message 831
+  int workMode;          // what the import leaves
+  size_t textLength;     // of NameAutosave afterwards
+};
+
+std::vector<BadFile> BadFiles() {
+  std::string binary;
+  for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 7919) % 256 == '[' ? 0 : (i * 7919) % 256);
+  std::string big = "[Tessellum Settings]\r\nWorkMode=2\r\n[Padding]\r\n";
+  while (big.size() < 10 * 1024 * 1024) big += "Filler=" + std::string(120, 'f') + "\r\n";
+  return {
+      {"empty", "", true, 0, 11},
+      {"binary", binary, true, 0, 11},
+      {"10 MB long", big, false, 2, 11},
+      {"5000-character value", "[Tessellum Settings]\r\nNameAutosave=" + std::string(5000, 'v') + "\r\n", false,
+       0, 2047},
+      {"duplicated keys", "[Tessellum Settings]\r\nWorkMode=3\r\nWorkMode=1\r\n", false, 3, 11},
+      {"keys without =", "[Tessellum Settings]\r\nWorkMode 2\r\nNameAutosave\r\n", true, 0, 11},
+  };
+}
+
+TEST_F(IniProfileFileTest, BadFilesAreReadAsTheSystemReadsThemAndLeftAsTheyAre) {
+  for (const BadFile& bad : BadFiles()) {
+    SCOPED_TRACE(bad.story);
+    const std::string path = folder.File("bad.ini");
+    WriteBytes(path, bad.bytes);
+    messages.shown.clear();
+    Settings settings = Import(path);
+    EXPECT_EQ(messages.shown.size(), bad.invalid ? 1u : 0u);
+    EXPECT_EQ(settings.WorkMode, bad.workMode);
+    EXPECT_EQ(settings.NameAutosave.size(), bad.textLength);
+    EXPECT_EQ(ReadBytes(path), bad.bytes);
+  }
+}
+
+// Run by its own test with TESSELLUM_INI_FOR_PYTHON naming a file: writes an export there, and
+// beside it the values it should hold, for Python's configparser to check.
+TEST_F(IniProfileFileTest, ExportForPython) {
+  const char* target = std::getenv("TESSELLUM_INI_FOR_PYTHON");
+  if (!target) GTEST_SKIP() << "run as the fixture of the Python check";
+  std::string path = target;
+  if (path.starts_with('/')) {
+    path = "Z:" + path;
+    for (char& c : path) c = c == '/' ? '\\' : c;
+  }
+  DeleteFileW(ui::Widen(path).c_str());
+  Export(sample, path);
+  ASSERT_TRUE(messages.shown.empty());
+  std::ofstream expected(std::filesystem::path(ui::Widen(path + ".expected")), std::ios::binary);
+  for (const SettingField& field : SettingsSchema()) {
+    expected << field.name << '\t'
+             << (field.Type() == ValueType::String ? StoredText(sample, field)
+                                                   : std::to_string(StoredNumber(sample, field)))
+             << '\n';
+  }
+}
+
+}  // namespace
+}  // namespace tessellum

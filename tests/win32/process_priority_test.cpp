@@ -1,0 +1,43 @@
+// The priority class and thread priority that PriorityChange leaves on the real process.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "settings/win32/process_priority.h"
+
+namespace tessellum {
+namespace {
+
+TEST(ProcessPriority, FollowsTheChosenClassAndComesBackToNormal) {
+  struct Case {
+    int chosen;
+    DWORD processClass;
+    int threadPriority;
+  };
+  const Case cases[] = {{0, HIGH_PRIORITY_CLASS, THREAD_PRIORITY_HIGHEST},
+                        {1, NORMAL_PRIORITY_CLASS, THREAD_PRIORITY_NORMAL},
+                        {2, IDLE_PRIORITY_CLASS, THREAD_PRIORITY_IDLE}};
+  WindowsProcessPriority priority;
+  for (const Case& c : cases) {
+    Settings settings;
+    settings.PriorityClass = c.chosen;
+    PriorityChange(true, settings, priority);
+    EXPECT_EQ(GetPriorityClass(GetCurrentProcess()), c.processClass) << c.chosen;
+    EXPECT_EQ(GetThreadPriority(GetCurrentThread()), c.threadPriority) << c.chosen;
+
+    PriorityChange(false, settings, priority);
+    EXPECT_EQ(GetPriorityClass(GetCurrentProcess()), static_cast<DWORD>(NORMAL_PRIORITY_CLASS));
+    EXPECT_EQ(GetThreadPriority(GetCurrentThread()), THREAD_PRIORITY_NORMAL);
+  }
+
+  // Nothing chosen: a raise leaves the priority as it is.
+  Settings none;
+  none.PriorityClass = 2;
+  PriorityChange(true, none, priority);
+  none.PriorityClass = -1;
+  PriorityChange(true, none, priority);
+  EXPECT_EQ(GetPriorityClass(GetCurrentProcess()), static_cast<DWORD>(IDLE_PRIORITY_CLASS));
+  PriorityChange(false, none, priority);
+}
+
+}  // namespace
+}  // namespace tessellum
