@@ -293,11 +293,30 @@ namespace registry {
 
 void DeleteSettings() { RegDeleteTreeW(HKEY_CURRENT_USER, kSettingsKey); }
 
+namespace {
+
+// Values a scenario stores are settings of this version: without AppVersion the program would
+// rightly discard them.
+void MarkCurrentVersion() {
+  DWORD version = 0;
+  DWORD size = sizeof version;
+  if (RegGetValueW(HKEY_CURRENT_USER, kSettingsKey, L"AppVersion", RRF_RT_REG_DWORD, nullptr, &version,
+                   &size) == ERROR_SUCCESS) {
+    return;
+  }
+  version = 300;
+  RegSetKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"AppVersion", REG_DWORD, &version, sizeof version);
+}
+
+}  // namespace
+
 void WriteNumber(const wchar_t* name, DWORD value) {
+  if (lstrcmpW(name, L"AppVersion") != 0) MarkCurrentVersion();
   RegSetKeyValueW(HKEY_CURRENT_USER, kSettingsKey, name, REG_DWORD, &value, sizeof value);
 }
 
 void WriteText(const wchar_t* name, const std::wstring& value) {
+  MarkCurrentVersion();
   RegSetKeyValueW(HKEY_CURRENT_USER, kSettingsKey, name, REG_SZ, value.c_str(),
                   static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
 }

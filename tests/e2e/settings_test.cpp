@@ -37,7 +37,7 @@ class SettingsTest : public ::testing::Test {
   static void QuitFromTheTray(const Program& program) {
     HWND main = program.MainWindow();
     ASSERT_TRUE(WaitUntil([&] { return TrayIconRegistered(main, 1); }));
-    PostTrayEvent(main, WM_RBUTTONUP);
+    PostTrayEvent(main, WM_RBUTTONDOWN);
     ASSERT_NE(WaitForPopupMenu(), nullptr);
     PressKeys({VK_UP, VK_RETURN});
     ASSERT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
