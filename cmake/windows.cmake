@@ -7,9 +7,18 @@ list(APPEND TESSELLUM_WARNINGS -Wno-missing-field-initializers)
 set(TESSELLUM_STATIC_LINK -static -static-libgcc -static-libstdc++)
 set(TESSELLUM_WIN32_LIBS user32 gdi32 shell32 advapi32 comctl32 comdlg32 winmm ole32 uuid)
 
-find_package(ZLIB REQUIRED)
+# Both libraries linked statically: the program carries no DLL of its own.
+find_path(ZLIB_STATIC_INCLUDE_DIR zlib.h REQUIRED)
+find_library(ZLIB_STATIC_LIBRARY NAMES libz.a REQUIRED)
 find_path(JPEG_TURBO_INCLUDE_DIR jpeglib.h REQUIRED)
-find_library(JPEG_TURBO_LIBRARY NAMES libjpeg.a jpeg REQUIRED)
+find_library(JPEG_TURBO_LIBRARY NAMES libjpeg.a REQUIRED)
+
+add_library(tessellum_zlib INTERFACE)
+target_include_directories(tessellum_zlib INTERFACE ${ZLIB_STATIC_INCLUDE_DIR})
+target_link_libraries(tessellum_zlib INTERFACE ${ZLIB_STATIC_LIBRARY})
+add_library(tessellum_jpeg INTERFACE)
+target_include_directories(tessellum_jpeg INTERFACE ${JPEG_TURBO_INCLUDE_DIR})
+target_link_libraries(tessellum_jpeg INTERFACE ${JPEG_TURBO_LIBRARY})
 
 tessellum_core_library(tessellum_core)
 target_compile_definitions(tessellum_core PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
