@@ -23,4 +23,9 @@ inline void PutBe32(std::uint8_t* out, std::uint32_t value) {
   out[3] = static_cast<std::uint8_t>(value);
 }
 
+inline void PutBe32(std::vector<std::uint8_t>& out, std::uint32_t value) {
+  out.resize(out.size() + 4);
+  PutBe32(out.data() + out.size() - 4, value);
+}
+
 }  // namespace tessellum
