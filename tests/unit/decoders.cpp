@@ -137,3 +137,52 @@ Decoded DecodeJpeg(const std::vector<std::uint8_t>& file) {
 }
 
 }  // namespace tessellum::testing
+
+namespace tessellum::testing {
+
+JpegFacts ReadJpegFacts(const std::vector<std::uint8_t>& file) {
+  JpegFacts facts;
+  jpeg_decompress_struct info;
+  JpegError error;
+  info.err = jpeg_std_error(&error.manager);
+  error.manager.error_exit = JpegFail;
+  if (setjmp(error.jump)) {
+    jpeg_destroy_decompress(&info);
+    return facts;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, file.data(), file.size());
+  jpeg_read_header(&info, TRUE);
+  facts.components = info.num_components;
+  facts.progressive = info.progressive_mode;
+  facts.jfif = info.saw_JFIF_marker;
+  for (JQUANT_TBL* table : info.quant_tbl_ptrs) {
+    if (!table) continue;
+    facts.quantTables.emplace_back(table->quantval, table->quantval + DCTSIZE2);
+  }
+  jpeg_destroy_decompress(&info);
+  for (std::size_t at = 2; at + 1 < file.size(); ++at) {
+    if (file[at] == 0xFF && file[at + 1] == 0xC0) facts.baselineMarker = true;
+  }
+  facts.ok = true;
+  return facts;
+}
+
+std::vector<std::vector<unsigned>> ReferenceQuantTables(int quality) {
+  jpeg_compress_struct info;
+  jpeg_error_mgr error;
+  info.err = jpeg_std_error(&error);
+  jpeg_create_compress(&info);
+  info.in_color_space = JCS_RGB;
+  info.input_components = 3;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, quality, TRUE);
+  std::vector<std::vector<unsigned>> tables;
+  for (JQUANT_TBL* table : info.quant_tbl_ptrs) {
+    if (table) tables.emplace_back(table->quantval, table->quantval + DCTSIZE2);
+  }
+  jpeg_destroy_compress(&info);
+  return tables;
+}
+
+}  // namespace tessellum::testing

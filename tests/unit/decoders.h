@@ -24,3 +24,22 @@ std::uint32_t Le16(const std::vector<std::uint8_t>& bytes, std::size_t at);
 std::uint32_t Le32(const std::vector<std::uint8_t>& bytes, std::size_t at);
 
 }  // namespace tessellum::testing
+
+namespace tessellum::testing {
+
+// What a JPEG file's header says about how it was made.
+struct JpegFacts {
+  bool ok = false;
+  int components = 0;
+  bool progressive = false;
+  bool baselineMarker = false;  // SOF0
+  bool jfif = false;
+  std::vector<std::vector<unsigned>> quantTables;  // in the file's order, zigzag as stored
+};
+
+JpegFacts ReadJpegFacts(const std::vector<std::uint8_t>& file);
+
+// The quantisation tables libjpeg itself makes for a quality with baseline tables forced.
+std::vector<std::vector<unsigned>> ReferenceQuantTables(int quality);
+
+}  // namespace tessellum::testing
