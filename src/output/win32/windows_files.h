@@ -1,9 +1,9 @@
-// The file system through the Windows API, and files as byte sinks.
+// The file system through the Windows API: existence tests, directories, and new files written
+// beside their target and moved into place once complete.
 #pragma once
 
 #include <windows.h>
 
-#include "output/bmp_writer.h"
 #include "output/files.h"
 
 namespace tessellum {
@@ -14,6 +14,7 @@ class WindowsFileSystem : public FileSystem {
   bool FileExists(const std::string& path) override;
   bool MakeDirectory(const std::string& path) override;
   std::string ProgramDirectory() override;
+  std::unique_ptr<TemporaryFile> CreateTemporaryFile(const std::string& targetPath) override;
 };
 
 // A file opened for writing, replaced if it exists. Close() reports whether every byte reached the
