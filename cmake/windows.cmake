@@ -47,7 +47,8 @@ add_test(NAME imports_only_windows_dlls
 find_package(GTest CONFIG REQUIRED)
 
 file(GLOB TESSELLUM_WIN32_TESTS CONFIGURE_DEPENDS tests/win32/*.cpp)
-add_executable(win32_tests ${TESSELLUM_WIN32_TESTS})
+# With the program's resources: the adapters read the real string table.
+add_executable(win32_tests ${TESSELLUM_WIN32_TESTS} resources/tessellum.rc)
 target_compile_options(win32_tests PRIVATE ${TESSELLUM_WARNINGS})
 target_link_options(win32_tests PRIVATE ${TESSELLUM_STATIC_LINK})
 target_link_libraries(win32_tests PRIVATE tessellum_win32 GTest::gtest GTest::gtest_main)
