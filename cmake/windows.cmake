@@ -60,8 +60,17 @@ target_compile_options(e2e_tests PRIVATE ${TESSELLUM_WARNINGS})
 target_link_options(e2e_tests PRIVATE ${TESSELLUM_STATIC_LINK})
 target_include_directories(e2e_tests PRIVATE resources)
 target_compile_definitions(e2e_tests PRIVATE UNICODE _UNICODE NOMINMAX)
-target_link_libraries(e2e_tests PRIVATE GTest::gtest GTest::gtest_main ${TESSELLUM_WIN32_LIBS})
+# The system's image codecs read back the pictures the program wrote.
+target_link_libraries(e2e_tests PRIVATE GTest::gtest GTest::gtest_main ${TESSELLUM_WIN32_LIBS} windowscodecs)
 add_dependencies(e2e_tests tessellum)
 add_test(NAME e2e_tests COMMAND e2e_tests)
+
+# A disk that runs full, mapped as drive T: for the end-to-end tests while they run.
+set(TESSELLUM_TINY_DISK ${CMAKE_BINARY_DIR}/tiny-disk)
+add_test(NAME tiny_disk_mount COMMAND ${CMAKE_SOURCE_DIR}/scripts/lib/tiny-disk mount ${TESSELLUM_TINY_DISK} T)
+add_test(NAME tiny_disk_unmount COMMAND ${CMAKE_SOURCE_DIR}/scripts/lib/tiny-disk unmount ${TESSELLUM_TINY_DISK} T)
+set_tests_properties(tiny_disk_mount PROPERTIES FIXTURES_SETUP tiny_disk)
+set_tests_properties(tiny_disk_unmount PROPERTIES FIXTURES_CLEANUP tiny_disk)
+set_tests_properties(e2e_tests PROPERTIES FIXTURES_REQUIRED tiny_disk ENVIRONMENT TESSELLUM_TINY_DRIVE=T:)
 # A program that hangs under Wine fails its test instead of holding up the run.
 set_tests_properties(win32_tests e2e_tests PROPERTIES TIMEOUT 600)

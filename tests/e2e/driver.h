@@ -90,7 +90,19 @@ class TempDirectory {
   std::wstring path_;
 };
 
+// The files (not folders) of a folder.
+std::vector<std::wstring> FilesIn(const std::wstring& folder);
 std::vector<std::uint8_t> ReadFileBytes(const std::wstring& path);
+void WriteFileBytes(const std::wstring& path, const std::vector<std::uint8_t>& bytes);
+
+// A picture file as the system's own image codecs read it.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<COLORREF> pixels;  // the top row first
+  COLORREF At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+std::optional<Picture> ReadPicture(const std::wstring& path);
 
 // A window over the whole primary screen, painted with a pattern that differs from pixel to pixel,
 // so that a shot of the screen can be compared exactly.

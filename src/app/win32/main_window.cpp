@@ -1,9 +1,6 @@
 #include "app/win32/main_window.h"
 
 #include "capture/screen.h"
-#include "output/auto_name.h"
-#include "output/bmp_writer.h"
-#include "output/target.h"
 #include "resource.h"
 #include "settings/defaults.h"
 #include "settings/storage.h"
@@ -15,12 +12,6 @@ namespace {
 
 constexpr int kClientWidth = 481;
 constexpr int kClientHeight = 325;
-
-LocalTime Now() {
-  SYSTEMTIME t;
-  GetLocalTime(&t);
-  return {t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond};
-}
 
 }  // namespace
 
@@ -160,47 +151,41 @@ void MainWindow::CreateScreenshot(int captureKind) {
   if (settings_.WorkMode == 1) AutosaveScreenshot();
 }
 
-void MainWindow::AutosaveScreenshot() {
-  settings_.DirAutosave = CheckDirExists(settings_.DirAutosave, files_);
-  std::string namePart = AutoNamePart(settings_.FNameFormatAutosave, settings_.NameAutosave,
-                                      settings_.NumberAutosave, Now());
-  std::string stem = AutoNameStem(settings_.DirAutosave, namePart);
-  if (settings_.FNameFormatAutosave == 2) {
-    settings_.NumberAutosave = NextCounter(settings_.NumberAutosave);
-  }
-  SaveScreenshot(stem, 1);
+void MainWindow::AutosaveScreenshot() { save_.AutosaveScreenshot(); }
+
+void MainWindow::SaveScreenshot(const std::string& stem, int saveFormat) { save_.SaveScreenshot(stem, saveFormat); }
+
+void MainWindow::EndSave() { save_.EndSave(); }
+
+void MainWindow::BringToForeground() { SetForegroundWindow(Handle()); }
+
+bool MainWindow::Visible() { return IsWindowVisible(Handle()); }
+
+// Until the pages exist the main window shows neither the settings page nor a Preview button.
+bool MainWindow::SettingsPageShown() { return false; }
+
+void MainWindow::DisablePreviewButton() {}
+
+void MainWindow::Close() { SendMessageW(Handle(), WM_CLOSE, 0, 0); }
+
+// Until the series exists no series timer runs.
+bool MainWindow::TimerEnabled() { return false; }
+
+void MainWindow::DisableTimer() { KillTimer(Handle(), kSeriesTimer); }
+
+int MainWindow::Counter() { return 0; }
+
+bool MainWindow::OneShot() { return oneShot_; }
+
+void MainWindow::RestoreNormal() {
+  SetPriorityClass(GetCurrentProcess(), NORMAL_PRIORITY_CLASS);
+  SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_NORMAL);
 }
 
-void MainWindow::SaveScreenshot(const std::string& stem, int saveFormat) {
-  const std::string extension = SaveFormatExtension(saveFormat);
-  std::string path = stem + extension;
-  if (files_.FileExists(path)) {
-    if (!settings_.RenameAutosave) return;
-    path.clear();
-    for (int n = 1; n <= 99999 && path.empty(); ++n) {
-      std::string candidate = NumberedPath(stem, n, extension);
-      if (!files_.FileExists(candidate)) path = candidate;
-    }
-    if (path.empty()) {
-      ShowMessage(strings_.LoadStrEx(835) + stem + extension + strings_.LoadStrEx(836) + "100000" +
-                      strings_.LoadStrEx(837),
-                  MB_ICONERROR | MB_OK);
-      EndSave();
-      return;
-    }
-  }
+// The shot sound and the after-save action come with the notifications.
+void MainWindow::PlaySoundAfterSave() {}
 
-  FileSink file(path);
-  bool written = file.IsOpen() && WriteBmp(screenshot_, file);
-  written = file.Close() && written;
-  if (!written) {
-    ShowMessage(strings_.LoadStrEx(840) + path + strings_.LoadStrEx(841), MB_ICONERROR | MB_OK);
-  }
-  EndSave();
-  if (oneShot_ && (settings_.WorkMode == 1 || settings_.WorkMode == 3)) QuitEx();
-}
-
-void MainWindow::EndSave() { screenshot_ = Image(); }
+void MainWindow::ExecuteAfterSave(const std::string&) {}
 
 int MainWindow::ShowMessage(const std::string& text, UINT flags) {
   SetForegroundWindow(Handle());

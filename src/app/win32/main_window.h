@@ -12,6 +12,10 @@
 #include "capture/win32/screen_capture.h"
 #include "lang/strings.h"
 #include "lang/win32/resource_strings.h"
+#include "output/save_flow.h"
+#include "output/win32/message_boxes.h"
+#include "output/win32/picture_save_dialog.h"
+#include "output/win32/windows_clock.h"
 #include "output/win32/windows_files.h"
 #include "settings/settings.h"
 #include "settings/win32/registry_store.h"
@@ -20,7 +24,14 @@
 
 namespace tessellum {
 
-class MainWindow : public ui::Window {
+// Besides its window, it is the program state that saving touches (the ports of the save flow).
+class MainWindow : public ui::Window,
+                   private MainWindowView,
+                   private SeriesState,
+                   private ProgramRun,
+                   private ProcessPriority,
+                   private ShotSound,
+                   private AfterSaveAction {
  public:
   explicit MainWindow(HINSTANCE instance);
 
@@ -45,8 +56,22 @@ class MainWindow : public ui::Window {
   void SaveScreenshot(const std::string& stem, int saveFormat);
   void EndSave();
 
+  // The save flow's view of the program.
+  void BringToForeground() override;
+  bool Visible() override;
+  bool SettingsPageShown() override;
+  void DisablePreviewButton() override;
+  void Close() override;
+  bool TimerEnabled() override;
+  void DisableTimer() override;
+  int Counter() override;
+  bool OneShot() override;
+  void QuitEx() override;
+  void RestoreNormal() override;
+  void PlaySoundAfterSave() override;
+  void ExecuteAfterSave(const std::string& path) override;
+
   void Quit();
-  void QuitEx();
   void EndProgram();
 
   // A message box titled "Tessellum" over the main window, brought to the foreground first.
@@ -69,6 +94,12 @@ class MainWindow : public ui::Window {
   bool settingsSaved_ = true;
   bool isWin2000OrLater_ = true;
   Image screenshot_;
+
+  WindowsClock clock_;
+  WindowsMessageBoxes saveBoxes_{*this};
+  WindowsPictureSaveDialog saveDialog_{*this};
+  SaveFlow save_{settings_, screenshot_, strings_,
+                 SavePorts{files_, clock_, saveBoxes_, saveDialog_, *this, *this, *this, *this, *this, *this}};
 };
 
 }  // namespace tessellum

@@ -142,35 +142,4 @@ std::unique_ptr<TemporaryFile> WindowsFileSystem::CreateTemporaryFile(const std:
   return std::make_unique<WindowsTemporaryFile>(name, file);
 }
 
-FileSink::FileSink(const std::string& path) : path_(ui::Widen(path)) {
-  file_ = CreateFileW(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-}
-
-FileSink::~FileSink() { Close(); }
-
-bool FileSink::Write(std::span<const std::uint8_t> bytes) {
-  if (!IsOpen() || failed_) return false;
-  while (!bytes.empty()) {
-    DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size(), 1u << 30));
-    DWORD written = 0;
-    if (!WriteFile(file_, bytes.data(), chunk, &written, nullptr) || written == 0) {
-      failed_ = true;
-      return false;
-    }
-    bytes = bytes.subspan(written);
-  }
-  return true;
-}
-
-bool FileSink::Close() {
-  if (!IsOpen()) return false;
-  bool ok = !failed_;
-  if (!CloseHandle(file_)) ok = false;
-  file_ = INVALID_HANDLE_VALUE;
-  // A half-written picture is worse than none: it looks saved but does not open.
-  if (!ok) DeleteFileW(path_.c_str());
-  return ok;
-}
-
 }  // namespace tessellum

@@ -17,23 +17,4 @@ class WindowsFileSystem : public FileSystem {
   std::unique_ptr<TemporaryFile> CreateTemporaryFile(const std::string& targetPath) override;
 };
 
-// A file opened for writing, replaced if it exists. Close() reports whether every byte reached the
-// disk; a sink that failed leaves no partial file behind.
-class FileSink : public ByteSink {
- public:
-  explicit FileSink(const std::string& path);
-  ~FileSink() override;
-  FileSink(const FileSink&) = delete;
-  FileSink& operator=(const FileSink&) = delete;
-
-  bool IsOpen() const { return file_ != INVALID_HANDLE_VALUE; }
-  bool Write(std::span<const std::uint8_t> bytes) override;
-  bool Close();
-
- private:
-  std::wstring path_;
-  HANDLE file_ = INVALID_HANDLE_VALUE;
-  bool failed_ = false;
-};
-
 }  // namespace tessellum
