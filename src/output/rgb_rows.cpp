@@ -2,13 +2,18 @@
 
 #include <cstring>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <tmmintrin.h>
+#define TESSELLUM_SSSE3 1
+#endif
+
 namespace tessellum {
 
 namespace {
 
 // 32-bit pixels: four blue-green-red-unused pixels become twelve bytes at a time, by whole words,
 // because this conversion runs over every pixel of a screen on each save.
-void FromBgrx(const std::uint8_t* in, std::uint8_t* out, int width) {
+void FromBgrxWords(const std::uint8_t* in, std::uint8_t* out, int width) {
   int x = 0;
   for (; x + 4 <= width; x += 4, in += 16, out += 12) {
     std::uint32_t p[4];
@@ -28,7 +33,51 @@ void FromBgrx(const std::uint8_t* in, std::uint8_t* out, int width) {
   }
 }
 
+#if defined(TESSELLUM_SSSE3)
+
+// With SSSE3 one byte shuffle reorders four pixels at a time. Each step stores 16 bytes of which
+// it means 12, so it stops while two whole pixels are still left for the plain loop.
+__attribute__((target("ssse3"))) int FromBgrxShuffled(const std::uint8_t* in, std::uint8_t* out, int width) {
+  const __m128i order = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+  int x = 0;
+  for (; x + 6 <= width; x += 4, in += 16, out += 12) {
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(pixels, order));
+  }
+  return x;
+}
+
+__attribute__((target("ssse3"))) int FromBgrShuffled(const std::uint8_t* in, std::uint8_t* out, int width) {
+  const __m128i order = _mm_setr_epi8(2, 1, 0, 5, 4, 3, 8, 7, 6, 11, 10, 9, -1, -1, -1, -1);
+  int x = 0;
+  for (; x + 6 <= width; x += 4, in += 12, out += 12) {
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(pixels, order));
+  }
+  return x;
+}
+
+const bool kHasSsse3 = __builtin_cpu_supports("ssse3");
+
+#endif
+
+void FromBgrx(const std::uint8_t* in, std::uint8_t* out, int width) {
+#if defined(TESSELLUM_SSSE3)
+  if (kHasSsse3) {
+    const int done = FromBgrxShuffled(in, out, width);
+    in += 4 * done, out += 3 * done, width -= done;
+  }
+#endif
+  FromBgrxWords(in, out, width);
+}
+
 void FromBgr(const std::uint8_t* in, std::uint8_t* out, int width) {
+#if defined(TESSELLUM_SSSE3)
+  if (kHasSsse3) {
+    const int done = FromBgrShuffled(in, out, width);
+    in += 3 * done, out += 3 * done, width -= done;
+  }
+#endif
   for (int x = 0; x < width; ++x, in += 3, out += 3) {
     out[0] = in[2];
     out[1] = in[1];

@@ -19,7 +19,7 @@ constexpr std::uint32_t kSoftwareSize = sizeof kSoftware - 1;
 constexpr std::uint32_t kRationalSize = 8;
 constexpr std::uint32_t kHeaderSize = 8;
 // Rows are handed to the sink in blocks of about this size rather than one by one.
-constexpr std::size_t kBlockSize = 256 * 1024;
+constexpr std::size_t kBlockSize = 1024 * 1024;
 
 struct Entry {
   std::uint16_t tag;
