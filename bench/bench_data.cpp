@@ -1,5 +1,6 @@
 #include "bench_data.h"
 
+#include <benchmark/benchmark.h>
 #include <png.h>
 
 #include <cstdio>
@@ -45,6 +46,18 @@ Screen Load(const std::string& file, const std::string& label) {
 const Screen& ReferenceScreen(int index) {
   static const Screen screens[2] = {Load("ref.png", ScreenLabel(0)), Load("ref4k.png", ScreenLabel(1))};
   return screens[index];
+}
+
+void RegisterWriter(const std::string& name, int index, std::function<bool(const Screen&, BufferSink&)> write) {
+  benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
+    const Screen& screen = ReferenceScreen(index);  // decoded once, before any timing
+    BufferSink sink;
+    for (auto _ : state) {
+      sink.Clear();
+      if (!write(screen, sink)) state.SkipWithError("the writer failed");
+    }
+    state.counters["bytes"] = static_cast<double>(sink.Size());
+  })->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace tessellum::bench

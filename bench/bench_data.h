@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -42,5 +43,9 @@ class BufferSink : public ByteSink {
  private:
   std::vector<std::uint8_t> bytes_;
 };
+
+// Registers `name`, timing `write` of reference screen `index` into a sink kept from run to run,
+// with the bytes of the last run as the counter "bytes".
+void RegisterWriter(const std::string& name, int index, std::function<bool(const Screen&, BufferSink&)> write);
 
 }  // namespace tessellum::bench

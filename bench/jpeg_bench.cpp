@@ -44,14 +44,8 @@ unsigned long Libjpeg(const Screen& screen, std::vector<unsigned char>& buffer,
 const bool registered = [] {
   for (int index : {0, 1}) {
     const std::string screen = ScreenLabel(index);
-    benchmark::RegisterBenchmark(("Jpeg/Ours/" + screen).c_str(), [=](benchmark::State& state) {
-      BufferSink sink;
-      for (auto _ : state) {
-        sink.Clear();
-        if (!WriteJpeg(ReferenceScreen(index).image, kQuality, sink)) state.SkipWithError("the writer failed");
-      }
-      state.counters["bytes"] = static_cast<double>(sink.Size());
-    })->Unit(benchmark::kMillisecond);
+    RegisterWriter("Jpeg/Ours/" + screen, index,
+                   [](const Screen& s, BufferSink& sink) { return WriteJpeg(s.image, kQuality, sink); });
     benchmark::RegisterBenchmark(("Jpeg/Libjpeg/" + screen).c_str(), [=](benchmark::State& state) {
       const Screen& s = ReferenceScreen(index);
       std::vector<unsigned char> buffer(s.rgb.size());

@@ -44,22 +44,9 @@ bool Libpng(const Screen& screen, BufferSink& sink) {
 const bool registered = [] {
   for (int index : {0, 1}) {
     const std::string screen = ScreenLabel(index);
-    benchmark::RegisterBenchmark(("Png/Ours/" + screen).c_str(), [=](benchmark::State& state) {
-      BufferSink sink;
-      for (auto _ : state) {
-        sink.Clear();
-        if (!WritePng(ReferenceScreen(index).image, kLevel, sink)) state.SkipWithError("the writer failed");
-      }
-      state.counters["bytes"] = static_cast<double>(sink.Size());
-    })->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("Png/Libpng/" + screen).c_str(), [=](benchmark::State& state) {
-      BufferSink sink;
-      for (auto _ : state) {
-        sink.Clear();
-        if (!Libpng(ReferenceScreen(index), sink)) state.SkipWithError("libpng failed");
-      }
-      state.counters["bytes"] = static_cast<double>(sink.Size());
-    })->Unit(benchmark::kMillisecond);
+    RegisterWriter("Png/Ours/" + screen, index,
+                   [](const Screen& s, BufferSink& sink) { return WritePng(s.image, kLevel, sink); });
+    RegisterWriter("Png/Libpng/" + screen, index, Libpng);
   }
   return true;
 }();

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace tessellum::testing {
 
@@ -103,68 +104,67 @@ void JpegFail(j_common_ptr info) {
   std::longjmp(error->jump, 1);
 }
 
+// Reads the header of a JPEG in memory, then hands the decompressor to `body`; false, with
+// libjpeg's message, when anything fails on the way. Nothing with a destructor may be made
+// inside `body` while libjpeg can still jump out of it.
+bool WithJpegDecoder(const std::vector<std::uint8_t>& file, const std::function<void(jpeg_decompress_struct&)>& body,
+                     std::string& message) {
+  jpeg_decompress_struct info;
+  JpegError error;
+  info.err = jpeg_std_error(&error.manager);
+  error.manager.error_exit = JpegFail;
+  if (setjmp(error.jump)) {
+    message = error.message;
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, file.data(), file.size());
+  jpeg_read_header(&info, TRUE);
+  body(info);
+  jpeg_destroy_decompress(&info);
+  return true;
+}
+
 }  // namespace
 
 Decoded DecodeJpeg(const std::vector<std::uint8_t>& file) {
   Decoded out;
-  jpeg_decompress_struct info;
-  JpegError error;
-  info.err = jpeg_std_error(&error.manager);
-  error.manager.error_exit = JpegFail;
-  // Nothing with a destructor is made between here and the end of the decoding.
-  if (setjmp(error.jump)) {
-    out.error = error.message;
-    jpeg_destroy_decompress(&info);
-    out.ok = false;
-    return out;
-  }
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, file.data(), file.size());
-  jpeg_read_header(&info, TRUE);
-  info.out_color_space = JCS_RGB;
-  jpeg_start_decompress(&info);
-  out.width = static_cast<int>(info.output_width);
-  out.height = static_cast<int>(info.output_height);
-  out.rgb.resize(static_cast<std::size_t>(out.width) * out.height * 3);
-  while (info.output_scanline < info.output_height) {
-    JSAMPROW row = out.rgb.data() + static_cast<std::size_t>(info.output_scanline) * out.width * 3;
-    jpeg_read_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_decompress(&info);
-  jpeg_destroy_decompress(&info);
-  out.ok = true;
+  out.ok = WithJpegDecoder(
+      file,
+      [&](jpeg_decompress_struct& info) {
+        info.out_color_space = JCS_RGB;
+        jpeg_start_decompress(&info);
+        out.width = static_cast<int>(info.output_width);
+        out.height = static_cast<int>(info.output_height);
+        out.rgb.resize(static_cast<std::size_t>(out.width) * out.height * 3);
+        while (info.output_scanline < info.output_height) {
+          JSAMPROW row = out.rgb.data() + static_cast<std::size_t>(info.output_scanline) * out.width * 3;
+          jpeg_read_scanlines(&info, &row, 1);
+        }
+        jpeg_finish_decompress(&info);
+      },
+      out.error);
   return out;
 }
 
-}  // namespace tessellum::testing
-
-namespace tessellum::testing {
-
 JpegFacts ReadJpegFacts(const std::vector<std::uint8_t>& file) {
   JpegFacts facts;
-  jpeg_decompress_struct info;
-  JpegError error;
-  info.err = jpeg_std_error(&error.manager);
-  error.manager.error_exit = JpegFail;
-  if (setjmp(error.jump)) {
-    jpeg_destroy_decompress(&info);
-    return facts;
-  }
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, file.data(), file.size());
-  jpeg_read_header(&info, TRUE);
-  facts.components = info.num_components;
-  facts.progressive = info.progressive_mode;
-  facts.jfif = info.saw_JFIF_marker;
-  for (JQUANT_TBL* table : info.quant_tbl_ptrs) {
-    if (!table) continue;
-    facts.quantTables.emplace_back(table->quantval, table->quantval + DCTSIZE2);
-  }
-  jpeg_destroy_decompress(&info);
+  std::string message;
+  facts.ok = WithJpegDecoder(
+      file,
+      [&](jpeg_decompress_struct& info) {
+        facts.components = info.num_components;
+        facts.progressive = info.progressive_mode;
+        facts.jfif = info.saw_JFIF_marker;
+        for (JQUANT_TBL* table : info.quant_tbl_ptrs) {
+          if (table) facts.quantTables.emplace_back(table->quantval, table->quantval + DCTSIZE2);
+        }
+      },
+      message);
   for (std::size_t at = 2; at + 1 < file.size(); ++at) {
     if (file[at] == 0xFF && file[at + 1] == 0xC0) facts.baselineMarker = true;
   }
-  facts.ok = true;
   return facts;
 }
 

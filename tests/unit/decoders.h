@@ -23,10 +23,6 @@ Decoded DecodeJpeg(const std::vector<std::uint8_t>& file);
 std::uint32_t Le16(const std::vector<std::uint8_t>& bytes, std::size_t at);
 std::uint32_t Le32(const std::vector<std::uint8_t>& bytes, std::size_t at);
 
-}  // namespace tessellum::testing
-
-namespace tessellum::testing {
-
 // What a JPEG file's header says about how it was made.
 struct JpegFacts {
   bool ok = false;

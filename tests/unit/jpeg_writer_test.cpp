@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "decoders.h"
+#include "fakes/failing_sink.h"
 #include "output/jpeg_writer.h"
 
 namespace tessellum {
@@ -96,16 +97,11 @@ TEST(JpegWriter, AnEmptyImageOrAFailingSinkGivesFalse) {
   EXPECT_FALSE(WriteJpeg(Image(), 85, sink));
   EXPECT_TRUE(sink.Bytes().empty());
 
-  struct FailingSink : ByteSink {
-    int left;
-    explicit FailingSink(int n) : left(n) {}
-    bool Write(std::span<const std::uint8_t>) override { return left-- > 0; }
-  };
   // A picture of noise at full quality fills several output blocks: fail at the first and later.
   Image noise = Image::Allocate(400, 300, 32);
   for (std::size_t i = 0; i < noise.SizeInBytes(); ++i) noise.Bits()[i] = static_cast<std::uint8_t>(i * 2654435761u >> 13);
   for (int failAt = 0; failAt < 3; ++failAt) {
-    FailingSink failing(failAt);
+    testing::FailingSink failing(failAt);
     EXPECT_FALSE(WriteJpeg(noise, 100, failing)) << failAt;
   }
 }

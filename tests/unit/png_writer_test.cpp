@@ -6,6 +6,7 @@
 #include <string>
 
 #include "decoders.h"
+#include "fakes/failing_sink.h"
 #include "output/png_writer.h"
 #include "test_pictures.h"
 
@@ -178,14 +179,9 @@ TEST(PngWriter, AnEmptyImageOrAFailingSinkGivesFalse) {
   MemorySink sink;
   EXPECT_FALSE(WritePng(Image(), 1, sink));
   EXPECT_TRUE(sink.Bytes().empty());
-  struct FailingSink : ByteSink {
-    int left;
-    explicit FailingSink(int n) : left(n) {}
-    bool Write(std::span<const std::uint8_t>) override { return left-- > 0; }
-  };
   // Signature, IHDR, PLTE, IDAT, IEND: failing at each.
   for (int failAt = 0; failAt < 5; ++failAt) {
-    FailingSink failing(failAt);
+    testing::FailingSink failing(failAt);
     EXPECT_FALSE(WritePng(PatternPicture(8, 9, 9).image, 1, failing)) << failAt;
   }
 }

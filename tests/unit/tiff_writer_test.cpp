@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "decoders.h"
+#include "fakes/failing_sink.h"
 #include "output/tiff_writer.h"
 #include "test_pictures.h"
 
@@ -147,11 +148,7 @@ TEST(TiffWriter, AnEmptyImageOrAFailingSinkGivesFalse) {
 
   // Failing at the head, in the rows and at the directory.
   for (int failAt = 0; failAt < 3; ++failAt) {
-    struct FailingSink : ByteSink {
-      int left;
-      explicit FailingSink(int n) : left(n) {}
-      bool Write(std::span<const std::uint8_t>) override { return left-- > 0; }
-    } failing(failAt);
+    testing::FailingSink failing(failAt);
     EXPECT_FALSE(WriteTiff(PatternPicture(32, 3, 2).image, failing)) << failAt;
   }
 }
