@@ -27,12 +27,6 @@ struct SaveFlow::Profile {
   int graphFormat;  // SaveFormat - 1
 };
 
-// Where a save attempt goes, or how it ends without a path.
-struct SaveFlow::Target {
-  enum Outcome { kPath, kAskDialog, kAllNamesTaken, kTaken } outcome;
-  std::string path;
-};
-
 SaveFlow::SaveFlow(Settings& settings, Image& screenshot, const Strings& strings, const SavePorts& ports)
     : settings_(settings), screenshot_(screenshot), strings_(strings), ports_(ports) {}
 
@@ -79,36 +73,14 @@ SaveFlow::Next SaveFlow::Attempt(const std::string& stem, int saveFormat) {
   const std::string name = first.substr(0, first.size() - extension.size());
 
   Target target = Resolve(name, extension);
-  std::unique_ptr<TemporaryFile> file;
+  if (target.outcome != Target::kPath) return EndWithoutPath(target.outcome, first);
+  // Encoded once, beside the target; moved into place only when every byte is on disk.
+  auto file = ports_.files.CreateTemporaryFile(target.path);
+  if (!file || !EncodeImage(screenshot_, saveFormat, settings_.QualityJPEG, *file)) {
+    file.reset();
+    return Failed(target.path);
+  }
   for (;;) {
-    if (target.outcome != Target::kPath) file.reset();
-    switch (target.outcome) {
-      case Target::kAskDialog:
-        return Next::kReopenDialog;
-      case Target::kAllNamesTaken:
-        StopSeries();
-        ports_.window.BringToForeground();
-        ports_.boxes.ShowError(strings_.LoadStrEx(kTooManyNames1) + name + extension +
-                               strings_.LoadStrEx(kTooManyNames2) + "100000" +
-                               strings_.LoadStrEx(kTooManyNames3));
-        EndSave();
-        return Next::kDone;
-      case Target::kTaken:
-        // Silently dropped; the attempt still ends, or a one-shot run would never finish.
-        if (settings_.WorkMode == 1 || settings_.WorkMode == 2) EndSave();
-        return Next::kDone;
-      case Target::kPath:
-        break;
-    }
-
-    // Encoded once, beside the target; moved into place only when every byte is on disk.
-    if (!file) {
-      file = ports_.files.CreateTemporaryFile(target.path);
-      if (!file || !EncodeImage(screenshot_, saveFormat, settings_.QualityJPEG, *file)) {
-        file.reset();
-        return Failed(target.path);
-      }
-    }
     // Only an overwrite the user agreed to replaces a file; in the automatic modes a file that
     // appeared since the check is taken like any other.
     switch (file->MoveTo(target.path, settings_.WorkMode == 0)) {
@@ -121,8 +93,30 @@ SaveFlow::Next SaveFlow::Attempt(const std::string& stem, int saveFormat) {
         return Failed(target.path);
       case TemporaryFile::MoveResult::kTaken:
         target = Resolve(name, extension);
+        if (target.outcome != Target::kPath) {
+          file.reset();
+          return EndWithoutPath(target.outcome, first);
+        }
         break;
     }
+  }
+}
+
+SaveFlow::Next SaveFlow::EndWithoutPath(Target::Outcome outcome, const std::string& path) {
+  switch (outcome) {
+    case Target::kAskDialog:
+      return Next::kReopenDialog;
+    case Target::kAllNamesTaken:
+      StopSeries();
+      ports_.window.BringToForeground();
+      ports_.boxes.ShowError(strings_.LoadStrEx(kTooManyNames1) + path + strings_.LoadStrEx(kTooManyNames2) +
+                             "100000" + strings_.LoadStrEx(kTooManyNames3));
+      EndSave();
+      return Next::kDone;
+    default:
+      // Dropped without a word; the attempt still ends, or a one-shot run would never finish.
+      if (settings_.WorkMode == 1 || settings_.WorkMode == 2) EndSave();
+      return Next::kDone;
   }
 }
 
@@ -130,7 +124,7 @@ SaveFlow::Target SaveFlow::Resolve(const std::string& name, const std::string& e
   std::string path = CheckFileExists(name + extension);
   if (!path.empty()) return {Target::kPath, path};
   if (settings_.WorkMode == 0) return {Target::kAskDialog, {}};
-  if (!RenameInForce()) return {Target::kTaken, {}};
+  if (!RenameInForce()) return {Target::kDropped, {}};
   for (int n = 1; n <= kMaxNumberedName; ++n) {
     path = CheckFileExists(NumberedPath(name, n, extension));
     if (!path.empty()) return {Target::kPath, path};

@@ -41,11 +41,16 @@ class SaveFlow {
 
  private:
   struct Profile;
-  struct Target;
+  // Where a save attempt goes, or how it ends without a path.
+  struct Target {
+    enum Outcome { kPath, kAskDialog, kAllNamesTaken, kDropped } outcome;
+    std::string path;
+  };
   enum class Next { kDone, kReopenDialog };
 
   void Autosave(const Profile& profile);
   Next Attempt(const std::string& stem, int saveFormat);
+  Next EndWithoutPath(Target::Outcome outcome, const std::string& path);
   Target Resolve(const std::string& name, const std::string& extension);
   void Succeeded(const std::string& path);
   Next Failed(const std::string& path);
