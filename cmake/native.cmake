@@ -4,6 +4,17 @@ include(CTest)
 # Only the core and the fuzz targets (the "fuzz" preset, built with clang for libFuzzer).
 option(TESSELLUM_FUZZ_ONLY "Build only the core and the fuzz targets" OFF)
 
+find_package(ZLIB REQUIRED)
+find_package(JPEG REQUIRED)
+# The real decoders that read back what the writers wrote, and the reference encoders of bench/.
+find_package(PNG REQUIRED)
+find_package(TIFF REQUIRED)
+
+add_library(tessellum_zlib INTERFACE)
+target_link_libraries(tessellum_zlib INTERFACE ZLIB::ZLIB)
+add_library(tessellum_jpeg INTERFACE)
+target_link_libraries(tessellum_jpeg INTERFACE JPEG::JPEG)
+
 set(TESSELLUM_SANITIZERS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
 
 # The core as the unit tests see it: instrumented (for libFuzzer's coverage too, under clang).
@@ -62,7 +73,8 @@ add_executable(unit_tests ${TESSELLUM_UNIT_TESTS} ${TESSELLUM_FAKES} ${TESSELLUM
 target_include_directories(unit_tests PRIVATE tests/unit)
 target_compile_options(unit_tests PRIVATE ${TESSELLUM_WARNINGS} ${TESSELLUM_SANITIZERS})
 target_compile_definitions(unit_tests PRIVATE TESSELLUM_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-target_link_libraries(unit_tests PRIVATE tessellum_core GTest::gtest GTest::gmock GTest::gtest_main)
+target_link_libraries(unit_tests PRIVATE tessellum_core GTest::gtest GTest::gmock GTest::gtest_main
+                                         PNG::PNG TIFF::TIFF)
 add_test(NAME unit_tests COMMAND unit_tests)
 
 # Benchmarks measure an uninstrumented, optimised copy of the core.
@@ -72,5 +84,6 @@ target_compile_options(tessellum_core_bench PRIVATE -O2)
 file(GLOB TESSELLUM_BENCHMARKS CONFIGURE_DEPENDS bench/*.cpp)
 add_executable(benchmarks ${TESSELLUM_BENCHMARKS})
 target_compile_options(benchmarks PRIVATE ${TESSELLUM_WARNINGS} -O2)
+# The default folder of the reference images; TESSELLUM_BENCH_DATA in the environment overrides it.
 target_compile_definitions(benchmarks PRIVATE TESSELLUM_BENCH_DATA="${CMAKE_SOURCE_DIR}/../shared/bench-data")
-target_link_libraries(benchmarks PRIVATE tessellum_core_bench benchmark::benchmark)
+target_link_libraries(benchmarks PRIVATE tessellum_core_bench benchmark::benchmark PNG::PNG)

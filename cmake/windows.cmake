@@ -7,9 +7,18 @@ list(APPEND TESSELLUM_WARNINGS -Wno-missing-field-initializers)
 set(TESSELLUM_STATIC_LINK -static -static-libgcc -static-libstdc++)
 set(TESSELLUM_WIN32_LIBS user32 gdi32 shell32 advapi32 comctl32 comdlg32 winmm ole32 uuid)
 
-find_package(ZLIB REQUIRED)
+# Both libraries linked statically: the program carries no DLL of its own.
+find_path(ZLIB_STATIC_INCLUDE_DIR zlib.h REQUIRED)
+find_library(ZLIB_STATIC_LIBRARY NAMES libz.a REQUIRED)
 find_path(JPEG_TURBO_INCLUDE_DIR jpeglib.h REQUIRED)
-find_library(JPEG_TURBO_LIBRARY NAMES libjpeg.a jpeg REQUIRED)
+find_library(JPEG_TURBO_LIBRARY NAMES libjpeg.a REQUIRED)
+
+add_library(tessellum_zlib INTERFACE)
+target_include_directories(tessellum_zlib INTERFACE ${ZLIB_STATIC_INCLUDE_DIR})
+target_link_libraries(tessellum_zlib INTERFACE ${ZLIB_STATIC_LIBRARY})
+add_library(tessellum_jpeg INTERFACE)
+target_include_directories(tessellum_jpeg INTERFACE ${JPEG_TURBO_INCLUDE_DIR})
+target_link_libraries(tessellum_jpeg INTERFACE ${JPEG_TURBO_LIBRARY})
 
 tessellum_core_library(tessellum_core)
 target_compile_definitions(tessellum_core PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
@@ -64,8 +73,17 @@ target_compile_options(e2e_tests PRIVATE ${TESSELLUM_WARNINGS})
 target_link_options(e2e_tests PRIVATE ${TESSELLUM_STATIC_LINK})
 target_include_directories(e2e_tests PRIVATE resources)
 target_compile_definitions(e2e_tests PRIVATE UNICODE _UNICODE NOMINMAX)
-target_link_libraries(e2e_tests PRIVATE GTest::gtest GTest::gtest_main ${TESSELLUM_WIN32_LIBS})
+# The system's image codecs read back the pictures the program wrote.
+target_link_libraries(e2e_tests PRIVATE GTest::gtest GTest::gtest_main ${TESSELLUM_WIN32_LIBS} windowscodecs)
 add_dependencies(e2e_tests tessellum)
 add_test(NAME e2e_tests COMMAND e2e_tests)
+
+# A disk that runs full, mapped as drive T: for the end-to-end tests while they run.
+set(TESSELLUM_TINY_DISK ${CMAKE_BINARY_DIR}/tiny-disk)
+add_test(NAME tiny_disk_mount COMMAND ${CMAKE_SOURCE_DIR}/scripts/lib/tiny-disk mount ${TESSELLUM_TINY_DISK} T)
+add_test(NAME tiny_disk_unmount COMMAND ${CMAKE_SOURCE_DIR}/scripts/lib/tiny-disk unmount ${TESSELLUM_TINY_DISK} T)
+set_tests_properties(tiny_disk_mount PROPERTIES FIXTURES_SETUP tiny_disk)
+set_tests_properties(tiny_disk_unmount PROPERTIES FIXTURES_CLEANUP tiny_disk)
+set_tests_properties(e2e_tests PROPERTIES FIXTURES_REQUIRED tiny_disk ENVIRONMENT TESSELLUM_TINY_DRIVE=T:)
 # A program that hangs under Wine fails its test instead of holding up the run.
 set_tests_properties(win32_tests e2e_tests PROPERTIES TIMEOUT 600)

@@ -3,16 +3,9 @@
 
 #include <string>
 
-namespace tessellum {
+#include "output/clock.h"
 
-struct LocalTime {
-  int year = 2000;  // four digits
-  int month = 1;
-  int day = 1;
-  int hour = 0;
-  int minute = 0;
-  int second = 0;
-};
+namespace tessellum {
 
 // The name part for a name format: 0 "dd,mm,yy(hh-mm-ss)", 1 "hh-mm-ss(dd,mm,yy)", 2 the text (or
 // "Screenshot-" when empty) followed by the counter in decimal.

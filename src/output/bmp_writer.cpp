@@ -1,5 +1,7 @@
 #include "output/bmp_writer.h"
 
+#include "output/byte_order.h"
+
 namespace tessellum {
 
 namespace {
@@ -7,16 +9,6 @@ namespace {
 constexpr std::uint32_t kFileHeaderSize = 14;
 constexpr std::uint32_t kInfoHeaderSize = 40;
 constexpr std::int32_t kPixelsPerMetre = 3780;  // 96 dots per inch
-
-void Put16(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  out.push_back(static_cast<std::uint8_t>(value));
-  out.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  Put16(out, value & 0xFFFF);
-  Put16(out, value >> 16);
-}
 
 // Depths of 8 bits and less index a colour table of 2^depth entries.
 std::uint32_t ColourTableEntries(const Image& image) {
@@ -34,21 +26,21 @@ std::vector<std::uint8_t> BmpHeaders(const Image& image) {
   out.reserve(pixelOffset);
   out.push_back('B');
   out.push_back('M');
-  Put32(out, pixelOffset + imageSize);
-  Put32(out, 0);  // reserved
-  Put32(out, pixelOffset);
+  PutLe32(out, pixelOffset + imageSize);
+  PutLe32(out, 0);  // reserved
+  PutLe32(out, pixelOffset);
 
-  Put32(out, kInfoHeaderSize);
-  Put32(out, static_cast<std::uint32_t>(image.Width()));
-  Put32(out, static_cast<std::uint32_t>(image.Height()));  // positive: rows bottom-up
-  Put16(out, 1);                                           // planes
-  Put16(out, static_cast<std::uint32_t>(image.BitsPerPixel()));
-  Put32(out, 0);  // BI_RGB: 16-bit pixels are 5-5-5
-  Put32(out, imageSize);
-  Put32(out, kPixelsPerMetre);
-  Put32(out, kPixelsPerMetre);
-  Put32(out, colours);
-  Put32(out, 0);  // all colours important
+  PutLe32(out, kInfoHeaderSize);
+  PutLe32(out, static_cast<std::uint32_t>(image.Width()));
+  PutLe32(out, static_cast<std::uint32_t>(image.Height()));  // positive: rows bottom-up
+  PutLe16(out, 1);                                           // planes
+  PutLe16(out, static_cast<std::uint32_t>(image.BitsPerPixel()));
+  PutLe32(out, 0);  // BI_RGB: 16-bit pixels are 5-5-5
+  PutLe32(out, imageSize);
+  PutLe32(out, kPixelsPerMetre);
+  PutLe32(out, kPixelsPerMetre);
+  PutLe32(out, colours);
+  PutLe32(out, 0);  // all colours important
 
   // Entries missing from a short palette are black; a palette display fills all of them.
   const auto& palette = image.Palette();

@@ -3,32 +3,12 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "capture/image.h"
+#include "output/byte_sink.h"
 
 namespace tessellum {
-
-// Where an encoder puts its bytes: a file, or memory in the tests.
-class ByteSink {
- public:
-  virtual ~ByteSink() = default;
-  // Returns false when the bytes could not be written; the encoder then gives up.
-  virtual bool Write(std::span<const std::uint8_t> bytes) = 0;
-};
-
-class MemorySink : public ByteSink {
- public:
-  bool Write(std::span<const std::uint8_t> bytes) override {
-    bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
-    return true;
-  }
-  const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
-
- private:
-  std::vector<std::uint8_t> bytes_;
-};
 
 // The headers and colour table that precede the rows.
 std::vector<std::uint8_t> BmpHeaders(const Image& image);

@@ -1,13 +1,25 @@
 // Port: the file system as the saving code needs it. Paths are UTF-8 Windows paths.
 #pragma once
 
+#include <memory>
 #include <string>
 
-#include "capture/image.h"
+#include "output/byte_sink.h"
 
 namespace tessellum {
 
-class ByteSink;
+// A file written beside its target that becomes the target only once every byte is on disk, so
+// that a failed save leaves neither a partial picture nor a damaged older file. Dropped without
+// a successful move, it is removed.
+class TemporaryFile : public ByteSink {
+ public:
+  enum class MoveResult { kMoved, kTaken, kFailed };
+
+  // Flushes the file to disk, closes it and moves it to `path`. With `replace` an existing file
+  // is replaced; without it an existing file is left alone and kTaken comes back, the temporary
+  // file staying ready to be moved elsewhere.
+  virtual MoveResult MoveTo(const std::string& path, bool replace) = 0;
+};
 
 class FileSystem {
  public:
@@ -18,6 +30,9 @@ class FileSystem {
   virtual bool MakeDirectory(const std::string& path) = 0;
   // The directory of the program's executable, without a trailing backslash.
   virtual std::string ProgramDirectory() = 0;
+  // A new, empty temporary file in the folder of `targetPath` (the move into place then stays on
+  // one volume); null when it cannot be created.
+  virtual std::unique_ptr<TemporaryFile> CreateTemporaryFile(const std::string& targetPath) = 0;
 };
 
 }  // namespace tessellum

@@ -1,5 +1,8 @@
 #include "output/target.h"
 
+#include <algorithm>
+#include <array>
+
 namespace tessellum {
 
 namespace {
@@ -19,6 +22,27 @@ const char* SaveFormatExtension(int saveFormat) {
     case 4: return ".tif";
     default: return ".bmp";
   }
+}
+
+std::string ExtensionOf(const std::string& name) {
+  const std::size_t dot = name.find_last_of('.');
+  const std::size_t separator = name.find_last_of("\\:");
+  if (dot == std::string::npos || (separator != std::string::npos && dot < separator)) return {};
+  return name.substr(dot);
+}
+
+bool IsRecognisedExtension(const std::string& extension) {
+  std::string lower = extension;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+  constexpr std::array<const char*, 6> kRecognised = {".bmp", ".jpg", ".jpeg", ".png", ".tif", ".tiff"};
+  return std::find(kRecognised.begin(), kRecognised.end(), lower) != kRecognised.end();
+}
+
+std::string TargetPath(const std::string& stem, int saveFormat) {
+  const std::string extension = ExtensionOf(stem);
+  const std::string name = IsRecognisedExtension(extension) ? stem.substr(0, stem.size() - extension.size()) : stem;
+  return name + SaveFormatExtension(saveFormat);
 }
 
 std::string CheckDirExists(const std::string& text, FileSystem& files) {

@@ -1,4 +1,5 @@
-// Where a shot is written: the directory actually used and the file's extension.
+// Where a shot is written: the directory actually used, the file's extension, and the numbered
+// names that stand in for a taken one.
 #pragma once
 
 #include <string>
@@ -7,8 +8,22 @@
 
 namespace tessellum {
 
-// SaveFormat: 1 BMP, 2 JPEG, 3 PNG, 4 TIFF.
+// The numbered names run from stem(1) to stem(99999).
+inline constexpr int kMaxNumberedName = 99999;
+
+// SaveFormat: 1 BMP ".bmp", 2 JPEG ".jpg", 3 PNG ".png", 4 TIFF ".tif"; any other gives ".bmp".
 const char* SaveFormatExtension(int saveFormat);
+
+// The text from the last "." that follows the last "\" or ":" of the name, the dot included;
+// empty when there is none.
+std::string ExtensionOf(const std::string& name);
+
+// ".bmp", ".jpg", ".jpeg", ".png", ".tif" and ".tiff", in any letter case.
+bool IsRecognisedExtension(const std::string& extension);
+
+// The first path a save tries: the stem less a recognised extension (any other extension stays
+// part of the name), then the extension of the format.
+std::string TargetPath(const std::string& stem, int saveFormat);
 
 // The directory to write into for the text of a directory field; never empty. A directory that
 // cannot be used or created gives the program directory.

@@ -1,6 +1,7 @@
 #include "driver.h"
 
 #include <shellapi.h>
+#include <wincodec.h>
 
 #include <thread>
 
@@ -394,10 +395,12 @@ TempDirectory::~TempDirectory() {
   RemoveDirectoryW(path_.c_str());
 }
 
-std::vector<std::wstring> TempDirectory::Files() const {
+std::vector<std::wstring> TempDirectory::Files() const { return FilesIn(path_); }
+
+std::vector<std::wstring> FilesIn(const std::wstring& folder) {
   std::vector<std::wstring> files;
   WIN32_FIND_DATAW data;
-  HANDLE find = FindFirstFileW((path_ + L"\\*").c_str(), &data);
+  HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &data);
   if (find == INVALID_HANDLE_VALUE) return files;
   do {
     if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) files.push_back(data.cFileName);
@@ -445,6 +448,41 @@ std::optional<Picture> ReadBmp(const std::vector<std::uint8_t>& bytes) {
       picture.pixels.push_back(RGB(p[2], p[1], p[0]));
     }
   }
+  return picture;
+}
+
+void WriteFileBytes(const std::wstring& path, const std::vector<std::uint8_t>& bytes) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+}
+
+std::optional<Picture> ReadPicture(const std::wstring& path) {
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  std::optional<Picture> picture;
+  IWICImagingFactory* factory = nullptr;
+  IWICBitmapDecoder* decoder = nullptr;
+  IWICBitmapFrameDecode* frame = nullptr;
+  IWICFormatConverter* converter = nullptr;
+  UINT width = 0, height = 0;
+  if (SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory))) &&
+      SUCCEEDED(factory->CreateDecoderFromFilename(path.c_str(), nullptr, GENERIC_READ,
+                                                   WICDecodeMetadataCacheOnDemand, &decoder)) &&
+      SUCCEEDED(decoder->GetFrame(0, &frame)) && SUCCEEDED(factory->CreateFormatConverter(&converter)) &&
+      SUCCEEDED(converter->Initialize(frame, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0,
+                                      WICBitmapPaletteTypeCustom)) &&
+      SUCCEEDED(converter->GetSize(&width, &height))) {
+    std::vector<std::uint8_t> bgra(static_cast<size_t>(width) * height * 4);
+    if (SUCCEEDED(converter->CopyPixels(nullptr, width * 4, static_cast<UINT>(bgra.size()), bgra.data()))) {
+      picture = Picture{static_cast<int>(width), static_cast<int>(height), {}};
+      for (size_t i = 0; i < bgra.size(); i += 4) picture->pixels.push_back(RGB(bgra[i + 2], bgra[i + 1], bgra[i]));
+    }
+  }
+  for (IUnknown* object : std::initializer_list<IUnknown*>{converter, frame, decoder, factory}) {
+    if (object) object->Release();
+  }
+  CoUninitialize();
   return picture;
 }
 

@@ -118,7 +118,10 @@ class TempDirectory {
   std::wstring path_;
 };
 
+// The files (not folders) of a folder.
+std::vector<std::wstring> FilesIn(const std::wstring& folder);
 std::vector<std::uint8_t> ReadFileBytes(const std::wstring& path);
+void WriteFileBytes(const std::wstring& path, const std::vector<std::uint8_t>& bytes);
 
 // Pixels as a scenario compares them: colours as RGB() gives them, row by row from the top.
 struct Picture {
@@ -129,6 +132,8 @@ struct Picture {
   // How many pixels differ from what `expected` says of their position.
   int Mismatches(const std::function<COLORREF(int, int)>& expected) const;
 };
+// An image file as the system's own codecs read it; nothing when they cannot.
+std::optional<Picture> ReadPicture(const std::wstring& path);
 
 // The pixels of a BMP file of 24 or 32 bits.
 // Nothing when the bytes are not a whole BMP file of such a depth (one still being written).

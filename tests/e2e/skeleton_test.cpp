@@ -50,6 +50,7 @@ TEST_F(ProgramTest, AFullScreenShotInAutosaveModeWritesOneBitmapAndEnds) {
   registry::WriteText(L"NameAutosave", L"Shot-");
   registry::WriteNumber(L"NumberAutosave", 7);
   registry::WriteNumber(L"FNameFormatAutosave", 2);
+  registry::WriteNumber(L"GraphFormatAutosave", 0);
   PatternWindow screen;
 
   Program program(L"/screenshot_full");
@@ -91,8 +92,8 @@ TEST_F(ProgramTest, AFullScreenShotInAutosaveModeWritesOneBitmapAndEnds) {
   std::vector<std::wstring> names = registry::ValueNames();
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::wstring>{L"AppVersion", L"DirAutosave", L"FNameFormatAutosave",
-                                              L"NameAutosave", L"NumberAutosave", L"NumberSerial",
-                                              L"WorkMode"}));
+                                              L"GraphFormatAutosave", L"NameAutosave", L"NumberAutosave",
+                                              L"NumberSerial", L"WorkMode"}));
 }
 
 TEST(ProgramResources, TheStringTableCarriesBothLanguages) {

@@ -252,9 +252,11 @@ class PageHost {
     WindowsFileSystem files;
     std::string directory = files.ProgramDirectory() + "\\artefacts";
     files.MakeDirectory(directory);
-    FileSink sink(directory + "\\" + name + ".bmp");
-    ASSERT_TRUE(WriteBmp(image, sink));
-    ASSERT_TRUE(sink.Close());
+    const std::string path = directory + "\\" + name + ".bmp";
+    auto file = files.CreateTemporaryFile(path);
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(WriteBmp(image, *file));
+    ASSERT_EQ(file->MoveTo(path, true), TemporaryFile::MoveResult::kMoved);
   }
 
  private:

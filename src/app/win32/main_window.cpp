@@ -7,9 +7,9 @@
 #include "capture/screen.h"
 #include "capture/win32/clipboard.h"
 #include "hotkeys/hotkey_plan.h"
-#include "output/auto_name.h"
-#include "output/bmp_writer.h"
-#include "output/target.h"
+#include "notify/win32/shell_runner.h"
+#include "notify/win32/sound_player.h"
+#include "settings/priority.h"
 #include "resource.h"
 #include "settings/defaults.h"
 #include "app/win32/page_values.h"
@@ -33,12 +33,6 @@ std::wstring ProgramPath() {
   wchar_t path[MAX_PATH] = {};
   GetModuleFileNameW(nullptr, path, MAX_PATH);
   return path;
-}
-
-LocalTime Now() {
-  SYSTEMTIME t;
-  GetLocalTime(&t);
-  return {t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond};
 }
 
 }  // namespace
@@ -440,9 +434,13 @@ void MainWindow::ShowSettings() {
   ShowMainWindow();
 }
 
-void MainWindow::PlayModeSound(int) {}
+void MainWindow::PlayModeSound(int workMode) {
+  PlaySoundPlan(PlanSound(kManualModeSound + workMode, settings_, oneShot_, soundFiles_));
+}
 
-void MainWindow::PriorityChange(bool) {}
+void MainWindow::PriorityChange(bool raise) {
+  tessellum::PriorityChange(raise, settings_, processPriority_);
+}
 
 void MainWindow::CreateScreenshot(int captureKind) {
   Rect rect = screen_.PrimaryScreenRect();
@@ -489,58 +487,44 @@ void MainWindow::PngBitBtn2Click() { SaveFileDialog(); }
 
 void MainWindow::SaveFileDialog() {}
 
-void MainWindow::PlaySoundAfterSave() {}
+void MainWindow::AutosaveSerial() { save_.AutosaveSerial(); }
 
-void MainWindow::AutosaveSerial() {
-  settings_.DirSaveSerial = CheckDirExists(settings_.DirSaveSerial, files_);
-  std::string namePart = AutoNamePart(settings_.FNameFormatSerial, settings_.NameSerial,
-                                      settings_.NumberSerial, Now());
-  std::string stem = AutoNameStem(settings_.DirSaveSerial, namePart);
-  if (settings_.FNameFormatSerial == 2) settings_.NumberSerial = NextCounter(settings_.NumberSerial);
-  SaveScreenshot(stem, settings_.GraphFormatSerial + 1);
+void MainWindow::AutosaveScreenshot() { save_.AutosaveScreenshot(); }
+
+void MainWindow::SaveScreenshot(const std::string& stem, int saveFormat) { save_.SaveScreenshot(stem, saveFormat); }
+
+void MainWindow::EndSave() { save_.EndSave(); }
+
+void MainWindow::BringToForeground() { SetForegroundWindow(Handle()); }
+
+bool MainWindow::Visible() { return IsWindowVisible(Handle()); }
+
+bool MainWindow::SettingsPageShown() { return settingsPageShown_; }
+
+void MainWindow::DisablePreviewButton() { frame_.EnablePreviewButton(false); }
+
+void MainWindow::Close() { SendMessageW(Handle(), WM_CLOSE, 0, 0); }
+
+bool MainWindow::TimerEnabled() { return series_.Running(); }
+
+void MainWindow::DisableTimer() { series_.Stop(*this); }
+
+int MainWindow::Counter() { return series_.Counter(); }
+
+bool MainWindow::OneShot() { return oneShot_; }
+
+void MainWindow::RestoreNormal() { PriorityChange(false); }
+
+// The shot sound and the after-save action come with the notifications.
+void MainWindow::PlaySoundAfterSave() {
+  PlaySoundPlan(PlanSound(kShotSound, settings_, oneShot_, soundFiles_));
 }
 
-void MainWindow::AutosaveScreenshot() {
-  settings_.DirAutosave = CheckDirExists(settings_.DirAutosave, files_);
-  std::string namePart = AutoNamePart(settings_.FNameFormatAutosave, settings_.NameAutosave,
-                                      settings_.NumberAutosave, Now());
-  std::string stem = AutoNameStem(settings_.DirAutosave, namePart);
-  if (settings_.FNameFormatAutosave == 2) {
-    settings_.NumberAutosave = NextCounter(settings_.NumberAutosave);
+void MainWindow::ExecuteAfterSave(const std::string& path) {
+  if (auto request = AfterSaveRequest(settings_, path, files_.ProgramDirectory())) {
+    RunShellRequest(Handle(), *request);
   }
-  SaveScreenshot(stem, 1);
 }
-
-void MainWindow::SaveScreenshot(const std::string& stem, int saveFormat) {
-  const std::string extension = SaveFormatExtension(saveFormat);
-  std::string path = stem + extension;
-  if (files_.FileExists(path)) {
-    if (!settings_.RenameAutosave) return;
-    path.clear();
-    for (int n = 1; n <= 99999 && path.empty(); ++n) {
-      std::string candidate = NumberedPath(stem, n, extension);
-      if (!files_.FileExists(candidate)) path = candidate;
-    }
-    if (path.empty()) {
-      ShowMessage(strings_.LoadStrEx(835) + stem + extension + strings_.LoadStrEx(836) + "100000" +
-                      strings_.LoadStrEx(837),
-                  MB_ICONERROR | MB_OK);
-      EndSave();
-      return;
-    }
-  }
-
-  FileSink file(path);
-  bool written = file.IsOpen() && WriteBmp(screenshot_, file);
-  written = file.Close() && written;
-  if (!written) {
-    ShowMessage(strings_.LoadStrEx(840) + path + strings_.LoadStrEx(841), MB_ICONERROR | MB_OK);
-  }
-  EndSave();
-  if (oneShot_ && (settings_.WorkMode == 1 || settings_.WorkMode == 3)) QuitEx();
-}
-
-void MainWindow::EndSave() { screenshot_ = Image(); }
 
 int MainWindow::ShowMessage(const std::string& text, UINT flags) {
   SetForegroundWindow(Handle());

@@ -21,8 +21,13 @@
 #include "capture/win32/viewer_form.h"
 #include "hotkeys/win32/hotkey_registrar.h"
 #include "hotkeys/win32/layout_key_names.h"
+#include "notify/win32/sound_player.h"
+#include "settings/win32/process_priority.h"
 #include "lang/strings.h"
 #include "lang/win32/resource_strings.h"
+#include "output/save_flow.h"
+#include "output/win32/picture_save_dialog.h"
+#include "output/win32/windows_clock.h"
 #include "output/win32/windows_files.h"
 #include "settings/autostart.h"
 #include "settings/settings.h"
@@ -34,11 +39,18 @@
 
 namespace tessellum {
 
+// Besides its window, it is the program state that saving touches (the ports of the save flow).
 class MainWindow : public ui::Window,
                    private ActionHost,
                    private AreaShotHost,
                    private SeriesHost,
-                   private ShotRoute {
+                   private ShotRoute,
+                   private MainWindowView,
+                   private SeriesState,
+                   private ProgramRun,
+                   private ShotPriority,
+                   private ShotSound,
+                   private AfterSaveAction {
  public:
   explicit MainWindow(HINSTANCE instance);
 
@@ -119,6 +131,19 @@ class MainWindow : public ui::Window,
   void SaveScreenshot(const std::string& stem, int saveFormat);
   void EndSave() override;
 
+  // The save flow's view of the program.
+  void BringToForeground() override;
+  bool Visible() override;
+  bool SettingsPageShown() override;
+  void DisablePreviewButton() override;
+  void Close() override;
+  bool TimerEnabled() override;
+  void DisableTimer() override;
+  int Counter() override;
+  bool OneShot() override;
+  void RestoreNormal() override;
+  void ExecuteAfterSave(const std::string& path) override;
+
   void Quit();
   void EndProgram();
 
@@ -153,10 +178,17 @@ class MainWindow : public ui::Window,
   AreaOverlay overlay_{strings_};
 
   LayoutKeyNames keyNames_;
+  WindowsProcessPriority processPriority_;
+  WindowsSoundFiles soundFiles_;
   WindowMessageBoxes settingsMessages_{*this};
   WindowSettingsView settingsView_{*this};
   AutostartChoice autostart_ = AutostartChoice::Disabled;
   bool isAdmin_ = false;
+
+  WindowsClock clock_;
+  WindowsPictureSaveDialog saveDialog_{*this};
+  SaveFlow save_{settings_, screenshot_, strings_,
+                 SavePorts{files_, clock_, settingsMessages_, saveDialog_, *this, *this, *this, *this, *this, *this}};
 };
 
 }  // namespace tessellum

@@ -1,10 +1,106 @@
 #include "output/win32/windows_files.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "ui/text.h"
 
 namespace tessellum {
+
+namespace {
+
+// Small writes (the rows of a TIFF, the chunks of a PNG) are gathered into blocks of this size.
+constexpr std::size_t kBufferSize = 1 << 20;
+
+// The folder part of a path as the temporary file's place: "C:\" keeps its backslash, a bare
+// name lies in the current directory.
+std::wstring FolderOf(const std::wstring& path) {
+  const std::size_t separator = path.find_last_of(L"\\/:");
+  if (separator == std::wstring::npos) return L".";
+  if (path[separator] == L':' || separator == 2) return path.substr(0, separator + 1);
+  return path.substr(0, separator);
+}
+
+class WindowsTemporaryFile : public TemporaryFile {
+ public:
+  WindowsTemporaryFile(std::wstring path, HANDLE file) : path_(std::move(path)), file_(file) {
+    buffer_.reserve(kBufferSize);
+  }
+  ~WindowsTemporaryFile() override {
+    Close();
+    if (!moved_) DeleteFileW(path_.c_str());
+  }
+  WindowsTemporaryFile(const WindowsTemporaryFile&) = delete;
+  WindowsTemporaryFile& operator=(const WindowsTemporaryFile&) = delete;
+
+  bool Write(std::span<const std::uint8_t> bytes) override {
+    if (failed_ || file_ == INVALID_HANDLE_VALUE) return false;
+    if (buffer_.size() + bytes.size() > kBufferSize && !Flush()) return false;
+    if (bytes.size() >= kBufferSize) return WriteThrough(bytes);
+    buffer_.insert(buffer_.end(), bytes.begin(), bytes.end());
+    return true;
+  }
+
+  MoveResult MoveTo(const std::string& path, bool replace) override {
+    // Every byte reaches the disk before the file takes the target's place.
+    if (file_ != INVALID_HANDLE_VALUE) {
+      if (!Flush() || !FlushFileBuffers(file_)) failed_ = true;
+      Close();
+    }
+    if (failed_) return MoveResult::kFailed;
+    const std::wstring target = ui::Widen(path);
+    if (replace && IsReadOnly(target)) return MoveResult::kFailed;
+    const DWORD flags = MOVEFILE_WRITE_THROUGH | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
+    if (MoveFileExW(path_.c_str(), target.c_str(), flags)) {
+      moved_ = true;
+      return MoveResult::kMoved;
+    }
+    const DWORD error = GetLastError();
+    if (!replace && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)) return MoveResult::kTaken;
+    return MoveResult::kFailed;
+  }
+
+ private:
+  // A read-only file is never replaced, as Windows refuses it; said here so that every file
+  // system (Wine's among them) behaves alike.
+  static bool IsReadOnly(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+  }
+
+  bool Flush() {
+    const bool ok = WriteThrough(buffer_);
+    buffer_.clear();
+    return ok;
+  }
+
+  bool WriteThrough(std::span<const std::uint8_t> bytes) {
+    while (!bytes.empty()) {
+      const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+      DWORD written = 0;
+      if (!WriteFile(file_, bytes.data(), chunk, &written, nullptr) || written == 0) {
+        failed_ = true;
+        return false;
+      }
+      bytes = bytes.subspan(written);
+    }
+    return true;
+  }
+
+  void Close() {
+    if (file_ == INVALID_HANDLE_VALUE) return;
+    if (!CloseHandle(file_)) failed_ = true;
+    file_ = INVALID_HANDLE_VALUE;
+  }
+
+  std::wstring path_;
+  HANDLE file_;
+  std::vector<std::uint8_t> buffer_;
+  bool failed_ = false;
+  bool moved_ = false;
+};
+
+}  // namespace
 
 bool WindowsFileSystem::DirectoryExists(const std::string& path) {
   DWORD attributes = GetFileAttributesW(ui::Widen(path).c_str());
@@ -34,35 +130,16 @@ std::string WindowsFileSystem::ProgramDirectory() {
   return ui::Narrow(slash == std::wstring::npos ? path : path.substr(0, slash));
 }
 
-FileSink::FileSink(const std::string& path) : path_(ui::Widen(path)) {
-  file_ = CreateFileW(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-}
-
-FileSink::~FileSink() { Close(); }
-
-bool FileSink::Write(std::span<const std::uint8_t> bytes) {
-  if (!IsOpen() || failed_) return false;
-  while (!bytes.empty()) {
-    DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size(), 1u << 30));
-    DWORD written = 0;
-    if (!WriteFile(file_, bytes.data(), chunk, &written, nullptr) || written == 0) {
-      failed_ = true;
-      return false;
-    }
-    bytes = bytes.subspan(written);
+std::unique_ptr<TemporaryFile> WindowsFileSystem::CreateTemporaryFile(const std::string& targetPath) {
+  wchar_t name[MAX_PATH];
+  if (!GetTempFileNameW(FolderOf(ui::Widen(targetPath)).c_str(), L"tsl", 0, name)) return nullptr;
+  HANDLE file = CreateFileW(name, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    DeleteFileW(name);
+    return nullptr;
   }
-  return true;
-}
-
-bool FileSink::Close() {
-  if (!IsOpen()) return false;
-  bool ok = !failed_;
-  if (!CloseHandle(file_)) ok = false;
-  file_ = INVALID_HANDLE_VALUE;
-  // A half-written picture is worse than none: it looks saved but does not open.
-  if (!ok) DeleteFileW(path_.c_str());
-  return ok;
+  return std::make_unique<WindowsTemporaryFile>(name, file);
 }
 
 }  // namespace tessellum

@@ -1,9 +1,9 @@
-// The file system through the Windows API, and files as byte sinks.
+// The file system through the Windows API: existence tests, directories, and new files written
+// beside their target and moved into place once complete.
 #pragma once
 
 #include <windows.h>
 
-#include "output/bmp_writer.h"
 #include "output/files.h"
 
 namespace tessellum {
@@ -14,25 +14,7 @@ class WindowsFileSystem : public FileSystem {
   bool FileExists(const std::string& path) override;
   bool MakeDirectory(const std::string& path) override;
   std::string ProgramDirectory() override;
-};
-
-// A file opened for writing, replaced if it exists. Close() reports whether every byte reached the
-// disk; a sink that failed leaves no partial file behind.
-class FileSink : public ByteSink {
- public:
-  explicit FileSink(const std::string& path);
-  ~FileSink() override;
-  FileSink(const FileSink&) = delete;
-  FileSink& operator=(const FileSink&) = delete;
-
-  bool IsOpen() const { return file_ != INVALID_HANDLE_VALUE; }
-  bool Write(std::span<const std::uint8_t> bytes) override;
-  bool Close();
-
- private:
-  std::wstring path_;
-  HANDLE file_ = INVALID_HANDLE_VALUE;
-  bool failed_ = false;
+  std::unique_ptr<TemporaryFile> CreateTemporaryFile(const std::string& targetPath) override;
 };
 
 }  // namespace tessellum

@@ -1,0 +1,13 @@
+// Which typed characters the directory and name fields refuse; the page drops a refused one
+// with the default beep. Pasted text and loaded values are not filtered.
+#pragma once
+
+namespace tessellum {
+
+// `Edit1` and `Edit5`: "/", "*", "|", "?", the double quote, "<" and ">".
+bool DirectoryFieldRefuses(wchar_t typed);
+
+// `Edit2` and `Edit6`: the same, and also "\" and ":".
+bool NameFieldRefuses(wchar_t typed);
+
+}  // namespace tessellum

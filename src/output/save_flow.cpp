@@ -1,0 +1,209 @@
+#include "output/save_flow.h"
+
+#include "output/auto_name.h"
+#include "output/encode.h"
+#include "output/target.h"
+
+namespace tessellum {
+
+namespace {
+
+// Strings of the save messages.
+constexpr int kRewriteQuestion = 800;
+constexpr int kTooManyNames1 = 835;
+constexpr int kTooManyNames2 = 836;
+constexpr int kTooManyNames3 = 837;
+constexpr int kCannotSave1 = 840;
+constexpr int kCannotSave2 = 841;
+
+void ShowError(MessageBoxes& boxes, const std::string& text) { boxes.Show(text, MessageKind::Error); }
+
+}  // namespace
+
+// The settings of one automatic work mode's names.
+struct SaveFlow::Profile {
+  std::string& directory;
+  int nameFormat;
+  const std::string& nameText;
+  int& counter;
+  int graphFormat;  // SaveFormat - 1
+};
+
+SaveFlow::SaveFlow(Settings& settings, Image& screenshot, const Strings& strings, const SavePorts& ports)
+    : settings_(settings), screenshot_(screenshot), strings_(strings), ports_(ports) {}
+
+void SaveFlow::AutosaveScreenshot() {
+  Autosave({settings_.DirAutosave, settings_.FNameFormatAutosave, settings_.NameAutosave,
+            settings_.NumberAutosave, settings_.GraphFormatAutosave});
+}
+
+void SaveFlow::AutosaveSerial() {
+  Autosave({settings_.DirSaveSerial, settings_.FNameFormatSerial, settings_.NameSerial,
+            settings_.NumberSerial, settings_.GraphFormatSerial});
+}
+
+void SaveFlow::Autosave(const Profile& profile) {
+  // The field shows the directory actually used from now on, and is stored so.
+  profile.directory = CheckDirExists(profile.directory, ports_.files);
+  const std::string namePart =
+      AutoNamePart(profile.nameFormat, profile.nameText, profile.counter, ports_.clock.Now());
+  const std::string stem = AutoNameStem(profile.directory, namePart);
+  // The counter moves on whether or not the save that follows writes anything.
+  if (profile.nameFormat == 2) profile.counter = NextCounter(profile.counter);
+  SaveScreenshot(stem, profile.graphFormat + 1);
+}
+
+void SaveFlow::SaveScreenshot(const std::string& stem, int saveFormat) {
+  if (Attempt(stem, saveFormat) == Next::kReopenDialog) SaveFileDialog();
+}
+
+void SaveFlow::SaveFileDialog() {
+  // A refused overwrite or a failed write in work mode 0 leads back here; each confirmation is a
+  // new attempt, until one ends or the user cancels.
+  for (;;) {
+    auto choice = ports_.dialog.Run(settings_.LastSavePath, settings_.LastSaveFormat);
+    if (!choice) return;
+    settings_.LastSavePath = choice->fileName;
+    settings_.LastSaveFormat = choice->filterIndex;
+    if (Attempt(choice->fileName, choice->filterIndex) != Next::kReopenDialog) return;
+  }
+}
+
+SaveFlow::Next SaveFlow::Attempt(const std::string& stem, int saveFormat) {
+  const std::string extension = SaveFormatExtension(saveFormat);
+  const std::string first = TargetPath(stem, saveFormat);
+  const std::string name = first.substr(0, first.size() - extension.size());
+
+  Target target = Resolve(name, extension);
+  if (target.outcome != Target::kPath) return EndWithoutPath(target.outcome, first);
+  // Encoded once, beside the target; moved into place only when every byte is on disk.
+  auto file = ports_.files.CreateTemporaryFile(target.path);
+  if (!file || !EncodeImage(screenshot_, saveFormat, settings_.QualityJPEG, *file)) {
+    file.reset();
+    return Failed(target.path);
+  }
+  for (;;) {
+    // Only an overwrite the user agreed to replaces a file; in the automatic modes a file that
+    // appeared since the check is taken like any other.
+    switch (file->MoveTo(target.path, settings_.WorkMode == 0)) {
+      case TemporaryFile::MoveResult::kMoved:
+        file.reset();
+        Succeeded(target.path);
+        return Next::kDone;
+      case TemporaryFile::MoveResult::kFailed:
+        file.reset();
+        return Failed(target.path);
+      case TemporaryFile::MoveResult::kTaken:
+        target = Resolve(name, extension);
+        if (target.outcome != Target::kPath) {
+          file.reset();
+          return EndWithoutPath(target.outcome, first);
+        }
+        break;
+    }
+  }
+}
+
+SaveFlow::Next SaveFlow::EndWithoutPath(Target::Outcome outcome, const std::string& path) {
+  switch (outcome) {
+    case Target::kAskDialog:
+      return Next::kReopenDialog;
+    case Target::kAllNamesTaken:
+      StopSeries();
+      ports_.window.BringToForeground();
+      ShowError(ports_.boxes, strings_.LoadStrEx(kTooManyNames1) + path + strings_.LoadStrEx(kTooManyNames2) +
+                             "100000" + strings_.LoadStrEx(kTooManyNames3));
+      EndSave();
+      return Next::kDone;
+    default:
+      // Dropped without a word; the attempt still ends, or a one-shot run would never finish.
+      if (settings_.WorkMode == 1 || settings_.WorkMode == 2) EndSave();
+      return Next::kDone;
+  }
+}
+
+SaveFlow::Target SaveFlow::Resolve(const std::string& name, const std::string& extension) {
+  std::string path = CheckFileExists(name + extension);
+  if (!path.empty()) return {Target::kPath, path};
+  if (settings_.WorkMode == 0) return {Target::kAskDialog, {}};
+  if (!RenameInForce()) return {Target::kDropped, {}};
+  for (int n = 1; n <= kMaxNumberedName; ++n) {
+    path = CheckFileExists(NumberedPath(name, n, extension));
+    if (!path.empty()) return {Target::kPath, path};
+  }
+  return {Target::kAllNamesTaken, {}};
+}
+
+std::string SaveFlow::CheckFileExists(const std::string& path) {
+  switch (settings_.WorkMode) {
+    case 0:
+      if (!ports_.files.FileExists(path)) return path;
+      ports_.window.BringToForeground();
+      return ports_.boxes.Show(path + strings_.LoadStrEx(kRewriteQuestion), MessageKind::Warning) == Answer::Yes
+                 ? path
+                 : std::string();
+    case 1:
+    case 2:
+      return ports_.files.FileExists(path) ? std::string() : path;
+    default:
+      return {};
+  }
+}
+
+bool SaveFlow::RenameInForce() const {
+  return (settings_.WorkMode == 1 && settings_.RenameAutosave) ||
+         (settings_.WorkMode == 2 && settings_.RenameSerial);
+}
+
+void SaveFlow::Succeeded(const std::string& path) {
+  ports_.sound.PlaySoundAfterSave();
+  // A series hands on only its last file, and only when it stopped by itself.
+  if (settings_.WorkMode != 2 || ports_.series.Counter() == settings_.QuantityOfScreenshots + 1) {
+    ports_.afterSave.ExecuteAfterSave(path);
+  }
+  EndSave();
+  if (ports_.window.Visible()) {
+    if (ports_.window.SettingsPageShown()) {
+      ports_.window.DisablePreviewButton();
+    } else {
+      ports_.window.Close();
+    }
+  }
+}
+
+SaveFlow::Next SaveFlow::Failed(const std::string& path) {
+  SaveError(path);
+  // In the manual mode the user may pick another place; the shot waits until then.
+  if (settings_.WorkMode == 0) return Next::kReopenDialog;
+  EndSave();
+  return Next::kDone;
+}
+
+void SaveFlow::EndSave() {
+  screenshot_ = Image();
+  if (settings_.PriorityChange && settings_.PriorityAutoChange && settings_.WorkMode != 2) {
+    ports_.priority.RestoreNormal();
+  }
+  if (ports_.run.OneShot() && (settings_.WorkMode == 1 || settings_.WorkMode == 3)) Quit();
+}
+
+void SaveFlow::SaveError(const std::string& path) {
+  // No series shot may be taken while the box is open, and a series ends at its first failure.
+  StopSeries();
+  ShowError(ports_.boxes, strings_.LoadStrEx(kCannotSave1) + path + strings_.LoadStrEx(kCannotSave2));
+  ports_.window.BringToForeground();
+  if (ports_.run.OneShot() && settings_.WorkMode != 0) Quit();
+}
+
+void SaveFlow::StopSeries() {
+  if (ports_.series.TimerEnabled()) ports_.series.DisableTimer();
+}
+
+// A failed one-shot save ends the run in SaveError and again in EndSave: once is enough.
+void SaveFlow::Quit() {
+  if (quitRequested_) return;
+  quitRequested_ = true;
+  ports_.run.QuitEx();
+}
+
+}  // namespace tessellum

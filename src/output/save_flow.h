@@ -1,0 +1,68 @@
+// Saving a shot, from a stem and a format to a written file, and what closes every attempt: the
+// automatic names of work modes 1 and 2, taken names, the manual save dialog of work mode 0, the
+// failure report and the end of the attempt.
+#pragma once
+
+#include <string>
+
+#include "capture/image.h"
+#include "lang/strings.h"
+#include "output/save_ports.h"
+#include "settings/settings.h"
+
+namespace tessellum {
+
+class SaveFlow {
+ public:
+  // The flow reads the settings in force at each step and writes back the directory fields, the
+  // counters and the save dialog's last choice. `screenshot` is the shot in hand.
+  SaveFlow(Settings& settings, Image& screenshot, const Strings& strings, const SavePorts& ports);
+
+  // Work mode 1: saves under a name built from the autosave profile.
+  void AutosaveScreenshot();
+  // Work mode 2: the same with the series profile.
+  void AutosaveSerial();
+
+  // Resolves the target path (taken names by work mode), writes the shot and runs what follows.
+  // A stem may carry an extension: a recognised one is replaced by the format's.
+  void SaveScreenshot(const std::string& stem, int saveFormat);
+
+  // The manual save: the dialog, then a save attempt for its choice; cancelling does nothing.
+  void SaveFileDialog();
+
+  // Closes a save attempt: drops the shot, lowers a raised priority, ends a one-shot run.
+  void EndSave();
+
+  // Reports that `path` could not be written.
+  void SaveError(const std::string& path);
+
+  // The path when it may be written in the work mode in force, else an empty text.
+  std::string CheckFileExists(const std::string& path);
+
+ private:
+  struct Profile;
+  // Where a save attempt goes, or how it ends without a path.
+  struct Target {
+    enum Outcome { kPath, kAskDialog, kAllNamesTaken, kDropped } outcome;
+    std::string path;
+  };
+  enum class Next { kDone, kReopenDialog };
+
+  void Autosave(const Profile& profile);
+  Next Attempt(const std::string& stem, int saveFormat);
+  Next EndWithoutPath(Target::Outcome outcome, const std::string& path);
+  Target Resolve(const std::string& name, const std::string& extension);
+  void Succeeded(const std::string& path);
+  Next Failed(const std::string& path);
+  bool RenameInForce() const;
+  void StopSeries();
+  void Quit();
+
+  Settings& settings_;
+  Image& screenshot_;
+  const Strings& strings_;
+  SavePorts ports_;
+  bool quitRequested_ = false;
+};
+
+}  // namespace tessellum

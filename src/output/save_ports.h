@@ -1,0 +1,95 @@
+// Ports of the save flow: the boxes and the dialog it shows, and the parts of the program whose
+// state it reads or whose steps it starts (main window, series, the run, priority, sound and the
+// after-save action).
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/message_box.h"
+#include "output/clock.h"
+#include "output/files.h"
+
+namespace tessellum {
+
+struct SaveDialogChoice {
+  std::string fileName;  // as the user left it: any extension or none
+  int filterIndex = 1;   // the SaveFormat of the chosen filter
+};
+
+// The picture save dialog of the manual mode.
+class PictureSaveDialog {
+ public:
+  virtual ~PictureSaveDialog() = default;
+  // Opens preset with a file name and a filter index; nothing when the user cancels.
+  virtual std::optional<SaveDialogChoice> Run(const std::string& fileName, int filterIndex) = 0;
+};
+
+// The main window, as far as a save touches it.
+class MainWindowView {
+ public:
+  virtual ~MainWindowView() = default;
+  virtual void BringToForeground() = 0;
+  virtual bool Visible() = 0;
+  virtual bool SettingsPageShown() = 0;
+  // The Preview button: no shot waits on the preview page any more.
+  virtual void DisablePreviewButton() = 0;
+  // Closes the main window as its close box does.
+  virtual void Close() = 0;
+};
+
+// The continuous series, as far as a save touches it.
+class SeriesState {
+ public:
+  virtual ~SeriesState() = default;
+  // The series runs exactly while its timer is enabled.
+  virtual bool TimerEnabled() = 0;
+  // Ends the series silently: no beep, no priority change.
+  virtual void DisableTimer() = 0;
+  // `SeriesCounter`.
+  virtual int Counter() = 0;
+};
+
+// The run of the program.
+class ProgramRun {
+ public:
+  virtual ~ProgramRun() = default;
+  // `OneShot`: started by a command-line shot switch.
+  virtual bool OneShot() = 0;
+  virtual void QuitEx() = 0;
+};
+
+// The priority the program shoots at.
+class ShotPriority {
+ public:
+  virtual ~ShotPriority() = default;
+  // Back to normal priority after shooting.
+  virtual void RestoreNormal() = 0;
+};
+
+class ShotSound {
+ public:
+  virtual ~ShotSound() = default;
+  virtual void PlaySoundAfterSave() = 0;
+};
+
+class AfterSaveAction {
+ public:
+  virtual ~AfterSaveAction() = default;
+  virtual void ExecuteAfterSave(const std::string& path) = 0;
+};
+
+struct SavePorts {
+  FileSystem& files;
+  Clock& clock;
+  MessageBoxes& boxes;
+  PictureSaveDialog& dialog;
+  MainWindowView& window;
+  SeriesState& series;
+  ProgramRun& run;
+  ShotPriority& priority;
+  ShotSound& sound;
+  AfterSaveAction& afterSave;
+};
+
+}  // namespace tessellum

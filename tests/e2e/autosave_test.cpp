@@ -1,0 +1,132 @@
+// One-shot autosave runs as the user meets them: each image format read back by the system's
+// codecs, a taken name, and a disk that runs full.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "driver.h"
+
+namespace e2e {
+namespace {
+
+class Autosave : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registry::DeleteSettings();
+    registry::WriteNumber(L"WorkMode", 1);
+    registry::WriteText(L"DirAutosave", folder.Path());
+    registry::WriteText(L"NameAutosave", L"Shot-");
+    registry::WriteNumber(L"NumberAutosave", 7);
+    registry::WriteNumber(L"FNameFormatAutosave", 2);
+  }
+  void TearDown() override { registry::DeleteSettings(); }
+
+  // A full-screen shot asked for on the command line; the run ends after it.
+  static void ShootOnce() {
+    Program program(L"/screenshot_full");
+    EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
+  }
+
+  static std::vector<std::wstring> Sorted(std::vector<std::wstring> names) {
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  TempDirectory folder;
+};
+
+struct FormatCase {
+  DWORD graphFormat;
+  const wchar_t* file;
+  bool lossless;
+};
+
+class AutosaveFormats : public Autosave, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(AutosaveFormats, WriteTheScreenInTheChosenFormat) {
+  registry::WriteNumber(L"GraphFormatAutosave", GetParam().graphFormat);
+  PatternWindow screen;
+  ShootOnce();
+
+  ASSERT_EQ(folder.Files(), std::vector<std::wstring>{GetParam().file});
+  auto picture = ReadPicture(folder.Path() + L"\\" + GetParam().file);
+  ASSERT_TRUE(picture.has_value()) << "the system cannot read the file";
+  ASSERT_EQ(picture->width, GetSystemMetrics(SM_CXSCREEN));
+  ASSERT_EQ(picture->height, GetSystemMetrics(SM_CYSCREEN));
+
+  int wrong = 0;
+  long long sums[2][3] = {};
+  for (int y = 0; y < picture->height; ++y) {
+    for (int x = 0; x < picture->width; ++x) {
+      const COLORREF got = picture->At(x, y), want = PatternWindow::ColourAt(x, y);
+      if (got != want) ++wrong;
+      for (int i = 0; i < 3; ++i) {
+        sums[0][i] += (got >> (8 * i)) & 0xFF;
+        sums[1][i] += (want >> (8 * i)) & 0xFF;
+      }
+    }
+  }
+  if (GetParam().lossless) {
+    EXPECT_EQ(wrong, 0) << "pixels differ from the screen";
+  } else {
+    // A lossy picture of a pattern that changes at every pixel: its colours on average.
+    const long long pixels = static_cast<long long>(picture->width) * picture->height;
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(sums[0][i] / pixels, sums[1][i] / pixels, 3) << "channel " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(E2e, AutosaveFormats,
+                         ::testing::Values(FormatCase{1, L"Shot-7.jpg", false}, FormatCase{2, L"Shot-7.png", true},
+                                           FormatCase{3, L"Shot-7.tif", true}));
+
+TEST_F(Autosave, ATakenNameGetsTheNextNumberAndTheOtherFileStays) {
+  registry::WriteNumber(L"GraphFormatAutosave", 2);
+  WriteFileBytes(folder.Path() + L"\\Shot-7.png", {'t', 'h', 'e', 'i', 'r', 's'});
+  ShootOnce();
+  EXPECT_EQ(Sorted(folder.Files()), (std::vector<std::wstring>{L"Shot-7(1).png", L"Shot-7.png"}));
+  EXPECT_EQ(ReadFileBytes(folder.Path() + L"\\Shot-7.png"), (std::vector<std::uint8_t>{'t', 'h', 'e', 'i', 'r', 's'}));
+  EXPECT_TRUE(ReadPicture(folder.Path() + L"\\Shot-7(1).png").has_value());
+}
+
+TEST_F(Autosave, WithRenamingOffATakenNameWritesNothingAndTheRunStillEnds) {
+  registry::WriteNumber(L"GraphFormatAutosave", 2);
+  registry::WriteNumber(L"RenameAutosave", 0);
+  WriteFileBytes(folder.Path() + L"\\Shot-7.png", {'t', 'h', 'e', 'i', 'r', 's'});
+  ShootOnce();
+  EXPECT_EQ(folder.Files(), std::vector<std::wstring>{L"Shot-7.png"});
+  EXPECT_EQ(ReadFileBytes(folder.Path() + L"\\Shot-7.png"), (std::vector<std::uint8_t>{'t', 'h', 'e', 'i', 'r', 's'}));
+  EXPECT_EQ(registry::ReadNumber(L"NumberAutosave"), std::optional<DWORD>(8));
+}
+
+// A drive of a few kilobytes that the test run maps for Wine (scripts/lib/tiny-disk).
+std::optional<std::wstring> TinyDrive() {
+  const char* drive = std::getenv("TESSELLUM_TINY_DRIVE");
+  if (!drive || !*drive) return std::nullopt;
+  std::wstring root = std::wstring(drive, drive + std::strlen(drive)) + L"\\";
+  ULARGE_INTEGER total{};
+  if (!GetDiskFreeSpaceExW(root.c_str(), nullptr, &total, nullptr) || total.QuadPart > (1u << 20)) return std::nullopt;
+  return root;
+}
+
+TEST_F(Autosave, AFullDiskShowsTheSaveErrorAndLeavesNothingBehind) {
+  auto drive = TinyDrive();
+  if (!drive) GTEST_SKIP() << "no tiny drive: mounting one needs root (see scripts/lib/tiny-disk)";
+  for (const auto& name : FilesIn(*drive)) DeleteFileW((*drive + name).c_str());
+  registry::WriteText(L"DirAutosave", *drive);
+  registry::WriteNumber(L"GraphFormatAutosave", 0);  // a screen as BMP: megabytes
+
+  Program program(L"/screenshot_full");
+  HWND box = program.WaitForMessageBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageBoxText(box), ProgramText(840) + *drive + L"Shot-7.bmp" + ProgramText(841));
+  Answer(box, IDOK);
+  EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
+
+  EXPECT_EQ(FilesIn(*drive), std::vector<std::wstring>{}) << "no partial picture, no temporary file";
+  EXPECT_EQ(registry::ReadNumber(L"NumberAutosave"), std::optional<DWORD>(8)) << "the counter had moved on";
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,130 @@
+// Fakes of the save flow's ports other than the file system. Each records what it is asked in
+// the shared call log and answers from what the test set up.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "fakes/call_log.h"
+#include "output/save_ports.h"
+
+namespace tessellum::testing {
+
+class FakeClock : public Clock {
+ public:
+  LocalTime now{2012, 3, 5, 14, 3, 7};
+  LocalTime Now() override { return now; }
+};
+
+// The save flow's boxes, logged into the call log among its other steps.
+class FakeSaveBoxes : public MessageBoxes {
+ public:
+  explicit FakeSaveBoxes(CallLog& log) : log_(log) {}
+  std::deque<bool> answers;  // Yes or No, one per question; a question without one is answered No
+  // Questions are logged as "AskYesNo", reports as "ShowError".
+  Answer Show(const std::string& text, MessageKind kind) override {
+    if (kind == MessageKind::Error) {
+      log_.Add("ShowError " + text);
+      return Answer::Ok;
+    }
+    log_.Add("AskYesNo " + text);
+    if (answers.empty()) return Answer::No;
+    bool yes = answers.front();
+    answers.pop_front();
+    return yes ? Answer::Yes : Answer::No;
+  }
+
+ private:
+  CallLog& log_;
+};
+
+class FakePictureSaveDialog : public PictureSaveDialog {
+ public:
+  explicit FakePictureSaveDialog(CallLog& log) : log_(log) {}
+  std::deque<std::optional<SaveDialogChoice>> choices;  // one per opening; none left: cancelled
+  std::optional<SaveDialogChoice> Run(const std::string& fileName, int filterIndex) override {
+    log_.Add("SaveDialog " + fileName + " " + std::to_string(filterIndex));
+    if (choices.empty()) return std::nullopt;
+    auto choice = choices.front();
+    choices.pop_front();
+    return choice;
+  }
+
+ private:
+  CallLog& log_;
+};
+
+class FakeMainWindow : public MainWindowView {
+ public:
+  explicit FakeMainWindow(CallLog& log) : log_(log) {}
+  bool visible = false;
+  bool settingsPage = false;
+  void BringToForeground() override { log_.Add("BringToForeground"); }
+  bool Visible() override { return visible; }
+  bool SettingsPageShown() override { return settingsPage; }
+  void DisablePreviewButton() override { log_.Add("DisablePreviewButton"); }
+  void Close() override {
+    log_.Add("CloseMainWindow");
+    visible = false;
+  }
+
+ private:
+  CallLog& log_;
+};
+
+class FakeSeries : public SeriesState {
+ public:
+  explicit FakeSeries(CallLog& log) : log_(log) {}
+  bool running = false;
+  int counter = 0;
+  bool TimerEnabled() override { return running; }
+  void DisableTimer() override {
+    log_.Add("DisableSeriesTimer");
+    running = false;
+  }
+  int Counter() override { return counter; }
+
+ private:
+  CallLog& log_;
+};
+
+class FakeProgramRun : public ProgramRun {
+ public:
+  explicit FakeProgramRun(CallLog& log) : log_(log) {}
+  bool oneShot = false;
+  bool OneShot() override { return oneShot; }
+  void QuitEx() override { log_.Add("QuitEx"); }
+
+ private:
+  CallLog& log_;
+};
+
+class FakePriority : public ShotPriority {
+ public:
+  explicit FakePriority(CallLog& log) : log_(log) {}
+  void RestoreNormal() override { log_.Add("RestoreNormalPriority"); }
+
+ private:
+  CallLog& log_;
+};
+
+class FakeShotSound : public ShotSound {
+ public:
+  explicit FakeShotSound(CallLog& log) : log_(log) {}
+  void PlaySoundAfterSave() override { log_.Add("PlaySoundAfterSave"); }
+
+ private:
+  CallLog& log_;
+};
+
+class FakeAfterSaveAction : public AfterSaveAction {
+ public:
+  explicit FakeAfterSaveAction(CallLog& log) : log_(log) {}
+  void ExecuteAfterSave(const std::string& path) override { log_.Add("ExecuteAfterSave " + path); }
+
+ private:
+  CallLog& log_;
+};
+
+}  // namespace tessellum::testing

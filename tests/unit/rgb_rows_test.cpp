@@ -1,0 +1,29 @@
+// Rows of every depth as RGB, at every width around the vector steps, into buffers exactly as
+// long as the row (the sanitizer catches a store past the end).
+#include <gtest/gtest.h>
+
+#include "output/rgb_rows.h"
+#include "test_pictures.h"
+
+namespace tessellum {
+namespace {
+
+class RgbRows : public ::testing::TestWithParam<int> {};
+
+TEST_P(RgbRows, GiveEachPixelsColourAtEveryWidth) {
+  for (int width = 1; width <= 40; ++width) {
+    auto picture = testing::PatternPicture(GetParam(), width, 3);
+    std::vector<std::uint8_t> rgb;
+    for (int y = 0; y < 3; ++y) {
+      std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * 3);
+      RgbRow(picture.image, y, row.data());
+      rgb.insert(rgb.end(), row.begin(), row.end());
+    }
+    EXPECT_EQ(rgb, picture.rgb) << "width " << width;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, RgbRows, ::testing::Values(1, 4, 8, 16, 24, 32));
+
+}  // namespace
+}  // namespace tessellum

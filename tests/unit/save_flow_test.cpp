@@ -1,0 +1,456 @@
+// The save flow against fakes of all its ports: names, taken names, the manual mode's question
+// and dialog loop, the failure ends of each work mode, and what follows a save.
+#include <gtest/gtest.h>
+
+#include "fakes/fake_file_system.h"
+#include "fakes/fake_save_ports.h"
+#include "fakes/program_strings.h"
+#include "output/save_flow.h"
+
+namespace tessellum {
+namespace {
+
+using namespace testing;
+using Calls = std::vector<std::string>;
+
+class SaveFlowTest : public ::testing::Test {
+ protected:
+  SaveFlowTest() {
+    files.AddDirectory("C:\\Shots");
+    files.AddDirectory("C:\\Series");
+    files.AddDirectory("C:\\x");
+    settings.DirAutosave = "C:\\Shots";
+    settings.DirSaveSerial = "C:\\Series";
+    settings.NameAutosave = "Screenshot-";
+    settings.NumberAutosave = 5;
+    settings.GraphFormatAutosave = 1;  // JPEG
+    settings.WorkMode = 1;
+  }
+
+  std::string Text(int id) const { return strings.LoadStrEx(id); }
+  std::string CannotSave(const std::string& path) const { return "ShowError " + Text(840) + path + Text(841); }
+  std::string Rewrite(const std::string& path) const { return "AskYesNo " + path + Text(800); }
+  // The files of a folder other than those the test put there.
+  bool Holds(const std::string& path) const {
+    auto names = files.Files();
+    return std::find(names.begin(), names.end(), path) != names.end();
+  }
+  void NewShot() { shot = Image::Allocate(4, 3, 32); }
+
+  CallLog log;
+  FakeFileSystem files{log};
+  FakeClock clock;
+  FakeSaveBoxes boxes{log};
+  FakePictureSaveDialog dialog{log};
+  FakeMainWindow window{log};
+  FakeSeries series{log};
+  FakeProgramRun run{log};
+  FakePriority priority{log};
+  FakeShotSound sound{log};
+  FakeAfterSaveAction afterSave{log};
+  ProgramStrings table;
+  Strings strings{table};
+  Settings settings;
+  Image shot = Image::Allocate(4, 3, 32);
+  SaveFlow flow{settings, shot, strings,
+                SavePorts{files, clock, boxes, dialog, window, series, run, priority, sound, afterSave}};
+};
+
+// --- Automatic names ---------------------------------------------------------------------------
+
+struct NameCase {
+  const char* name;
+  bool series;
+  std::string directory;
+  int nameFormat;
+  std::string text;
+  int counter;
+  std::string written;
+  int counterAfter;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
+class AutomaticNames : public SaveFlowTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(AutomaticNames, BuildTheNameAtTheClockAndAdvanceTheCounter) {
+  const NameCase& c = GetParam();
+  clock.now = {2012, 3, 5, 14, 3, 7};
+  if (c.series) {
+    settings.WorkMode = 2;
+    settings.DirSaveSerial = c.directory;
+    settings.FNameFormatSerial = c.nameFormat;
+    settings.NameSerial = c.text;
+    settings.NumberSerial = c.counter;
+    settings.GraphFormatSerial = 2;  // PNG
+    series.counter = settings.QuantityOfScreenshots + 1;  // the last shot hands its file on
+    flow.AutosaveSerial();
+    EXPECT_EQ(settings.NumberSerial, c.counterAfter);
+    EXPECT_EQ(settings.NumberAutosave, 5) << "the other profile is left alone";
+  } else {
+    settings.DirAutosave = c.directory;
+    settings.FNameFormatAutosave = c.nameFormat;
+    settings.NameAutosave = c.text;
+    settings.NumberAutosave = c.counter;
+    flow.AutosaveScreenshot();
+    EXPECT_EQ(settings.NumberAutosave, c.counterAfter);
+  }
+  EXPECT_EQ(log.calls, (Calls{"Wrote " + c.written, "PlaySoundAfterSave", "ExecuteAfterSave " + c.written}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveFlow, AutomaticNames,
+    ::testing::Values(
+        NameCase{"DateFirst", false, "C:\\Shots", 0, "x", 4, "C:\\Shots\\05,03,12(14-03-07).jpg", 4},
+        NameCase{"TimeFirst", false, "C:\\Shots", 1, "x", 4, "C:\\Shots\\14-03-07(05,03,12).jpg", 4},
+        NameCase{"EmptyTextAndClosingBackslash", false, "C:\\Shots\\", 2, "", 0, "C:\\Shots\\Screenshot-0.jpg", 1},
+        NameCase{"TextAndNumber", false, "C:\\Shots", 2, "Shot", 17, "C:\\Shots\\Shot17.jpg", 18},
+        NameCase{"CounterWraps", false, "C:\\Shots", 2, "", 99999, "C:\\Shots\\Screenshot-99999.jpg", 0},
+        NameCase{"SeriesProfile", true, "C:\\Series", 2, "Ser-", 3, "C:\\Series\\Ser-3.png", 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveFlowTest, TheDirectoryFieldShowsTheDirectoryActuallyUsed) {
+  // D:\a\b does not exist, so D:\a\b\c cannot be made: the program directory stands in.
+  settings.DirAutosave = "D:\\a\\b\\c";
+  flow.AutosaveScreenshot();
+  EXPECT_EQ(settings.DirAutosave, "C:\\Program Files\\Tessellum");
+  EXPECT_TRUE(Holds("C:\\Program Files\\Tessellum\\Screenshot-5.jpg"));
+
+  // A text below the program directory is made there.
+  settings.DirAutosave = "\\Shots";
+  NewShot();
+  flow.AutosaveScreenshot();
+  EXPECT_EQ(settings.DirAutosave, "C:\\Program Files\\Tessellum\\Shots");
+  EXPECT_TRUE(Holds("C:\\Program Files\\Tessellum\\Shots\\Screenshot-6.jpg"));
+  EXPECT_EQ(log.calls.at(3), "MakeDirectory C:\\Program Files\\Tessellum\\Shots");
+}
+
+// --- Taken names in the automatic modes -----------------------------------------------------------
+
+struct TakenCase {
+  const char* name;
+  int workMode;
+  bool renameAutosave, renameSerial;
+  std::vector<std::string> present;
+  std::string written;  // empty: nothing
+};
+
+void PrintTo(const TakenCase& c, std::ostream* os) { *os << c.name; }
+
+class TakenNames : public SaveFlowTest, public ::testing::WithParamInterface<TakenCase> {};
+
+TEST_P(TakenNames, AreNumberedOrDroppedByTheModeInForce) {
+  const TakenCase& c = GetParam();
+  settings.WorkMode = c.workMode;
+  settings.RenameAutosave = c.renameAutosave;
+  settings.RenameSerial = c.renameSerial;
+  for (const auto& path : c.present) files.AddFile(path);
+
+  flow.SaveScreenshot("C:\\Shots\\Screenshot-5", 2);
+
+  if (c.written.empty()) {
+    EXPECT_EQ(log.calls, Calls{});
+  } else {
+    EXPECT_EQ(log.calls.at(0), "Wrote " + c.written);
+  }
+  for (const auto& path : c.present) EXPECT_EQ(files.Bytes(path), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+  EXPECT_EQ(files.Files().size(), c.present.size() + (c.written.empty() ? 0 : 1)) << "nothing else is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveFlow, TakenNames,
+    ::testing::Values(
+        TakenCase{"FirstFreeNumber", 1, true, false,
+                  {"C:\\Shots\\Screenshot-5.jpg", "C:\\Shots\\Screenshot-5(1).jpg"},
+                  "C:\\Shots\\Screenshot-5(2).jpg"},
+        TakenCase{"LetterCaseDoesNotMatter", 1, true, false, {"C:\\SHOTS\\SCREENSHOT-5.JPG"},
+                  "C:\\Shots\\Screenshot-5(1).jpg"},
+        TakenCase{"OtherExtensionsDoNotCount", 1, false, false, {"C:\\Shots\\Screenshot-5.png"},
+                  "C:\\Shots\\Screenshot-5.jpg"},
+        TakenCase{"RenamingOffDrops", 1, false, true, {"C:\\Shots\\Screenshot-5.jpg"}, ""},
+        TakenCase{"SeriesRenames", 2, false, true, {"C:\\Shots\\Screenshot-5.jpg"},
+                  "C:\\Shots\\Screenshot-5(1).jpg"},
+        TakenCase{"SeriesRenamingOffDrops", 2, true, false, {"C:\\Shots\\Screenshot-5.jpg"}, ""},
+        TakenCase{"ClipboardModeNeverWrites", 3, true, true, {}, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveFlowTest, ADroppedAutosaveStillEndsTheAttempt) {
+  // Without the end a one-shot run would stay behind, invisible, with its priority raised.
+  settings.RenameAutosave = false;
+  settings.PriorityChange = settings.PriorityAutoChange = true;
+  run.oneShot = true;
+  files.AddFile("C:\\Shots\\Screenshot-5.jpg");
+  flow.AutosaveScreenshot();
+  EXPECT_EQ(log.calls, (Calls{"RestoreNormalPriority", "QuitEx"}));
+  EXPECT_TRUE(shot.Empty());
+  EXPECT_EQ(settings.NumberAutosave, 6);
+}
+
+TEST_F(SaveFlowTest, TwoShotsInOneSecond) {
+  settings.FNameFormatAutosave = 0;
+  flow.AutosaveScreenshot();
+  NewShot();
+  flow.AutosaveScreenshot();
+  EXPECT_TRUE(Holds("C:\\Shots\\05,03,12(14-03-07)(1).jpg"));
+
+  settings.RenameAutosave = false;
+  NewShot();
+  log.calls.clear();
+  flow.AutosaveScreenshot();
+  EXPECT_EQ(log.calls, Calls{});
+  EXPECT_EQ(files.Files().size(), 2u);
+}
+
+TEST_F(SaveFlowTest, WhenAllNumberedNamesAreTakenTheSeriesStopsAndTheUserIsTold) {
+  settings.WorkMode = 2;
+  settings.PriorityChange = settings.PriorityAutoChange = true;
+  series.running = true;
+  files.SetAlsoTaken([](const std::string& path) { return path.rfind("C:\\Shots\\Screenshot-5", 0) == 0; });
+  flow.SaveScreenshot("C:\\Shots\\Screenshot-5", 2);
+  EXPECT_EQ(log.calls, (Calls{"DisableSeriesTimer", "BringToForeground",
+                              "ShowError Files with filename C:\\Shots\\Screenshot-5.jpg\nalready more than "
+                              "100000. Saving is impossible. "}));
+  EXPECT_TRUE(shot.Empty()) << "EndSave ran";
+  EXPECT_TRUE(files.Files().empty());
+}
+
+TEST_F(SaveFlowTest, AFileThatAppearsBeforeTheMoveIsTakenNotReplaced) {
+  files.AppearBeforeMove("C:\\Shots\\Screenshot-5.jpg");
+  flow.SaveScreenshot("C:\\Shots\\Screenshot-5", 2);
+  EXPECT_EQ(log.calls.at(0), "Wrote C:\\Shots\\Screenshot-5(1).jpg");
+  EXPECT_EQ(files.Bytes("C:\\Shots\\Screenshot-5.jpg"), (std::vector<std::uint8_t>{'t', 'h', 'e', 'i', 'r', 's'}));
+
+  settings.RenameAutosave = false;
+  files.AppearBeforeMove("C:\\Shots\\Other.jpg");
+  NewShot();
+  log.calls.clear();
+  flow.SaveScreenshot("C:\\Shots\\Other", 2);
+  EXPECT_EQ(log.calls, Calls{});
+  EXPECT_EQ(files.Bytes("C:\\Shots\\Other.jpg"), (std::vector<std::uint8_t>{'t', 'h', 'e', 'i', 'r', 's'}));
+  EXPECT_EQ(files.Files().size(), 3u);
+  EXPECT_EQ(files.OpenTemporaryFiles(), 0);
+}
+
+// --- The manual mode: question and dialog ---------------------------------------------------------
+
+TEST_F(SaveFlowTest, ManualModeAsksBeforeOverwriting) {
+  settings.WorkMode = 0;
+  files.AddFile("C:\\x\\shot.bmp");
+  boxes.answers = {true};
+  flow.SaveScreenshot("C:\\x\\shot", 1);
+  EXPECT_EQ(log.calls, (Calls{"BringToForeground", Rewrite("C:\\x\\shot.bmp"), "Wrote C:\\x\\shot.bmp",
+                              "PlaySoundAfterSave", "ExecuteAfterSave C:\\x\\shot.bmp"}));
+  EXPECT_EQ(files.Bytes("C:\\x\\shot.bmp").at(0), 'B');
+}
+
+TEST_F(SaveFlowTest, ManualModeAnsweringNoOpensTheDialogAgain) {
+  settings.WorkMode = 0;
+  settings.LastSavePath = "C:\\x\\shot";
+  settings.LastSaveFormat = 1;
+  files.AddFile("C:\\x\\shot.bmp");
+  boxes.answers = {false};
+  dialog.choices = {SaveDialogChoice{"C:\\x\\other", 3}};
+  flow.SaveScreenshot("C:\\x\\shot", 1);
+  EXPECT_EQ(log.calls, (Calls{"BringToForeground", Rewrite("C:\\x\\shot.bmp"), "SaveDialog C:\\x\\shot 1",
+                              "Wrote C:\\x\\other.png", "PlaySoundAfterSave", "ExecuteAfterSave C:\\x\\other.png"}));
+  EXPECT_EQ(files.Bytes("C:\\x\\shot.bmp"), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+  EXPECT_EQ(settings.LastSavePath, "C:\\x\\other");
+  EXPECT_EQ(settings.LastSaveFormat, 3);
+}
+
+TEST_F(SaveFlowTest, TheDialogLoopEndsWhenTheUserCancels) {
+  settings.WorkMode = 0;
+  settings.LastSavePath = "NoName";
+  files.AddFile("C:\\x\\a.bmp");
+  files.AddFile("C:\\x\\b.jpg");
+  dialog.choices = {SaveDialogChoice{"C:\\x\\a", 1}, SaveDialogChoice{"C:\\x\\b.jpeg", 2}};  // then cancel
+  flow.SaveFileDialog();
+  EXPECT_EQ(log.calls, (Calls{"SaveDialog NoName 1", "BringToForeground", Rewrite("C:\\x\\a.bmp"),
+                              "SaveDialog C:\\x\\a 1", "BringToForeground", Rewrite("C:\\x\\b.jpg"),
+                              "SaveDialog C:\\x\\b.jpeg 2"}));
+  EXPECT_FALSE(shot.Empty()) << "the shot still waits on the preview page";
+}
+
+TEST_F(SaveFlowTest, TheDialogsExtensionIsReplacedOnlyWhenRecognised) {
+  settings.WorkMode = 0;
+  dialog.choices = {SaveDialogChoice{"C:\\x\\shot.JPEG", 2}};
+  flow.SaveFileDialog();
+  EXPECT_TRUE(Holds("C:\\x\\shot.jpg"));
+  NewShot();
+  dialog.choices = {SaveDialogChoice{"C:\\x\\shot.gif", 3}};
+  flow.SaveFileDialog();
+  EXPECT_TRUE(Holds("C:\\x\\shot.gif.png"));
+}
+
+// --- Failures ------------------------------------------------------------------------------------
+
+struct FailureCase {
+  const char* name;
+  int workMode;
+  bool oneShot;
+  bool seriesRunning;
+  Calls calls;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class WriteFailures : public SaveFlowTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(WriteFailures, AreReportedAndEndTheAttemptByMode) {
+  const FailureCase& c = GetParam();
+  settings.WorkMode = c.workMode;
+  settings.PriorityChange = settings.PriorityAutoChange = true;
+  run.oneShot = c.oneShot;
+  series.running = c.seriesRunning;
+  files.SetFreeSpace(100);  // the shot needs more: the disk runs full
+
+  flow.SaveScreenshot("C:\\Shots\\Screenshot-5", 1);
+
+  Calls expected = c.calls;
+  for (auto& call : expected) {
+    if (call == "CannotSave") call = CannotSave("C:\\Shots\\Screenshot-5.bmp");
+  }
+  EXPECT_EQ(log.calls, expected);
+  EXPECT_TRUE(files.Files().empty()) << "no partial picture, no temporary file";
+  EXPECT_EQ(shot.Empty(), c.workMode != 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveFlow, WriteFailures,
+    ::testing::Values(
+        // The user may choose another place; here the dialog is cancelled.
+        FailureCase{"ManualReopensTheDialog", 0, false, false,
+                    {"CannotSave", "BringToForeground", "SaveDialog NoName 1"}},
+        FailureCase{"AutosaveEnds", 1, false, false, {"CannotSave", "BringToForeground", "RestoreNormalPriority"}},
+        FailureCase{"OneShotAutosaveQuitsOnce", 1, true, false,
+                    {"CannotSave", "BringToForeground", "QuitEx", "RestoreNormalPriority"}},
+        FailureCase{"SeriesStopsBeforeTheBox", 2, true, true,
+                    {"DisableSeriesTimer", "CannotSave", "BringToForeground", "QuitEx"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveFlowTest, AFailedOverwriteKeepsTheOldFileAndReopensTheDialog) {
+  settings.WorkMode = 0;
+  files.AddFile("C:\\x\\shot.png");
+  files.SetReadOnly("C:\\x\\shot.png");
+  boxes.answers = {true};
+  dialog.choices = {SaveDialogChoice{"C:\\x\\shot.png", 3}};
+  flow.SaveFileDialog();
+  EXPECT_EQ(log.calls, (Calls{"SaveDialog NoName 1", "BringToForeground", Rewrite("C:\\x\\shot.png"),
+                              CannotSave("C:\\x\\shot.png"), "BringToForeground", "SaveDialog C:\\x\\shot.png 3"}));
+  EXPECT_EQ(files.Bytes("C:\\x\\shot.png"), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+  EXPECT_EQ(files.Files().size(), 1u);
+}
+
+TEST_F(SaveFlowTest, AFolderThatIsGoneFailsLikeAFullDisk) {
+  flow.SaveScreenshot("C:\\Gone\\shot", 3);
+  EXPECT_EQ(log.calls, (Calls{CannotSave("C:\\Gone\\shot.png"), "BringToForeground"}));
+}
+
+TEST_F(SaveFlowTest, AnEmptyShotIsAFailedWriteNotAnEmptyFile) {
+  shot = Image();
+  flow.SaveScreenshot("C:\\Shots\\shot", 4);
+  EXPECT_EQ(log.calls, (Calls{CannotSave("C:\\Shots\\shot.tif"), "BringToForeground"}));
+  EXPECT_TRUE(files.Files().empty());
+}
+
+// --- What follows a save ------------------------------------------------------------------------
+
+struct AfterCase {
+  const char* name;
+  int workMode;
+  bool visible, settingsPage;
+  int seriesCounter;
+  Calls after;  // the calls after the write
+};
+
+void PrintTo(const AfterCase& c, std::ostream* os) { *os << c.name; }
+
+class AfterASave : public SaveFlowTest, public ::testing::WithParamInterface<AfterCase> {};
+
+TEST_P(AfterASave, SoundActionEndAndTheMainWindow) {
+  const AfterCase& c = GetParam();
+  settings.WorkMode = c.workMode;
+  settings.QuantityOfScreenshots = 15;
+  window.visible = c.visible;
+  window.settingsPage = c.settingsPage;
+  series.counter = c.seriesCounter;
+  flow.SaveScreenshot("C:\\x\\s", 1);
+  Calls expected = {"Wrote C:\\x\\s.bmp"};
+  expected.insert(expected.end(), c.after.begin(), c.after.end());
+  EXPECT_EQ(log.calls, expected);
+  EXPECT_TRUE(shot.Empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveFlow, AfterASave,
+    ::testing::Values(
+        AfterCase{"HiddenWindow", 1, false, false, 0, {"PlaySoundAfterSave", "ExecuteAfterSave C:\\x\\s.bmp"}},
+        AfterCase{"PreviewPageCloses", 0, true, false, 0,
+                  {"PlaySoundAfterSave", "ExecuteAfterSave C:\\x\\s.bmp", "CloseMainWindow"}},
+        AfterCase{"SettingsPageStaysOpen", 0, true, true, 0,
+                  {"PlaySoundAfterSave", "ExecuteAfterSave C:\\x\\s.bmp", "DisablePreviewButton"}},
+        AfterCase{"LastShotOfACountedSeries", 2, false, false, 16,
+                  {"PlaySoundAfterSave", "ExecuteAfterSave C:\\x\\s.bmp"}},
+        AfterCase{"OtherShotOfASeries", 2, false, false, 5, {"PlaySoundAfterSave"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct EndCase {
+  bool priorityChange, priorityAutoChange;
+  int workMode;
+  bool oneShot;
+  Calls calls;
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) {
+  *os << "priority " << c.priorityChange << c.priorityAutoChange << ", mode " << c.workMode << ", one shot "
+      << c.oneShot;
+}
+
+class EndSaveRules : public SaveFlowTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(EndSaveRules, DropTheShotRestorePriorityAndEndAOneShotRun) {
+  const EndCase& c = GetParam();
+  settings.PriorityChange = c.priorityChange;
+  settings.PriorityAutoChange = c.priorityAutoChange;
+  settings.WorkMode = c.workMode;
+  run.oneShot = c.oneShot;
+  flow.EndSave();
+  EXPECT_TRUE(shot.Empty());
+  EXPECT_EQ(log.calls, c.calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveFlow, EndSaveRules,
+                         ::testing::Values(EndCase{true, true, 0, false, {"RestoreNormalPriority"}},
+                                           EndCase{true, true, 2, false, {}},
+                                           EndCase{true, false, 1, false, {}},
+                                           EndCase{false, true, 1, false, {}},
+                                           EndCase{false, false, 1, true, {"QuitEx"}},
+                                           EndCase{false, false, 3, true, {"QuitEx"}},
+                                           EndCase{true, true, 0, true, {"RestoreNormalPriority"}},
+                                           EndCase{false, false, 2, true, {}}));
+
+TEST_F(SaveFlowTest, SaveErrorQuitsAOneShotRunOutsideTheManualMode) {
+  run.oneShot = true;
+  for (int mode : {0, 1, 2, 3}) {
+    settings.WorkMode = mode;
+    log.calls.clear();
+    SaveFlow fresh(settings, shot, strings,
+                   SavePorts{files, clock, boxes, dialog, window, series, run, priority, sound, afterSave});
+    fresh.SaveError("C:\\x\\y.bmp");
+    Calls expected = {CannotSave("C:\\x\\y.bmp"), "BringToForeground"};
+    if (mode != 0) expected.push_back("QuitEx");
+    EXPECT_EQ(log.calls, expected) << "mode " << mode;
+  }
+}
+
+TEST_F(SaveFlowTest, TheQualitySliderReachesTheEncoder) {
+  settings.QualityJPEG = 95;  // PNG level 0: stored, not compressed
+  flow.SaveScreenshot("C:\\x\\stored", 3);
+  settings.QualityJPEG = 0;  // level 9
+  NewShot();
+  flow.SaveScreenshot("C:\\x\\packed", 3);
+  EXPECT_GT(files.Bytes("C:\\x\\stored.png").size(), files.Bytes("C:\\x\\packed.png").size());
+}
+
+}  // namespace
+}  // namespace tessellum
