@@ -7,6 +7,8 @@
 #include "capture/screen.h"
 #include "capture/win32/clipboard.h"
 #include "hotkeys/hotkey_plan.h"
+#include "inscription/inscription.h"
+#include "inscription/win32/inscription_drawing.h"
 #include "notify/win32/shell_runner.h"
 #include "notify/win32/sound_player.h"
 #include "settings/priority.h"
@@ -423,6 +425,7 @@ void MainWindow::StartAreaSeries(const Rect& area) {
 
 void MainWindow::RouteScreenshot() {
   // An area shot goes where every shot goes.
+  IncludeInscription();
   RouteShot(settings_, oneShot_, *this);
   preview_.Refresh();
 }
@@ -465,9 +468,19 @@ void MainWindow::CreateScreenshot(int captureKind) {
     ShotFailed(settings_, oneShot_, *this);
     return;
   }
+  IncludeInscription();
   RouteShot(settings_, oneShot_, *this);
   // The picture box shows the image as the route left it: the new shot, or nothing once saved.
   preview_.Refresh();
+}
+
+void MainWindow::IncludeInscription() {
+  if (!settings_.InscriptionEnabled) return;
+  // Composed afresh for every shot: the stamp is the moment just after the pixels were taken.
+  std::string text = ComposeInscription(settings_, clock_.Now(), GetWindowsLanguage(LOCALE_STIME));
+  tessellum::IncludeInscription(screenshot_, settings_.InscriptionCoordinates, text, ComposeFont(settings_),
+                                settings_.InscriptionTransporent, settings_.InscriptionBackGroundColor,
+                                settings_.InsX, settings_.InsY);
 }
 
 bool MainWindow::CopyToClipboard() { return CopyImageToClipboard(Handle(), screenshot_); }

@@ -128,6 +128,8 @@ class MainWindow : public ui::Window,
   void SaveFileDialog();
 
   void AutosaveScreenshot() override;
+  // Draws the inscription onto the shot when it is enabled.
+  void IncludeInscription();
   void SaveScreenshot(const std::string& stem, int saveFormat);
   void EndSave() override;
 
