@@ -498,7 +498,12 @@ void MainWindow::PngBitBtn1Click() {
 
 void MainWindow::PngBitBtn2Click() { SaveFileDialog(); }
 
-void MainWindow::SaveFileDialog() {}
+void MainWindow::SaveFileDialog() {
+  ReadPages();
+  save_.SaveFileDialog();
+  preview_.Refresh();
+  ShowOnPages();
+}
 
 void MainWindow::AutosaveSerial() { save_.AutosaveSerial(); }
 
