@@ -5,16 +5,6 @@
 
 namespace tessellum {
 
-namespace {
-
-std::string TwoDigits(int value) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%02d", value);
-  return buffer;
-}
-
-}  // namespace
-
 std::string DateTimeStamp(int format, const LocalTime& now, std::string_view timeSeparator) {
   const std::string separator(timeSeparator);
   const std::string dayMonth = TwoDigits(now.day) + "." + TwoDigits(now.month);

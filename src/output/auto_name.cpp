@@ -6,12 +6,6 @@ namespace tessellum {
 
 namespace {
 
-std::string TwoDigits(int value) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%02d", value);
-  return buffer;
-}
-
 std::string DatePart(const LocalTime& t) {
   return TwoDigits(t.day) + "," + TwoDigits(t.month) + "," + TwoDigits(t.year % 100);
 }

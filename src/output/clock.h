@@ -1,6 +1,8 @@
 // Port: the local date and time, read when an automatic file name is built.
 #pragma once
 
+#include <string>
+
 namespace tessellum {
 
 struct LocalTime {
@@ -11,6 +13,9 @@ struct LocalTime {
   int minute = 0;
   int second = 0;
 };
+
+// A part of a date or time with two digits and a leading zero ("05").
+std::string TwoDigits(int value);
 
 class Clock {
  public:
