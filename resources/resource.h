@@ -35,6 +35,10 @@
 #define IDM_QUIT 40023
 #define IDM_SHOW_ABOUT 40024
 
+// A settings page hands its controls' notifications (WM_COMMAND's wParam and lParam) to the main
+// window under this message.
+#define WM_PAGECOMMAND 0x8002  // WM_APP + 2
+
 // Window classes, which the end-to-end tests look windows up by.
 #define TESSELLUM_MAIN_WINDOW_CLASS L"TessellumMainWindow"
 #define TESSELLUM_OVERLAY_WINDOW_CLASS L"TessellumAreaOverlay"

@@ -90,3 +90,55 @@ TEST_F(MainWindowTest, ModeSwitchesApplyInOrderSoTheHighestWins) {
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// A control of the settings pages, found by its id anywhere below the main window.
+HWND PageControl(HWND main, int id) {
+  struct Search {
+    int id;
+    HWND found;
+  } search{id, nullptr};
+  EnumChildWindows(
+      main,
+      [](HWND hwnd, LPARAM context) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(context);
+        if (GetDlgCtrlID(hwnd) != s->id) return TRUE;
+        s->found = hwnd;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// Picks a list item as the user does: the selection, then the notification to the list's page.
+void ChooseListItem(HWND list, int index) {
+  SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  SendMessageW(GetParent(list), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(list));
+}
+
+TEST_F(MainWindowTest, SwitchingTheLanguageChangesTheTextsAtOnceAndKeepsTheSelections) {
+  registry::WriteNumber(L"Language", 1);
+  registry::WriteNumber(L"GraphFormatAutosave", 2);
+  registry::WriteNumber(L"InscriptionCoordinates", 5);
+  Program program(L"/open_settings");
+  ASSERT_TRUE(WaitUntilStarted(program));
+  HWND main = program.MainWindow();
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+  EXPECT_EQ(Header(main), L"Tessellum - Settings");
+
+  ChooseListItem(PageControl(main, IDC_COMBOBOX4), 0);
+  EXPECT_TRUE(WaitUntil([&] { return Header(main) == L"Tessellum - Настройки программы"; }));
+  EXPECT_EQ(WindowText(PageControl(main, IDC_GROUPBOX1)), L" Интерфейс ");
+  EXPECT_EQ(SendMessageW(PageControl(main, IDC_COMBOBOX3), CB_GETCURSEL, 0, 0), 2);
+  EXPECT_EQ(SendMessageW(PageControl(main, IDC_COMBOBOX9), CB_GETCURSEL, 0, 0), 5);
+
+  ChooseListItem(PageControl(main, IDC_COMBOBOX4), 1);
+  EXPECT_TRUE(WaitUntil([&] { return Header(main) == L"Tessellum - Settings"; }));
+  EXPECT_EQ(SendMessageW(PageControl(main, IDC_COMBOBOX9), CB_GETCURSEL, 0, 0), 5);
+}
+
+}  // namespace
+}  // namespace e2e

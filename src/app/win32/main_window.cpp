@@ -163,6 +163,19 @@ void MainWindow::SaveSettings() {
   tessellum::SaveSettings(settings_, autostart_, isAdmin_, settingsSaved_, ports);
 }
 
+namespace {
+
+bool IsHotkeyChoice(int id) {
+  for (int choice : {IDC_RADIOBUTTON3, IDC_RADIOBUTTON4, IDC_RADIOBUTTON5, IDC_RADIOBUTTON6, IDC_RADIOBUTTON7,
+                     IDC_RADIOBUTTON8, IDC_RADIOBUTTON9, IDC_RADIOBUTTON10, IDC_RADIOBUTTON11, IDC_RADIOBUTTON12,
+                     IDC_RADIOBUTTON13, IDC_RADIOBUTTON14, IDC_RADIOBUTTON23, IDC_RADIOBUTTON24, IDC_RADIOBUTTON25}) {
+    if (id == choice) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_TIMER:
@@ -177,6 +190,9 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       PostMessageW(Handle(), kRepaintControlsMessage, 0, 0);
       return result;
     }
+    case WM_PAGECOMMAND:
+      OnPageCommand(LOWORD(wParam), HIWORD(wParam));
+      return 0;
     case kRepaintControlsMessage:
       RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_ERASE);
       return 0;
@@ -255,6 +271,46 @@ void MainWindow::OnStartupTimer() {
   if (requests_.AreaShotRequested) MainActions(kAreaShot, settings_.WorkMode, oneShot_, *this);
   if (requests_.OpenSettingsRequested) OpenProgramSettings();
   ShowOnPages();
+}
+
+void MainWindow::OnPageCommand(int id, int code) {
+  const bool clicked = code == BN_CLICKED;
+  if (id == IDC_COMBOBOX4 && code == CBN_SELCHANGE) {
+    // The whole interface changes language at once; the lists keep their selections.
+    ReadPages();
+    strings_.SetLanguage(settings_.Language);
+    frame_.Translate(strings_);
+  } else if (id == IDC_CHECKBOX2 && clicked) {
+    ReadPages();
+    TrayIconCheckOption();
+  } else if (id == IDC_CHECKBOX4 && clicked) {
+    ReadPages();
+    CheckFormStyle();
+  } else if (IsHotkeyChoice(id) && clicked) {
+    ReadPages();
+    RegHotKeys(false);
+    RegHotKeys(true);
+  }
+}
+
+void MainWindow::TrayIconCheckOption() {
+  if (settings_.TrayIconEnabled) {
+    tray_.Show(Handle());
+    SetTimer(Handle(), kTrayTimer, 60000, nullptr);
+  } else {
+    tray_.Hide();
+    KillTimer(Handle(), kTrayTimer);
+  }
+}
+
+void MainWindow::CheckFormStyle() {
+  // The tray icon and the hotkeys belong to the window: they are taken off around the change.
+  if (settings_.TrayIconEnabled) tray_.Hide();
+  RegHotKeys(false);
+  SetWindowPos(Handle(), settings_.StayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (settings_.TrayIconEnabled) tray_.Show(Handle());
+  RegHotKeys(true);
 }
 
 void MainWindow::OnTrayMessage(LPARAM event) {

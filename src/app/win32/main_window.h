@@ -81,6 +81,10 @@ class MainWindow : public ui::Window,
   SettingsPorts SettingsPortsBundle();
   void OnStartupTimer();
   void OnTrayMessage(LPARAM event);
+  // A control of a settings page changed.
+  void OnPageCommand(int id, int code);
+  void TrayIconCheckOption();
+  void CheckFormStyle();
   void ShowTrayMenu();
   void OnCommand(int id);
 

@@ -127,6 +127,10 @@ INT_PTR SettingsPage::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       }
       return FALSE;
     }
+    case WM_COMMAND:
+      // What a control means for the program is the main window's business.
+      SendMessageW(GetAncestor(Handle(), GA_ROOT), WM_PAGECOMMAND, wParam, lParam);
+      return FALSE;
     default:
       return FALSE;
   }
