@@ -67,14 +67,10 @@ bool MainWindow::Start(const std::vector<std::string>& arguments) {
   ShowOnPages();
 
   // A run for one shot outside manual mode lives only until its shot: no icon for it.
-  if (!(oneShot_ && settings_.WorkMode != 0) && settings_.TrayIconEnabled) {
-    tray_.Show(Handle());
-    SetTimer(Handle(), kTrayTimer, 60000, nullptr);
-  }
+  if (!(oneShot_ && settings_.WorkMode != 0)) TrayIconCheckOption();
   settingsSaved_ = true;
   SelectMainPage(0);
   keepRunning_ = true;
-  frame_.Translate(strings_);
   frame_.EnablePreviewButton(false);
   CenterOnScreen();
   RegHotKeys(false);
