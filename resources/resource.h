@@ -11,7 +11,7 @@
 
 // The tray icon's callback message and icon id.
 #define WM_TRAYICON 1024
-#define TRAY_ICON_ID 1
+#define TRAY_ICON_ID 0
 
 // The main window's own controls.
 #define IDC_TOPPANEL 100
@@ -38,6 +38,8 @@
 // A settings page hands its controls' notifications (WM_COMMAND's wParam and lParam) to the main
 // window under this message.
 #define WM_PAGECOMMAND 0x8002  // WM_APP + 2
+// The notification code a page sends with WM_PAGECOMMAND when one of its sliders moved.
+#define PAGE_TRACKBAR_MOVED 0x7F01
 
 // Window classes, which the end-to-end tests look windows up by.
 #define TESSELLUM_MAIN_WINDOW_CLASS L"TessellumMainWindow"

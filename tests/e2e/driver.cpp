@@ -158,8 +158,11 @@ HWND Program::WaitForMessageBox(std::chrono::milliseconds timeout) const {
 }
 
 std::wstring WindowText(HWND window) {
+  // WM_GETTEXT asks the control itself: for another process's window GetWindowText returns only
+  // the caption the system keeps, which an edit field's typed text never reaches.
   wchar_t buffer[4096] = {};
-  GetWindowTextW(window, buffer, 4096);
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutW(window, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(buffer), SMTO_NORMAL, 5000, &copied);
   return buffer;
 }
 
@@ -616,6 +619,37 @@ void ClearClipboard() {
   if (!OpenClipboard(nullptr)) return;
   EmptyClipboard();
   CloseClipboard();
+}
+
+HWND PageControl(HWND main, int id) {
+  struct Search {
+    int id;
+    HWND found;
+  } search{id, nullptr};
+  EnumChildWindows(
+      main,
+      [](HWND hwnd, LPARAM context) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(context);
+        if (GetDlgCtrlID(hwnd) != s->id) return TRUE;
+        s->found = hwnd;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+void ChooseListItem(HWND list, int index) {
+  SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  SendMessageW(GetParent(list), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(list));
+}
+
+void ClickPageButton(HWND main, int id) {
+  // BM_CLICK works through the button's own handling: an auto radio button ticks itself and
+  // unticks its group, and the page hears BN_CLICKED.
+  // A click that opens a dialog returns only when the dialog closes: the wait is cut short then.
+  DWORD_PTR result = 0;
+  SendMessageTimeoutW(PageControl(main, id), BM_CLICK, 0, 0, SMTO_NORMAL, 2000, &result);
 }
 
 }  // namespace e2e

@@ -173,4 +173,11 @@ class CleanSettingsTest : public ::testing::Test {
 // The text of a window or control.
 std::wstring WindowText(HWND window);
 
+// A control of the settings pages, found by its id anywhere below the main window.
+HWND PageControl(HWND main, int id);
+// Picks a list item as the user does: the selection, then the notification to the list's page.
+void ChooseListItem(HWND list, int index);
+// Clicks a check box or radio button of a page as the user does: the check, then the notification.
+void ClickPageButton(HWND main, int id);
+
 }  // namespace e2e

@@ -88,37 +88,6 @@ TEST_F(MainWindowTest, ModeSwitchesApplyInOrderSoTheHighestWins) {
   EXPECT_EQ(registry::ReadNumber(L"WorkMode"), std::optional<DWORD>(2));
 }
 
-}  // namespace
-}  // namespace e2e
-
-namespace e2e {
-namespace {
-
-// A control of the settings pages, found by its id anywhere below the main window.
-HWND PageControl(HWND main, int id) {
-  struct Search {
-    int id;
-    HWND found;
-  } search{id, nullptr};
-  EnumChildWindows(
-      main,
-      [](HWND hwnd, LPARAM context) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(context);
-        if (GetDlgCtrlID(hwnd) != s->id) return TRUE;
-        s->found = hwnd;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
-// Picks a list item as the user does: the selection, then the notification to the list's page.
-void ChooseListItem(HWND list, int index) {
-  SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-  SendMessageW(GetParent(list), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), CBN_SELCHANGE),
-               reinterpret_cast<LPARAM>(list));
-}
-
 TEST_F(MainWindowTest, SwitchingTheLanguageChangesTheTextsAtOnceAndKeepsTheSelections) {
   registry::WriteNumber(L"Language", 1);
   registry::WriteNumber(L"GraphFormatAutosave", 2);

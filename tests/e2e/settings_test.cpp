@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "driver.h"
+#include "resource.h"
 
 namespace e2e {
 namespace {
@@ -36,7 +37,7 @@ class SettingsTest : public ::testing::Test {
 
   static void QuitFromTheTray(const Program& program) {
     HWND main = program.MainWindow();
-    ASSERT_TRUE(WaitUntil([&] { return TrayIconRegistered(main, 1); }));
+    ASSERT_TRUE(WaitUntil([&] { return TrayIconRegistered(main, TRAY_ICON_ID); }));
     PostTrayEvent(main, WM_RBUTTONDOWN);
     ASSERT_NE(WaitForPopupMenu(), nullptr);
     PressKeys({VK_UP, VK_RETURN});
@@ -93,7 +94,7 @@ TEST_F(SettingsTest, TheEndOfTheSessionWritesEverything) {
   Program program;
   HWND main = program.MainWindow();
   ASSERT_NE(main, nullptr);
-  ASSERT_TRUE(WaitUntil([&] { return TrayIconRegistered(main, 1); }));
+  ASSERT_TRUE(WaitUntil([&] { return TrayIconRegistered(main, TRAY_ICON_ID); }));
   EXPECT_FALSE(registry::SettingsExist());  // nothing is written at a first start
   DWORD_PTR reply = 0;
   SendMessageTimeoutW(main, WM_QUERYENDSESSION, 0, 0, SMTO_BLOCK, 10000, &reply);

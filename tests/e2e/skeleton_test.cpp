@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "driver.h"
+#include "resource.h"
 
 namespace e2e {
 namespace {
@@ -15,8 +16,8 @@ TEST_F(ProgramTest, StartsSilentlyIntoTheTray) {
   Program program;
   HWND main = program.MainWindow();
   ASSERT_NE(main, nullptr);
-  EXPECT_TRUE(WaitUntil([&] { return TrayIconRegistered(main, 1); }));
-  EXPECT_FALSE(TrayIconRegistered(main, 2));  // the probe tells icons apart
+  EXPECT_TRUE(WaitUntil([&] { return TrayIconRegistered(main, TRAY_ICON_ID); }));
+  EXPECT_FALSE(TrayIconRegistered(main, TRAY_ICON_ID + 1));  // the probe tells icons apart
   EXPECT_TRUE(program.VisibleWindows().empty());
   EXPECT_TRUE(program.Running());
 }
@@ -25,7 +26,7 @@ TEST_F(ProgramTest, QuitFromTheTrayMenuAsksAndEnds) {
   Program program;
   HWND main = program.MainWindow();
   ASSERT_NE(main, nullptr);
-  ASSERT_TRUE(WaitUntil([&] { return TrayIconRegistered(main, 1); }));
+  ASSERT_TRUE(WaitUntil([&] { return TrayIconRegistered(main, TRAY_ICON_ID); }));
 
   PostTrayEvent(main, WM_RBUTTONDOWN);
   ASSERT_NE(WaitForPopupMenu(), nullptr);

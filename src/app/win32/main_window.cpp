@@ -3,6 +3,13 @@
 #include <commctrl.h>
 
 #include "app/single_instance.h"
+#include "app/win32/dependent_controls.h"
+#include "output/field_filters.h"
+#include "output/quality.h"
+#include "output/win32/folder_browser.h"
+#include "settings/exchange.h"
+#include "settings/reactions.h"
+#include "ui/typed_char_filter.h"
 #include "app/win32/single_instance.h"
 #include "capture/screen.h"
 #include "capture/win32/clipboard.h"
@@ -57,25 +64,16 @@ bool MainWindow::Start(const std::vector<std::string>& arguments) {
   shortcuts_ = LoadAcceleratorsW(instance_, MAKEINTRESOURCEW(IDA_MAIN));
   if (!frame_.Create(Handle(), strings_)) return false;
   if (!viewer_.Create() || !preview_.Attach(frame_.PreviewControl(), screenshot_)) return false;
+  SetUpPageControls(frame_.Pages(), SortedFontList(defaults_.InstalledFontFamilies()));
+  const PageSet pages = frame_.Pages();
+  for (int field : {IDC_EDIT1, IDC_EDIT5}) ui::FilterTypedCharacters(pages.Control(field), DirectoryFieldRefuses);
+  for (int field : {IDC_EDIT2, IDC_EDIT6}) ui::FilterTypedCharacters(pages.Control(field), NameFieldRefuses);
 
   requests_ = Check_cmd_Params(arguments);
-  oneShot_ = requests_.OneShot;
   arguments_ = arguments;
-  LoadSettings();
-  SetUpPageControls(frame_.Pages(), SortedFontList(defaults_.InstalledFontFamilies()));
-  frame_.Translate(strings_);
-  ShowOnPages();
-
-  // A run for one shot outside manual mode lives only until its shot: no icon for it.
-  if (!(oneShot_ && settings_.WorkMode != 0)) TrayIconCheckOption();
-  settingsSaved_ = true;
-  SelectMainPage(0);
-  keepRunning_ = true;
-  frame_.EnablePreviewButton(false);
-  CenterOnScreen();
-  RegHotKeys(false);
-  RegHotKeys(true);
-  if (requests_.AnyDeferred()) SetTimer(Handle(), kStartupTimer, 1, nullptr);
+  FormCreate(*this, settings_, flags_, requests_);
+  // The reactions of the hotkey choices are bound only now, so that loading them did not run them.
+  hotkeyChoicesBound_ = true;
   return true;
 }
 
@@ -105,7 +103,7 @@ bool MainWindow::PreTranslate(MSG& message) {
 void MainWindow::SelectMainPage(int page) {
   frame_.SelectMainPage(page, strings_);
   settingsPageShown_ = page == 1;
-  if (page == 1) settingsSaved_ = false;
+  if (page == 1) flags_.settingsSaved = false;
 }
 
 void MainWindow::ShowMainWindow() {
@@ -114,13 +112,29 @@ void MainWindow::ShowMainWindow() {
   SetForegroundWindow(Handle());
 }
 
+void MainWindow::StopSeriesForWindow() {
+  if (!series_.Running()) return;
+  DisarmSeriesTimer();
+  MessageBeep(0);
+  PriorityChange(false);
+}
+
 void MainWindow::OpenProgramSettings() {
   SelectMainPage(1);
   if (IsWindowVisible(Handle())) return;
+  // The whole stop of a series, a one-shot run's end included.
+  if (series_.Running()) StopSeries(settings_.WorkMode, flags_.oneShot, *this);
+  if (Handle()) ShowMainWindow();
+}
+
+void MainWindow::ShowAboutPage() {
+  SelectMainPage(2);
+  if (IsWindowVisible(Handle())) return;
+  StopSeriesForWindow();
   ShowMainWindow();
 }
 
-void MainWindow::CenterOnScreen() {
+void MainWindow::CentreMainWindow() {
   RECT frame;
   GetWindowRect(Handle(), &frame);
   const int width = frame.right - frame.left;
@@ -132,17 +146,33 @@ void MainWindow::CenterOnScreen() {
 
 void MainWindow::ReadPages() { ReadSettingsFromPages(settings_, frame_.Pages(), keyNames_); }
 
-void MainWindow::ShowOnPages() { ShowSettingsOnPages(settings_, frame_.Pages(), keyNames_); }
-
-SettingsPorts MainWindow::SettingsPortsBundle() {
-  return {store_, settingsMessages_, strings_, defaults_, settingsView_, keyNames_, ProgramFilePath()};
+void MainWindow::ShowOnPages() {
+  showingOnPages_ = true;
+  ShowSettingsOnPages(settings_, frame_.Pages(), keyNames_);
+  showingOnPages_ = false;
 }
 
+SettingsPorts MainWindow::SettingsPortsBundle() {
+  return {store_, settingsMessages_, strings_, defaults_, *this, keyNames_, ProgramFilePath()};
+}
+
+bool MainWindow::QueryVersion(bool& isNT, int& majorVersion) {
+  OSVERSIONINFOW version{};
+  version.dwOSVersionInfoSize = sizeof version;  // the 148-byte record
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+  if (!GetVersionExW(&version)) return false;
+#pragma GCC diagnostic pop
+  isNT = version.dwPlatformId == VER_PLATFORM_WIN32_NT;
+  majorVersion = static_cast<int>(version.dwMajorVersion);
+  return true;
+}
+
+bool MainWindow::QueryIsUserAnAdmin() { return tessellum::QueryIsUserAnAdmin(); }
+
 void MainWindow::LoadSettings() {
-  // The administrator test runs once, before the settings are loaded.
-  isAdmin_ = QueryIsUserAnAdmin();
   SettingsPorts ports = SettingsPortsBundle();
-  LoadRequest request{isAdmin_, requests_.DeleteSettingsRequested};
+  LoadRequest request{flags_.isAdmin, requests_.DeleteSettingsRequested};
   // The single-instance check runs here, once the language is known; a second start ends in it.
   auto checkRunning = [this] {
     CheckRunning(arguments_);
@@ -152,22 +182,216 @@ void MainWindow::LoadSettings() {
       LoadOutcome::EndProcess) {
     ExitProcess(0);
   }
+  ShowOnPages();
 }
 
 void MainWindow::SaveSettings() {
   SettingsPorts ports = SettingsPortsBundle();
-  tessellum::SaveSettings(settings_, autostart_, isAdmin_, settingsSaved_, ports);
+  tessellum::SaveSettings(settings_, autostart_, flags_.isAdmin, flags_.settingsSaved, ports);
+}
+
+void MainWindow::ScrollPagesToTop() {
+  for (int tab = 0; tab < 6; ++tab) frame_.TabBox(tab).ScrollTo(0);
+}
+
+void MainWindow::SettingsPriorityCheck() { tessellum::SettingsPriorityCheck(settings_, *this); }
+
+void MainWindow::TranslateProgramInterface() {
+  frame_.Translate(strings_);
+  // The lists whose items are texts get them here: at start-up the record's choices in them are
+  // shown only now.
+  ShowOnPages();
+}
+
+void MainWindow::ApplyHotkeyChoices() {
+  const PageSet pages = frame_.Pages();
+  const int editors[5] = {IDC_HOTKEY1, IDC_HOTKEY2, IDC_HOTKEY3, IDC_HOTKEY4, IDC_HOTKEY5};
+  for (int hotkey = 1; hotkey <= 5; ++hotkey) {
+    EnableWindow(pages.Control(editors[hotkey - 1]), HotkeyEditorEnabled(HotkeyMode(settings_, hotkey)));
+  }
+  ApplyTrayLock(TrayLockAtStartUp(settings_));
+}
+
+void MainWindow::ApplyTrayLock(TrayOptionLock lock) {
+  HWND trayOption = frame_.Pages().Control(IDC_CHECKBOX2);
+  if (lock == TrayOptionLock::Unlock) EnableWindow(trayOption, TRUE);
+  if (lock != TrayOptionLock::ForceOn) return;
+  if (!settings_.TrayIconEnabled) {
+    settings_.TrayIconEnabled = true;
+    SendMessageW(trayOption, BM_SETCHECK, BST_CHECKED, 0);
+    // Ticking the box runs its reaction once it is bound.
+    if (trayOptionBound_) TrayIconCheckOption();
+  }
+  EnableWindow(trayOption, FALSE);
+}
+
+void MainWindow::LimitAutostartChoices() {
+  const std::array<bool, 3> enabled = AutostartItemsEnabled(false, autostart_);
+  const int items[3] = {IDC_RADIOGROUP2_0, IDC_RADIOGROUP2_1, IDC_RADIOGROUP2_2};
+  for (size_t i = 0; i < 3; ++i) {
+    if (!enabled[i]) EnableWindow(frame_.Pages().Control(items[i]), FALSE);
+  }
+}
+
+void MainWindow::EnableStartupTimer() { SetTimer(Handle(), kStartupTimer, 1, nullptr); }
+
+void MainWindow::CheckEmptyHotkeys() {
+  const PageSet pages = frame_.Pages();
+  if (IsWindowVisible(Handle())) {
+    // The focus leaves a user-defined choice that is about to be unticked.
+    HWND focus = GetFocus();
+    for (int choice : {IDC_RADIOBUTTON4, IDC_RADIOBUTTON7, IDC_RADIOBUTTON10, IDC_RADIOBUTTON13}) {
+      if (focus && focus == pages.Control(choice)) {
+        SetFocus(frame_.TabControl());
+        break;
+      }
+    }
+  }
+  const std::vector<int> disabled = DisableEmptyUserHotkeys(settings_);
+  if (disabled.empty()) return;
+  ShowOnPages();
+  for (int hotkey : disabled) OnHotkeyChoice(hotkey);
+}
+
+bool MainWindow::PreviewOrOverlayVisible() { return viewer_.Visible() || overlay_.Visible(); }
+
+void MainWindow::HidePreviewWindow() { viewer_.Close(); }
+
+bool MainWindow::MainWindowVisible() { return IsWindowVisible(Handle()) != FALSE; }
+
+void MainWindow::HideMainWindow() { ShowWindow(Handle(), SW_HIDE); }
+
+void MainWindow::CloseViewerAndOverlay() {
+  if (viewer_.Visible()) viewer_.Close();
+  if (overlay_.Visible()) overlay_.Cancel();
+}
+
+void MainWindow::ShowTrayIcon(bool show) {
+  if (show) {
+    tray_.Show(Handle());
+  } else {
+    tray_.Hide();
+  }
+}
+
+bool MainWindow::ConfirmQuit() { return ShowMessage(strings_.LoadStrEx(825), MB_ICONINFORMATION | MB_YESNO) == IDYES; }
+
+void MainWindow::WriteOneShotValues() { SaveOneShotValues(store_, settings_); }
+
+void MainWindow::Terminate() {
+  KillTimer(Handle(), kTrayTimer);
+  KillTimer(Handle(), kSeriesTimer);
+  KillTimer(Handle(), kStartupTimer);
+  tray_.Hide();
+  DestroyWindow(Handle());
+}
+
+WindowPosition MainWindow::MainWindowPosition() {
+  RECT frame{};
+  GetWindowRect(Handle(), &frame);
+  return {frame.left, frame.top};
+}
+
+void MainWindow::SetMainWindowLeft(int left) {
+  SetWindowPos(Handle(), nullptr, left, MainWindowPosition().top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainWindow::SetMainWindowTop(int top) {
+  SetWindowPos(Handle(), nullptr, MainWindowPosition().left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainWindow::ShowQualityLabels(const std::string& quality, const std::string& compression) {
+  const PageSet pages = frame_.Pages();
+  SetWindowTextW(pages.Control(IDC_LABEL1), ui::Widen(quality).c_str());
+  SetWindowTextW(pages.Control(IDC_LABEL54), ui::Widen(compression).c_str());
+}
+
+void MainWindow::ShowFontList(const std::vector<std::string>& sortedFonts) {
+  HWND fonts = frame_.Pages().Control(IDC_COMBOBOX8);
+  SendMessageW(fonts, CB_RESETCONTENT, 0, 0);
+  for (const std::string& font : sortedFonts) {
+    SendMessageW(fonts, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ui::Widen(font).c_str()));
+  }
+}
+
+void MainWindow::EnablePriorityControls(bool enabled) { tessellum::EnablePriorityControls(frame_.Pages(), enabled); }
+
+void MainWindow::ApplyStayOnTop(bool onTop) {
+  settings_.StayOnTop = onTop;
+  // Before the end of start-up the tray icon and the hotkeys are not there yet to be moved.
+  if (!flags_.keepRunning) {
+    SetWindowPos(Handle(), onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return;
+  }
+  CheckFormStyle();
+}
+
+void MainWindow::EnableDateTimeFormats(bool enabled) { EnableControls(frame_.Pages(), {IDC_COMBOBOX7}, enabled); }
+
+void MainWindow::EnableBackgroundColour(bool enabled) {
+  HWND swatch = frame_.Pages().Control(IDC_PANEL7);
+  EnableWindow(swatch, enabled);
+  InvalidateRect(swatch, nullptr, TRUE);
+}
+
+void MainWindow::EnableSoundKind(int event, bool enabled) { EnableSoundKindControls(frame_.Pages(), event, enabled); }
+
+void MainWindow::EnableSoundFile(int event, bool enabled) { EnableSoundFileControls(frame_.Pages(), event, enabled); }
+
+void MainWindow::EnableAfterSaveModes(bool enabled) { EnableAfterSaveModeControls(frame_.Pages(), enabled); }
+
+void MainWindow::EnableCommand(bool enabled) { EnableCommandControls(frame_.Pages(), enabled); }
+
+void MainWindow::TrayIconOptionChanged() {
+  if (trayOptionBound_) TrayIconCheckOption();
+}
+
+void MainWindow::HotkeyChoiceChanged(int hotkey) {
+  if (hotkeyChoicesBound_) OnHotkeyChoice(hotkey);
+}
+
+void MainWindow::HotkeyCombinationChanged(int hotkey) {
+  if (!CombinationChangeReregisters(UserHotkeyText(settings_, hotkey))) return;
+  RegHotKeys(false);
+  RegHotKeys(true);
+}
+
+void MainWindow::OnHotkeyChoice(int hotkey) {
+  const int mode = HotkeyMode(settings_, hotkey);
+  const ChoiceReaction reaction =
+      ReactToHotkeyChoice(hotkey, mode, UserHotkeyText(settings_, hotkey).empty());
+  const int editors[5] = {IDC_HOTKEY1, IDC_HOTKEY2, IDC_HOTKEY3, IDC_HOTKEY4, IDC_HOTKEY5};
+  EnableWindow(frame_.Pages().Control(editors[hotkey - 1]), reaction.editorEnabled);
+  ApplyTrayLock(reaction.tray);
+  if (reaction.reregister) {
+    RegHotKeys(false);
+    RegHotKeys(true);
+  }
+}
+
+void MainWindow::BrowseForDirectory(int field) {
+  const std::string folder = SelectDir(Handle(), strings_);
+  if (!folder.empty()) SetWindowTextW(frame_.Pages().Control(field), ui::Widen(folder).c_str());
+}
+
+void MainWindow::ExportSettings() {
+  SettingsPorts ports = SettingsPortsBundle();
+  WindowsExchangeDialogs dialogs(Handle(), strings_);
+  tessellum::ExportSettings(settings_, ports, dialogs, iniFiles_);
+}
+
+void MainWindow::ImportSettings() {
+  SettingsPorts ports = SettingsPortsBundle();
+  WindowsExchangeDialogs dialogs(Handle(), strings_);
+  tessellum::ImportSettings(settings_, ports, dialogs, iniFiles_);
+  ShowOnPages();
 }
 
 namespace {
 
-bool IsHotkeyChoice(int id) {
-  for (int choice : {IDC_RADIOBUTTON3, IDC_RADIOBUTTON4, IDC_RADIOBUTTON5, IDC_RADIOBUTTON6, IDC_RADIOBUTTON7,
-                     IDC_RADIOBUTTON8, IDC_RADIOBUTTON9, IDC_RADIOBUTTON10, IDC_RADIOBUTTON11, IDC_RADIOBUTTON12,
-                     IDC_RADIOBUTTON13, IDC_RADIOBUTTON14, IDC_RADIOBUTTON23, IDC_RADIOBUTTON24, IDC_RADIOBUTTON25}) {
-    if (id == choice) return true;
-  }
-  return false;
+bool IsHotkeyEditor(int id) {
+  return id == IDC_HOTKEY1 || id == IDC_HOTKEY2 || id == IDC_HOTKEY3 || id == IDC_HOTKEY4 || id == IDC_HOTKEY5;
 }
 
 }  // namespace
@@ -177,7 +401,12 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
       if (wParam == kStartupTimer) OnStartupTimer();
       if (wParam == kTrayTimer && settings_.TrayIconEnabled) tray_.Show(Handle());
-      if (wParam == kSeriesTimer) Timer2Timer();
+      if (wParam == kSeriesTimer) {
+        // A shot of the series moves the counters: the record goes through the pages around it.
+        ReadPages();
+        Timer2Timer();
+        if (Handle()) ShowOnPages();
+      }
       return 0;
     case WM_UPDATEUISTATE: {
       // Keyboard cues changed (Alt was pressed): repaint the controls once the change has settled,
@@ -214,33 +443,13 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_CLOSE:
       ReadPages();
-      // With the viewer open, closing only closes the viewer.
-      if (viewer_.Visible()) {
-        viewer_.Close();
-        return 0;
-      }
-      // Closing only hides the window while the program runs.
-      if (keepRunning_) {
-        ShowWindow(Handle(), SW_HIDE);
-        EndSave();
-        frame_.EnablePreviewButton(false);
-        CenterOnScreen();
-        return 0;
-      }
-      EndProgram();
+      if (FormCloseQuery(*this, settings_, flags_)) FormClose(*this, settings_);
       return 0;
     case WM_QUERYENDSESSION:
       ReadPages();
-      // Never block the end of the session; everything is written before it goes.
-      settingsSaved_ = false;
-      SaveSettings();
+      // Never refused: everything is written and the program ends with the session.
+      EndSession(*this, settings_, flags_);
       return TRUE;
-    case WM_ENDSESSION:
-      if (wParam) {
-        keepRunning_ = false;
-        EndProgram();
-      }
-      return 0;
     case WM_DESTROY:
       tray_.Hide();
       PostQuitMessage(0);
@@ -261,35 +470,57 @@ void MainWindow::OnStartupTimer() {
   for (int mode = 0; mode < 4; ++mode) {
     if (requests_.ModeRequested[static_cast<size_t>(mode)]) settings_.WorkMode = mode;
   }
-  if (settings_.WorkMode == 0) oneShot_ = false;
-  if (requests_.FullShotRequested) MainActions(kFullScreenShot, settings_.WorkMode, oneShot_, *this);
-  if (requests_.WindowShotRequested) MainActions(kWindowShot, settings_.WorkMode, oneShot_, *this);
-  if (requests_.AreaShotRequested) MainActions(kAreaShot, settings_.WorkMode, oneShot_, *this);
+  if (settings_.WorkMode == 0) flags_.oneShot = false;
+  if (requests_.FullShotRequested) MainActions(kFullScreenShot, settings_.WorkMode, flags_.oneShot, *this);
+  if (requests_.WindowShotRequested) MainActions(kWindowShot, settings_.WorkMode, flags_.oneShot, *this);
+  if (requests_.AreaShotRequested) MainActions(kAreaShot, settings_.WorkMode, flags_.oneShot, *this);
   if (requests_.OpenSettingsRequested) OpenProgramSettings();
   ShowOnPages();
 }
 
 void MainWindow::OnPageCommand(int id, int code) {
-  const bool clicked = code == BN_CLICKED;
+  // Putting the record into the controls makes some of them notify: that is no user's change.
+  if (showingOnPages_ || !flags_.keepRunning) return;
+  if (code == BN_CLICKED) {
+    switch (id) {
+      case IDC_PNGBITBTN3:
+        BrowseForDirectory(IDC_EDIT1);
+        return;
+      case IDC_PNGBITBTN14:
+        BrowseForDirectory(IDC_EDIT5);
+        return;
+      case IDC_PNGBITBTN15:
+        ReadPages();
+        ExportSettings();
+        return;
+      case IDC_PNGBITBTN16:
+        ReadPages();
+        ImportSettings();
+        return;
+      default:
+        break;
+    }
+  }
+  if (id == IDC_TRACKBAR1 && code == PAGE_TRACKBAR_MOVED) {
+    ReadPages();
+    ShowQualityLabels(QualityLabel(settings_.QualityJPEG), CompressionLabel(settings_.QualityJPEG));
+    return;
+  }
+  const bool userChange =
+      code == BN_CLICKED || code == CBN_SELCHANGE || (code == EN_CHANGE && IsHotkeyEditor(id));
+  if (!userChange) return;
+  const Settings before = settings_;
+  ReadPages();
   if (id == IDC_COMBOBOX4 && code == CBN_SELCHANGE) {
     // The whole interface changes language at once; the lists keep their selections.
-    ReadPages();
     strings_.SetLanguage(settings_.Language);
-    frame_.Translate(strings_);
-  } else if (id == IDC_CHECKBOX2 && clicked) {
-    ReadPages();
-    TrayIconCheckOption();
-  } else if (id == IDC_CHECKBOX4 && clicked) {
-    ReadPages();
-    CheckFormStyle();
-  } else if (IsHotkeyChoice(id) && clicked) {
-    ReadPages();
-    RegHotKeys(false);
-    RegHotKeys(true);
+    TranslateProgramInterface();
   }
+  ReactToUserChanges(before, settings_, *this);
 }
 
 void MainWindow::TrayIconCheckOption() {
+  trayOptionBound_ = true;
   if (settings_.TrayIconEnabled) {
     tray_.Show(Handle());
     SetTimer(Handle(), kTrayTimer, 60000, nullptr);
@@ -316,9 +547,12 @@ void MainWindow::OnTrayMessage(LPARAM event) {
       ShowWindow(Handle(), SW_HIDE);
       return;
     }
+    StopSeriesForWindow();
     ShowMainWindow();
     SelectMainPage(1);
   } else if (event == WM_RBUTTONDOWN) {
+    // The focus leaves the Main page's controls, which the menu's mode items may change.
+    if (IsWindowVisible(Handle()) && settingsPageShown_ && frame_.ActiveTab() == 0) SetFocus(frame_.TabControl());
     ShowTrayMenu();
   }
 }
@@ -374,8 +608,7 @@ void MainWindow::OnCommand(int id) {
     case IDM_TRAY_ABOUT:
     case IDM_SHOW_ABOUT:
     case IDC_LABEL50:
-      SelectMainPage(2);
-      if (!IsWindowVisible(Handle())) ShowMainWindow();
+      ShowAboutPage();
       break;
     case IDM_CLOSE_WINDOW:
     case IDC_PNGBUTTON3:
@@ -389,7 +622,7 @@ void MainWindow::OnCommand(int id) {
     default:
       if (id >= IDM_TRAY_MODE0 && id <= IDM_TRAY_MODE0 + 3) {
         settings_.WorkMode = id - IDM_TRAY_MODE0;
-        settingsSaved_ = false;
+        flags_.settingsSaved = false;
       }
       break;
   }
@@ -412,7 +645,7 @@ void MainWindow::RegHotKeys(bool reg) {
 }
 
 void MainWindow::NotRegHotkeyMessage(const std::string& name) {
-  if (!ReportHotkeyFailure(oneShot_, settings_.WorkMode)) return;
+  if (!ReportHotkeyFailure(flags_.oneShot, settings_.WorkMode)) return;
   ShowMessage(HotkeyFailureMessage(strings_, name), MB_ICONERROR | MB_OK);
   SelectMainPage(1);
   frame_.ShowTab(2);  // the Hotkeys page
@@ -420,12 +653,19 @@ void MainWindow::NotRegHotkeyMessage(const std::string& name) {
 }
 
 void MainWindow::HotKeyMessage(WPARAM identifier) {
+  // A combination typed into a hotkey editor is being chosen, not used.
+  if (IsWindowVisible(Handle()) && frame_.ActiveTab() == 2) {
+    HWND focus = GetFocus();
+    for (int editor : {IDC_HOTKEY1, IDC_HOTKEY2, IDC_HOTKEY3, IDC_HOTKEY4, IDC_HOTKEY5}) {
+      if (focus && focus == frame_.Pages().Control(editor)) return;
+    }
+  }
   if (overlay_.Visible()) return;
   if (viewer_.Visible()) return;
   int hotkey = hotkeys_.HotkeyOf(identifier);
   if (hotkey == 0) return;
   ReadPages();
-  MainActions(hotkey, settings_.WorkMode, oneShot_, *this);
+  MainActions(hotkey, settings_.WorkMode, flags_.oneShot, *this);
   ShowOnPages();
 }
 
@@ -441,18 +681,18 @@ void MainWindow::DisarmSeriesTimer() { KillTimer(Handle(), kSeriesTimer); }
 
 void MainWindow::EndOneShotRun() {
   // A failed save may have ended the run already, inside the last shot.
-  if (keepRunning_) QuitEx();
+  if (flags_.keepRunning) QuitEx();
 }
 
 void MainWindow::ChooseScreenArea() { tessellum::ChooseScreenArea(AreaMode(), *this); }
 
 AreaShotMode MainWindow::AreaMode() const {
-  return {settings_.WorkMode, oneShot_, settings_.PriorityChange && settings_.PriorityAutoChange};
+  return {settings_.WorkMode, flags_.oneShot, settings_.PriorityChange && settings_.PriorityAutoChange};
 }
 
 bool MainWindow::OpenOverlay() {
   Image frozen;
-  if (!screen_.CaptureScreenRect(screen_.PrimaryScreenRect(), isWin2000OrLater_,
+  if (!screen_.CaptureScreenRect(screen_.PrimaryScreenRect(), flags_.isWin2000OrLater,
                                  settings_.IncludeCursor, frozen)) {
     return false;
   }
@@ -462,12 +702,14 @@ bool MainWindow::OpenOverlay() {
 }
 
 void MainWindow::OnAreaClosed(std::optional<AreaOverlay::Area> area) {
-  if (!area) {
+  ReadPages();
+  if (area) {
+    screenshot_ = std::move(area->image);
+    AreaTaken(area->rect, AreaMode(), *this);
+  } else {
     AreaCancelled(AreaMode(), *this);
-    return;
   }
-  screenshot_ = std::move(area->image);
-  AreaTaken(area->rect, AreaMode(), *this);
+  if (Handle()) ShowOnPages();
 }
 
 void MainWindow::StartAreaSeries(const Rect& area) {
@@ -478,11 +720,11 @@ void MainWindow::StartAreaSeries(const Rect& area) {
 void MainWindow::RouteScreenshot() {
   // An area shot goes where every shot goes.
   IncludeInscription();
-  RouteShot(settings_, oneShot_, *this);
+  RouteShot(settings_, flags_.oneShot, *this);
   preview_.Refresh();
 }
 
-void MainWindow::Timer2Timer() { series_.Tick(settings_, oneShot_, *this); }
+void MainWindow::Timer2Timer() { series_.Tick(settings_, flags_.oneShot, *this); }
 
 void MainWindow::ShowSettings() {
   SelectMainPage(1);
@@ -490,7 +732,7 @@ void MainWindow::ShowSettings() {
 }
 
 void MainWindow::PlayModeSound(int workMode) {
-  PlaySoundPlan(PlanSound(kManualModeSound + workMode, settings_, oneShot_, soundFiles_));
+  PlaySoundPlan(PlanSound(kManualModeSound + workMode, settings_, flags_.oneShot, soundFiles_));
 }
 
 void MainWindow::PriorityChange(bool raise) {
@@ -510,18 +752,18 @@ void MainWindow::CreateScreenshot(int captureKind) {
       HWND active = GetForegroundWindow();
       RECT frame;
       if (!active || !GetWindowRect(active, &frame)) {
-        ShotFailed(settings_, oneShot_, *this);
+        ShotFailed(settings_, flags_.oneShot, *this);
         return;
       }
       rect = {frame.left, frame.top, frame.right, frame.bottom};
     }
   }
-  if (!screen_.CaptureScreenRect(rect, isWin2000OrLater_, settings_.IncludeCursor, screenshot_)) {
-    ShotFailed(settings_, oneShot_, *this);
+  if (!screen_.CaptureScreenRect(rect, flags_.isWin2000OrLater, settings_.IncludeCursor, screenshot_)) {
+    ShotFailed(settings_, flags_.oneShot, *this);
     return;
   }
   IncludeInscription();
-  RouteShot(settings_, oneShot_, *this);
+  RouteShot(settings_, flags_.oneShot, *this);
   // The picture box shows the image as the route left it: the new shot, or nothing once saved.
   preview_.Refresh();
 }
@@ -581,13 +823,13 @@ void MainWindow::DisableTimer() { series_.Stop(*this); }
 
 int MainWindow::Counter() { return series_.Counter(); }
 
-bool MainWindow::OneShot() { return oneShot_; }
+bool MainWindow::OneShot() { return flags_.oneShot; }
 
 void MainWindow::RestoreNormal() { PriorityChange(false); }
 
 // The shot sound and the after-save action come with the notifications.
 void MainWindow::PlaySoundAfterSave() {
-  PlaySoundPlan(PlanSound(kShotSound, settings_, oneShot_, soundFiles_));
+  PlaySoundPlan(PlanSound(kShotSound, settings_, flags_.oneShot, soundFiles_));
 }
 
 void MainWindow::ExecuteAfterSave(const std::string& path) {
@@ -601,32 +843,8 @@ int MainWindow::ShowMessage(const std::string& text, UINT flags) {
   return MessageBoxW(Handle(), ui::Widen(text).c_str(), L"Tessellum", flags);
 }
 
-void MainWindow::Quit() {
-  if (settings_.ConfirmationOnClose &&
-      ShowMessage(strings_.LoadStrEx(825), MB_ICONINFORMATION | MB_YESNO) != IDYES) {
-    return;
-  }
-  keepRunning_ = false;
-  settingsSaved_ = false;
-  ShowWindow(Handle(), SW_HIDE);
-  SaveSettings();
-  EndProgram();
-}
+void MainWindow::Quit() { tessellum::Quit(*this, settings_, flags_); }
 
-void MainWindow::QuitEx() {
-  ShowWindow(Handle(), SW_HIDE);
-  settingsSaved_ = true;
-  keepRunning_ = false;
-  SaveOneShotValues(store_, settings_);
-  EndProgram();
-}
-
-void MainWindow::EndProgram() {
-  KillTimer(Handle(), kTrayTimer);
-  KillTimer(Handle(), kSeriesTimer);
-  KillTimer(Handle(), kStartupTimer);
-  tray_.Hide();
-  DestroyWindow(Handle());
-}
+void MainWindow::QuitEx() { tessellum::QuitEx(*this, settings_, flags_); }
 
 }  // namespace tessellum

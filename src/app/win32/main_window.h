@@ -8,6 +8,7 @@
 
 #include "app/actions.h"
 #include "app/command_line.h"
+#include "app/lifecycle.h"
 #include "app/win32/main_frame.h"
 #include "app/win32/message_boxes.h"
 #include "app/win32/tray_icon.h"
@@ -19,6 +20,7 @@
 #include "capture/win32/preview_picture.h"
 #include "capture/win32/screen_capture.h"
 #include "capture/win32/viewer_form.h"
+#include "hotkeys/hotkey_choices.h"
 #include "hotkeys/win32/hotkey_registrar.h"
 #include "hotkeys/win32/layout_key_names.h"
 #include "notify/win32/sound_player.h"
@@ -34,7 +36,9 @@
 #include "settings/settings_ports.h"
 #include "settings/win32/registry_store.h"
 #include "settings/win32/system_defaults.h"
-#include "settings/win32/window_settings_view.h"
+#include "settings/settings_view.h"
+#include "settings/win32/exchange_dialogs.h"
+#include "settings/win32/ini_profile_file.h"
 #include "ui/window.h"
 
 namespace tessellum {
@@ -50,7 +54,9 @@ class MainWindow : public ui::Window,
                    private ProgramRun,
                    private ShotPriority,
                    private ShotSound,
-                   private AfterSaveAction {
+                   private AfterSaveAction,
+                   private LifecycleHost,
+                   private SettingsView {
  public:
   explicit MainWindow(HINSTANCE instance);
 
@@ -66,30 +72,81 @@ class MainWindow : public ui::Window,
  private:
   enum TimerId : UINT_PTR { kTrayTimer = 1, kSeriesTimer = 2, kStartupTimer = 3 };
 
-  void LoadSettings();
   // The settings live in the page controls while the program runs: these move them to and from
   // the record around everything that reads or changes them.
   void ReadPages();
   void ShowOnPages();
   // Ends a second start after handing its command line to the running instance.
   void CheckRunning(const std::vector<std::string>& arguments);
-  void SelectMainPage(int page);
   void ShowMainWindow();
   void OpenProgramSettings();
-  void CenterOnScreen();
-  void SaveSettings();
-  SettingsPorts SettingsPortsBundle();
+  void ShowAboutPage();
+  // Brought up from the tray or the About link, the window stops a running series first.
+  void StopSeriesForWindow();
   void OnStartupTimer();
   void OnTrayMessage(LPARAM event);
   // A control of a settings page changed.
   void OnPageCommand(int id, int code);
-  void TrayIconCheckOption();
   void CheckFormStyle();
   void ShowTrayMenu();
   void OnCommand(int id);
+  void BrowseForDirectory(int field);
+  void ExportSettings();
+  void ImportSettings();
+
+  // LifecycleHost: the steps of start-up and of the ends of the program.
+  void CreateTimers() override {}
+  void FillLanguageList() override {}
+  bool QueryVersion(bool& isNT, int& majorVersion) override;
+  bool QueryIsUserAnAdmin() override;
+  void LoadSettings() override;
+  void TrayIconCheckOption() override;
+  void ScrollPagesToTop() override;
+  void SettingsPriorityCheck() override;
+  void SelectMainPage(int page) override;
+  void TranslateProgramInterface() override;
+  void CentreMainWindow() override;
+  void ApplyHotkeyChoices() override;
+  void LimitAutostartChoices() override;
+  void EnableStartupTimer() override;
+  void CheckEmptyHotkeys() override;
+  bool PreviewOrOverlayVisible() override;
+  void HidePreviewWindow() override;
+  bool MainWindowVisible() override;
+  void HideMainWindow() override;
+  void CloseViewerAndOverlay() override;
+  void ShowTrayIcon(bool show) override;
+  void SaveSettings() override;
+  bool ConfirmQuit() override;
+  void WriteOneShotValues() override;
+  void Terminate() override;
+  SettingsPorts SettingsPortsBundle();
+
+  // SettingsView: what loading, importing and the user's changes do to the window and the pages.
+  WindowPosition MainWindowPosition() override;
+  void SetMainWindowLeft(int left) override;
+  void SetMainWindowTop(int top) override;
+  void ShowFirstSettingsTab() override { frame_.ShowTab(0); }
+  void ShowQualityLabels(const std::string& quality, const std::string& compression) override;
+  void ShowFontList(const std::vector<std::string>& sortedFonts) override;
+  void EnablePriorityControls(bool enabled) override;
+  void ApplyStayOnTop(bool onTop) override;
+  void MarkWorkMode(int) override {}  // the Mode submenu marks the work mode as it opens
+  void EnableDateTimeFormats(bool enabled) override;
+  void EnableBackgroundColour(bool enabled) override;
+  void EnableSoundKind(int event, bool enabled) override;
+  void EnableSoundFile(int event, bool enabled) override;
+  void EnableAfterSaveModes(bool enabled) override;
+  void EnableCommand(bool enabled) override;
+  void TrayIconOptionChanged() override;
+  void HotkeyChoiceChanged(int hotkey) override;
+  void HotkeyCombinationChanged(int hotkey) override;
+  // The tray option forced on and locked while the settings hotkey is disabled, or unlocked.
+  void ApplyTrayLock(TrayOptionLock lock);
+  void OnHotkeyChoice(int hotkey);
 
   // The five global hotkeys: all dropped, then registered by their choices when `reg` is true.
-  void RegHotKeys(bool reg);
+  void RegHotKeys(bool reg) override;
   void NotRegHotkeyMessage(const std::string& name);
   void HotKeyMessage(WPARAM identifier);
 
@@ -103,7 +160,7 @@ class MainWindow : public ui::Window,
   void DefaultBeep() override { MessageBeep(0); }
   void PlayModeSound(int workMode) override;
   void CheckMode() override {}
-  void SettingsChanged() override { settingsSaved_ = false; }
+  void SettingsChanged() override { flags_.settingsSaved = false; }
   void PriorityChange(bool raise) override;
   void QuitEx() override;
 
@@ -151,7 +208,6 @@ class MainWindow : public ui::Window,
   void ExecuteAfterSave(const std::string& path) override;
 
   void Quit();
-  void EndProgram();
 
   // A message box titled "Tessellum" over the main window, brought to the foreground first.
   int ShowMessage(const std::string& text, UINT flags);
@@ -174,11 +230,13 @@ class MainWindow : public ui::Window,
   Settings settings_;
   StartupRequests requests_;
   std::vector<std::string> arguments_;
-  bool oneShot_ = false;
-  bool keepRunning_ = false;
+  AppFlags flags_;
   bool settingsPageShown_ = false;
-  bool settingsSaved_ = true;
-  bool isWin2000OrLater_ = true;
+  // The reactions bound at the end of start-up: before them, loading values only sets them.
+  bool trayOptionBound_ = false;
+  bool hotkeyChoicesBound_ = false;
+  // Set while the record is put into the controls, whose notifications then mean nothing.
+  bool showingOnPages_ = false;
   Series series_;
   Image screenshot_;
   AreaOverlay overlay_{strings_};
@@ -187,9 +245,8 @@ class MainWindow : public ui::Window,
   WindowsProcessPriority processPriority_;
   WindowsSoundFiles soundFiles_;
   WindowMessageBoxes settingsMessages_{*this};
-  WindowSettingsView settingsView_{*this};
   AutostartChoice autostart_ = AutostartChoice::Disabled;
-  bool isAdmin_ = false;
+  IniProfileFiles iniFiles_;
 
   WindowsClock clock_;
   WindowsPictureSaveDialog saveDialog_{*this};

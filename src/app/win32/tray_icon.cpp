@@ -1,14 +1,18 @@
 #include "app/win32/tray_icon.h"
 
-#include <shellapi.h>
+#include <cstring>
 
 #include "resource.h"
 
 namespace tessellum {
 
-NOTIFYICONDATAW TrayIcon::Record(HWND owner) const {
-  NOTIFYICONDATAW data{};
-  data.cbSize = sizeof data;
+// The record's first version, with its 64-byte tip, which every shell understands: 88 bytes in a
+// 32-bit program, 104 with the 64-bit handles of this one.
+static_assert(NOTIFYICONDATAA_V1_SIZE == (sizeof(void*) == 8 ? 104 : 88));
+
+NOTIFYICONDATAA TrayIcon::Record(HWND owner) const {
+  NOTIFYICONDATAA data{};
+  data.cbSize = NOTIFYICONDATAA_V1_SIZE;
   data.hWnd = owner;
   data.uID = TRAY_ICON_ID;
   data.uFlags = NIF_ICON | NIF_MESSAGE | NIF_TIP;
@@ -16,25 +20,22 @@ NOTIFYICONDATAW TrayIcon::Record(HWND owner) const {
   data.hIcon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"TRAYICON", IMAGE_ICON,
                                              GetSystemMetrics(SM_CXSMICON),
                                              GetSystemMetrics(SM_CYSMICON), LR_SHARED));
-  lstrcpynW(data.szTip, L"Tessellum", ARRAYSIZE(data.szTip));
+  std::strcpy(data.szTip, "Tessellum");
   return data;
 }
 
 bool TrayIcon::Show(HWND owner) {
   owner_ = owner;
-  NOTIFYICONDATAW data = Record(owner);
+  NOTIFYICONDATAA data = Record(owner);
   // Modifying an icon the shell already has keeps it in its place; adding covers a new shell.
-  shown_ = Shell_NotifyIconW(NIM_MODIFY, &data) || Shell_NotifyIconW(NIM_ADD, &data);
+  shown_ = Shell_NotifyIconA(NIM_MODIFY, &data) || Shell_NotifyIconA(NIM_ADD, &data);
   return shown_;
 }
 
 void TrayIcon::Hide() {
   if (!owner_) return;
-  NOTIFYICONDATAW data{};
-  data.cbSize = sizeof data;
-  data.hWnd = owner_;
-  data.uID = TRAY_ICON_ID;
-  Shell_NotifyIconW(NIM_DELETE, &data);
+  NOTIFYICONDATAA data = Record(owner_);
+  Shell_NotifyIconA(NIM_DELETE, &data);
   shown_ = false;
 }
 

@@ -15,7 +15,7 @@ class TrayIcon {
   bool Visible() const { return shown_; }
 
  private:
-  NOTIFYICONDATAW Record(HWND owner) const;
+  NOTIFYICONDATAA Record(HWND owner) const;
 
   HWND owner_ = nullptr;
   bool shown_ = false;

@@ -1,0 +1,208 @@
+// The settings pages as the user works them: the hotkey choices and editors, the tray option's
+// lock, the window position, the field filters and the export and import of the settings.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+
+#include "driver.h"
+#include "resource.h"
+
+namespace e2e {
+namespace {
+
+class SettingsPagesTest : public CleanSettingsTest {
+ protected:
+  // The program with its settings page shown, its hotkeys registered.
+  HWND OpenSettings(Program& program) {
+    EXPECT_TRUE(WaitUntilStarted(program));
+    HWND main = program.MainWindow();
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+    return main;
+  }
+
+  static bool Checked(HWND main, int id) {
+    return SendMessageW(PageControl(main, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  }
+
+  // Whether some program holds the combination: this test program cannot register it.
+  static bool Held(UINT modifiers, UINT key) {
+    if (!RegisterHotKey(nullptr, 0x7FF1, modifiers, key)) return true;
+    UnregisterHotKey(nullptr, 0x7FF1);
+    return false;
+  }
+};
+
+TEST_F(SettingsPagesTest, DisablingTheSettingsHotkeyForcesTheTrayOptionOnUntilDefaultIsChosen) {
+  registry::WriteNumber(L"TrayIconEnabled", 0);
+  Program program(L"/open_settings");
+  HWND main = OpenSettings(program);
+  HWND trayOption = PageControl(main, IDC_CHECKBOX2);
+  ASSERT_FALSE(Checked(main, IDC_CHECKBOX2));
+
+  ClickPageButton(main, IDC_RADIOBUTTON14);  // hotkey 4: Disabled
+  EXPECT_TRUE(WaitUntil([&] { return !Held(MOD_SHIFT, VK_SNAPSHOT); }));
+  EXPECT_TRUE(Checked(main, IDC_CHECKBOX2));
+  EXPECT_FALSE(IsWindowEnabled(trayOption));
+  EXPECT_TRUE(TrayIconRegistered(main, TRAY_ICON_ID));
+  EXPECT_TRUE(Held(MOD_CONTROL | MOD_SHIFT, VK_SNAPSHOT));  // the others stay
+
+  ClickPageButton(main, IDC_RADIOBUTTON12);  // Default again
+  EXPECT_TRUE(WaitUntilHotkeyHeld(MOD_SHIFT, VK_SNAPSHOT));
+  EXPECT_TRUE(IsWindowEnabled(trayOption));
+}
+
+TEST_F(SettingsPagesTest, ADisabledSettingsHotkeyLocksTheTrayOptionFromTheStart) {
+  registry::WriteNumber(L"TrayIconEnabled", 0);
+  registry::WriteNumber(L"HotKey4Mode", 2);
+  Program program(L"/open_settings");
+  HWND main = OpenSettings(program);
+  EXPECT_TRUE(Checked(main, IDC_CHECKBOX2));
+  EXPECT_FALSE(IsWindowEnabled(PageControl(main, IDC_CHECKBOX2)));
+  EXPECT_TRUE(WaitUntil([&] { return TrayIconRegistered(main, TRAY_ICON_ID); }));
+  EXPECT_FALSE(Held(MOD_SHIFT, VK_SNAPSHOT));
+}
+
+TEST_F(SettingsPagesTest, ACombinationTypedIntoAnEditorIsRegisteredAtOnceAndStored) {
+  registry::WriteNumber(L"ConfirmationOnClose", 0);
+  Program program(L"/open_settings");
+  HWND main = OpenSettings(program);
+  HWND editor = PageControl(main, IDC_HOTKEY1);
+  ASSERT_FALSE(IsWindowEnabled(editor));
+
+  // User-defined with an empty editor keeps PrintScreen until a combination is typed.
+  ClickPageButton(main, IDC_RADIOBUTTON4);
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(editor) != FALSE; }));
+  EXPECT_TRUE(Held(0, VK_SNAPSHOT));
+
+  SendMessageW(editor, HKM_SETHOTKEY, MAKEWORD('K', HOTKEYF_CONTROL | HOTKEYF_ALT), 0);
+  SendMessageW(GetParent(editor), WM_COMMAND, MAKEWPARAM(IDC_HOTKEY1, EN_CHANGE), reinterpret_cast<LPARAM>(editor));
+  EXPECT_TRUE(WaitUntilHotkeyHeld(MOD_CONTROL | MOD_ALT, 'K'));
+  EXPECT_FALSE(Held(0, VK_SNAPSHOT));
+
+  PostMessageW(main, WM_COMMAND, IDM_TRAY_QUIT, 0);
+  ASSERT_TRUE(program.WaitForExit().has_value());
+  EXPECT_EQ(registry::ReadNumber(L"HotKey1Mode"), std::optional<DWORD>(1));
+  EXPECT_EQ(registry::ReadText(L"UserHotKey1"), std::optional<std::wstring>(L"Ctrl+Alt+K"));
+}
+
+TEST_F(SettingsPagesTest, AUserDefinedChoiceLeftEmptyBecomesDisabledWhenTheWindowCloses) {
+  Program program(L"/open_settings");
+  HWND main = OpenSettings(program);
+  ClickPageButton(main, IDC_RADIOBUTTON7);  // hotkey 2: User-defined, nothing typed
+  EXPECT_TRUE(Held(MOD_ALT, VK_SNAPSHOT));
+
+  PostMessageW(main, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); }));
+  EXPECT_TRUE(WaitUntil([&] { return Checked(main, IDC_RADIOBUTTON8); }));
+  EXPECT_FALSE(IsWindowEnabled(PageControl(main, IDC_HOTKEY2)));
+  EXPECT_TRUE(WaitUntil([&] { return !Held(MOD_ALT, VK_SNAPSHOT); }));
+}
+
+TEST_F(SettingsPagesTest, TheStoredPositionIsRestoredOnlyWhenAskedFor) {
+  registry::WriteNumber(L"Coordinates", 1);
+  registry::WriteNumber(L"Left", 40);
+  registry::WriteNumber(L"Top", 30);
+  {
+    Program program(L"/open_settings");
+    HWND main = OpenSettings(program);
+    RECT frame;
+    GetWindowRect(main, &frame);
+    EXPECT_EQ(frame.left, 40);
+    EXPECT_EQ(frame.top, 30);
+  }
+  registry::WriteNumber(L"Coordinates", 0);
+  Program program(L"/open_settings");
+  HWND main = OpenSettings(program);
+  RECT frame;
+  GetWindowRect(main, &frame);
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  EXPECT_EQ(frame.left, GetSystemMetrics(SM_CXSCREEN) / 2 - width / 2);
+  EXPECT_EQ(frame.top, GetSystemMetrics(SM_CYSCREEN) / 2 - height / 2);
+}
+
+TEST_F(SettingsPagesTest, TheDirectoryAndNameFieldsRefuseTypedCharactersThatCannotBeInAPath) {
+  Program program(L"/open_settings");
+  HWND main = OpenSettings(program);
+  struct Case {
+    int field;
+    const wchar_t* typed;
+    const wchar_t* kept;
+  };
+  const Case cases[] = {
+      {IDC_EDIT1, L"C:\\a*b?c|d<e>f\"g/h", L"C:\\abcdefgh"},
+      {IDC_EDIT5, L"D:\\x*", L"D:\\x"},
+      {IDC_EDIT2, L"shot:\\1*", L"shot1"},
+      {IDC_EDIT6, L"s/e?r", L"ser"},
+  };
+  for (const Case& c : cases) {
+    HWND edit = PageControl(main, c.field);
+    SetWindowTextW(edit, L"");
+    for (const wchar_t* typed = c.typed; *typed; ++typed) SendMessageW(edit, WM_CHAR, *typed, 0);
+    EXPECT_EQ(WindowText(edit), c.kept) << c.field;
+  }
+}
+
+TEST_F(SettingsPagesTest, PriorityControlsFollowTheirCheckBox) {
+  Program program(L"/open_settings");
+  HWND main = OpenSettings(program);
+  ASSERT_FALSE(IsWindowEnabled(PageControl(main, IDC_COMBOBOX1)));
+  ClickPageButton(main, IDC_CHECKBOX5);
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(PageControl(main, IDC_COMBOBOX1)) != FALSE; }));
+  EXPECT_TRUE(IsWindowEnabled(PageControl(main, IDC_RADIOBUTTON1)));
+  ClickPageButton(main, IDC_CHECKBOX5);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowEnabled(PageControl(main, IDC_RADIOBUTTON2)); }));
+}
+
+// The program's file dialog, once shown: a dialog of its own that is not a message box.
+HWND WaitForFileDialog(const Program& program) {
+  HWND found = nullptr;
+  WaitUntil([&] {
+    for (HWND hwnd : program.Windows(L"#32770")) {
+      if (IsWindowVisible(hwnd) && WindowText(hwnd) != L"Tessellum") found = hwnd;
+    }
+    return found != nullptr;
+  });
+  return found;
+}
+
+void ChooseFile(HWND dialog, const std::wstring& path) {
+  SetDlgItemTextW(dialog, 1148, path.c_str());
+  SetDlgItemTextW(dialog, 1152, path.c_str());
+  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+}
+
+std::string FileText(const std::wstring& path) {
+  std::vector<std::uint8_t> bytes = ReadFileBytes(path);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+TEST_F(SettingsPagesTest, ExportedSettingsComeBackByImport) {
+  TempDirectory folder;
+  registry::WriteNumber(L"WorkMode", 2);
+  Program program(L"/open_settings");
+  HWND main = OpenSettings(program);
+
+  ClickPageButton(main, IDC_PNGBITBTN15);  // Export
+  HWND dialog = WaitForFileDialog(program);
+  ASSERT_NE(dialog, nullptr);
+  const std::wstring path = folder.Path() + L"\\mine.INI";
+  ChooseFile(dialog, path);
+  const std::wstring written = folder.Path() + L"\\mine.ini";
+  ASSERT_TRUE(WaitUntil([&] { return FileText(written).find("WorkMode=2") != std::string::npos; }));
+  EXPECT_NE(FileText(written).find("[Tessellum Settings]"), std::string::npos);
+
+  ClickPageButton(main, IDC_RADIOGROUP1_3);
+  ASSERT_TRUE(Checked(main, IDC_RADIOGROUP1_3));
+  ClickPageButton(main, IDC_PNGBITBTN16);  // Import
+  dialog = WaitForFileDialog(program);
+  ASSERT_NE(dialog, nullptr);
+  ChooseFile(dialog, written);
+  EXPECT_TRUE(WaitUntil([&] { return Checked(main, IDC_RADIOGROUP1_2); }));
+  EXPECT_FALSE(Checked(main, IDC_RADIOGROUP1_3));
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "hotkeys/hotkey_choices.h"
+#include "hotkeys/hotkey_plan.h"
+
+namespace tessellum {
+namespace {
+
+TEST(HotkeyChoices, ReactionToEachChoice) {
+  using L = TrayOptionLock;
+  struct Case {
+    int hotkey, mode;
+    bool editorEmpty;
+    bool editorEnabled, reregister;
+    L tray;
+  };
+  const Case cases[] = {
+      {1, kHotkeyDefault, true, false, true, L::Unchanged},
+      {1, kHotkeyUserDefined, false, true, true, L::Unchanged},
+      // Until a combination is typed the previous registrations stay.
+      {1, kHotkeyUserDefined, true, true, false, L::Unchanged},
+      {5, kHotkeyDisabled, false, false, true, L::Unchanged},
+      {4, kHotkeyDefault, true, false, true, L::Unlock},
+      {4, kHotkeyUserDefined, false, true, true, L::Unlock},
+      {4, kHotkeyUserDefined, true, true, false, L::Unchanged},
+      {4, kHotkeyDisabled, false, false, true, L::ForceOn},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "hotkey " << c.hotkey << " mode " << c.mode << " empty " << c.editorEmpty);
+    ChoiceReaction reaction = ReactToHotkeyChoice(c.hotkey, c.mode, c.editorEmpty);
+    EXPECT_EQ(reaction.editorEnabled, c.editorEnabled);
+    EXPECT_EQ(reaction.reregister, c.reregister);
+    EXPECT_EQ(reaction.tray, c.tray);
+  }
+}
+
+TEST(HotkeyChoices, StartUpStateFollowsTheStoredChoices) {
+  Settings settings;
+  EXPECT_EQ(TrayLockAtStartUp(settings), TrayOptionLock::Unchanged);
+  settings.HotKey4Mode = kHotkeyDisabled;
+  EXPECT_EQ(TrayLockAtStartUp(settings), TrayOptionLock::ForceOn);
+  EXPECT_TRUE(HotkeyEditorEnabled(kHotkeyUserDefined));
+  EXPECT_FALSE(HotkeyEditorEnabled(kHotkeyDefault));
+  EXPECT_FALSE(HotkeyEditorEnabled(kHotkeyDisabled));
+  EXPECT_FALSE(CombinationChangeReregisters(""));
+  EXPECT_TRUE(CombinationChangeReregisters("Ctrl+F9"));
+}
+
+TEST(HotkeyChoices, EmptyUserDefinedChoicesBecomeDisabled) {
+  Settings settings;
+  settings.HotKey1Mode = kHotkeyUserDefined;  // empty: turned off
+  settings.HotKey2Mode = kHotkeyUserDefined;
+  settings.UserHotKey2 = "Ctrl+F9";            // holds a combination: kept
+  settings.HotKey3Mode = kHotkeyDefault;       // empty text, but not user-defined: kept
+  settings.HotKey4Mode = kHotkeyUserDefined;   // empty: turned off
+  EXPECT_EQ(DisableEmptyUserHotkeys(settings), (std::vector<int>{1, 4}));
+  EXPECT_EQ(settings.HotKey1Mode, kHotkeyDisabled);
+  EXPECT_EQ(settings.HotKey2Mode, kHotkeyUserDefined);
+  EXPECT_EQ(settings.HotKey3Mode, kHotkeyDefault);
+  EXPECT_EQ(settings.HotKey4Mode, kHotkeyDisabled);
+  EXPECT_EQ(settings.HotKey5Mode, kHotkeyDefault);
+  EXPECT_TRUE(DisableEmptyUserHotkeys(settings).empty());
+}
+
+}  // namespace
+}  // namespace tessellum
