@@ -57,6 +57,15 @@ bool MainWindow::Start(const std::vector<std::string>& arguments) {
   shortcuts_ = LoadAcceleratorsW(instance_, MAKEINTRESOURCEW(IDA_MAIN));
   if (!frame_.Create(Handle(), strings_)) return false;
   if (!viewer_.Create() || !preview_.Attach(frame_.PreviewControl(), screenshot_)) return false;
+  // The pages compose and play from the values their controls hold, not from the record.
+  auto liveSettings = [this] {
+    Settings live = settings_;
+    ReadSettingsFromPages(live, frame_.Pages(), keyNames_);
+    return live;
+  };
+  watermarkPage_.Attach(*frame_.Pages().PageOf(IDC_PREVIEWTEXTIMAGE), liveSettings,
+                        [] { return GetWindowsLanguage(LOCALE_STIME); });
+  eventsPage_.Attach(frame_.PageWindow(Page::Events), Handle(), strings_, liveSettings, [this] { return oneShot_; });
 
   requests_ = Check_cmd_Params(arguments);
   oneShot_ = requests_.OneShot;
@@ -132,10 +141,13 @@ void MainWindow::CenterOnScreen() {
 
 void MainWindow::ReadPages() { ReadSettingsFromPages(settings_, frame_.Pages(), keyNames_); }
 
-void MainWindow::ShowOnPages() { ShowSettingsOnPages(settings_, frame_.Pages(), keyNames_); }
+void MainWindow::ShowOnPages() {
+  ShowSettingsOnPages(settings_, frame_.Pages(), keyNames_);
+  watermarkPage_.UpdateTextFormat();
+}
 
 SettingsPorts MainWindow::SettingsPortsBundle() {
-  return {store_, settingsMessages_, strings_, defaults_, settingsView_, keyNames_, ProgramFilePath()};
+  return {store_, settingsMessages_, strings_, defaults_, pagesView_, keyNames_, ProgramFilePath()};
 }
 
 void MainWindow::LoadSettings() {
@@ -209,6 +221,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       auto* header = reinterpret_cast<NMHDR*>(lParam);
       if (header->hwndFrom == frame_.TabControl() && header->code == TCN_SELCHANGE) {
         frame_.ShowTab(frame_.ActiveTab());
+        if (frame_.ActiveTab() == static_cast<int>(Page::Watermark)) watermarkPage_.UpdateTextFormat();
       }
       return 0;
     }
@@ -270,6 +283,7 @@ void MainWindow::OnStartupTimer() {
 }
 
 void MainWindow::OnPageCommand(int id, int code) {
+  if (watermarkPage_.OnCommand(id, code) || eventsPage_.OnCommand(id, code)) return;
   const bool clicked = code == BN_CLICKED;
   if (id == IDC_COMBOBOX4 && code == CBN_SELCHANGE) {
     // The whole interface changes language at once; the lists keep their selections.

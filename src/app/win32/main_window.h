@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/win32/main_frame.h"
 #include "app/win32/message_boxes.h"
+#include "app/win32/pages_settings_view.h"
 #include "app/win32/tray_icon.h"
 #include "capture/area_shot.h"
 #include "capture/image.h"
@@ -21,6 +22,8 @@
 #include "capture/win32/viewer_form.h"
 #include "hotkeys/win32/hotkey_registrar.h"
 #include "hotkeys/win32/layout_key_names.h"
+#include "inscription/win32/watermark_page.h"
+#include "notify/win32/events_page_controls.h"
 #include "notify/win32/sound_player.h"
 #include "settings/win32/process_priority.h"
 #include "lang/strings.h"
@@ -188,6 +191,9 @@ class MainWindow : public ui::Window,
   WindowsSoundFiles soundFiles_;
   WindowMessageBoxes settingsMessages_{*this};
   WindowSettingsView settingsView_{*this};
+  WatermarkPage watermarkPage_;
+  EventsPageControls eventsPage_;
+  PagesSettingsView pagesView_{settingsView_, watermarkPage_, eventsPage_};
   AutostartChoice autostart_ = AutostartChoice::Disabled;
   bool isAdmin_ = false;
 
