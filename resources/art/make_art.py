@@ -175,14 +175,14 @@ def glyph_quit(p, colour):
 
 def write_bmp(path, pixels):
     """A 24-bit BMP, rows bottom-up."""
-    size = len(pixels)
-    stride = (size * 3 + 3) // 4 * 4
+    width, height = len(pixels[0]), len(pixels)
+    stride = (width * 3 + 3) // 4 * 4
     rows = b''
     for row in reversed(pixels):
         line = b''.join(bytes((b, g, r)) for (r, g, b) in row)
         rows += line + b'\0' * (stride - len(line))
     header = struct.pack('<2sIHHI', b'BM', 54 + len(rows), 0, 0, 54)
-    info = struct.pack('<IiiHHIIiiII', 40, size, size, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
+    info = struct.pack('<IiiHHIIiiII', 40, width, height, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
     with open(path, 'wb') as f:
         f.write(header + info + rows)
 
@@ -207,5 +207,30 @@ def buttons():
             write_bmp(f'../button_{name}_{state}.bmp', p)
 
 
+LANGUAGE_WIDTH, LANGUAGE_HEIGHT = 16, 11
+
+
+def language_pictures():
+    """The pictures beside the two items of the language list: a banded one and a crossed one."""
+    white, blue, red, navy = (0xff, 0xff, 0xff), (0x1c, 0x4f, 0xa8), (0xd2, 0x2b, 0x2b), (0x1f, 0x2f, 0x6b)
+    banded = [[(white, blue, red)[min(y * 3 // LANGUAGE_HEIGHT, 2)]] * LANGUAGE_WIDTH
+              for y in range(LANGUAGE_HEIGHT)]
+    crossed = [[navy] * LANGUAGE_WIDTH for _ in range(LANGUAGE_HEIGHT)]
+    for y in range(LANGUAGE_HEIGHT):
+        for x in range(LANGUAGE_WIDTH):
+            if abs(x - 7.5) < 2.5 or abs(y - 5) < 2:
+                crossed[y][x] = white
+            if abs(x - 7.5) < 1 or abs(y - 5) < 1:
+                crossed[y][x] = red
+    for picture in (banded, crossed):  # a thin grey frame keeps white parts apart from the list
+        for x in range(LANGUAGE_WIDTH):
+            picture[0][x] = picture[-1][x] = (0x80, 0x80, 0x80)
+        for row in picture:
+            row[0] = row[-1] = (0x80, 0x80, 0x80)
+    write_bmp('../language_0.bmp', banded)
+    write_bmp('../language_1.bmp', crossed)
+
+
 if __name__ == '__main__':
     buttons()
+    language_pictures()

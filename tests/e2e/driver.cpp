@@ -166,6 +166,25 @@ std::wstring WindowText(HWND window) {
   return buffer;
 }
 
+HWND Program::WaitForFileDialog() const {
+  HWND found = nullptr;
+  WaitUntil([&] {
+    for (HWND hwnd : Windows(L"#32770")) {
+      if (IsWindowVisible(hwnd) && WindowText(hwnd) != L"Tessellum") found = hwnd;
+    }
+    return found != nullptr;
+  });
+  return found;
+}
+
+void ChooseFile(HWND dialog, const std::wstring& path) {
+  // The name box of the system's file dialogs: the combo box of the newer layout, the edit field
+  // of the older one.
+  SetDlgItemTextW(dialog, 1148, path.c_str());
+  SetDlgItemTextW(dialog, 1152, path.c_str());
+  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+}
+
 std::wstring MessageBoxText(HWND box) {
   // The message text is the static control with the id 0xFFFF.
   HWND text = GetDlgItem(box, 0xFFFF);

@@ -47,10 +47,15 @@ class Program {
 
   // A message box of the program with the title "Tessellum", once it is shown.
   HWND WaitForMessageBox(std::chrono::milliseconds timeout = 10s) const;
+  // A file dialog of the program (a dialog that is not a message box), once it is shown.
+  HWND WaitForFileDialog() const;
 
  private:
   PROCESS_INFORMATION info_{};
 };
+
+// Types `path` into a file dialog's name box and confirms it.
+void ChooseFile(HWND dialog, const std::wstring& path);
 
 // The text of a message box (its static text control).
 std::wstring MessageBoxText(HWND box);

@@ -9,18 +9,6 @@ namespace {
 
 using ManualSaveTest = CleanSettingsTest;
 
-// The program's save dialog, once shown: a dialog of its own that is not a message box.
-HWND WaitForSaveDialog(const Program& program) {
-  HWND found = nullptr;
-  WaitUntil([&] {
-    for (HWND hwnd : program.Windows(L"#32770")) {
-      if (IsWindowVisible(hwnd) && WindowText(hwnd) != L"Tessellum") found = hwnd;
-    }
-    return found != nullptr;
-  });
-  return found;
-}
-
 TEST_F(ManualSaveTest, TheWaitingShotIsSavedUnderTheNameTheUserGives) {
   TempDirectory folder;
   registry::WriteNumber(L"WorkMode", 0);
@@ -34,13 +22,10 @@ TEST_F(ManualSaveTest, TheWaitingShotIsSavedUnderTheNameTheUserGives) {
   EXPECT_TRUE(program.Running());
 
   ClickButton(main, IDC_PNGBITBTN2);
-  HWND dialog = WaitForSaveDialog(program);
+  HWND dialog = program.WaitForFileDialog();
   ASSERT_NE(dialog, nullptr);
-  // The file name box of the system's save dialog.
   const std::wstring path = folder.Path() + L"\\shot";
-  SetDlgItemTextW(dialog, 1148, path.c_str());
-  SetDlgItemTextW(dialog, 1152, path.c_str());
-  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+  ChooseFile(dialog, path);
 
   EXPECT_TRUE(WaitUntil([&] { return folder.Files() == std::vector<std::wstring>{L"shot.bmp"}; }));
   std::optional<Picture> picture;

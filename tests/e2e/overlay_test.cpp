@@ -22,34 +22,9 @@ COLORREF Inverse(COLORREF c) {
   return RGB(255 - GetRValue(c), 255 - GetGValue(c), 255 - GetBValue(c));
 }
 
-// The screen's pixels in `area`, top row first, as the user sees them now.
-std::vector<COLORREF> ScreenPixels(const RECT& area) {
-  const int width = area.right - area.left;
-  const int height = area.bottom - area.top;
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  HDC screen = GetDC(nullptr);
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HDC memory = CreateCompatibleDC(screen);
-  HGDIOBJ previous = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
-  GdiFlush();
-  std::vector<COLORREF> pixels;
-  const auto* p = static_cast<const std::uint32_t*>(bits);
-  for (int i = 0; i < width * height; ++i) {
-    pixels.push_back(RGB((p[i] >> 16) & 0xFF, (p[i] >> 8) & 0xFF, p[i] & 0xFF));
-  }
-  SelectObject(memory, previous);
-  DeleteDC(memory);
-  DeleteObject(bitmap);
-  ReleaseDC(nullptr, screen);
-  return pixels;
-}
-
 // Whether the screen shows the test pattern in `area` untouched.
 bool PatternShownAt(const RECT& area) {
-  std::vector<COLORREF> pixels = ScreenPixels(area);
+  std::vector<COLORREF> pixels = ScreenPicture(area).pixels;
   const int width = area.right - area.left;
   for (size_t i = 0; i < pixels.size(); ++i) {
     const int x = area.left + static_cast<int>(i) % width;
@@ -63,7 +38,7 @@ bool PatternShownAt(const RECT& area) {
 // pattern untouched just above it: the overlay has taken in the whole drag.
 bool OutlineShownAt(const RECT& area) {
   const RECT strip{area.left, area.top - 1, area.right, area.top + 1};
-  std::vector<COLORREF> pixels = ScreenPixels(strip);
+  std::vector<COLORREF> pixels = ScreenPicture(strip).pixels;
   const int width = area.right - area.left;
   int inverted = 0;
   for (int x = 0; x < width; ++x) {
@@ -279,6 +254,49 @@ TEST_F(OverlayTest, AOneShotRunEndsWhenTheOverlayCloses) {
     }
     EXPECT_EQ(registry::ReadNumber(L"WorkMode"), std::optional<DWORD>(kAutosave));
   }
+}
+
+// In the series mode the confirmed area is shot at once and then by the timer, from the live
+// screen, until the count is reached.
+TEST_F(OverlayTest, AnAreaSeriesWritesItsCountOfShotsOfThatArea) {
+  registry::WriteNumber(L"WorkMode", 2);
+  registry::WriteText(L"DirSaveSerial", folder_.Path());
+  registry::WriteNumber(L"GraphFormatSerial", 0);
+  registry::WriteNumber(L"ManualSerial", 0);
+  registry::WriteNumber(L"IntervalOfTime", 3);
+  registry::WriteNumber(L"QuantityOfScreenshots", 3);
+  registry::WriteNumber(L"TrayIconEnabled", 0);  // the later shots see the live screen
+  Program program;
+  HWND overlay = OpenByHotkey(program);
+  ASSERT_NE(overlay, nullptr);
+  WaitUntil([] { return false; }, 500ms);
+  EXPECT_TRUE(folder_.Files().empty());  // nothing before the area is confirmed
+
+  const RECT area{100, 120, 300, 260};
+  Select(area, {area.left, area.top});
+  PressKeys({VK_RETURN});
+  EXPECT_TRUE(WaitUntil([&] { return folder_.Files().size() >= 3; }));
+  WaitUntil([] { return false; }, 1500ms);  // five periods more
+  ASSERT_EQ(folder_.Files().size(), 3u);
+  for (const std::wstring& file : folder_.Files()) {
+    std::optional<Picture> picture;
+    WaitUntil([&] { return (picture = ReadBmp(ReadFileBytes(folder_.Path() + L"\\" + file))).has_value(); }, 5s);
+    ASSERT_TRUE(picture.has_value()) << file;
+    ExpectPatternOf(*picture, area);
+  }
+  EXPECT_TRUE(program.Running());
+}
+
+// All five hotkeys hold their default combinations once the program has started.
+TEST(DefaultHotkeys, AllFiveAreRegistered) {
+  registry::DeleteSettings();
+  Program program;
+  ASSERT_TRUE(WaitUntilStarted(program));
+  for (UINT modifiers : {0u, UINT{MOD_ALT}, UINT{MOD_CONTROL}, UINT{MOD_SHIFT}, UINT{MOD_CONTROL | MOD_SHIFT}}) {
+    EXPECT_FALSE(RegisterHotKey(nullptr, 0x7FF2, modifiers, VK_SNAPSHOT)) << modifiers;
+    UnregisterHotKey(nullptr, 0x7FF2);
+  }
+  registry::DeleteSettings();
 }
 
 }  // namespace

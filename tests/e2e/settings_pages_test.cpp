@@ -156,24 +156,6 @@ TEST_F(SettingsPagesTest, PriorityControlsFollowTheirCheckBox) {
   EXPECT_TRUE(WaitUntil([&] { return !IsWindowEnabled(PageControl(main, IDC_RADIOBUTTON2)); }));
 }
 
-// The program's file dialog, once shown: a dialog of its own that is not a message box.
-HWND WaitForFileDialog(const Program& program) {
-  HWND found = nullptr;
-  WaitUntil([&] {
-    for (HWND hwnd : program.Windows(L"#32770")) {
-      if (IsWindowVisible(hwnd) && WindowText(hwnd) != L"Tessellum") found = hwnd;
-    }
-    return found != nullptr;
-  });
-  return found;
-}
-
-void ChooseFile(HWND dialog, const std::wstring& path) {
-  SetDlgItemTextW(dialog, 1148, path.c_str());
-  SetDlgItemTextW(dialog, 1152, path.c_str());
-  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
-}
-
 std::string FileText(const std::wstring& path) {
   std::vector<std::uint8_t> bytes = ReadFileBytes(path);
   return std::string(bytes.begin(), bytes.end());
@@ -186,7 +168,7 @@ TEST_F(SettingsPagesTest, ExportedSettingsComeBackByImport) {
   HWND main = OpenSettings(program);
 
   ClickPageButton(main, IDC_PNGBITBTN15);  // Export
-  HWND dialog = WaitForFileDialog(program);
+  HWND dialog = program.WaitForFileDialog();
   ASSERT_NE(dialog, nullptr);
   const std::wstring path = folder.Path() + L"\\mine.INI";
   ChooseFile(dialog, path);
@@ -197,7 +179,7 @@ TEST_F(SettingsPagesTest, ExportedSettingsComeBackByImport) {
   ClickPageButton(main, IDC_RADIOGROUP1_3);
   ASSERT_TRUE(Checked(main, IDC_RADIOGROUP1_3));
   ClickPageButton(main, IDC_PNGBITBTN16);  // Import
-  dialog = WaitForFileDialog(program);
+  dialog = program.WaitForFileDialog();
   ASSERT_NE(dialog, nullptr);
   ChooseFile(dialog, written);
   EXPECT_TRUE(WaitUntil([&] { return Checked(main, IDC_RADIOGROUP1_2); }));

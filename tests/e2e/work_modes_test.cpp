@@ -131,3 +131,45 @@ TEST_F(WorkModesTest, PrintScreenAgainStopsAManualSeries) {
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+DWORD PriorityClassOf(const Program& program) {
+  HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, program.Id());
+  DWORD priority = process ? GetPriorityClass(process) : 0;
+  if (process) CloseHandle(process);
+  return priority;
+}
+
+// Priority management is off by default: single shots leave the priority alone, while a series
+// runs at the chosen class (High) and comes back to Normal when it stops.
+TEST_F(WorkModesTest, ASeriesRunsAtTheChosenPriorityAndStopsAtNormal) {
+  TempDirectory folder;
+  registry::WriteNumber(L"WorkMode", 2);
+  registry::WriteNumber(L"ManualSerial", 1);
+  registry::WriteNumber(L"IntervalOfTime", 5);
+  registry::WriteText(L"DirSaveSerial", folder.Path());
+  Program program;
+  ASSERT_TRUE(WaitUntilStarted(program));
+  EXPECT_EQ(PriorityClassOf(program), static_cast<DWORD>(NORMAL_PRIORITY_CLASS));
+
+  PressCombination({}, VK_SNAPSHOT);
+  EXPECT_TRUE(WaitUntil([&] { return PriorityClassOf(program) == HIGH_PRIORITY_CLASS; }));
+  EXPECT_TRUE(WaitUntil([&] { return !folder.Files().empty(); }));
+  PressCombination({}, VK_SNAPSHOT);
+  EXPECT_TRUE(WaitUntil([&] { return PriorityClassOf(program) == NORMAL_PRIORITY_CLASS; }));
+}
+
+// A fixed class is set once at start-up.
+TEST_F(WorkModesTest, AFixedPriorityIsSetAtStartUp) {
+  registry::WriteNumber(L"PriorityChange", 1);
+  registry::WriteNumber(L"PriorityAutoChange", 0);
+  registry::WriteNumber(L"PriorityClass", 2);  // Idle
+  Program program;
+  ASSERT_TRUE(WaitUntilStarted(program));
+  EXPECT_TRUE(WaitUntil([&] { return PriorityClassOf(program) == IDLE_PRIORITY_CLASS; }));
+}
+
+}  // namespace
+}  // namespace e2e

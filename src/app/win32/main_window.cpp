@@ -3,7 +3,6 @@
 #include <commctrl.h>
 
 #include "app/single_instance.h"
-#include "app/win32/dependent_controls.h"
 #include "output/field_filters.h"
 #include "output/quality.h"
 #include "output/win32/folder_browser.h"
@@ -68,6 +67,15 @@ bool MainWindow::Start(const std::vector<std::string>& arguments) {
   const PageSet pages = frame_.Pages();
   for (int field : {IDC_EDIT1, IDC_EDIT5}) ui::FilterTypedCharacters(pages.Control(field), DirectoryFieldRefuses);
   for (int field : {IDC_EDIT2, IDC_EDIT6}) ui::FilterTypedCharacters(pages.Control(field), NameFieldRefuses);
+  // The pages compose and play from the values their controls hold, not from the record.
+  auto liveSettings = [this] {
+    Settings live = settings_;
+    ReadSettingsFromPages(live, frame_.Pages(), keyNames_);
+    return live;
+  };
+  watermarkPage_.Attach(*frame_.Pages().PageOf(IDC_PREVIEWTEXTIMAGE), liveSettings,
+                        [] { return GetWindowsLanguage(LOCALE_STIME); });
+  eventsPage_.Attach(frame_.PageWindow(Page::Events), Handle(), strings_, liveSettings, [this] { return flags_.oneShot; });
 
   requests_ = Check_cmd_Params(arguments);
   arguments_ = arguments;
@@ -150,6 +158,7 @@ void MainWindow::ShowOnPages() {
   showingOnPages_ = true;
   ShowSettingsOnPages(settings_, frame_.Pages(), keyNames_);
   showingOnPages_ = false;
+  watermarkPage_.UpdateTextFormat();
 }
 
 SettingsPorts MainWindow::SettingsPortsBundle() {
@@ -306,15 +315,12 @@ void MainWindow::ShowQualityLabels(const std::string& quality, const std::string
   SetWindowTextW(pages.Control(IDC_LABEL54), ui::Widen(compression).c_str());
 }
 
-void MainWindow::ShowFontList(const std::vector<std::string>& sortedFonts) {
-  HWND fonts = frame_.Pages().Control(IDC_COMBOBOX8);
-  SendMessageW(fonts, CB_RESETCONTENT, 0, 0);
-  for (const std::string& font : sortedFonts) {
-    SendMessageW(fonts, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ui::Widen(font).c_str()));
-  }
-}
+void MainWindow::ShowFontList(const std::vector<std::string>& sortedFonts) { watermarkPage_.ShowFontList(sortedFonts); }
 
-void MainWindow::EnablePriorityControls(bool enabled) { tessellum::EnablePriorityControls(frame_.Pages(), enabled); }
+void MainWindow::EnablePriorityControls(bool enabled) {
+  const PageSet pages = frame_.Pages();
+  for (int id : {IDC_RADIOBUTTON1, IDC_RADIOBUTTON2, IDC_LABEL6, IDC_COMBOBOX1}) EnableWindow(pages.Control(id), enabled);
+}
 
 void MainWindow::ApplyStayOnTop(bool onTop) {
   settings_.StayOnTop = onTop;
@@ -327,21 +333,17 @@ void MainWindow::ApplyStayOnTop(bool onTop) {
   CheckFormStyle();
 }
 
-void MainWindow::EnableDateTimeFormats(bool enabled) { EnableControls(frame_.Pages(), {IDC_COMBOBOX7}, enabled); }
+void MainWindow::EnableDateTimeFormats(bool enabled) { watermarkPage_.EnableDateTimeFormats(enabled); }
 
-void MainWindow::EnableBackgroundColour(bool enabled) {
-  HWND swatch = frame_.Pages().Control(IDC_PANEL7);
-  EnableWindow(swatch, enabled);
-  InvalidateRect(swatch, nullptr, TRUE);
-}
+void MainWindow::EnableBackgroundColour(bool enabled) { watermarkPage_.EnableBackgroundColour(enabled); }
 
-void MainWindow::EnableSoundKind(int event, bool enabled) { EnableSoundKindControls(frame_.Pages(), event, enabled); }
+void MainWindow::EnableSoundKind(int event, bool enabled) { eventsPage_.EnableSoundKind(event, enabled); }
 
-void MainWindow::EnableSoundFile(int event, bool enabled) { EnableSoundFileControls(frame_.Pages(), event, enabled); }
+void MainWindow::EnableSoundFile(int event, bool enabled) { eventsPage_.EnableSoundFile(event, enabled); }
 
-void MainWindow::EnableAfterSaveModes(bool enabled) { EnableAfterSaveModeControls(frame_.Pages(), enabled); }
+void MainWindow::EnableAfterSaveModes(bool enabled) { eventsPage_.EnableAfterSaveModes(enabled); }
 
-void MainWindow::EnableCommand(bool enabled) { EnableCommandControls(frame_.Pages(), enabled); }
+void MainWindow::EnableCommand(bool enabled) { eventsPage_.EnableCommand(enabled); }
 
 void MainWindow::TrayIconOptionChanged() {
   if (trayOptionBound_) TrayIconCheckOption();
@@ -438,6 +440,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       auto* header = reinterpret_cast<NMHDR*>(lParam);
       if (header->hwndFrom == frame_.TabControl() && header->code == TCN_SELCHANGE) {
         frame_.ShowTab(frame_.ActiveTab());
+        if (frame_.ActiveTab() == static_cast<int>(Page::Watermark)) watermarkPage_.UpdateTextFormat();
       }
       return 0;
     }
@@ -481,6 +484,7 @@ void MainWindow::OnStartupTimer() {
 void MainWindow::OnPageCommand(int id, int code) {
   // Putting the record into the controls makes some of them notify: that is no user's change.
   if (showingOnPages_ || !flags_.keepRunning) return;
+  if (watermarkPage_.OnCommand(id, code) || eventsPage_.OnCommand(id, code)) return;
   if (code == BN_CLICKED) {
     switch (id) {
       case IDC_PNGBITBTN3:

@@ -23,6 +23,8 @@
 #include "hotkeys/hotkey_choices.h"
 #include "hotkeys/win32/hotkey_registrar.h"
 #include "hotkeys/win32/layout_key_names.h"
+#include "inscription/win32/watermark_page.h"
+#include "notify/win32/events_page_controls.h"
 #include "notify/win32/sound_player.h"
 #include "settings/win32/process_priority.h"
 #include "lang/strings.h"
@@ -245,6 +247,8 @@ class MainWindow : public ui::Window,
   WindowsProcessPriority processPriority_;
   WindowsSoundFiles soundFiles_;
   WindowMessageBoxes settingsMessages_{*this};
+  WatermarkPage watermarkPage_;
+  EventsPageControls eventsPage_;
   AutostartChoice autostart_ = AutostartChoice::Disabled;
   IniProfileFiles iniFiles_;
 

@@ -30,6 +30,9 @@ constexpr int kSwatches[] = {IDC_PANEL6, IDC_PANEL7};
 }  // namespace
 
 SettingsPage::~SettingsPage() {
+  for (HBITMAP picture : languagePictures_) {
+    if (picture) DeleteObject(picture);
+  }
   HWND dialog = Handle();
   HFONT dialogFont = dialog ? reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0)) : nullptr;
   for (const auto& [id, font] : styleFonts_) {
@@ -79,6 +82,13 @@ void SettingsPage::OnInitDialog() {
     }
   }
 
+  if (GetDlgItem(dialog, IDC_COMBOBOX4)) {
+    for (int language = 0; language < 2; ++language) {
+      languagePictures_[static_cast<size_t>(language)] = static_cast<HBITMAP>(
+          LoadImageW(GetModuleHandleW(nullptr), language == 0 ? L"LANGUAGE_0" : L"LANGUAGE_1", IMAGE_BITMAP, 0, 0, 0));
+    }
+  }
+
   if (HWND preview = GetDlgItem(dialog, IDC_PREVIEWTEXTIMAGE)) {
     SetWindowPos(preview, nullptr, 0, 0, kPreviewSize.cx, kPreviewSize.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -104,8 +114,38 @@ void SettingsPage::DrawSwatch(const DRAWITEMSTRUCT& item) const {
   }
 }
 
+void SettingsPage::DrawLanguageItem(const DRAWITEMSTRUCT& item) const {
+  HDC dc = item.hDC;
+  const bool selected = item.itemState & ODS_SELECTED;
+  FillRect(dc, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+  if (item.itemID > 1) return;  // no item: only the background
+  int textLeft = item.rcItem.left + 10;
+  if (HBITMAP picture = languagePictures_[item.itemID]) {
+    BITMAP size{};
+    GetObjectW(picture, sizeof size, &size);
+    HDC source = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(source, picture);
+    BitBlt(dc, item.rcItem.left + 4, item.rcItem.top + 1, size.bmWidth, size.bmHeight, source, 0, 0, SRCCOPY);
+    SelectObject(source, old);
+    DeleteDC(source);
+    textLeft += size.bmWidth;
+  }
+  wchar_t text[64] = {};
+  SendMessageW(item.hwndItem, CB_GETLBTEXT, item.itemID, reinterpret_cast<LPARAM>(text));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+  TextOutW(dc, textLeft, item.rcItem.top, text, lstrlenW(text));
+  if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) DrawFocusRect(dc, &item.rcItem);
+}
+
 INT_PTR SettingsPage::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+    case WM_MEASUREITEM: {
+      auto& item = *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      if (item.CtlID != IDC_COMBOBOX4) return FALSE;
+      item.itemHeight = 16;  // the language list's fixed item height
+      return TRUE;
+    }
     case WM_INITDIALOG:
       OnInitDialog();
       return FALSE;  // a page is created hidden; the host decides where the focus goes
@@ -119,6 +159,10 @@ INT_PTR SettingsPage::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     }
     case WM_DRAWITEM: {
       const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (item.CtlID == IDC_COMBOBOX4) {
+        DrawLanguageItem(item);
+        return TRUE;
+      }
       for (int id : kSwatches) {
         if (static_cast<int>(item.CtlID) == id) {
           DrawSwatch(item);
@@ -130,6 +174,13 @@ INT_PTR SettingsPage::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_COMMAND:
       // What a control means for the program is the main window's business.
       SendMessageW(GetAncestor(Handle(), GA_ROOT), WM_PAGECOMMAND, wParam, lParam);
+      return FALSE;
+    case WM_HSCROLL:
+      // A slider tells its moves to its page; the main window hears them as a page command.
+      if (lParam) {
+        const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
+        SendMessageW(GetAncestor(Handle(), GA_ROOT), WM_PAGECOMMAND, MAKEWPARAM(id, PAGE_TRACKBAR_MOVED), lParam);
+      }
       return FALSE;
     default:
       return FALSE;

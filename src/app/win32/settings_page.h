@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <map>
 
 #include "ui/window.h"
@@ -32,10 +33,13 @@ class SettingsPage : public ui::Dialog {
  private:
   void OnInitDialog();
   void DrawSwatch(const DRAWITEMSTRUCT& item) const;
+  // The language list draws each item with its language's picture before the name.
+  void DrawLanguageItem(const DRAWITEMSTRUCT& item) const;
 
   std::map<int, HFONT> styleFonts_;  // by control id
   std::map<int, COLORREF> labelColours_;
   std::map<int, COLORREF> swatches_;
+  std::array<HBITMAP, 2> languagePictures_{};
 };
 
 }  // namespace tessellum

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/file_filter.h"
 #include "ui/text.h"
 
 namespace tessellum {
@@ -12,15 +13,6 @@ namespace tessellum {
 namespace {
 
 constexpr int kIniFilterText = 851;
-
-// "Files INI|*.ini" as the dialogs take it: parts separated and ended by zeros.
-std::wstring DialogFilter(const std::string& text) {
-  std::wstring filter = ui::Widen(text);
-  for (wchar_t& c : filter) {
-    if (c == L'|') c = L'\0';
-  }
-  return filter + L'\0' + L'\0';
-}
 
 }  // namespace
 
@@ -31,7 +23,7 @@ std::optional<std::string> WindowsExchangeDialogs::ChooseExportFile(const std::s
 std::optional<std::string> WindowsExchangeDialogs::ChooseImportFile() { return Run(false, {}); }
 
 std::optional<std::string> WindowsExchangeDialogs::Run(bool save, const std::string& fileName) {
-  const std::wstring filter = DialogFilter(strings_.LoadStrEx(kIniFilterText));
+  const std::wstring filter = ui::DialogFilter(strings_.LoadStrEx(kIniFilterText));
   std::vector<wchar_t> file(32768, L'\0');
   std::wstring initial = ui::Widen(fileName);
   initial.copy(file.data(), std::min(initial.size(), file.size() - 1));

@@ -1,0 +1,177 @@
+#include "inscription/win32/watermark_page.h"
+
+#include <commctrl.h>
+#include <commdlg.h>
+
+#include <algorithm>
+
+#include "capture/win32/screen_capture.h"
+#include "inscription/checkerboard.h"
+#include "inscription/inscription.h"
+#include "inscription/win32/inscription_drawing.h"
+#include "output/win32/windows_clock.h"
+#include "page_ids.h"
+#include "ui/text.h"
+
+namespace tessellum {
+
+namespace {
+
+constexpr int kMinFontSize = 4;
+constexpr int kMaxFontSize = 72;
+constexpr int kCentre = 6;
+
+bool Ticked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
+
+void EnableItem(HWND dialog, int id, bool enabled) {
+  if (HWND control = GetDlgItem(dialog, id)) EnableWindow(control, enabled);
+}
+
+}  // namespace
+
+WatermarkPage::~WatermarkPage() {
+  // The picture control only borrows the preview's bitmap, which goes with this object.
+  if (dialog_ && IsWindow(dialog_)) SendDlgItemMessageW(dialog_, IDC_PREVIEWTEXTIMAGE, STM_SETIMAGE, IMAGE_BITMAP, 0);
+}
+
+bool WatermarkPage::Attach(SettingsPage& page, SettingsReader readSettings, TimeSeparator timeSeparator) {
+  page_ = &page;
+  dialog_ = page.Handle();
+  readSettings_ = std::move(readSettings);
+  timeSeparator_ = std::move(timeSeparator);
+  customColours_.fill(RGB(255, 255, 255));
+  // 24 bits: the picture control shows it as it is, with no alpha channel to misread.
+  preview_ = NewDibImage(kPreviewSize.cx, kPreviewSize.cy, 24, {});
+  auto* pixels = dynamic_cast<DibSectionPixels*>(preview_.Storage());
+  if (!pixels) return false;
+  PaintCheckerboard(preview_);
+  SendDlgItemMessageW(dialog_, IDC_PREVIEWTEXTIMAGE, STM_SETIMAGE, IMAGE_BITMAP,
+                      reinterpret_cast<LPARAM>(pixels->Bitmap()));
+  return true;
+}
+
+bool WatermarkPage::OnCommand(int id, int code) {
+  if (!dialog_) return false;
+  const bool clicked = code == BN_CLICKED;
+  const bool editEvent = code == EN_CHANGE || code == EN_SETFOCUS || code == EN_KILLFOCUS;
+  switch (id) {
+    case IDC_COMBOBOX7:
+    case IDC_COMBOBOX8:
+      if (code == CBN_SELCHANGE) UpdateTextExecute();
+      return true;
+    case IDC_EDIT3:
+      if (editEvent) UpdateTextExecute();
+      return true;
+    case IDC_SPINEDIT5:
+      // The field's own correction of an out-of-range size must not compose again.
+      if (editEvent && !writingFontSize_) UpdateTextExecute();
+      return true;
+    case IDC_PREVIEWTEXTIMAGE:
+      if (code == STN_CLICKED || code == STN_DBLCLK) UpdateTextExecute();
+      return true;
+    case IDC_C00:
+    case IDC_C01:
+    case IDC_C02:
+    case IDC_C03:
+      if (clicked) UpdateTextExecute();
+      return true;
+    case IDC_CHECKBOX11:
+      if (clicked) {
+        EnableDateTimeFormats(Ticked(dialog_, IDC_CHECKBOX11));
+        UpdateTextExecute();
+      }
+      return true;
+    case IDC_CHECKBOX12:
+      if (clicked) {
+        EnableBackgroundColour(Ticked(dialog_, IDC_CHECKBOX12));
+        UpdateTextExecute();
+      }
+      return true;
+    case IDC_PANEL6:
+    case IDC_PANEL7:
+      if (clicked) ChooseSwatchColour(id);
+      return true;
+    case IDC_COMBOBOX9:
+      if (code == CBN_SELCHANGE) ComboBox9Select();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void WatermarkPage::UpdateTextExecute() {
+  if (IsWindowVisible(GetAncestor(dialog_, GA_ROOT))) UpdateTextFormat();
+}
+
+int WatermarkPage::FontSizeFromField() {
+  BOOL parsed = FALSE;
+  const int typed = static_cast<int>(GetDlgItemInt(dialog_, IDC_SPINEDIT5, &parsed, FALSE));
+  const int size = parsed ? std::clamp(typed, kMinFontSize, kMaxFontSize) : kMinFontSize;
+  // Correcting the field under the user's fingers would fight the typing; the correction shows
+  // once the field is left.
+  HWND field = GetDlgItem(dialog_, IDC_SPINEDIT5);
+  if ((!parsed || typed != size) && field && GetFocus() != field) {
+    writingFontSize_ = true;
+    SendDlgItemMessageW(dialog_, IDC_SPINEDIT5_UPDOWN, UDM_SETPOS32, 0, size);
+    SetDlgItemInt(dialog_, IDC_SPINEDIT5, static_cast<UINT>(size), FALSE);
+    writingFontSize_ = false;
+  }
+  return size;
+}
+
+void WatermarkPage::UpdateTextFormat() {
+  if (!dialog_ || preview_.Empty()) return;
+  Settings settings = readSettings_();
+  settings.FontSize = FontSizeFromField();
+  WindowsClock clock;
+  const std::string text = ComposeInscription(settings, clock.Now(), timeSeparator_());
+  SetDlgItemTextW(dialog_, IDC_INSCRIPTIONTEXT, ui::Widen(text).c_str());
+
+  PaintCheckerboard(preview_);
+  // Always the centre, margins ignored, whatever position the shots use.
+  IncludeInscription(preview_, kCentre, text, ComposeFont(settings), settings.InscriptionTransporent,
+                     settings.InscriptionBackGroundColor, 0, 0);
+  if (HWND picture = GetDlgItem(dialog_, IDC_PREVIEWTEXTIMAGE)) InvalidateRect(picture, nullptr, FALSE);
+}
+
+void WatermarkPage::EnableDateTimeFormats(bool enabled) { EnableItem(dialog_, IDC_COMBOBOX7, enabled); }
+
+void WatermarkPage::EnableBackgroundColour(bool enabled) {
+  // The swatch draws its raised or sunken look from its enabled state.
+  EnableItem(dialog_, IDC_PANEL7, enabled);
+}
+
+void WatermarkPage::ShowFontList(const std::vector<std::string>& sortedFonts) {
+  HWND fonts = GetDlgItem(dialog_, IDC_COMBOBOX8);
+  if (!fonts) return;
+  SendMessageW(fonts, CB_RESETCONTENT, 0, 0);
+  for (const std::string& font : sortedFonts) {
+    SendMessageW(fonts, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ui::Widen(font).c_str()));
+  }
+}
+
+void WatermarkPage::ChooseSwatchColour(int swatchId) {
+  HWND swatch = GetDlgItem(dialog_, swatchId);
+  // The click arrives once the button is up; it is shown pressed while the dialog is open.
+  SendMessageW(swatch, BM_SETSTATE, TRUE, 0);
+  CHOOSECOLORW dialog{sizeof dialog};
+  dialog.hwndOwner = GetAncestor(dialog_, GA_ROOT);
+  dialog.rgbResult = lastChosenColour_;
+  dialog.lpCustColors = customColours_.data();
+  dialog.Flags = CC_RGBINIT;
+  const bool chosen = ChooseColorW(&dialog);
+  SendMessageW(swatch, BM_SETSTATE, FALSE, 0);
+  if (!chosen) return;
+  lastChosenColour_ = dialog.rgbResult;
+  page_->SetSwatchColour(swatchId, dialog.rgbResult);
+  UpdateTextFormat();
+}
+
+void WatermarkPage::ComboBox9Select() {
+  const int position = static_cast<int>(SendDlgItemMessageW(dialog_, IDC_COMBOBOX9, CB_GETCURSEL, 0, 0));
+  const MarginUse use = MarginsUsedBy(position);
+  for (int id : {IDC_LABEL40, IDC_SPINEDIT6, IDC_SPINEDIT6_UPDOWN}) EnableItem(dialog_, id, use.horizontal);
+  for (int id : {IDC_LABEL41, IDC_SPINEDIT7, IDC_SPINEDIT7_UPDOWN}) EnableItem(dialog_, id, use.vertical);
+}
+
+}  // namespace tessellum

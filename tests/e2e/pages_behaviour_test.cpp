@@ -1,0 +1,136 @@
+// The Watermark and Events pages of the running program: what stored settings enable at start,
+// what a click changes, and the preview strip as the screen shows it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "driver.h"
+#include "resource.h"
+
+namespace e2e {
+namespace {
+
+using PagesBehaviourTest = CleanSettingsTest;
+
+COLORREF Checker(int x, int y) { return (x / 8 + y / 8) % 2 ? RGB(255, 255, 255) : RGB(192, 192, 192); }
+
+// Clicks along the tab strip, as a user looking for a tab would, until `control` shows.
+bool OpenTabOf(HWND main, HWND control) {
+  HWND tabs = PageControl(main, IDC_PAGECONTROL1);
+  RECT strip;
+  if (!tabs || !GetWindowRect(tabs, &strip)) return false;
+  for (int x = strip.left + 5; x < strip.right; x += 12) {
+    if (!MoveMouse(x, strip.top + 8)) continue;
+    MouseButton(MOUSEEVENTF_LEFTDOWN);
+    MouseButton(MOUSEEVENTF_LEFTUP);
+    if (WaitUntil([&] { return IsWindowVisible(control) != FALSE; }, 300ms)) return true;
+  }
+  return false;
+}
+
+TEST_F(PagesBehaviourTest, StoredChoicesEnableTheirControlsAndClicksApplyTheRules) {
+  registry::WriteNumber(L"SoundEvent2", 1);
+  registry::WriteNumber(L"Sound2", 1);
+  registry::WriteNumber(L"SoundEvent3", 1);
+  registry::WriteNumber(L"Sound3", 2);
+  registry::WriteNumber(L"ExecuteAfterSaving", 1);
+  registry::WriteNumber(L"ExecuteMode", 3);
+  registry::WriteNumber(L"EnableDateTime", 1);
+  registry::WriteNumber(L"InscriptionTransporent", 1);
+  registry::WriteNumber(L"ConfirmationOnClose", 0);
+  Program program(L"/open_settings");
+  ASSERT_TRUE(WaitUntilStarted(program));
+  HWND main = program.MainWindow();
+  auto enabled = [&](int id) { return IsWindowEnabled(PageControl(main, id)) != FALSE; };
+
+  // Event 2 with an audio file: everything of its row.
+  for (int id : {IDC_RADIOBUTTON26, IDC_RADIOBUTTON27, IDC_RADIOBUTTON28, IDC_PNGBITBTN7, IDC_EDIT7, IDC_PNGBITBTN6}) {
+    EXPECT_TRUE(enabled(id)) << id;
+  }
+  // Event 3 with the speaker: no file; event 4 is off: nothing.
+  EXPECT_TRUE(enabled(IDC_PNGBITBTN9));
+  EXPECT_FALSE(enabled(IDC_EDIT8));
+  EXPECT_FALSE(enabled(IDC_PNGBITBTN11));
+  EXPECT_FALSE(enabled(IDC_RADIOBUTTON32));
+  for (int id : {IDC_RADIOBUTTON18, IDC_RADIOBUTTON38, IDC_EDIT11, IDC_PNGBITBTN17, IDC_LABEL48, IDC_LABEL53}) {
+    EXPECT_TRUE(enabled(id)) << id;
+  }
+  EXPECT_TRUE(enabled(IDC_COMBOBOX7));
+  EXPECT_FALSE(enabled(IDC_PANEL7));
+
+  // The user turns event 2 and the after-save action off.
+  ClickPageButton(main, IDC_CHECKBOX15);
+  ClickPageButton(main, IDC_CHECKBOX8);
+  for (int id : {IDC_RADIOBUTTON26, IDC_PNGBITBTN7, IDC_EDIT7, IDC_PNGBITBTN6, IDC_RADIOBUTTON18, IDC_EDIT11,
+                 IDC_LABEL51}) {
+    EXPECT_TRUE(WaitUntil([&] { return !enabled(id); }, 2s)) << id;
+  }
+  ClickPageButton(main, IDC_CHECKBOX12);
+  EXPECT_TRUE(WaitUntil([&] { return enabled(IDC_PANEL7); }, 2s));
+}
+
+TEST_F(PagesBehaviourTest, ThePreviewShowsTheInscriptionCentredOnTheCheckerboard) {
+  registry::WriteText(L"InscriptionText", L"Tessellum");
+  registry::WriteNumber(L"InscriptionBackGroundColor", RGB(255, 0, 0));
+  registry::WriteNumber(L"InscriptionFontColor", RGB(0, 0, 255));
+  registry::WriteNumber(L"ConfirmationOnClose", 0);
+  Program program(L"/open_settings");
+  ASSERT_TRUE(WaitUntilStarted(program));
+  HWND main = program.MainWindow();
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+  HWND preview = PageControl(main, IDC_PREVIEWTEXTIMAGE);
+  ASSERT_TRUE(OpenTabOf(main, preview));
+  EXPECT_EQ(WindowText(PageControl(main, IDC_INSCRIPTIONTEXT)), L"Tessellum");
+
+  // The strip sits low on the page: the user scrolls down to it.
+  SendMessageW(GetParent(GetParent(preview)), WM_VSCROLL, SB_BOTTOM, 0);
+  RECT area;
+  ASSERT_TRUE(WaitUntil([&] {
+    GetWindowRect(preview, &area);
+    RECT client;
+    GetClientRect(main, &client);
+    MapWindowPoints(main, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    return area.bottom <= client.bottom;
+  }, 3s));
+  ASSERT_EQ(area.right - area.left, 336);
+  ASSERT_EQ(area.bottom - area.top, 48);
+  // Outside the middle the strip is the checkerboard; in the middle, the red box with blue glyphs.
+  auto middle = [](int x, int y) { return x >= 100 && x < 236 && y >= 8 && y < 40; };
+  auto count = [&](COLORREF colour) {
+    int n = 0;
+    for (COLORREF pixel : ScreenPicture(area).pixels) n += pixel == colour;
+    return n;
+  };
+  ASSERT_TRUE(WaitUntil([&] { return count(RGB(255, 0, 0)) > 0; }, 3s));
+  std::vector<COLORREF> pixels = ScreenPicture(area).pixels;
+  int wrong = 0;
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 336; ++x) {
+      if (!middle(x, y)) wrong += pixels[static_cast<size_t>(y * 336 + x)] != Checker(x, y);
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  // The red box's middle is the strip's, to the pixel that integer halves leave.
+  RECT box{336, 48, -1, -1};
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 336; ++x) {
+      if (pixels[static_cast<size_t>(y * 336 + x)] != RGB(255, 0, 0)) continue;
+      box = {std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x + 1),
+             std::max<LONG>(box.bottom, y + 1)};
+    }
+  }
+  EXPECT_NEAR((box.left + box.right) / 2.0, 168, 1.0);
+  EXPECT_NEAR((box.top + box.bottom) / 2.0, 24, 1.0);
+  EXPECT_GT(count(RGB(0, 0, 255)), 20);
+
+  // Background off: no box, the checkerboard between the letters.
+  ClickPageButton(main, IDC_CHECKBOX12);
+  EXPECT_TRUE(WaitUntil([&] { return count(RGB(255, 0, 0)) == 0; }, 3s));
+  EXPECT_GT(count(RGB(0, 0, 255)), 20);
+}
+
+}  // namespace
+}  // namespace e2e
