@@ -2,6 +2,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cwchar>
+
 #include "app/page_bindings.h"
 #include "page_ids.h"
 #include "hotkeys/shortcut_text.h"
@@ -189,11 +192,14 @@ void ReadSettingsFromPages(Settings& settings, const PageSet& pages, const KeyNa
         ApplyStoredText(settings, field, ui::Narrow(TextOf(control)));
         break;
       case ControlKind::SpinEdit: {
-        // Text that is no number reads as the range's lower end.
-        BOOL failed = FALSE;
-        int value = static_cast<int>(
-            SendMessageW(pages.Control(binding.ids[0] + 1), UDM_GETPOS32, 0, reinterpret_cast<LPARAM>(&failed)));
-        ApplyStoredNumber(settings, field, failed ? field.min : value);
+        // A typed number outside the range is brought to its nearer end, as the field shows it once
+        // left; text that is no number reads as the range's lower end.
+        const std::wstring text = TextOf(control);
+        wchar_t* end = nullptr;
+        const long long value = std::wcstoll(text.c_str(), &end, 10);
+        const bool number = !text.empty() && end && *end == L'\0';
+        const long long clamped = std::clamp<long long>(value, field.min, field.max);
+        ApplyStoredNumber(settings, field, number ? static_cast<int>(clamped) : field.min);
         break;
       }
       case ControlKind::TrackBar:
