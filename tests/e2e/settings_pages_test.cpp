@@ -188,3 +188,66 @@ TEST_F(SettingsPagesTest, ExportedSettingsComeBackByImport) {
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+using MainWindowLifeTest = CleanSettingsTest;
+
+TEST_F(MainWindowLifeTest, StayOnTopOnAndOffKeepsTheTrayIconAndTheHotkeys) {
+  Program program(L"/open_settings");
+  ASSERT_TRUE(WaitUntilStarted(program));
+  HWND main = program.MainWindow();
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+  for (bool onTop : {true, false}) {
+    SCOPED_TRACE(onTop ? "on" : "off");
+    ClickPageButton(main, IDC_CHECKBOX4);
+    EXPECT_TRUE(WaitUntil([&] { return ((GetWindowLongW(main, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0) == onTop; }));
+    EXPECT_TRUE(WaitUntil([&] { return TrayIconRegistered(main, TRAY_ICON_ID); }));
+    EXPECT_TRUE(WaitUntilHotkeyHeld(0, VK_SNAPSHOT));
+    EXPECT_TRUE(WaitUntilHotkeyHeld(MOD_CONTROL | MOD_SHIFT, VK_SNAPSHOT));
+  }
+}
+
+TEST_F(MainWindowLifeTest, QuitAnsweredNoLeavesEverythingRunning) {
+  Program program;
+  ASSERT_TRUE(WaitUntilStarted(program));
+  HWND main = program.MainWindow();
+  PostMessageW(main, WM_COMMAND, IDM_TRAY_QUIT, 0);
+  HWND question = program.WaitForMessageBox();
+  ASSERT_NE(question, nullptr);
+  Answer(question, IDNO);
+  WaitUntil([&] { return !IsWindow(question); });
+  WaitUntil([] { return false; }, 300ms);
+  EXPECT_TRUE(program.Running());
+  EXPECT_TRUE(TrayIconRegistered(main, TRAY_ICON_ID));
+  EXPECT_TRUE(WaitUntilHotkeyHeld(0, VK_SNAPSHOT));
+  EXPECT_FALSE(registry::SettingsExist());  // nothing written
+}
+
+// Closing hides the window and writes the settings the settings page may have changed; a second
+// close with nothing changed writes nothing again. The window comes back centred.
+TEST_F(MainWindowLifeTest, ClosingWritesChangesOnceAndTheWindowComesBackCentred) {
+  Program program(L"/open_settings");
+  ASSERT_TRUE(WaitUntilStarted(program));
+  HWND main = program.MainWindow();
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+  SetWindowPos(main, nullptr, 5, 5, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+  PostMessageW(main, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); }));
+  ASSERT_TRUE(WaitUntil([] { return registry::SettingsExist(); }));
+  EXPECT_EQ(registry::ReadNumber(L"Left"), std::optional<DWORD>(5));  // the position before centring
+  registry::DeleteSettings();
+  PostMessageW(main, WM_CLOSE, 0, 0);  // hidden already, nothing changed
+  WaitUntil([] { return false; }, 500ms);
+  EXPECT_FALSE(registry::SettingsExist());
+
+  RECT frame;
+  GetWindowRect(main, &frame);
+  EXPECT_EQ(frame.left, GetSystemMetrics(SM_CXSCREEN) / 2 - (frame.right - frame.left) / 2);
+  EXPECT_EQ(frame.top, GetSystemMetrics(SM_CYSCREEN) / 2 - (frame.bottom - frame.top) / 2);
+}
+
+}  // namespace
+}  // namespace e2e
