@@ -87,3 +87,12 @@ set_tests_properties(tiny_disk_unmount PROPERTIES FIXTURES_CLEANUP tiny_disk)
 set_tests_properties(e2e_tests PROPERTIES FIXTURES_REQUIRED tiny_disk ENVIRONMENT TESSELLUM_TINY_DRIVE=T:)
 # A program that hangs under Wine fails its test instead of holding up the run.
 set_tests_properties(win32_tests e2e_tests PROPERTIES TIMEOUT 600)
+
+# Timings of the whole program under Wine (scripts/bench-wine): hotkey to file, series cadence.
+add_executable(shot_timing bench/wine/shot_timing.cpp tests/e2e/driver.cpp)
+target_compile_options(shot_timing PRIVATE ${TESSELLUM_WARNINGS})
+target_link_options(shot_timing PRIVATE ${TESSELLUM_STATIC_LINK} -municode)
+target_include_directories(shot_timing PRIVATE tests/e2e resources)
+target_compile_definitions(shot_timing PRIVATE UNICODE _UNICODE NOMINMAX)
+target_link_libraries(shot_timing PRIVATE GTest::gtest ${TESSELLUM_WIN32_LIBS} windowscodecs)
+add_dependencies(shot_timing tessellum)

@@ -8,11 +8,13 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 WINE=/usr/lib/wine/wine64
 
-# Starts Xvfb on the first free display number and exports DISPLAY.
+# Starts Xvfb on the first free display number and exports DISPLAY; the screen is 1280x1024x24
+# unless given (e.g. 1920x1080x24).
 start_virtual_display() {
+  local screen=${1:-1280x1024x24}
   local n=90
   while [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb ":$n" -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
   VIRTUAL_DISPLAY_PID=$!
   export DISPLAY=":$n"
   for _ in $(seq 50); do
