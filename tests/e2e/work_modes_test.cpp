@@ -173,3 +173,32 @@ TEST_F(WorkModesTest, AFixedPriorityIsSetAtStartUp) {
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// The interval is read at every shot: a series goes on at the new pace when it is changed.
+TEST_F(WorkModesTest, ARunningSeriesTakesAChangedIntervalAndGoesOn) {
+  TempDirectory folder;
+  StoreSeriesSettings(folder, true, 30, 15);  // a shot every 3 s, stopped by hand
+  Program program(L"/open_settings");
+  ASSERT_TRUE(WaitUntilStarted(program));
+  HWND main = program.MainWindow();
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+
+  PressCombination({}, VK_SNAPSHOT);
+  ASSERT_TRUE(WaitUntil([&] { return folder.Files().size() == 1; }));
+  SetWindowTextW(PageControl(main, IDC_SPINEDIT1), L"2");  // 0.2 s
+  // The shot already timed comes after 3 s; the new pace follows. At the old one, the fifth file
+  // would take 12 s.
+  EXPECT_TRUE(WaitUntil([&] { return folder.Files().size() >= 5; }, 8s));
+  PressCombination({}, VK_SNAPSHOT);
+  Settle(500ms);
+  const size_t stopped = folder.Files().size();
+  Settle(1000ms);
+  EXPECT_EQ(folder.Files().size(), stopped);
+  EXPECT_TRUE(program.Running());
+}
+
+}  // namespace
+}  // namespace e2e
