@@ -231,6 +231,46 @@ def language_pictures():
     write_bmp('../language_1.bmp', crossed)
 
 
+MENU_SIZE = 16
+
+
+def menu_pictures():
+    """The pictures of the tray menu's items; the corner pixel's colour stands for the menu's own."""
+    back = (0xff, 0x00, 0xff)
+
+    def canvas():
+        return [[back] * MENU_SIZE for _ in range(MENU_SIZE)]
+
+    def box(p, x0, y0, x1, y1, colour):
+        for y in range(y0, y1):
+            for x in range(x0, x1):
+                p[y][x] = colour
+
+    settings = canvas()  # a slider panel: three tracks with their knobs
+    for row, knob in ((3, 10), (8, 4), (13, 8)):
+        box(settings, 1, row - 1 + 1, 15, row + 1, INK)
+        box(settings, knob, row - 2, knob + 3, row + 2, RED if row == 8 else INK)
+    mode = canvas()  # a cycle of four squares
+    for x0, y0 in ((2, 2), (9, 2), (9, 9), (2, 9)):
+        box(mode, x0, y0, x0 + 5, y0 + 5, INK)
+    box(mode, 9, 9, 14, 14, RED)
+    about = canvas()  # an "i" in a disc
+    for y in range(MENU_SIZE):
+        for x in range(MENU_SIZE):
+            if (x - 7.5) ** 2 + (y - 7.5) ** 2 <= 56:
+                about[y][x] = INK
+    box(about, 7, 3, 9, 5, (0xff, 0xff, 0xff))
+    box(about, 7, 6, 9, 13, (0xff, 0xff, 0xff))
+    quit_ = canvas()  # a cross
+    for i in range(2, 14):
+        for d in (0, 1):
+            quit_[i][min(i + d, 15)] = RED
+            quit_[i][max(15 - i - d, 0)] = RED
+    for name, picture in (('settings', settings), ('mode', mode), ('about', about), ('quit', quit_)):
+        write_bmp(f'../menu_{name}.bmp', picture)
+
+
 if __name__ == '__main__':
     buttons()
     language_pictures()
+    menu_pictures()

@@ -26,6 +26,7 @@
 #include "settings/save.h"
 #include "settings/win32/is_admin.h"
 #include "settings/win32/program_file.h"
+#include "ui/popup_menu.h"
 #include "ui/text.h"
 
 namespace tessellum {
@@ -577,14 +578,11 @@ void MainWindow::ShowTrayMenu() {
   AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
   AppendMenuW(menu, MF_STRING, IDM_TRAY_QUIT, ui::Widen(strings_.LoadStrEx(583)).c_str());
   SetMenuDefaultItem(menu, IDM_TRAY_SETTINGS, FALSE);
-
-  POINT at;
-  GetCursorPos(&at);
-  // Without the foreground the menu would not close when the user clicks elsewhere.
-  SetForegroundWindow(Handle());
-  TrackPopupMenu(menu, TPM_RIGHTBUTTON, at.x, at.y, 0, Handle(), nullptr);
-  PostMessageW(Handle(), WM_NULL, 0, 0);
-  DestroyMenu(menu);
+  menuPictures_.Set(menu, IDM_TRAY_SETTINGS, false, L"MENU_SETTINGS");
+  menuPictures_.Set(menu, 1, true, L"MENU_MODE");
+  menuPictures_.Set(menu, IDM_TRAY_ABOUT, false, L"MENU_ABOUT");
+  menuPictures_.Set(menu, IDM_TRAY_QUIT, false, L"MENU_QUIT");
+  ui::TrackPopupMenuAtCursor(Handle(), menu);
 }
 
 void MainWindow::OnCommand(int id) {

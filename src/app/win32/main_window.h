@@ -41,6 +41,7 @@
 #include "settings/settings_view.h"
 #include "settings/win32/exchange_dialogs.h"
 #include "settings/win32/ini_profile_file.h"
+#include "ui/popup_menu.h"
 #include "ui/window.h"
 
 namespace tessellum {
@@ -228,6 +229,7 @@ class MainWindow : public ui::Window,
   PreviewPicture preview_;
   UINT taskbarCreatedMessage_ = 0;
   HACCEL shortcuts_ = nullptr;
+  ui::MenuPictures menuPictures_;
 
   Settings settings_;
   StartupRequests requests_;
