@@ -202,3 +202,29 @@ TEST_F(WorkModesTest, ARunningSeriesTakesAChangedIntervalAndGoesOn) {
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+TEST_F(WorkModesTest, TheClipboardGetsTheShotWithItsInscription) {
+  registry::WriteNumber(L"WorkMode", 3);
+  registry::WriteNumber(L"InscriptionEnabled", 1);
+  registry::WriteText(L"InscriptionText", L"   Tessellum");
+  registry::WriteNumber(L"InscriptionCoordinates", 0);
+  registry::WriteNumber(L"InsX", 0);
+  registry::WriteNumber(L"InsY", 0);
+  registry::WriteNumber(L"InscriptionBackGroundColor", RGB(255, 0, 0));
+  PatternWindow screen;
+  ClearClipboard();
+  Program program(L"/screenshot_full");
+  ASSERT_TRUE(program.WaitForExit().has_value());
+  Picture copied = ClipboardPicture();
+  ASSERT_EQ(copied.width, GetSystemMetrics(SM_CXSCREEN));
+  EXPECT_EQ(copied.At(0, 0), RGB(255, 0, 0));  // the box behind the leading blanks
+  const int x = copied.width - 1;
+  const int y = copied.height - 1;
+  EXPECT_EQ(copied.At(x, y), PatternWindow::ColourAt(x, y));
+}
+
+}  // namespace
+}  // namespace e2e
