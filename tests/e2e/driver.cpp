@@ -671,4 +671,17 @@ void ClickPageButton(HWND main, int id) {
   SendMessageTimeoutW(PageControl(main, id), BM_CLICK, 0, 0, SMTO_NORMAL, 2000, &result);
 }
 
+bool OpenTabOf(HWND main, HWND control) {
+  HWND tabs = PageControl(main, IDC_PAGECONTROL1);
+  RECT strip;
+  if (!tabs || !GetWindowRect(tabs, &strip)) return false;
+  for (int x = strip.left + 5; x < strip.right; x += 12) {
+    if (!MoveMouse(x, strip.top + 8)) continue;
+    MouseButton(MOUSEEVENTF_LEFTDOWN);
+    MouseButton(MOUSEEVENTF_LEFTUP);
+    if (WaitUntil([&] { return IsWindowVisible(control) != FALSE; }, 300ms)) return true;
+  }
+  return false;
+}
+
 }  // namespace e2e

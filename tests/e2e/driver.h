@@ -182,6 +182,9 @@ std::wstring WindowText(HWND window);
 HWND PageControl(HWND main, int id);
 // Picks a list item as the user does: the selection, then the notification to the list's page.
 void ChooseListItem(HWND list, int index);
+// Clicks along the settings tab strip with the mouse, as a user looking for a tab would, until
+// `control` shows; false when no tab shows it.
+bool OpenTabOf(HWND main, HWND control);
 // Clicks a check box or radio button of a page as the user does: the check, then the notification.
 void ClickPageButton(HWND main, int id);
 

@@ -17,20 +17,6 @@ using PagesBehaviourTest = CleanSettingsTest;
 
 COLORREF Checker(int x, int y) { return (x / 8 + y / 8) % 2 ? RGB(255, 255, 255) : RGB(192, 192, 192); }
 
-// Clicks along the tab strip, as a user looking for a tab would, until `control` shows.
-bool OpenTabOf(HWND main, HWND control) {
-  HWND tabs = PageControl(main, IDC_PAGECONTROL1);
-  RECT strip;
-  if (!tabs || !GetWindowRect(tabs, &strip)) return false;
-  for (int x = strip.left + 5; x < strip.right; x += 12) {
-    if (!MoveMouse(x, strip.top + 8)) continue;
-    MouseButton(MOUSEEVENTF_LEFTDOWN);
-    MouseButton(MOUSEEVENTF_LEFTUP);
-    if (WaitUntil([&] { return IsWindowVisible(control) != FALSE; }, 300ms)) return true;
-  }
-  return false;
-}
-
 TEST_F(PagesBehaviourTest, StoredChoicesEnableTheirControlsAndClicksApplyTheRules) {
   registry::WriteNumber(L"SoundEvent2", 1);
   registry::WriteNumber(L"Sound2", 1);

@@ -251,3 +251,44 @@ TEST_F(MainWindowLifeTest, ClosingWritesChangesOnceAndTheWindowComesBackCentred)
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+using HotkeyEditorFocusTest = SettingsPagesTest;
+
+// A combination pressed while a hotkey editor has the focus is being typed, not used: with the
+// focus in an editor the next-mode hotkey changes nothing; elsewhere it does.
+TEST_F(HotkeyEditorFocusTest, HotkeysAreIgnoredWhileAnEditorHasTheFocus) {
+  registry::WriteNumber(L"WorkMode", 1);
+  registry::WriteNumber(L"HotKey1Mode", 1);  // the editor of hotkey 1 can take the focus
+  registry::WriteText(L"UserHotKey1", L"Ctrl+Alt+K");
+  registry::WriteNumber(L"ConfirmationOnClose", 0);
+  registry::WriteNumber(L"TrayIconEnabled", 0);
+  Program program(L"/open_settings");
+  ASSERT_TRUE(WaitUntilStarted(program));
+  HWND main = program.MainWindow();
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+  HWND editor = PageControl(main, IDC_HOTKEY1);
+  ASSERT_TRUE(OpenTabOf(main, editor));
+
+  RECT box;
+  GetWindowRect(editor, &box);
+  ASSERT_TRUE(MoveMouse((box.left + box.right) / 2, (box.top + box.bottom) / 2));
+  MouseButton(MOUSEEVENTF_LEFTDOWN);
+  MouseButton(MOUSEEVENTF_LEFTUP);
+  GUITHREADINFO gui{sizeof gui};
+  ASSERT_TRUE(WaitUntil([&] { return GetGUIThreadInfo(0, &gui) && gui.hwndFocus == editor; }, 3s));
+
+  PressCombination({VK_CONTROL, VK_SHIFT}, VK_SNAPSHOT);
+  WaitUntil([] { return false; }, 500ms);
+  EXPECT_TRUE(Checked(main, IDC_RADIOGROUP1_1)) << "the mode moved on";
+
+  ClickPageButton(main, IDC_RADIOBUTTON3);  // the focus leaves the editor for a choice button
+  ASSERT_TRUE(WaitUntil([&] { return GetGUIThreadInfo(0, &gui) && gui.hwndFocus != editor; }, 3s));
+  PressCombination({VK_CONTROL, VK_SHIFT}, VK_SNAPSHOT);
+  EXPECT_TRUE(WaitUntil([&] { return Checked(main, IDC_RADIOGROUP1_2); }));
+}
+
+}  // namespace
+}  // namespace e2e
