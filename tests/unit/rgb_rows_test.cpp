@@ -1,5 +1,6 @@
-// Rows of every depth as RGB, at every width around the vector steps, into buffers exactly as
-// long as the row (the sanitizer catches a store past the end).
+// Rows of every depth as RGB, at every width around the vector steps (several 16- and 4-pixel
+// steps and the plain tail), into buffers exactly as long as the row (the sanitizer catches a
+// store past the end).
 #include <gtest/gtest.h>
 
 #include "output/rgb_rows.h"
@@ -11,7 +12,7 @@ namespace {
 class RgbRows : public ::testing::TestWithParam<int> {};
 
 TEST_P(RgbRows, GiveEachPixelsColourAtEveryWidth) {
-  for (int width = 1; width <= 40; ++width) {
+  for (int width = 1; width <= 70; ++width) {
     auto picture = testing::PatternPicture(GetParam(), width, 3);
     std::vector<std::uint8_t> rgb;
     for (int y = 0; y < 3; ++y) {
