@@ -100,17 +100,29 @@ void FromPalette(const Image& image, const std::uint8_t* in, std::uint8_t* out) 
   }
 }
 
-}  // namespace
-
-void RgbRow(const Image& image, int y, std::uint8_t* out) {
+// Row y into out, with `next` the row that will be read after it.
+void ConvertRow(const Image& image, int y, std::uint8_t* out, const std::uint8_t* next) {
   const std::uint8_t* in = image.Row(y);
-  // Callers go from the top row down; the last row has no next one and fetches itself again.
-  const std::uint8_t* next = y + 1 < image.Height() ? image.Row(y + 1) : in;
   switch (image.BitsPerPixel()) {
     case 32: FromBgr(in, out, image.Width(), 4, next); break;
     case 24: FromBgr(in, out, image.Width(), 3, next); break;
     case 16: From555(in, out, image.Width()); break;
     default: FromPalette(image, in, out); break;
+  }
+}
+
+}  // namespace
+
+void RgbRow(const Image& image, int y, std::uint8_t* out) {
+  // Callers go from the top row down; the last row has no next one and fetches itself again.
+  ConvertRow(image, y, out, image.Row(y + 1 < image.Height() ? y + 1 : y));
+}
+
+void RgbRows(const Image& image, int first, int count, std::uint8_t* out) {
+  const std::size_t rowBytes = 3 * static_cast<std::size_t>(image.Width());
+  for (int i = count - 1; i >= 0; --i) {
+    const int y = first + i;
+    ConvertRow(image, y, out + static_cast<std::size_t>(i) * rowBytes, image.Row(i > 0 ? y - 1 : y));
   }
 }
 

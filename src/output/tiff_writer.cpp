@@ -186,20 +186,19 @@ std::vector<std::uint8_t> Tail(const Image& image, const Layout& l) {
 // Rows top first; true-colour rows as red, green, blue, packed rows as the image stores them.
 bool WriteRows(const Image& image, const Layout& l, ByteSink& sink) {
   const auto rowBytes = static_cast<std::size_t>(l.rowBytes);
-  const std::size_t rowsPerBlock = std::max<std::size_t>(1, kBlockSize / std::max<std::size_t>(1, rowBytes));
-  const std::size_t blockBytes = rowsPerBlock * rowBytes;
+  const int rowsPerBlock = static_cast<int>(std::max<std::size_t>(1, kBlockSize / std::max<std::size_t>(1, rowBytes)));
   // Left uninitialised: every byte handed on is written first, and zeroing would cost a pass.
-  const std::unique_ptr<std::uint8_t[]> block(new std::uint8_t[blockBytes]);
-  for (int y = 0; y < image.Height();) {
-    std::size_t used = 0;
-    for (; y < image.Height() && used < blockBytes; ++y, used += rowBytes) {
-      if (l.kind == Kind::kRgb) {
-        RgbRow(image, y, block.get() + used);
-      } else {
-        std::copy_n(image.Row(y), rowBytes, block.get() + used);
+  const std::unique_ptr<std::uint8_t[]> block(new std::uint8_t[static_cast<std::size_t>(rowsPerBlock) * rowBytes]);
+  for (int first = 0; first < image.Height(); first += rowsPerBlock) {
+    const int count = std::min(rowsPerBlock, image.Height() - first);
+    if (l.kind == Kind::kRgb) {
+      RgbRows(image, first, count, block.get());
+    } else {
+      for (int i = 0; i < count; ++i) {
+        std::copy_n(image.Row(first + i), rowBytes, block.get() + static_cast<std::size_t>(i) * rowBytes);
       }
     }
-    if (!sink.Write({block.get(), used})) return false;
+    if (!sink.Write({block.get(), static_cast<std::size_t>(count) * rowBytes})) return false;
   }
   return true;
 }

@@ -24,6 +24,20 @@ TEST_P(RgbRows, GiveEachPixelsColourAtEveryWidth) {
   }
 }
 
+// A run of rows in one call, read bottom row first, lands top row first as RgbRow gives it.
+TEST_P(RgbRows, GiveARunOfRowsInOrder) {
+  constexpr int kWidth = 37, kHeight = 7;
+  auto picture = testing::PatternPicture(GetParam(), kWidth, kHeight);
+  const std::size_t rowBytes = 3 * kWidth;
+  for (auto [first, count] : {std::pair{0, kHeight}, std::pair{2, 4}, std::pair{6, 1}, std::pair{0, 1}}) {
+    std::vector<std::uint8_t> rgb(rowBytes * static_cast<std::size_t>(count));
+    tessellum::RgbRows(picture.image, first, count, rgb.data());  // not the fixture of that name
+    const auto from = picture.rgb.begin() + static_cast<std::ptrdiff_t>(rowBytes * first);
+    EXPECT_EQ(rgb, std::vector<std::uint8_t>(from, from + static_cast<std::ptrdiff_t>(rgb.size())))
+        << "rows " << first << " to " << first + count - 1;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Depths, RgbRows, ::testing::Values(1, 4, 8, 16, 24, 32));
 
 }  // namespace
