@@ -1,6 +1,9 @@
-// Our JPEG writer against libjpeg-turbo called directly, at the default quality: once on the very
-// 32-bit rows our writer gets (what the wrapper costs), once on the RGB rows of the decoded
-// reference (what the screen's pixel format costs on top).
+// Our JPEG writer against libjpeg-turbo called directly, at the default quality, all rows in one
+// call into a ready memory buffer, against two references:
+// - LibjpegBgrx: the very 32-bit bottom-up rows our writer gets, as JCS_EXT_BGRX (what our
+//   wrapper costs);
+// - LibjpegRgb: the top-down RGB rows of the decoded reference, as JCS_RGB (the plainest input
+//   libjpeg takes; what a screen's pixel format costs on top).
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -79,7 +82,7 @@ const bool registered = [] {
     const std::string screen = ScreenLabel(index);
     RegisterWriter("Jpeg/Ours/" + screen, index,
                    [](const Screen& s, BufferSink& sink) { return WriteJpeg(s.image, kQuality, sink); });
-    RegisterDirect("Jpeg/Libjpeg/" + screen, index, Bgrx);
+    RegisterDirect("Jpeg/LibjpegBgrx/" + screen, index, Bgrx);
     RegisterDirect("Jpeg/LibjpegRgb/" + screen, index, Rgb);
   }
   return true;

@@ -12,4 +12,10 @@ namespace tessellum {
 // as black; 16-bit pixels are 5-5-5 and each 5-bit level is spread over the whole 8-bit range.
 void RgbRow(const Image& image, int y, std::uint8_t* out);
 
+// Rows first to first + count - 1 into consecutive rows of out, the top one first, as RgbRow
+// gives them. They are read bottom row first: the image lies bottom-up, so that runs upwards
+// through memory, the way the processor fetches ahead by itself, and is the faster way through
+// a run of rows.
+void RgbRows(const Image& image, int first, int count, std::uint8_t* out);
+
 }  // namespace tessellum

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "output/byte_order.h"
@@ -18,7 +19,9 @@ constexpr char kSoftware[] = "tesselum.exe";  // 12 characters, written without 
 constexpr std::uint32_t kSoftwareSize = sizeof kSoftware - 1;
 constexpr std::uint32_t kRationalSize = 8;
 constexpr std::uint32_t kHeaderSize = 8;
-// Rows are handed to the sink in blocks of about this size rather than one by one.
+// Rows are converted into a block of about this size and handed to the sink block by block. Each
+// write to a file costs the system a fixed share besides the bytes, so blocks are large; much
+// larger would gain little and fall out of the processor's cache before the system copies them.
 constexpr std::size_t kBlockSize = 1024 * 1024;
 
 struct Entry {
@@ -183,18 +186,19 @@ std::vector<std::uint8_t> Tail(const Image& image, const Layout& l) {
 // Rows top first; true-colour rows as red, green, blue, packed rows as the image stores them.
 bool WriteRows(const Image& image, const Layout& l, ByteSink& sink) {
   const auto rowBytes = static_cast<std::size_t>(l.rowBytes);
-  const std::size_t rowsPerBlock = std::max<std::size_t>(1, kBlockSize / std::max<std::size_t>(1, rowBytes));
-  std::vector<std::uint8_t> block(rowsPerBlock * rowBytes);
-  for (int y = 0; y < image.Height();) {
-    std::size_t used = 0;
-    for (; y < image.Height() && used < block.size(); ++y, used += rowBytes) {
-      if (l.kind == Kind::kRgb) {
-        RgbRow(image, y, block.data() + used);
-      } else {
-        std::copy_n(image.Row(y), rowBytes, block.data() + used);
+  const int rowsPerBlock = static_cast<int>(std::max<std::size_t>(1, kBlockSize / std::max<std::size_t>(1, rowBytes)));
+  // Left uninitialised: every byte handed on is written first, and zeroing would cost a pass.
+  const std::unique_ptr<std::uint8_t[]> block(new std::uint8_t[static_cast<std::size_t>(rowsPerBlock) * rowBytes]);
+  for (int first = 0; first < image.Height(); first += rowsPerBlock) {
+    const int count = std::min(rowsPerBlock, image.Height() - first);
+    if (l.kind == Kind::kRgb) {
+      RgbRows(image, first, count, block.get());
+    } else {
+      for (int i = 0; i < count; ++i) {
+        std::copy_n(image.Row(first + i), rowBytes, block.get() + static_cast<std::size_t>(i) * rowBytes);
       }
     }
-    if (!sink.Write({block.data(), used})) return false;
+    if (!sink.Write({block.get(), static_cast<std::size_t>(count) * rowBytes})) return false;
   }
   return true;
 }

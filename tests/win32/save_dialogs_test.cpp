@@ -5,6 +5,7 @@
 #include <commdlg.h>
 #include <dlgs.h>
 
+#include "capture/picture_fit.h"
 #include "lang/win32/resource_strings.h"
 #include "modal_script.h"
 #include "output/save_flow.h"
@@ -88,7 +89,8 @@ std::vector<std::string> FilterTexts(HWND dialog) {
 TEST(PictureSaveDialog, OffersTheFourFormatsAndReturnsTheNameAndFilterChosen) {
   Folder folder;
   ui::Window owner;
-  WindowsPictureSaveDialog dialog(owner);
+  Image shot = Image::Allocate(8, 8, 32);
+  WindowsPictureSaveDialog dialog(owner, shot);
   std::vector<std::string> filters;
   LRESULT selected = -1;
   ModalScript script({[&](HWND d) {
@@ -111,7 +113,8 @@ TEST(PictureSaveDialog, AnExistingFileIsReturnedWithoutAQuestionAndCancelGivesNo
   Folder folder;
   folder.Put("old.bmp", "old");
   ui::Window owner;
-  WindowsPictureSaveDialog dialog(owner);
+  Image shot = Image::Allocate(8, 8, 32);
+  WindowsPictureSaveDialog dialog(owner, shot);
   {
     ModalScript script({[&](HWND d) { testing::SaveAs(d, folder.Path("old.bmp")); }});
     auto choice = dialog.Run(folder.Path("NoName"), 1);
@@ -121,6 +124,99 @@ TEST(PictureSaveDialog, AnExistingFileIsReturnedWithoutAQuestionAndCancelGivesNo
   }
   ModalScript script({[&](HWND d) { testing::Press(d, IDCANCEL); }});
   EXPECT_FALSE(dialog.Run(folder.Path("NoName"), 1).has_value());
+}
+
+HWND PreviewPane(HWND dialog) {
+  HWND found = nullptr;
+  EnumChildWindows(
+      dialog,
+      [](HWND window, LPARAM out) {
+        if (GetDlgCtrlID(window) != kSavePreviewControlId) return TRUE;
+        *reinterpret_cast<HWND*>(out) = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+RECT ScreenRect(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  return rect;
+}
+
+// A shot four times as wide as high: its left half red, its right half blue.
+Image RedAndBlueShot() {
+  Image shot = Image::Allocate(1600, 400, 32);
+  for (int y = 0; y < shot.Height(); ++y) {
+    std::uint8_t* row = shot.Row(y);
+    for (int x = 0; x < shot.Width(); ++x) {
+      row[4 * x] = x < 800 ? 0 : 255;  // blue, green, red
+      row[4 * x + 2] = x < 800 ? 255 : 0;
+    }
+  }
+  return shot;
+}
+
+// What the pane shows, read back from the screen: the colour in the middle of each half of the
+// fitted picture, and above and below it where the pane is empty.
+struct PaneLook {
+  RECT pane{};
+  RECT nameField{};
+  Rect picture{};
+  COLORREF left = 0, right = 0, above = 0, below = 0;
+};
+
+PaneLook LookAtPane(HWND dialog) {
+  PaneLook look;
+  HWND pane = PreviewPane(dialog);
+  if (!pane) return look;
+  look.pane = ScreenRect(pane);
+  look.nameField = ScreenRect(GetDlgItem(dialog, cmb13));
+  RECT client;
+  GetClientRect(pane, &client);
+  look.picture = FitPicture(1600, 400, client.right, client.bottom);
+  RedrawWindow(pane, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  HDC dc = GetDC(pane);
+  const Rect& p = look.picture;
+  const int middle = (p.top + p.bottom) / 2;
+  look.left = GetPixel(dc, p.left + (p.right - p.left) / 4, middle);
+  look.right = GetPixel(dc, p.left + 3 * (p.right - p.left) / 4, middle);
+  look.above = GetPixel(dc, client.right / 2, p.top / 2);
+  look.below = GetPixel(dc, client.right / 2, (p.bottom + client.bottom) / 2);
+  ReleaseDC(pane, dc);
+  return look;
+}
+
+TEST(PictureSaveDialog, ShowsTheShotScaledToFitBesideTheSystemsControls) {
+  Folder folder;
+  ui::Window owner;
+  Image shot = RedAndBlueShot();
+  WindowsPictureSaveDialog dialog(owner, shot);
+  PaneLook opened, widened;
+  ModalScript script({[&](HWND d) {
+    opened = LookAtPane(d);
+    // Wider and higher by the user's hand: the pane keeps to the right edge and grows downwards.
+    RECT bounds = ScreenRect(d);
+    SetWindowPos(d, nullptr, 0, 0, bounds.right - bounds.left + 200, bounds.bottom - bounds.top + 100,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    widened = LookAtPane(d);
+    testing::Press(d, IDCANCEL);
+  }});
+  EXPECT_FALSE(dialog.Run(folder.Path("NoName"), 1).has_value());
+
+  for (const PaneLook& look : {opened, widened}) {
+    ASSERT_GT(look.pane.right - look.pane.left, 100) << "a pane of a useful size";
+    ASSERT_GT(look.pane.bottom - look.pane.top, 100);
+    EXPECT_GE(look.pane.left, look.nameField.right) << "right of the file name, not over it";
+    ASSERT_GT(look.picture.top, 2) << "a pane higher than a quarter of its width leaves room above";
+    EXPECT_EQ(look.left, RGB(255, 0, 0));
+    EXPECT_EQ(look.right, RGB(0, 0, 255));
+    EXPECT_EQ(look.above, GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(look.below, GetSysColor(COLOR_BTNFACE));
+  }
+  EXPECT_EQ(widened.pane.right - opened.pane.right, 200);
+  EXPECT_EQ(widened.pane.bottom - opened.pane.bottom, 100);
 }
 
 // The rest of the program, as far as a manual save needs it: nothing happens there.
@@ -149,13 +245,13 @@ TEST(ManualSave, AReadOnlyFileIsReportedThenTheDialogOpensAgain) {
   WindowsFileSystem files;
   WindowsClock clock;
   WindowMessageBoxes boxes(owner);
-  WindowsPictureSaveDialog dialog(owner);
+  Image shot = Image::Allocate(8, 8, 32);
+  WindowsPictureSaveDialog dialog(owner, shot);
   QuietProgram program;
   Settings settings;
   settings.WorkMode = 0;
   settings.LastSavePath = folder.Path("NoName");
   settings.LastSaveFormat = 3;
-  Image shot = Image::Allocate(8, 8, 32);
   SaveFlow flow(settings, shot, strings,
                 SavePorts{files, clock, boxes, dialog, program, program, program, program, program, program});
 

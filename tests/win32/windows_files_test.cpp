@@ -43,7 +43,7 @@ class Folder {
   }
   std::string Read(const std::string& name) const {
     HANDLE file = CreateFileW(ui::Widen(Path(name)).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    std::string text(1 << 22, '\0');
+    std::string text(1 << 23, '\0');
     DWORD read = 0;
     ReadFile(file, text.data(), static_cast<DWORD>(text.size()), &read, nullptr);
     CloseHandle(file);
@@ -72,18 +72,24 @@ TEST(WindowsFiles, AFileAppearsUnderItsNameOnlyWhenComplete) {
   WindowsFileSystem files;
   auto file = files.CreateTemporaryFile(folder.Path("shot.png"));
   ASSERT_NE(file, nullptr);
-  // Small writes and one larger than the write buffer, in order.
+  // Small writes that are gathered, between blocks that go to the file directly (one larger
+  // than the write buffer, one just large enough, one just too small), all in order.
   const std::string big(3 << 20, 'x');
-  ASSERT_TRUE(file->Write(Bytes("head")));
-  ASSERT_TRUE(file->Write(Bytes(big)));
-  ASSERT_TRUE(file->Write(Bytes("tail")));
+  const std::string block(1 << 18, 'y');
+  const std::string smaller((1 << 18) - 1, 'z');
+  const std::string pieces[] = {"head", big, "a", block, block, "b", smaller, block, smaller, smaller, "tail"};
+  std::string whole;
+  for (const std::string& piece : pieces) {
+    ASSERT_TRUE(file->Write(Bytes(piece)));
+    whole += piece;
+  }
   EXPECT_FALSE(files.FileExists(folder.Path("shot.png")));
   EXPECT_EQ(folder.Names().size(), 1u) << "the temporary file lies in the target's folder";
 
   EXPECT_EQ(file->MoveTo(folder.Path("shot.png"), false), MoveResult::kMoved);
   file.reset();
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"shot.png"});
-  EXPECT_EQ(folder.Read("shot.png"), "head" + big + "tail");
+  EXPECT_EQ(folder.Read("shot.png"), whole);
 }
 
 TEST(WindowsFiles, WithoutReplaceATakenNameIsLeftAloneAndAnotherCanBeTried) {

@@ -255,7 +255,7 @@ class MainWindow : public ui::Window,
   IniProfileFiles iniFiles_;
 
   WindowsClock clock_;
-  WindowsPictureSaveDialog saveDialog_{*this};
+  WindowsPictureSaveDialog saveDialog_{*this, screenshot_};
   SaveFlow save_{settings_, screenshot_, strings_,
                  SavePorts{files_, clock_, settingsMessages_, saveDialog_, *this, *this, *this, *this, *this, *this}};
 };

@@ -1,9 +1,12 @@
 #include "output/win32/picture_save_dialog.h"
 
 #include <commdlg.h>
+#include <dlgs.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "capture/win32/preview_picture.h"
 #include "ui/text.h"
 
 namespace tessellum {
@@ -20,6 +23,125 @@ constexpr wchar_t kFilter[] =
 // Long paths fit: the dialog fails rather than cut a name that does not.
 constexpr std::size_t kNameCapacity = 32768;
 
+// The pane's width in dialog units; its height is that of the system's controls beside it.
+constexpr short kPaneWidth = 160;
+constexpr short kGap = 6;  // dialog units
+constexpr int kGapPixels = 8;
+
+// The dialog that the system's save dialog takes as a child: the area marked stc32 is where the
+// system puts its own controls, and the picture pane lies to the right of it. Built in memory,
+// as a dialog template laid out in WORDs, every item on a DWORD boundary.
+class PaneTemplate {
+ public:
+  PaneTemplate() {
+    Put(DS_3DLOOK | DS_CONTROL | WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS);
+    Put(0);  // extended style
+    words_.push_back(2);  // items
+    // No height of its own: the system adds the height of its controls.
+    words_.insert(words_.end(), {0, 0, static_cast<WORD>(kPaneWidth + 2 * kGap), 0});
+    words_.insert(words_.end(), {0, 0, 0});  // no menu, the default class, no title
+    // Laid out with no size: the system widens it to hold its own controls and moves what lies
+    // right of it along.
+    Item(stc32, 0, 0, 0, 0);
+    Item(kSavePreviewControlId, kGap, 0, kPaneWidth, 0);
+  }
+  const DLGTEMPLATE* Get() { return reinterpret_cast<const DLGTEMPLATE*>(Aligned()); }
+
+ private:
+  void Put(DWORD value) { words_.insert(words_.end(), {LOWORD(value), HIWORD(value)}); }
+  // A static control without text.
+  void Item(int id, short x, short y, short width, short height) {
+    if (words_.size() % 2) words_.push_back(0);
+    Put(WS_CHILD | WS_VISIBLE | SS_LEFT);
+    Put(0);
+    words_.insert(words_.end(), {static_cast<WORD>(x), static_cast<WORD>(y), static_cast<WORD>(width),
+                                 static_cast<WORD>(height), static_cast<WORD>(id)});
+    words_.insert(words_.end(), {0xFFFF, 0x0082, 0, 0});  // the static class, no text, no data
+  }
+  // The words in memory that starts on a DWORD boundary, as the system needs.
+  const DWORD* Aligned() {
+    dwords_.assign((words_.size() + 1) / 2, 0);
+    std::copy(words_.begin(), words_.end(), reinterpret_cast<WORD*>(dwords_.data()));
+    return dwords_.data();
+  }
+
+  std::vector<WORD> words_;
+  std::vector<DWORD> dwords_;
+};
+
+// What the hook needs, for as long as the dialog is open.
+struct Pane {
+  PreviewPicture picture;
+  const Image& shot;
+  // Once placed, the pane keeps its width and its distances from the right and bottom edges.
+  bool placed = false;
+  int width = 0;
+  int rightGap = 0;
+  int bottomGap = 0;
+};
+
+RECT ClientRectOf(HWND window) {
+  RECT rect{};
+  GetClientRect(window, &rect);
+  return rect;
+}
+
+// When the dialog opens: the room right of the system's controls, down to their bottom.
+void PlaceBesideControls(HWND child, Pane& pane) {
+  HWND control = GetDlgItem(child, kSavePreviewControlId);
+  HWND area = GetDlgItem(child, stc32);
+  if (!control || !area) return;
+  RECT standard;
+  GetWindowRect(area, &standard);
+  MapWindowPoints(nullptr, child, reinterpret_cast<POINT*>(&standard), 2);
+  const RECT client = ClientRectOf(child);
+  const int left = standard.right + kGapPixels;
+  const int top = standard.top + kGapPixels;
+  const int right = client.right - kGapPixels;
+  const int bottom = standard.bottom - kGapPixels;
+  if (right <= left || bottom <= top) return;
+  MoveWindow(control, left, top, right - left, bottom - top, TRUE);
+  pane.placed = true;
+  pane.width = right - left;
+  pane.rightGap = client.right - right;
+  pane.bottomGap = client.bottom - bottom;
+}
+
+// When the user resizes the dialog, the system stretches its own controls by the change in width;
+// the pane moves along by as much and takes the change in height.
+void FollowResize(HWND child, const Pane& pane) {
+  HWND control = GetDlgItem(child, kSavePreviewControlId);
+  if (!control || !pane.placed) return;
+  RECT bounds;
+  GetWindowRect(control, &bounds);
+  MapWindowPoints(nullptr, child, reinterpret_cast<POINT*>(&bounds), 2);
+  const RECT client = ClientRectOf(child);
+  const int left = client.right - pane.rightGap - pane.width;
+  const int bottom = client.bottom - pane.bottomGap;
+  if (bottom <= bounds.top) return;
+  MoveWindow(control, left, bounds.top, pane.width, bottom - bounds.top, TRUE);
+}
+
+// The hook of the child dialog: it only attaches the picture and keeps the pane in place.
+UINT_PTR CALLBACK PaneHook(HWND child, UINT message, WPARAM, LPARAM lParam) {
+  auto* pane = reinterpret_cast<Pane*>(GetWindowLongPtrW(child, DWLP_USER));
+  switch (message) {
+    case WM_INITDIALOG:
+      pane = reinterpret_cast<Pane*>(reinterpret_cast<const OPENFILENAMEW*>(lParam)->lCustData);
+      SetWindowLongPtrW(child, DWLP_USER, reinterpret_cast<LONG_PTR>(pane));
+      pane->picture.Attach(GetDlgItem(child, kSavePreviewControlId), pane->shot);
+      return TRUE;
+    case WM_SIZE:
+      if (pane) FollowResize(child, *pane);
+      return 0;
+    case WM_NOTIFY:
+      if (pane && reinterpret_cast<const NMHDR*>(lParam)->code == CDN_INITDONE) PlaceBesideControls(child, *pane);
+      return 0;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace
 
 std::optional<SaveDialogChoice> WindowsPictureSaveDialog::Run(const std::string& fileName, int filterIndex) {
@@ -27,13 +149,21 @@ std::optional<SaveDialogChoice> WindowsPictureSaveDialog::Run(const std::string&
   const std::wstring initial = ui::Widen(fileName);
   if (initial.size() < name.size()) std::copy(initial.begin(), initial.end(), name.begin());
 
+  PaneTemplate paneTemplate;
+  Pane pane{{}, shot_};
+
   OPENFILENAMEW dialog{sizeof dialog};
   dialog.hwndOwner = owner_.Handle();
   dialog.lpstrFilter = kFilter;
   dialog.nFilterIndex = static_cast<DWORD>(filterIndex);
   dialog.lpstrFile = name.data();
   dialog.nMaxFile = static_cast<DWORD>(name.size());
-  dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_ENABLESIZING;
+  dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_ENABLESIZING | OFN_ENABLEHOOK |
+                 OFN_ENABLETEMPLATEHANDLE;
+  // With a template handle the instance field carries the template itself.
+  dialog.hInstance = reinterpret_cast<HINSTANCE>(const_cast<DLGTEMPLATE*>(paneTemplate.Get()));
+  dialog.lpfnHook = PaneHook;
+  dialog.lCustData = reinterpret_cast<LPARAM>(&pane);
   if (!GetSaveFileNameW(&dialog)) return std::nullopt;
   return SaveDialogChoice{ui::Narrow(name.data()), static_cast<int>(dialog.nFilterIndex)};
 }

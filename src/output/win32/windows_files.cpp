@@ -9,8 +9,11 @@ namespace tessellum {
 
 namespace {
 
-// Small writes (the rows of a TIFF, the chunks of a PNG) are gathered into blocks of this size.
+// Small writes (headers, the chunks of a PNG) are gathered into blocks of this size.
 constexpr std::size_t kBufferSize = 1 << 20;
+// Writes at least this large (the blocks of TIFF rows, a BMP's pixels) go to the file as they are:
+// gathering them would only copy every byte once more.
+constexpr std::size_t kDirectWriteSize = kBufferSize / 4;
 
 // The folder part of a path as the temporary file's place: "C:\" keeps its backslash, a bare
 // name lies in the current directory.
@@ -35,8 +38,9 @@ class WindowsTemporaryFile : public TemporaryFile {
 
   bool Write(std::span<const std::uint8_t> bytes) override {
     if (failed_ || file_ == INVALID_HANDLE_VALUE) return false;
-    if (buffer_.size() + bytes.size() > kBufferSize && !Flush()) return false;
-    if (bytes.size() >= kBufferSize) return WriteThrough(bytes);
+    const bool direct = bytes.size() >= kDirectWriteSize;
+    if ((direct || buffer_.size() + bytes.size() > kBufferSize) && !Flush()) return false;
+    if (direct) return WriteThrough(bytes);
     buffer_.insert(buffer_.end(), bytes.begin(), bytes.end());
     return true;
   }
