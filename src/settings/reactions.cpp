@@ -83,10 +83,7 @@ void ReactToChange(const SettingField& field, const Settings& settings, Settings
 
 void ReactToUserChanges(const Settings& before, const Settings& after, SettingsView& view) {
   for (const SettingField& field : SettingsSchema()) {
-    const bool changed = field.Type() == ValueType::String
-                             ? StoredText(before, field) != StoredText(after, field)
-                             : StoredNumber(before, field) != StoredNumber(after, field);
-    if (changed) ReactToChange(field, after, view, ReadPhase::Import);
+    if (!SameValue(before, after, field)) ReactToChange(field, after, view, ReadPhase::Import);
   }
 }
 

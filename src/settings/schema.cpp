@@ -209,4 +209,9 @@ const std::string& StoredText(const Settings& settings, const SettingField& fiel
   return member ? settings.*(*member) : kNone;
 }
 
+bool SameValue(const Settings& a, const Settings& b, const SettingField& field) {
+  return field.Type() == ValueType::String ? StoredText(a, field) == StoredText(b, field)
+                                           : StoredNumber(a, field) == StoredNumber(b, field);
+}
+
 }  // namespace tessellum

@@ -72,4 +72,7 @@ std::int32_t StoredNumber(const Settings& settings, const SettingField& field);
 // The text to store for a string field.
 const std::string& StoredText(const Settings& settings, const SettingField& field);
 
+// Whether the field holds the same value in both records.
+bool SameValue(const Settings& a, const Settings& b, const SettingField& field);
+
 }  // namespace tessellum

@@ -236,7 +236,8 @@ TEST_F(MainWindowLifeTest, ClosingWritesChangesOnceAndTheWindowComesBackCentred)
 
   PostMessageW(main, WM_CLOSE, 0, 0);
   ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); }));
-  ASSERT_TRUE(WaitUntil([] { return registry::SettingsExist(); }));
+  // Every value but the five empty hotkeys, once the save has finished.
+  ASSERT_TRUE(WaitUntil([] { return registry::ValueNames().size() == 71; }));
   EXPECT_EQ(registry::ReadNumber(L"Left"), std::optional<DWORD>(5));  // the position before centring
   registry::DeleteSettings();
   PostMessageW(main, WM_CLOSE, 0, 0);  // hidden already, nothing changed

@@ -153,11 +153,20 @@ void MainWindow::CentreMainWindow() {
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void MainWindow::ReadPages() { ReadSettingsFromPages(settings_, frame_.Pages(), keyNames_); }
+void MainWindow::ReadPages() {
+  ReadSettingsFromPages(settings_, frame_.Pages(), keyNames_);
+  shownOnPages_ = settings_;
+}
 
-void MainWindow::ShowOnPages() {
+void MainWindow::ShowOnPages() { ShowOnPages(false); }
+
+void MainWindow::ShowOnPages(bool everything) {
+  // Only what changed since the pages were last read or written: a shot of a series must not wait
+  // for every control to be set again.
   showingOnPages_ = true;
-  ShowSettingsOnPages(settings_, frame_.Pages(), keyNames_);
+  const Settings* shown = everything || !shownOnPages_ ? nullptr : &*shownOnPages_;
+  ShowSettingsOnPages(settings_, frame_.Pages(), keyNames_, shown);
+  shownOnPages_ = settings_;
   showingOnPages_ = false;
   watermarkPage_.UpdateTextFormat();
 }
@@ -210,7 +219,7 @@ void MainWindow::TranslateProgramInterface() {
   frame_.Translate(strings_);
   // The lists whose items are texts get them here: at start-up the record's choices in them are
   // shown only now.
-  ShowOnPages();
+  ShowOnPages(true);
 }
 
 void MainWindow::ApplyHotkeyChoices() {

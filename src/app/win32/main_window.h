@@ -79,6 +79,7 @@ class MainWindow : public ui::Window,
   // the record around everything that reads or changes them.
   void ReadPages();
   void ShowOnPages();
+  void ShowOnPages(bool everything);
   // Ends a second start after handing its command line to the running instance.
   void CheckRunning(const std::vector<std::string>& arguments);
   void ShowMainWindow();
@@ -232,6 +233,8 @@ class MainWindow : public ui::Window,
   ui::MenuPictures menuPictures_;
 
   Settings settings_;
+  // The record as the page controls last showed it.
+  std::optional<Settings> shownOnPages_;
   StartupRequests requests_;
   std::vector<std::string> arguments_;
   AppFlags flags_;

@@ -29,8 +29,10 @@ class PageSet {
 // installed fonts (sorted) in the font list. Run once, before the first values are shown.
 void SetUpPageControls(const PageSet& pages, const std::vector<std::string>& sortedFonts);
 
-// Puts every setting into its control, as the control takes it.
-void ShowSettingsOnPages(const Settings& settings, const PageSet& pages, const KeyNames& keyNames);
+// Puts every setting into its control, as the control takes it; given what the controls show
+// already, only the settings that differ from it.
+void ShowSettingsOnPages(const Settings& settings, const PageSet& pages, const KeyNames& keyNames,
+                         const Settings* shown = nullptr);
 
 // Reads every setting back from its control.
 void ReadSettingsFromPages(Settings& settings, const PageSet& pages, const KeyNames& keyNames);
