@@ -16,54 +16,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace e2e;
 
-// A top-most window over the screen showing `picture` at 1:1.
-class PictureWindow {
- public:
-  explicit PictureWindow(const Picture& picture) {
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), picture.width, -picture.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    auto* pixels = static_cast<std::uint32_t*>(bits);
-    for (size_t i = 0; i < picture.pixels.size(); ++i) {
-      COLORREF c = picture.pixels[i];
-      pixels[i] = GetBValue(c) | GetGValue(c) << 8 | GetRValue(c) << 16;
-    }
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-      if (message != WM_PAINT) return DefWindowProcW(hwnd, message, wParam, lParam);
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd, &ps);
-      HDC memory = CreateCompatibleDC(dc);
-      HGDIOBJ previous = SelectObject(memory, reinterpret_cast<HBITMAP>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)));
-      RECT client;
-      GetClientRect(hwnd, &client);
-      BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
-      SelectObject(memory, previous);
-      DeleteDC(memory);
-      EndPaint(hwnd, &ps);
-      return 0;
-    };
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"TessellumBenchPicture";
-    RegisterClassW(&wc);
-    hwnd_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, wc.lpszClassName, L"picture", WS_POPUP, 0, 0,
-                            picture.width, picture.height, nullptr, nullptr, wc.hInstance, nullptr);
-    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(bitmap_));
-    ShowWindow(hwnd_, SW_SHOWNOACTIVATE);
-    UpdateWindow(hwnd_);
-    WaitUntil([] { return false; }, std::chrono::milliseconds(300));
-  }
-  ~PictureWindow() {
-    DestroyWindow(hwnd_);
-    DeleteObject(bitmap_);
-  }
-
- private:
-  HWND hwnd_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-};
-
 // The files in place: a file being written still has its temporary name.
 size_t CompleteFiles(const TempDirectory& folder) {
   size_t count = 0;
@@ -160,7 +112,7 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("cannot read %ls\n", argv[1]);
     return 1;
   }
-  PictureWindow window(*screen);
+  PatternWindow window(*screen);
   HotkeyToFile(L"PNG", 2, 15);
   HotkeyToFile(L"JPEG 85", 1, 15);
   SeriesCadence(100);

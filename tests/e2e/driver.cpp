@@ -515,7 +515,13 @@ COLORREF PatternWindow::ColourAt(int x, int y) {
 PatternWindow::PatternWindow()
     : PatternWindow(RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}) {}
 
-PatternWindow::PatternWindow(const RECT& area) {
+PatternWindow::PatternWindow(const RECT& area) { Show(area, ColourAt); }
+
+PatternWindow::PatternWindow(const Picture& picture) {
+  Show(RECT{0, 0, picture.width, picture.height}, [&](int x, int y) { return picture.At(x, y); });
+}
+
+void PatternWindow::Show(const RECT& area, const std::function<COLORREF(int, int)>& colourAt) {
   const int width = area.right - area.left;
   const int height = area.bottom - area.top;
 
@@ -527,7 +533,7 @@ PatternWindow::PatternWindow(const RECT& area) {
   auto* pixels = static_cast<std::uint32_t*>(bits);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      COLORREF c = ColourAt(area.left + x, area.top + y);
+      COLORREF c = colourAt(area.left + x, area.top + y);
       pixels[y * width + x] = GetBValue(c) | GetGValue(c) << 8 | GetRValue(c) << 16;
     }
   }

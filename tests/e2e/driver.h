@@ -151,6 +151,8 @@ class PatternWindow {
  public:
   PatternWindow();
   explicit PatternWindow(const RECT& area);
+  // Shows a picture instead, at the top-left corner of the screen.
+  explicit PatternWindow(const Picture& picture);
   ~PatternWindow();
   PatternWindow(const PatternWindow&) = delete;
   PatternWindow& operator=(const PatternWindow&) = delete;
@@ -158,6 +160,8 @@ class PatternWindow {
   HWND Handle() const { return hwnd_; }
 
  private:
+  void Show(const RECT& area, const std::function<COLORREF(int, int)>& colourAt);
+
   HWND hwnd_ = nullptr;
   HBITMAP pattern_ = nullptr;
 };
