@@ -75,7 +75,13 @@ target_include_directories(e2e_tests PRIVATE resources)
 target_compile_definitions(e2e_tests PRIVATE UNICODE _UNICODE NOMINMAX)
 # The system's image codecs read back the pictures the program wrote.
 target_link_libraries(e2e_tests PRIVATE GTest::gtest GTest::gtest_main ${TESSELLUM_WIN32_LIBS} windowscodecs)
-add_dependencies(e2e_tests tessellum)
+add_dependencies(e2e_tests tessellum record_arguments)
+# What the after-save action starts in the scenarios: it writes down the arguments it was given.
+add_executable(record_arguments WIN32 tests/e2e/helpers/record_arguments.cpp)
+target_compile_options(record_arguments PRIVATE ${TESSELLUM_WARNINGS})
+target_compile_definitions(record_arguments PRIVATE UNICODE _UNICODE)
+target_link_options(record_arguments PRIVATE ${TESSELLUM_STATIC_LINK} -municode)
+target_link_libraries(record_arguments PRIVATE shell32)
 add_test(NAME e2e_tests COMMAND e2e_tests)
 
 # A disk that runs full, mapped as drive T: for the end-to-end tests while they run.

@@ -1,6 +1,5 @@
 #include "notify/win32/sound_player.h"
 
-#include <windows.h>
 #include <mmsystem.h>
 
 #include "ui/text.h"
@@ -12,23 +11,29 @@ bool WindowsSoundFiles::FileExists(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-void PlaySoundPlan(const SoundPlan& plan) {
+SoundCalls SystemSoundCalls() {
+  return {[](UINT type) { return MessageBeep(type); },
+          [](DWORD frequency, DWORD duration) { return Beep(frequency, duration); },
+          // The results are ignored: a busy device or a broken file only means no sound.
+          [](const wchar_t* command) { mciSendStringW(command, nullptr, 0, nullptr); }};
+}
+
+void PlaySoundPlan(const SoundPlan& plan, const SoundCalls& calls) {
   switch (plan.kind) {
     case SoundPlan::kSilent:
       return;
     case SoundPlan::kDefaultSound:
-      MessageBeep(MB_OK);
+      calls.messageBeep(MB_OK);
       return;
     case SoundPlan::kAudioFile:
-      // The results are ignored: a busy device or a broken file only means no sound.
       for (const std::string& command : MediaCommands(plan.file)) {
-        mciSendStringW(ui::Widen(command).c_str(), nullptr, 0, nullptr);
+        calls.mediaCommand(ui::Widen(command).c_str());
       }
       return;
     case SoundPlan::kSpeaker:
       for (const Tone& tone : plan.tones) {
-        if (!Beep(static_cast<DWORD>(tone.frequency), static_cast<DWORD>(tone.duration))) {
-          MessageBeep(MB_OK);
+        if (!calls.beep(static_cast<DWORD>(tone.frequency), static_cast<DWORD>(tone.duration))) {
+          calls.messageBeep(MB_OK);
           return;
         }
       }

@@ -1,0 +1,151 @@
+// What the program hands a saved shot to: the user's command with the path filled in, and the
+// folder opened through the shell. A helper program built with the tests stands in for the programs
+// started, and writes down the arguments it received.
+#include <gtest/gtest.h>
+
+#include "driver.h"
+
+namespace e2e {
+namespace {
+
+constexpr wchar_t kRecordVariable[] = L"TESSELLUM_RECORD_ARGUMENTS";
+
+std::wstring ProgramDirectory() {
+  const std::wstring program = ProgramPath();
+  return program.substr(0, program.find_last_of(L'\\'));
+}
+
+std::wstring Helper() { return ProgramDirectory() + L"\\record_arguments.exe"; }
+
+// One-shot autosave runs whose shots land in a folder with a blank in its name, and whose started
+// programs record their arguments in this scenario's own file.
+class AfterSave : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registry::DeleteSettings();
+    CreateDirectoryW(shots_.c_str(), nullptr);
+    registry::WriteNumber(L"WorkMode", 1);
+    registry::WriteText(L"DirAutosave", shots_);
+    registry::WriteText(L"NameAutosave", L"Shot-");
+    registry::WriteNumber(L"NumberAutosave", 7);
+    registry::WriteNumber(L"FNameFormatAutosave", 2);
+    registry::WriteNumber(L"GraphFormatAutosave", 0);
+    registry::WriteNumber(L"ExecuteAfterSaving", 1);
+    // The program passes its environment on to what it starts.
+    SetEnvironmentVariableW(kRecordVariable, record_.c_str());
+  }
+  void TearDown() override {
+    SetEnvironmentVariableW(kRecordVariable, nullptr);
+    registry::DeleteSettings();
+    for (const auto& file : FilesIn(shots_)) DeleteFileW((shots_ + L"\\" + file).c_str());
+    RemoveDirectoryW(shots_.c_str());
+  }
+
+  // Takes a shot, and waits for the started program's record when one is expected.
+  std::optional<std::vector<std::wstring>> ShootAndRecord(bool expectRun) {
+    Program program(L"/screenshot_full");
+    EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
+    EXPECT_EQ(FilesIn(shots_), std::vector<std::wstring>{L"Shot-7.bmp"});
+    if (expectRun) {
+      WaitUntil([&] { return GetFileAttributesW(record_.c_str()) != INVALID_FILE_ATTRIBUTES; });
+    } else {
+      WaitUntil([] { return false; }, 2s);  // time enough for a program that should not start
+    }
+    if (GetFileAttributesW(record_.c_str()) == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+    const auto bytes = ReadFileBytes(record_);
+    std::wstring text(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t));
+    std::vector<std::wstring> arguments;
+    for (size_t start = 0, end; (end = text.find(L'\n', start)) != std::wstring::npos; start = end + 1) {
+      arguments.push_back(text.substr(start, end - start));
+    }
+    return arguments;
+  }
+
+  std::wstring SavedPath() const { return shots_ + L"\\Shot-7.bmp"; }
+
+  TempDirectory folder_;
+  const std::wstring shots_ = folder_.Path() + L"\\My Shots";
+  const std::wstring record_ = folder_.Path() + L"\\arguments.txt";
+};
+
+struct CommandCase {
+  const char* what;
+  std::wstring command;
+  bool runs;
+  // The arguments from the saved path: the path whole, or split at its blank.
+  enum { kWholePath, kSplitPath, kNone } arguments;
+};
+
+class AfterSaveCommand : public AfterSave, public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(AfterSaveCommand, StartsTheProgramWithTheArgumentsTheRulesGive) {
+  registry::WriteNumber(L"ExecuteMode", 3);
+  registry::WriteText(L"ExecuteCommand", GetParam().command);
+  auto recorded = ShootAndRecord(GetParam().runs);
+  if (!GetParam().runs) {
+    EXPECT_FALSE(recorded.has_value()) << "a program was started";
+    return;
+  }
+  ASSERT_TRUE(recorded.has_value()) << "the program did not start";
+  const std::wstring path = SavedPath();
+  const size_t blank = path.find(L' ');
+  switch (GetParam().arguments) {
+    case CommandCase::kWholePath:
+      EXPECT_EQ(*recorded, std::vector<std::wstring>{path});
+      break;
+    case CommandCase::kSplitPath:
+      EXPECT_EQ(*recorded, (std::vector<std::wstring>{path.substr(0, blank), path.substr(blank + 1)}));
+      break;
+    case CommandCase::kNone:
+      EXPECT_EQ(*recorded, std::vector<std::wstring>{});
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    E2e, AfterSaveCommand,
+    ::testing::Values(
+        CommandCase{"QuotedProgramAndPath", L"\"" + Helper() + L"\" \"%FILENAME%\"", true, CommandCase::kWholePath},
+        CommandCase{"VariablesInAnyCase", L"%AppDir%\\record_arguments.exe \"%filename%\"", true,
+                    CommandCase::kWholePath},
+        CommandCase{"UnquotedPathSplitsAtItsBlank", L"%APPDIR%\\record_arguments.exe %FILENAME%", true,
+                    CommandCase::kSplitPath},
+        CommandCase{"BlanksAroundTheCommandAreDropped", L"   \"" + Helper() + L"\"   ", true, CommandCase::kNone},
+        // The shell reads an opening quote without its partner to the end of the line.
+        CommandCase{"UnclosedQuoteInTheParameters", L"\"" + Helper() + L"\" \"%FILENAME%", true,
+                    CommandCase::kWholePath},
+        CommandCase{"QuotedProgramNeverClosed", L"\"" + Helper() + L" \"%FILENAME%", false, CommandCase::kNone},
+        CommandCase{"OnlyAnOpeningQuote", L"\"%APPDIR%\\record_arguments.exe", false, CommandCase::kNone}),
+    [](const ::testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.what); });
+
+// The shell's folder windows showing a folder of this name, of any program.
+std::vector<HWND> FolderWindows(const std::wstring& name) {
+  std::vector<HWND> found;
+  for (HWND window = FindWindowExW(nullptr, nullptr, L"ExplorerWClass", nullptr); window;
+       window = FindWindowExW(nullptr, window, L"ExplorerWClass", nullptr)) {
+    if (WindowText(window) == name) found.push_back(window);
+  }
+  return found;
+}
+
+TEST_F(AfterSave, OpeningTheFolderShowsTheFolderOfTheSavedFile) {
+  registry::WriteNumber(L"ExecuteMode", 0);
+  ASSERT_TRUE(FolderWindows(L"My Shots").empty());
+  Program program(L"/screenshot_full");
+  EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
+  EXPECT_EQ(FilesIn(shots_), std::vector<std::wstring>{L"Shot-7.bmp"});
+  // Wine's shell shows a folder in a window of its own, titled with the folder's name.
+  EXPECT_TRUE(WaitUntil([] { return !FolderWindows(L"My Shots").empty(); }));
+  for (HWND window : FolderWindows(L"My Shots")) PostMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(WaitUntil([] { return FolderWindows(L"My Shots").empty(); }));
+}
+
+TEST_F(AfterSave, NothingRunsWhenTheActionIsOff) {
+  registry::WriteNumber(L"ExecuteAfterSaving", 0);
+  registry::WriteNumber(L"ExecuteMode", 3);
+  registry::WriteText(L"ExecuteCommand", L"\"" + Helper() + L"\" \"%FILENAME%\"");
+  EXPECT_FALSE(ShootAndRecord(false).has_value());
+}
+
+}  // namespace
+}  // namespace e2e
