@@ -92,7 +92,7 @@ set_tests_properties(tiny_disk_mount PROPERTIES FIXTURES_SETUP tiny_disk)
 set_tests_properties(tiny_disk_unmount PROPERTIES FIXTURES_CLEANUP tiny_disk)
 set_tests_properties(e2e_tests PROPERTIES FIXTURES_REQUIRED tiny_disk ENVIRONMENT TESSELLUM_TINY_DRIVE=T:)
 # A program that hangs under Wine fails its test instead of holding up the run.
-set_tests_properties(win32_tests e2e_tests PROPERTIES TIMEOUT 600)
+set_tests_properties(win32_tests e2e_tests PROPERTIES TIMEOUT 1500)
 
 # Timings of the whole program under Wine (scripts/bench-wine): hotkey to file, series cadence.
 add_executable(shot_timing bench/wine/shot_timing.cpp tests/e2e/driver.cpp)

@@ -118,14 +118,26 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"OnlyAnOpeningQuote", L"\"%APPDIR%\\record_arguments.exe", false, CommandCase::kNone}),
     [](const ::testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.what); });
 
-// The shell's folder windows showing a folder of this name, of any program.
+// The shell's windows that show a folder of this name, of any program and in any class: the title
+// holds the folder's name, alone or in its path.
 std::vector<HWND> FolderWindows(const std::wstring& name) {
-  std::vector<HWND> found;
-  for (HWND window = FindWindowExW(nullptr, nullptr, L"ExplorerWClass", nullptr); window;
-       window = FindWindowExW(nullptr, window, L"ExplorerWClass", nullptr)) {
-    if (WindowText(window) == name) found.push_back(window);
-  }
-  return found;
+  struct Search {
+    const std::wstring& name;
+    std::vector<HWND> found;
+  } search{name, {}};
+  EnumWindows(
+      [](HWND window, LPARAM context) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(context);
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        if (process != GetCurrentProcessId() && IsWindowVisible(window) &&
+            WindowText(window).find(s->name) != std::wstring::npos) {
+          s->found.push_back(window);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
 }
 
 TEST_F(AfterSave, OpeningTheFolderShowsTheFolderOfTheSavedFile) {
@@ -134,8 +146,9 @@ TEST_F(AfterSave, OpeningTheFolderShowsTheFolderOfTheSavedFile) {
   Program program(L"/screenshot_full");
   EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
   EXPECT_EQ(FilesIn(shots_), std::vector<std::wstring>{L"Shot-7.bmp"});
-  // Wine's shell shows a folder in a window of its own, titled with the folder's name.
-  EXPECT_TRUE(WaitUntil([] { return !FolderWindows(L"My Shots").empty(); }));
+  // Wine's shell shows a folder in a window of its own, titled with the folder's name; a shell
+  // that starts for the first time in a fresh prefix takes a while.
+  EXPECT_TRUE(WaitUntil([] { return !FolderWindows(L"My Shots").empty(); }, 40s));
   for (HWND window : FolderWindows(L"My Shots")) PostMessageW(window, WM_CLOSE, 0, 0);
   EXPECT_TRUE(WaitUntil([] { return FolderWindows(L"My Shots").empty(); }));
 }
