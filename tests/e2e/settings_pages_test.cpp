@@ -173,8 +173,13 @@ TEST_F(SettingsPagesTest, ExportedSettingsComeBackByImport) {
   const std::wstring path = folder.Path() + L"\\mine.INI";
   ChooseFile(dialog, path);
   const std::wstring written = folder.Path() + L"\\mine.ini";
-  ASSERT_TRUE(WaitUntil([&] { return FileText(written).find("WorkMode=2") != std::string::npos; }));
-  EXPECT_NE(FileText(written).find("[Tessellum Settings]"), std::string::npos);
+  // Every value is its own profile write, which rewrites the file; so both parts are looked for
+  // in one reading of it.
+  EXPECT_TRUE(WaitUntil([&] {
+    const std::string text = FileText(written);
+    return text.find("[Tessellum Settings]") != std::string::npos &&
+           text.find("WorkMode=2") != std::string::npos;
+  }));
 
   ClickPageButton(main, IDC_RADIOGROUP1_3);
   ASSERT_TRUE(Checked(main, IDC_RADIOGROUP1_3));
