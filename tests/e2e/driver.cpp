@@ -402,6 +402,15 @@ std::optional<std::wstring> ReadRunValue() {
 
 void DeleteRunValue() { RegDeleteKeyValueW(HKEY_CURRENT_USER, kRunKey, L"Tessellum"); }
 
+void WriteRedCornerInscription() {
+  WriteNumber(L"InscriptionEnabled", 1);
+  WriteText(L"InscriptionText", L"   Tessellum");
+  WriteNumber(L"InscriptionCoordinates", 0);
+  WriteNumber(L"InsX", 0);
+  WriteNumber(L"InsY", 0);
+  WriteNumber(L"InscriptionBackGroundColor", RGB(255, 0, 0));
+}
+
 }  // namespace registry
 
 TempDirectory::TempDirectory() {

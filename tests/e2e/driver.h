@@ -107,6 +107,10 @@ bool SettingsExist();
 void WriteRunValue(const std::wstring& value);
 std::optional<std::wstring> ReadRunValue();
 void DeleteRunValue();
+
+// An enabled inscription of three leading blanks and a word at the top-left corner, on a red
+// background: the shot's corner pixels are red where the inscription stands.
+void WriteRedCornerInscription();
 }  // namespace registry
 
 // A fresh, empty directory under the temporary folder, removed with its files at the end.

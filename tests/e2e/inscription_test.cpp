@@ -173,12 +173,7 @@ TEST_F(InscriptionTest, AnEnabledInscriptionStandsOnTheSavedShot) {
   registry::WriteNumber(L"WorkMode", 1);
   registry::WriteText(L"DirAutosave", folder.Path());
   registry::WriteNumber(L"GraphFormatAutosave", 0);
-  registry::WriteNumber(L"InscriptionEnabled", 1);
-  registry::WriteText(L"InscriptionText", L"   Tessellum");
-  registry::WriteNumber(L"InscriptionCoordinates", 0);
-  registry::WriteNumber(L"InsX", 0);
-  registry::WriteNumber(L"InsY", 0);
-  registry::WriteNumber(L"InscriptionBackGroundColor", RGB(255, 0, 0));
+  registry::WriteRedCornerInscription();
   PatternWindow screen;
 
   Program program(L"/screenshot_full");

@@ -208,12 +208,7 @@ namespace {
 
 TEST_F(WorkModesTest, TheClipboardGetsTheShotWithItsInscription) {
   registry::WriteNumber(L"WorkMode", 3);
-  registry::WriteNumber(L"InscriptionEnabled", 1);
-  registry::WriteText(L"InscriptionText", L"   Tessellum");
-  registry::WriteNumber(L"InscriptionCoordinates", 0);
-  registry::WriteNumber(L"InsX", 0);
-  registry::WriteNumber(L"InsY", 0);
-  registry::WriteNumber(L"InscriptionBackGroundColor", RGB(255, 0, 0));
+  registry::WriteRedCornerInscription();
   PatternWindow screen;
   ClearClipboard();
   Program program(L"/screenshot_full");

@@ -276,7 +276,7 @@ bool MainWindow::PreviewOrOverlayVisible() { return viewer_.Visible() || overlay
 
 void MainWindow::HidePreviewWindow() { viewer_.Close(); }
 
-bool MainWindow::MainWindowVisible() { return IsWindowVisible(Handle()) != FALSE; }
+bool MainWindow::MainWindowVisible() { return Visible(); }
 
 void MainWindow::HideMainWindow() { ShowWindow(Handle(), SW_HIDE); }
 
@@ -820,7 +820,7 @@ void MainWindow::EndSave() { save_.EndSave(); }
 
 void MainWindow::BringToForeground() { SetForegroundWindow(Handle()); }
 
-bool MainWindow::Visible() { return IsWindowVisible(Handle()); }
+bool MainWindow::Visible() { return IsWindowVisible(Handle()) != FALSE; }
 
 bool MainWindow::SettingsPageShown() { return settingsPageShown_; }
 
