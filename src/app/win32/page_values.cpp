@@ -69,14 +69,14 @@ ShortCut ShortCutOf(LRESULT controlValue) {
 HWND PageSet::Control(int id) const {
   for (SettingsPage* page : pages_) {
     if (!page) continue;
-    if (HWND control = GetDlgItem(page->Handle(), id)) return control;
+    if (HWND control = page->Control(id)) return control;
   }
   return nullptr;
 }
 
 SettingsPage* PageSet::PageOf(int id) const {
   for (SettingsPage* page : pages_) {
-    if (page && GetDlgItem(page->Handle(), id)) return page;
+    if (page && page->Control(id)) return page;
   }
   return nullptr;
 }

@@ -56,8 +56,17 @@ void SettingsPage::SetLabelColour(int controlId, COLORREF colour) {
   if (HWND label = GetDlgItem(Handle(), controlId)) InvalidateRect(label, nullptr, TRUE);
 }
 
+HWND SettingsPage::Control(int controlId) const {
+  auto found = controls_.find(controlId);
+  return found == controls_.end() ? nullptr : found->second;
+}
+
 void SettingsPage::OnInitDialog() {
   HWND dialog = Handle();
+  // The pages make all their controls from their templates, so the index is complete from here on.
+  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    controls_.emplace(GetDlgCtrlID(child), child);
+  }
   if (GetDlgItem(dialog, IDC_LABEL2)) SetLabelColour(IDC_LABEL2, kWarningColour);
   LOGFONTW base{};
   GetObjectW(reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0)), sizeof base, &base);

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <map>
+#include <unordered_map>
 
 #include "ui/window.h"
 
@@ -27,6 +28,11 @@ class SettingsPage : public ui::Dialog {
   void SetSwatchColour(int controlId, COLORREF colour);
   COLORREF SwatchColour(int controlId) const;
 
+  // The page's control with this id, or null. Looked up in an index of the template's controls:
+  // a search among the windows costs a round trip to the window system each time, and reading or
+  // showing the settings looks up every control.
+  HWND Control(int controlId) const;
+
  protected:
   INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -36,6 +42,7 @@ class SettingsPage : public ui::Dialog {
   // The language list draws each item with its language's picture before the name.
   void DrawLanguageItem(const DRAWITEMSTRUCT& item) const;
 
+  std::unordered_map<int, HWND> controls_;
   std::map<int, HFONT> styleFonts_;  // by control id
   std::map<int, COLORREF> labelColours_;
   std::map<int, COLORREF> swatches_;
