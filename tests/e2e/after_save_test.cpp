@@ -1,5 +1,5 @@
-// What the program hands a saved shot to: the user's command with the path filled in, and the
-// folder opened through the shell. A helper program built with the tests stands in for the programs
+// What the program hands a saved shot to: the user's command with the path filled in, the file
+// opened by the program of its kind, and the folder opened through the shell. A helper program built with the tests stands in for the programs
 // started, and writes down the arguments it received.
 #include <gtest/gtest.h>
 
@@ -151,6 +151,37 @@ TEST_F(AfterSave, OpeningTheFolderShowsTheFolderOfTheSavedFile) {
   EXPECT_TRUE(WaitUntil([] { return !FolderWindows(L"My Shots").empty(); }, 40s));
   for (HWND window : FolderWindows(L"My Shots")) PostMessageW(window, WM_CLOSE, 0, 0);
   EXPECT_TRUE(WaitUntil([] { return FolderWindows(L"My Shots").empty(); }));
+}
+
+// A program for pictures of a kind: an extension tied to a program identifier whose open command
+// starts the helper, among the classes the shell reads, removed again at the end. A fresh prefix
+// ties no program to pictures.
+class FileAssociation {
+ public:
+  FileAssociation(const wchar_t* extension, const std::wstring& command) : extension_(extension) {
+    RegSetKeyValueW(HKEY_CLASSES_ROOT, extension_.c_str(), nullptr, REG_SZ, kProgramId,
+                    static_cast<DWORD>((wcslen(kProgramId) + 1) * sizeof(wchar_t)));
+    RegSetKeyValueW(HKEY_CLASSES_ROOT, (std::wstring(kProgramId) + L"\\shell\\open\\command").c_str(), nullptr,
+                    REG_SZ, command.c_str(), static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
+  }
+  ~FileAssociation() {
+    RegDeleteTreeW(HKEY_CLASSES_ROOT, extension_.c_str());
+    RegDeleteTreeW(HKEY_CLASSES_ROOT, kProgramId);
+  }
+  FileAssociation(const FileAssociation&) = delete;
+  FileAssociation& operator=(const FileAssociation&) = delete;
+
+ private:
+  static constexpr wchar_t kProgramId[] = L"Tessellum.TestPicture";
+  std::wstring extension_;
+};
+
+TEST_F(AfterSave, OpeningTheFileStartsTheProgramOfItsKind) {
+  registry::WriteNumber(L"ExecuteMode", 1);
+  FileAssociation association(L".bmp", L"\"" + Helper() + L"\" \"%1\"");
+  auto recorded = ShootAndRecord(true);
+  ASSERT_TRUE(recorded.has_value()) << "the picture's program did not start";
+  EXPECT_EQ(*recorded, std::vector<std::wstring>{SavedPath()});
 }
 
 TEST_F(AfterSave, NothingRunsWhenTheActionIsOff) {
