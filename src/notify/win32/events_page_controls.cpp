@@ -1,10 +1,10 @@
 #include "notify/win32/events_page_controls.h"
 
 #include "notify/events_page.h"
-#include "notify/win32/audio_file_dialog.h"
 #include "notify/win32/shell_runner.h"
 #include "output/win32/windows_files.h"
 #include "page_ids.h"
+#include "ui/file_dialog.h"
 #include "ui/text.h"
 
 namespace tessellum {
@@ -46,7 +46,10 @@ void EventsPageControls::Attach(HWND page, HWND owner, const Strings& strings, S
   readSettings_ = std::move(readSettings);
   oneShot_ = std::move(oneShot);
   programDirectory_ = WindowsFileSystem().ProgramDirectory();
-  actions_.chooseAudioFile = [owner](const std::string& filter) { return ChooseAudioFile(owner, filter); };
+  // A path that does not exist is taken as typed: playing it falls back to the system's sound.
+  actions_.chooseAudioFile = [owner](const std::string& filter) {
+    return ui::ChooseFile(owner, filter, {}, ui::FileDialogKind::Open);
+  };
   actions_.playSound = [](const SoundPlan& plan) { PlaySoundPlan(plan); };
   actions_.run = [owner](const ShellRequest& request) { RunShellRequest(owner, request); };
 }

@@ -16,8 +16,6 @@ class WindowsExchangeDialogs : public ExchangeDialogs {
   std::optional<std::string> ChooseImportFile() override;
 
  private:
-  std::optional<std::string> Run(bool save, const std::string& fileName);
-
   HWND owner_;
   const Strings& strings_;
 };
