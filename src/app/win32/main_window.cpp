@@ -2,6 +2,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <array>
+
 #include "app/single_instance.h"
 #include "output/field_filters.h"
 #include "output/quality.h"
@@ -37,6 +40,10 @@ constexpr int kClientWidth = 481;
 // Posted to repaint the controls after the keyboard cues changed.
 constexpr UINT kRepaintControlsMessage = WM_APP + 1;
 constexpr int kClientHeight = 325;
+// The hotkey editors of the Hotkeys page, hotkey 1 first.
+constexpr std::array<int, 5> kHotkeyEditors = {IDC_HOTKEY1, IDC_HOTKEY2, IDC_HOTKEY3, IDC_HOTKEY4, IDC_HOTKEY5};
+
+bool IsHotkeyEditor(int id) { return std::find(kHotkeyEditors.begin(), kHotkeyEditors.end(), id) != kHotkeyEditors.end(); }
 
 std::wstring ProgramPath() {
   wchar_t path[MAX_PATH] = {};
@@ -224,9 +231,8 @@ void MainWindow::TranslateProgramInterface() {
 
 void MainWindow::ApplyHotkeyChoices() {
   const PageSet pages = frame_.Pages();
-  const int editors[5] = {IDC_HOTKEY1, IDC_HOTKEY2, IDC_HOTKEY3, IDC_HOTKEY4, IDC_HOTKEY5};
   for (int hotkey = 1; hotkey <= 5; ++hotkey) {
-    EnableWindow(pages.Control(editors[hotkey - 1]), HotkeyEditorEnabled(HotkeyMode(settings_, hotkey)));
+    EnableWindow(pages.Control(kHotkeyEditors[hotkey - 1]), HotkeyEditorEnabled(HotkeyMode(settings_, hotkey)));
   }
   ApplyTrayLock(TrayLockAtStartUp(settings_));
 }
@@ -373,8 +379,7 @@ void MainWindow::OnHotkeyChoice(int hotkey) {
   const int mode = HotkeyMode(settings_, hotkey);
   const ChoiceReaction reaction =
       ReactToHotkeyChoice(hotkey, mode, UserHotkeyText(settings_, hotkey).empty());
-  const int editors[5] = {IDC_HOTKEY1, IDC_HOTKEY2, IDC_HOTKEY3, IDC_HOTKEY4, IDC_HOTKEY5};
-  EnableWindow(frame_.Pages().Control(editors[hotkey - 1]), reaction.editorEnabled);
+  EnableWindow(frame_.Pages().Control(kHotkeyEditors[hotkey - 1]), reaction.editorEnabled);
   ApplyTrayLock(reaction.tray);
   if (reaction.reregister) {
     RegHotKeys(false);
@@ -399,14 +404,6 @@ void MainWindow::ImportSettings() {
   tessellum::ImportSettings(settings_, ports, dialogs, iniFiles_);
   ShowOnPages();
 }
-
-namespace {
-
-bool IsHotkeyEditor(int id) {
-  return id == IDC_HOTKEY1 || id == IDC_HOTKEY2 || id == IDC_HOTKEY3 || id == IDC_HOTKEY4 || id == IDC_HOTKEY5;
-}
-
-}  // namespace
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -667,7 +664,7 @@ void MainWindow::HotKeyMessage(WPARAM identifier) {
   // A combination typed into a hotkey editor is being chosen, not used.
   if (IsWindowVisible(Handle()) && frame_.ActiveTab() == 2) {
     HWND focus = GetFocus();
-    for (int editor : {IDC_HOTKEY1, IDC_HOTKEY2, IDC_HOTKEY3, IDC_HOTKEY4, IDC_HOTKEY5}) {
+    for (int editor : kHotkeyEditors) {
       if (focus && focus == frame_.Pages().Control(editor)) return;
     }
   }
