@@ -40,6 +40,8 @@
 #define WM_PAGECOMMAND 0x8002  // WM_APP + 2
 // The notification code a page sends with WM_PAGECOMMAND when one of its sliders moved.
 #define PAGE_TRACKBAR_MOVED 0x7F01
+// The notification code a page sends with WM_PAGECOMMAND when the user chose a swatch's colour.
+#define PAGE_SWATCH_CHOSEN 0x7F02
 
 // Window classes, which the end-to-end tests look windows up by.
 #define TESSELLUM_MAIN_WINDOW_CLASS L"TessellumMainWindow"

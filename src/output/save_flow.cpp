@@ -157,8 +157,7 @@ bool SaveFlow::RenameInForce() const {
 
 void SaveFlow::Succeeded(const std::string& path) {
   ports_.sound.PlaySoundAfterSave();
-  // A series hands on only its last file, and only when it stopped by itself.
-  if (settings_.WorkMode != 2 || ports_.series.Counter() == settings_.QuantityOfScreenshots + 1) {
+  if (ports_.series.AfterSaveActionDue()) {
     ports_.afterSave.ExecuteAfterSave(path);
   }
   EndSave();

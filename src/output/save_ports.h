@@ -46,8 +46,9 @@ class SeriesState {
   virtual bool TimerEnabled() = 0;
   // Ends the series silently: no beep, no priority change.
   virtual void DisableTimer() = 0;
-  // `SeriesCounter`.
-  virtual int Counter() = 0;
+  // Whether a save now is followed by the after-save action: in a series only the last shot of
+  // one that stops by its count hands its file on.
+  virtual bool AfterSaveActionDue() = 0;
 };
 
 // The run of the program.

@@ -1,5 +1,5 @@
-// Process priority management: raising to the chosen class and restoring Normal, the enabling of
-// the priority controls, and the moments at which the priority changes.
+// Process priority management: raising to the chosen class and restoring Normal, and the enabling
+// of the priority controls.
 #pragma once
 
 #include <cstdint>
@@ -29,24 +29,5 @@ void PriorityChange(bool raise, const Settings& settings, ProcessPriority& prior
 
 // The priority controls are enabled exactly while priority management is on.
 void SettingsPriorityCheck(const Settings& settings, SettingsView& view);
-
-enum class PriorityMoment {
-  StartUp,           // right after the hotkeys are registered
-  FinalClose,        // the main window closes for good
-  ShotBegins,        // a full-screen or active-window shot
-  OverlayOpens,      // the area-selection overlay is about to open
-  ShotEnds,          // the end-of-save step
-  ShotFails,         // an error while the shot is made
-  OverlayCancelled,  // the overlay closes without a confirmation
-  SeriesStarts,      // a series of full-screen or active-window shots
-  AreaSeriesStarts,  // a series of area shots, at the confirmation of its area
-  SeriesStops,       // by a hotkey action, its shot count, or the main window brought up
-};
-
-enum class PriorityStep { None, Raise, Restore };
-
-// What happens to the priority at a moment: single shots follow the management settings, series
-// follow none of them.
-PriorityStep PriorityStepAt(PriorityMoment moment, const Settings& settings);
 
 }  // namespace tessellum

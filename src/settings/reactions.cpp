@@ -81,12 +81,6 @@ void ReactToChange(const SettingField& field, const Settings& settings, Settings
   }
 }
 
-void ReactToUserChanges(const Settings& before, const Settings& after, SettingsView& view) {
-  for (const SettingField& field : SettingsSchema()) {
-    if (!SameValue(before, after, field)) ReactToChange(field, after, view, ReadPhase::Import);
-  }
-}
-
 void EnableDependentControls(const SettingField& field, const Settings& settings, SettingsView& view,
                              ReadPhase phase) {
   const std::string_view name = field.name;

@@ -15,10 +15,6 @@ enum class ReadPhase { Load, Import };
 void ReactToChange(const SettingField& field, const Settings& settings, SettingsView& view,
                    ReadPhase phase);
 
-// A user's change on the pages: every field whose value differs from `before` runs its control's
-// reaction, as an import's change of it would.
-void ReactToUserChanges(const Settings& before, const Settings& after, SettingsView& view);
-
 // The enabling that follows the field's place in the read order, whether or not it was stored.
 void EnableDependentControls(const SettingField& field, const Settings& settings, SettingsView& view,
                              ReadPhase phase);

@@ -699,4 +699,48 @@ bool OpenTabOf(HWND main, HWND control) {
   return false;
 }
 
+namespace {
+
+// The scrolling box a page stands in, or null for a control outside the pages.
+HWND ScrollBoxOf(HWND main, HWND control) {
+  for (HWND parent = GetParent(control); parent && parent != main; parent = GetParent(parent)) {
+    if (GetWindowLongW(parent, GWL_STYLE) & WS_VSCROLL) return parent;
+  }
+  return nullptr;
+}
+
+void ClickAt(POINT at) {
+  EXPECT_TRUE(MoveMouse(at.x, at.y));
+  MouseButton(MOUSEEVENTF_LEFTDOWN);
+  MouseButton(MOUSEEVENTF_LEFTUP);
+}
+
+}  // namespace
+
+bool ClickControl(HWND main, HWND control) {
+  if (!control) return false;
+  if (!IsWindowVisible(control) && !OpenTabOf(main, control)) return false;
+  HWND box = ScrollBoxOf(main, control);
+  for (int arrowClicks = 0; arrowClicks < 80; ++arrowClicks) {
+    RECT rect;
+    GetWindowRect(control, &rect);
+    const POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    RECT visible{};
+    if (box) {
+      GetClientRect(box, &visible);
+      MapWindowPoints(box, nullptr, reinterpret_cast<POINT*>(&visible), 2);
+    }
+    if (!box || PtInRect(&visible, centre)) {
+      ClickAt(centre);
+      return true;
+    }
+    RECT frame;
+    GetWindowRect(box, &frame);
+    const int arrow = GetSystemMetrics(SM_CYVSCROLL);
+    const int x = frame.right - GetSystemMetrics(SM_CXVSCROLL) / 2 - 1;
+    ClickAt({x, centre.y > visible.bottom ? frame.bottom - arrow / 2 - 1 : frame.top + arrow / 2 + 1});
+  }
+  return false;
+}
+
 }  // namespace e2e

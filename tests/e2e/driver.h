@@ -195,5 +195,9 @@ void ChooseListItem(HWND list, int index);
 bool OpenTabOf(HWND main, HWND control);
 // Clicks a check box or radio button of a page as the user does: the check, then the notification.
 void ClickPageButton(HWND main, int id);
+// Clicks the middle of a control of the main window with the mouse, as the user does: its settings
+// tab first, and its page scrolled by the scroll bar's arrows until the control is in view. False
+// when it cannot be brought into view.
+bool ClickControl(HWND main, HWND control);
 
 }  // namespace e2e

@@ -34,48 +34,5 @@ TEST(SettingsPriorityCheck, EnablesTheControlsWhileManagementIsOn) {
   EXPECT_EQ(view.calls, (std::vector<std::string>{"EnablePriorityControls(0)", "EnablePriorityControls(1)"}));
 }
 
-struct MomentCase {
-  bool on;
-  bool automatic;
-  int workMode;
-  // Start-up, final close, shot begins, overlay opens, shot ends, shot fails, overlay cancelled,
-  // series starts, area series starts, series stops: N none, R raise, S restore.
-  std::string steps;
-};
-
-void PrintTo(const MomentCase& c, std::ostream* os) {
-  *os << (c.on ? "on" : "off") << (c.automatic ? ", automatic" : ", fixed") << ", work mode " << c.workMode;
-}
-
-class PriorityMomentTest : public ::testing::TestWithParam<MomentCase> {};
-
-TEST_P(PriorityMomentTest, SingleShotsFollowTheSettingsAndSeriesFollowNone) {
-  const MomentCase& c = GetParam();
-  Settings settings;
-  settings.PriorityChange = c.on;
-  settings.PriorityAutoChange = c.automatic;
-  settings.WorkMode = c.workMode;
-  const PriorityMoment moments[] = {
-      PriorityMoment::StartUp,    PriorityMoment::FinalClose,       PriorityMoment::ShotBegins,
-      PriorityMoment::OverlayOpens, PriorityMoment::ShotEnds,       PriorityMoment::ShotFails,
-      PriorityMoment::OverlayCancelled, PriorityMoment::SeriesStarts, PriorityMoment::AreaSeriesStarts,
-      PriorityMoment::SeriesStops};
-  std::string steps;
-  for (PriorityMoment moment : moments) {
-    PriorityStep step = PriorityStepAt(moment, settings);
-    steps += step == PriorityStep::Raise ? 'R' : step == PriorityStep::Restore ? 'S' : 'N';
-  }
-  EXPECT_EQ(steps, c.steps);
-}
-
-INSTANTIATE_TEST_SUITE_P(Settings, PriorityMomentTest,
-                         ::testing::Values(MomentCase{false, true, 0, "NNNNNNNRNS"},
-                                           MomentCase{false, false, 1, "NNNNNNNRNS"},
-                                           MomentCase{true, true, 0, "NNRRSSSRNS"},
-                                           MomentCase{true, true, 1, "NNRRSSSRNS"},
-                                           MomentCase{true, true, 2, "NNNNNNNRNS"},
-                                           MomentCase{true, false, 0, "RSNNNNNRNS"},
-                                           MomentCase{true, false, 2, "RSNNNNNRNS"}));
-
 }  // namespace
 }  // namespace tessellum

@@ -83,7 +83,7 @@ TEST_P(AutomaticNames, BuildTheNameAtTheClockAndAdvanceTheCounter) {
     settings.NameSerial = c.text;
     settings.NumberSerial = c.counter;
     settings.GraphFormatSerial = 2;  // PNG
-    series.counter = settings.QuantityOfScreenshots + 1;  // the last shot hands its file on
+    series.afterSaveDue = true;  // the last shot hands its file on
     flow.AutosaveSerial();
     EXPECT_EQ(settings.NumberSerial, c.counterAfter);
     EXPECT_EQ(settings.NumberAutosave, 5) << "the other profile is left alone";
@@ -359,7 +359,7 @@ struct AfterCase {
   const char* name;
   int workMode;
   bool visible, settingsPage;
-  int seriesCounter;
+  bool afterSaveDue;
   Calls after;  // the calls after the write
 };
 
@@ -373,7 +373,7 @@ TEST_P(AfterASave, SoundActionEndAndTheMainWindow) {
   settings.QuantityOfScreenshots = 15;
   window.visible = c.visible;
   window.settingsPage = c.settingsPage;
-  series.counter = c.seriesCounter;
+  series.afterSaveDue = c.afterSaveDue;
   flow.SaveScreenshot("C:\\x\\s", 1);
   Calls expected = {"Wrote C:\\x\\s.bmp"};
   expected.insert(expected.end(), c.after.begin(), c.after.end());
@@ -384,14 +384,14 @@ TEST_P(AfterASave, SoundActionEndAndTheMainWindow) {
 INSTANTIATE_TEST_SUITE_P(
     SaveFlow, AfterASave,
     ::testing::Values(
-        AfterCase{"HiddenWindow", 1, false, false, 0, {"PlaySoundAfterSave", "ExecuteAfterSave C:\\x\\s.bmp"}},
-        AfterCase{"PreviewPageCloses", 0, true, false, 0,
+        AfterCase{"HiddenWindow", 1, false, false, true, {"PlaySoundAfterSave", "ExecuteAfterSave C:\\x\\s.bmp"}},
+        AfterCase{"PreviewPageCloses", 0, true, false, true,
                   {"PlaySoundAfterSave", "ExecuteAfterSave C:\\x\\s.bmp", "CloseMainWindow"}},
-        AfterCase{"SettingsPageStaysOpen", 0, true, true, 0,
+        AfterCase{"SettingsPageStaysOpen", 0, true, true, true,
                   {"PlaySoundAfterSave", "ExecuteAfterSave C:\\x\\s.bmp", "DisablePreviewButton"}},
-        AfterCase{"LastShotOfACountedSeries", 2, false, false, 16,
+        AfterCase{"LastShotOfACountedSeries", 2, false, false, true,
                   {"PlaySoundAfterSave", "ExecuteAfterSave C:\\x\\s.bmp"}},
-        AfterCase{"OtherShotOfASeries", 2, false, false, 5, {"PlaySoundAfterSave"}}),
+        AfterCase{"OtherShotOfASeries", 2, false, false, false, {"PlaySoundAfterSave"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct EndCase {

@@ -8,47 +8,60 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-// A click on a page control changes one value; the controls that depend on it follow.
-TEST(UserChanges, EachChangedValueRunsItsControlsReaction) {
+// A user's edit on a page changes one value; the controls that depend on it follow, as they do
+// when an import changes it.
+TEST(UserChanges, TheEditedValueRunsItsControlsReaction) {
   struct Case {
-    const char* what;
+    const char* field;
     void (*change)(Settings&);
     Calls calls;
   };
   const Case cases[] = {
-      {"nothing changed", [](Settings&) {}, {}},
-      {"priority management on", [](Settings& s) { s.PriorityChange = true; }, {"EnablePriorityControls(1)"}},
-      {"stay on top", [](Settings& s) { s.StayOnTop = true; }, {"ApplyStayOnTop(1)"}},
-      {"tray option", [](Settings& s) { s.TrayIconEnabled = false; }, {"TrayIconOptionChanged"}},
-      {"hotkey 4 disabled", [](Settings& s) { s.HotKey4Mode = 2; }, {"HotkeyChoiceChanged(4)"}},
-      {"hotkey 2 typed", [](Settings& s) { s.UserHotKey2 = "Ctrl+F9"; }, {"HotkeyCombinationChanged(2)"}},
-      {"work mode", [](Settings& s) { s.WorkMode = 3; }, {"MarkWorkMode(3)"}},
-      {"date off", [](Settings& s) { s.EnableDateTime = false; }, {"EnableDateTimeFormats(0)"}},
-      {"background on", [](Settings& s) { s.InscriptionTransporent = false; }, {"EnableBackgroundColour(1)"}},
+      {"PriorityChange", [](Settings& s) { s.PriorityChange = true; }, {"EnablePriorityControls(1)"}},
+      {"StayOnTop", [](Settings& s) { s.StayOnTop = true; }, {"ApplyStayOnTop(1)"}},
+      {"TrayIconEnabled", [](Settings& s) { s.TrayIconEnabled = false; }, {"TrayIconOptionChanged"}},
+      {"HotKey4Mode", [](Settings& s) { s.HotKey4Mode = 2; }, {"HotkeyChoiceChanged(4)"}},
+      {"UserHotKey2", [](Settings& s) { s.UserHotKey2 = "Ctrl+F9"; }, {"HotkeyCombinationChanged(2)"}},
+      {"WorkMode", [](Settings& s) { s.WorkMode = 3; }, {"MarkWorkMode(3)"}},
+      {"EnableDateTime", [](Settings& s) { s.EnableDateTime = false; }, {"EnableDateTimeFormats(0)"}},
+      {"InscriptionTransporent", [](Settings& s) { s.InscriptionTransporent = false; },
+       {"EnableBackgroundColour(1)"}},
       // The event's row follows its check box; the file field only with the audio-file kind.
-      {"sound event 2 on",
+      {"SoundEvent2",
        [](Settings& s) {
          s.SoundEvent2 = true;
          s.Sound2 = 1;
        },
-       // Both values changed: each runs its reaction.
-       {"EnableSoundKind(2, 1)", "EnableSoundFile(2, 1)", "EnableSoundFile(2, 1)"}},
-      {"after-save action with the command",
+       {"EnableSoundKind(2, 1)", "EnableSoundFile(2, 1)"}},
+      {"Sound2",
+       [](Settings& s) {
+         s.SoundEvent2 = true;
+         s.Sound2 = 1;
+       },
+       {"EnableSoundFile(2, 1)"}},
+      {"ExecuteAfterSaving",
        [](Settings& s) {
          s.ExecuteAfterSaving = true;
          s.ExecuteMode = 3;
        },
-       {"EnableAfterSaveModes(1)", "EnableCommand(1)", "EnableCommand(1)"}},
+       {"EnableAfterSaveModes(1)", "EnableCommand(1)"}},
+      {"ExecuteMode",
+       [](Settings& s) {
+         s.ExecuteAfterSaving = true;
+         s.ExecuteMode = 3;
+       },
+       {"EnableCommand(1)"}},
+      // A value with no dependent control changes nothing else.
+      {"NameAutosave", [](Settings& s) { s.NameAutosave = "Shot"; }, {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Settings before;
-    before.EnableDateTime = true;
-    before.InscriptionTransporent = true;
-    Settings after = before;
-    c.change(after);
+    SCOPED_TRACE(c.field);
+    Settings settings;
+    settings.EnableDateTime = true;
+    settings.InscriptionTransporent = true;
+    c.change(settings);
     testing::FakeSettingsView view;
-    ReactToUserChanges(before, after, view);
+    ReactToChange(*FindSetting(c.field), settings, view, ReadPhase::Import);
     EXPECT_EQ(view.calls, c.calls);
   }
 }

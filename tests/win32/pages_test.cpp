@@ -14,6 +14,7 @@
 #include "app/about.h"
 #include "app/win32/about_page.h"
 #include "app/win32/settings_page.h"
+#include "app/win32/tray_menu.h"
 #include "capture/win32/screen_capture.h"
 #include "lang/translation.h"
 #include "lang/win32/resource_strings.h"
@@ -21,6 +22,7 @@
 #include "output/bmp_writer.h"
 #include "output/win32/windows_files.h"
 #include "resource.h"
+#include "ui/popup_menu.h"
 #include "ui/text.h"
 
 namespace tessellum {
@@ -502,7 +504,7 @@ TEST_F(TranslationTest, EmptyThirdLinesInEnglishAndFullOnesInRussian) {
 }
 
 // A stand-in for the main window: the buttons, link, header and tabs that the translation names.
-TEST_F(TranslationTest, CaptionsTabsHeaderMenusAndFilterOfTheMainWindow) {
+TEST_F(TranslationTest, CaptionsTabsHeaderAndFilterOfTheMainWindow) {
   PageHost host(Page::About, strings_);
   HWND parent = host.Dialog();
   auto make = [&](const wchar_t* className) {
@@ -522,28 +524,9 @@ TEST_F(TranslationTest, CaptionsTabsHeaderMenusAndFilterOfTheMainWindow) {
     item.pszText = const_cast<wchar_t*>(L"");
     SendMessageW(windows.tabControl, TCM_INSERTITEMW, static_cast<WPARAM>(tab), reinterpret_cast<LPARAM>(&item));
   }
-  HMENU tray = CreatePopupMenu();
-  HMENU modes = CreatePopupMenu();
-  for (int mode = 0; mode < 4; ++mode) AppendMenuW(modes, MF_STRING, IDM_TRAY_MODE0 + mode, L"");
-  AppendMenuW(tray, MF_STRING, IDM_TRAY_SETTINGS, L"");
-  MENUITEMINFOW modeItem{sizeof modeItem};
-  modeItem.fMask = MIIM_ID | MIIM_SUBMENU | MIIM_STRING;
-  modeItem.wID = IDM_TRAY_MODE_MENU;
-  modeItem.hSubMenu = modes;
-  modeItem.dwTypeData = const_cast<wchar_t*>(L"");
-  InsertMenuItemW(tray, 1, TRUE, &modeItem);
-  AppendMenuW(tray, MF_STRING, IDM_TRAY_ABOUT, L"");
-  AppendMenuW(tray, MF_SEPARATOR, 0, nullptr);
-  AppendMenuW(tray, MF_STRING, IDM_TRAY_QUIT, L"");
-  windows.trayMenu = tray;
   std::wstring filter;
   windows.settingsFileFilter = &filter;
 
-  auto menuText = [](HMENU menu, UINT position) {
-    wchar_t text[64] = {};
-    GetMenuStringW(menu, position, text, 64, MF_BYPOSITION);
-    return ui::Narrow(text);
-  };
   auto tabText = [&](int tab) {
     wchar_t text[64] = {};
     TCITEMW item{};
@@ -563,11 +546,6 @@ TEST_F(TranslationTest, CaptionsTabsHeaderMenusAndFilterOfTheMainWindow) {
   EXPECT_EQ(tabText(0), "Main");
   EXPECT_EQ(tabText(4), "Events and notices");
   EXPECT_EQ(tabText(5), "Continuous shooting");
-  EXPECT_EQ(menuText(tray, 0), "Settings");
-  EXPECT_EQ(menuText(tray, 1), "Mode");
-  EXPECT_EQ(menuText(tray, 2), "About...");
-  EXPECT_EQ(menuText(tray, 4), "Quit");
-  EXPECT_EQ(menuText(modes, 3), "Clipboard");
   EXPECT_EQ(filter, std::wstring(L"Files INI\0*.ini\0\0", 17));
 
   strings_.SetLanguage(kRussian);
@@ -575,10 +553,37 @@ TEST_F(TranslationTest, CaptionsTabsHeaderMenusAndFilterOfTheMainWindow) {
   EXPECT_EQ(ui::Narrow(TextOf(windows.viewButton)), "Увеличить");
   EXPECT_EQ(ui::Narrow(TextOf(windows.headerBar)), "Tessellum - Настройки программы");
   EXPECT_EQ(tabText(1), "Автосохранение");
-  EXPECT_EQ(menuText(tray, 4), "Выход");
-  EXPECT_EQ(menuText(modes, 0), "Предпросмотр");
   EXPECT_EQ(filter, std::wstring(L"Файлы INI\0*.ini\0\0", 17));
-  DestroyMenu(tray);
+}
+
+// The tray menu as the program builds it at each opening, in either language.
+TEST_F(TranslationTest, TheTrayMenuInBothLanguages) {
+  auto menuText = [](HMENU menu, UINT position) {
+    wchar_t text[64] = {};
+    GetMenuStringW(menu, position, text, 64, MF_BYPOSITION);
+    return ui::Narrow(text);
+  };
+  ui::MenuPictures pictures;
+  strings_.SetLanguage(kEnglish);
+  HMENU menu = BuildTrayMenu(strings_, 2, pictures);
+  HMENU modes = GetSubMenu(menu, 1);
+  EXPECT_EQ(menuText(menu, 0), "Settings");
+  EXPECT_EQ(menuText(menu, 1), "Mode");
+  EXPECT_EQ(menuText(menu, 2), "About...");
+  EXPECT_EQ(menuText(menu, 4), "Quit");
+  EXPECT_EQ(menuText(modes, 0), "Preview");
+  EXPECT_EQ(menuText(modes, 3), "Clipboard");
+  EXPECT_EQ(GetMenuDefaultItem(menu, FALSE, 0), static_cast<UINT>(IDM_TRAY_SETTINGS));
+  EXPECT_EQ(GetMenuDefaultItem(modes, FALSE, 0), static_cast<UINT>(IDM_TRAY_MODE0 + 2)) << "the mode in force";
+  DestroyMenu(menu);
+
+  strings_.SetLanguage(kRussian);
+  menu = BuildTrayMenu(strings_, 0, pictures);
+  modes = GetSubMenu(menu, 1);
+  EXPECT_EQ(menuText(menu, 4), "Выход");
+  EXPECT_EQ(menuText(modes, 0), "Предпросмотр");
+  EXPECT_EQ(GetMenuDefaultItem(modes, FALSE, 0), static_cast<UINT>(IDM_TRAY_MODE0));
+  DestroyMenu(menu);
 }
 
 TEST_F(TranslationTest, TheAboutPageShowsTheVersionAndCopiesItsLink) {

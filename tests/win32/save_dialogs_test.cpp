@@ -228,7 +228,7 @@ struct QuietProgram : MainWindowView, SeriesState, ProgramRun, ShotPriority, Sho
   void Close() override {}
   bool TimerEnabled() override { return false; }
   void DisableTimer() override {}
-  int Counter() override { return 0; }
+  bool AfterSaveActionDue() override { return true; }
   bool OneShot() override { return false; }
   void QuitEx() override {}
   void RestoreNormal() override {}

@@ -1,5 +1,5 @@
 // One settings page in a bare top-level window, which hands the page's control notifications
-// (WM_PAGECOMMAND, as the main window gets them) to the test, and reads the page's settings.
+// (WM_PAGECOMMAND, as the main window gets them) to the page model and then to the test.
 #pragma once
 
 #include <windows.h>
@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/win32/page_model.h"
 #include "app/win32/page_values.h"
 #include "app/win32/settings_page.h"
 #include "hotkeys/win32/layout_key_names.h"
@@ -20,7 +21,7 @@ class SettingsPageHost {
  public:
   using CommandHandler = std::function<void(int id, int code)>;
 
-  explicit SettingsPageHost(Page page) : page_(page) {
+  explicit SettingsPageHost(Page page) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_HOTKEY_CLASS};
     InitCommonControlsEx(&controls);
     WNDCLASSW wc{};
@@ -33,6 +34,15 @@ class SettingsPageHost {
                             100, 100, nullptr, nullptr, wc.hInstance, nullptr);
     SetWindowLongPtrW(host_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     dialog_.CreateChild(GetModuleHandleW(nullptr), PageTemplateId(page), host_);
+    std::array<SettingsPage*, 6> pages{};
+    if (static_cast<size_t>(page) < pages.size()) pages[static_cast<size_t>(page)] = &dialog_;
+    SetUpPageControls(PageSet(pages), {});
+    // The record starts as the page's template shows it, so that a scenario starts from the look
+    // of the page it reads.
+    for (const PageBinding& binding : PageBindings()) {
+      if (Item(binding.ids[0])) ReadBoundControl(binding, settings_, PageSet(pages), keyNames_);
+    }
+    model_.Attach(PageSet(pages));
     RECT size;
     GetWindowRect(Dialog(), &size);
     SetWindowPos(host_, nullptr, 0, 0, size.right - size.left, size.bottom - size.top,
@@ -54,13 +64,13 @@ class SettingsPageHost {
   SettingsPage& Page() { return dialog_; }
   void OnCommand(CommandHandler handler) { onCommand_ = std::move(handler); }
 
-  // The settings that this page's controls hold, over the defaults of the record.
-  Settings Read() {
-    std::array<SettingsPage*, 6> pages{};
-    pages[static_cast<size_t>(page_)] = &dialog_;
-    Settings settings;
-    ReadSettingsFromPages(settings, PageSet(pages), keyNames_);
-    return settings;
+  // The record the page is a view of: the defaults, and every edit the user made on the page.
+  Settings Read() const { return settings_; }
+  PageModel& Model() { return model_; }
+  // The program puts a record on the page, as a load does.
+  void Show(const Settings& settings) {
+    settings_ = settings;
+    model_.Refresh(true);
   }
 
   // A notification as the control would send it, for a control the user cannot reach (disabled).
@@ -82,18 +92,20 @@ class SettingsPageHost {
  private:
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<SettingsPageHost*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (message == WM_PAGECOMMAND && self && self->onCommand_) {
-      self->onCommand_(LOWORD(wParam), HIWORD(wParam));
+    if (message == WM_PAGECOMMAND && self) {
+      self->model_.OnControlNotified(LOWORD(wParam), HIWORD(wParam));
+      if (self->onCommand_) self->onCommand_(LOWORD(wParam), HIWORD(wParam));
       return 0;
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
   }
 
-  tessellum::Page page_;
   HWND host_ = nullptr;
   SettingsPage dialog_;
   CommandHandler onCommand_;
+  Settings settings_;
   LayoutKeyNames keyNames_;
+  PageModel model_{settings_, keyNames_};
 };
 
 }  // namespace tessellum::testing

@@ -48,20 +48,21 @@ class WatermarkPageTest : public ::testing::Test {
     for (const wchar_t* font : {L"Arial", L"Tahoma"}) {
       SendMessageW(fonts, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(font));
     }
-    SendMessageW(fonts, CB_SETCURSEL, 1, 0);  // Tahoma
     for (const wchar_t* format : {L"DD.MM.YY (HH:MM:SS)", L"DD.MM.YY (HH:MM)"}) {
       SendMessageW(host_.Item(IDC_COMBOBOX7), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(format));
     }
-    SendMessageW(host_.Item(IDC_COMBOBOX7), CB_SETCURSEL, 0, 0);
     for (const wchar_t* position : {L"0", L"1", L"2", L"3", L"4", L"5", L"6"}) {
       SendMessageW(host_.Item(IDC_COMBOBOX9), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(position));
     }
-    SendMessageW(host_.Item(IDC_SPINEDIT5_UPDOWN), UDM_SETRANGE32, 4, 72);
-    SendMessageW(host_.Item(IDC_SPINEDIT5_UPDOWN), UDM_SETPOS32, 0, 10);
-    SetDlgItemTextW(host_.Dialog(), IDC_EDIT3, L"Text example");
-    CheckDlgButton(host_.Dialog(), IDC_CHECKBOX12, BST_CHECKED);  // background on
-    host_.Page().SetSwatchColour(IDC_PANEL6, kBlack);
-    host_.Page().SetSwatchColour(IDC_PANEL7, kRed);
+    Settings settings = host_.Read();
+    settings.FontName = "Tahoma";
+    settings.DateTimeFormat = 0;
+    settings.FontSize = 10;
+    settings.InscriptionText = "Text example";
+    settings.InscriptionTransporent = false;  // background on
+    settings.InscriptionFontColor = static_cast<int>(kBlack);
+    settings.InscriptionBackGroundColor = static_cast<int>(kRed);
+    host_.Show(settings);
     EXPECT_TRUE(page_.Attach(host_.Page(), [this] { return host_.Read(); }, [] { return std::string(":"); }));
     host_.OnCommand([this](int id, int code) { page_.OnCommand(id, code); });
   }
@@ -196,17 +197,6 @@ TEST_F(WatermarkPageTest, AStyleBoxOrAnotherSizeRedrawsThePreview) {
   const RECT big = ExpectedBox("Text example");
   EXPECT_GT(big.bottom - big.top, bold.bottom - bold.top);
   EXPECT_EQ(ShownPixels()[static_cast<size_t>(big.top * 336 + big.left)], kRed);
-}
-
-TEST_F(WatermarkPageTest, ASizeOutsideTheRangeIsCorrectedInTheField) {
-  struct Case {
-    const wchar_t* typed;
-    UINT shown;
-  };
-  for (Case c : {Case{L"99", 72}, Case{L"2", 4}, Case{L"", 4}, Case{L"30", 30}}) {
-    SetDlgItemTextW(host_.Dialog(), IDC_SPINEDIT5, c.typed);
-    EXPECT_EQ(GetDlgItemInt(host_.Dialog(), IDC_SPINEDIT5, nullptr, FALSE), c.shown) << ui::Narrow(c.typed);
-  }
 }
 
 TEST_F(WatermarkPageTest, ThePositionListEnablesTheMarginsItUses) {

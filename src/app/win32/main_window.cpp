@@ -24,6 +24,7 @@
 #include "resource.h"
 #include "settings/defaults.h"
 #include "app/win32/page_values.h"
+#include "app/win32/tray_menu.h"
 #include "settings/storage.h"
 #include "settings/load.h"
 #include "settings/save.h"
@@ -42,8 +43,6 @@ constexpr UINT kRepaintControlsMessage = WM_APP + 1;
 constexpr int kClientHeight = 325;
 // The hotkey editors of the Hotkeys page, hotkey 1 first.
 constexpr std::array<int, 5> kHotkeyEditors = {IDC_HOTKEY1, IDC_HOTKEY2, IDC_HOTKEY3, IDC_HOTKEY4, IDC_HOTKEY5};
-
-bool IsHotkeyEditor(int id) { return std::find(kHotkeyEditors.begin(), kHotkeyEditors.end(), id) != kHotkeyEditors.end(); }
 
 std::wstring ProgramPath() {
   wchar_t path[MAX_PATH] = {};
@@ -75,12 +74,9 @@ bool MainWindow::Start(const std::vector<std::string>& arguments) {
   const PageSet pages = frame_.Pages();
   for (int field : {IDC_EDIT1, IDC_EDIT5}) ui::FilterTypedCharacters(pages.Control(field), DirectoryFieldRefuses);
   for (int field : {IDC_EDIT2, IDC_EDIT6}) ui::FilterTypedCharacters(pages.Control(field), NameFieldRefuses);
-  // The pages compose and play from the values their controls hold, not from the record.
-  auto liveSettings = [this] {
-    Settings live = settings_;
-    ReadSettingsFromPages(live, frame_.Pages(), keyNames_);
-    return live;
-  };
+  model_.Attach(frame_.Pages());
+  // The pages compose and play from the record, which every edit of their controls has reached.
+  auto liveSettings = [this] { return settings_; };
   watermarkPage_.Attach(*frame_.Pages().PageOf(IDC_PREVIEWTEXTIMAGE), liveSettings,
                         [] { return GetWindowsLanguage(LOCALE_STIME); });
   eventsPage_.Attach(frame_.PageWindow(Page::Events), Handle(), strings_, liveSettings, [this] { return flags_.oneShot; });
@@ -129,10 +125,8 @@ void MainWindow::ShowMainWindow() {
 }
 
 void MainWindow::StopSeriesForWindow() {
-  if (!series_.Running()) return;
-  DisarmSeriesTimer();
-  MessageBeep(0);
-  PriorityChange(false);
+  // The one stop of a series, without the end of a one-shot run: the window is wanted.
+  if (series_.Running()) StopSeries(settings_.WorkMode, false, *this);
 }
 
 void MainWindow::OpenProgramSettings() {
@@ -160,21 +154,10 @@ void MainWindow::CentreMainWindow() {
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void MainWindow::ReadPages() {
-  ReadSettingsFromPages(settings_, frame_.Pages(), keyNames_);
-  shownOnPages_ = settings_;
-}
-
 void MainWindow::ShowOnPages() { ShowOnPages(false); }
 
 void MainWindow::ShowOnPages(bool everything) {
-  // Only what changed since the pages were last read or written: a shot of a series must not wait
-  // for every control to be set again.
-  showingOnPages_ = true;
-  const Settings* shown = everything || !shownOnPages_ ? nullptr : &*shownOnPages_;
-  ShowSettingsOnPages(settings_, frame_.Pages(), keyNames_, shown);
-  shownOnPages_ = settings_;
-  showingOnPages_ = false;
+  model_.Refresh(everything);
   watermarkPage_.UpdateTextFormat();
 }
 
@@ -204,7 +187,7 @@ void MainWindow::LoadSettings() {
     CheckRunning(arguments_);
     return true;
   };
-  if (tessellum::LoadSettings(settings_, autostart_, request, ports, checkRunning) ==
+  if (tessellum::LoadSettings(settings_, model_.Autostart(), request, ports, checkRunning) ==
       LoadOutcome::EndProcess) {
     ExitProcess(0);
   }
@@ -213,7 +196,7 @@ void MainWindow::LoadSettings() {
 
 void MainWindow::SaveSettings() {
   SettingsPorts ports = SettingsPortsBundle();
-  tessellum::SaveSettings(settings_, autostart_, flags_.isAdmin, flags_.settingsSaved, ports);
+  tessellum::SaveSettings(settings_, model_.Autostart(), flags_.isAdmin, flags_.settingsSaved, ports);
 }
 
 void MainWindow::ScrollPagesToTop() {
@@ -243,7 +226,7 @@ void MainWindow::ApplyTrayLock(TrayOptionLock lock) {
   if (lock != TrayOptionLock::ForceOn) return;
   if (!settings_.TrayIconEnabled) {
     settings_.TrayIconEnabled = true;
-    SendMessageW(trayOption, BM_SETCHECK, BST_CHECKED, 0);
+    ShowOnPages();
     // Ticking the box runs its reaction once it is bound.
     if (trayOptionBound_) TrayIconCheckOption();
   }
@@ -251,7 +234,7 @@ void MainWindow::ApplyTrayLock(TrayOptionLock lock) {
 }
 
 void MainWindow::LimitAutostartChoices() {
-  const std::array<bool, 3> enabled = AutostartItemsEnabled(false, autostart_);
+  const std::array<bool, 3> enabled = AutostartItemsEnabled(false, model_.Autostart());
   const int items[3] = {IDC_RADIOGROUP2_0, IDC_RADIOGROUP2_1, IDC_RADIOGROUP2_2};
   for (size_t i = 0; i < 3; ++i) {
     if (!enabled[i]) EnableWindow(frame_.Pages().Control(items[i]), FALSE);
@@ -305,7 +288,7 @@ void MainWindow::WriteOneShotValues() { SaveOneShotValues(store_, settings_); }
 
 void MainWindow::Terminate() {
   KillTimer(Handle(), kTrayTimer);
-  KillTimer(Handle(), kSeriesTimer);
+  series_.Stop(*this);
   KillTimer(Handle(), kStartupTimer);
   tray_.Hide();
   DestroyWindow(Handle());
@@ -411,8 +394,6 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (wParam == kStartupTimer) OnStartupTimer();
       if (wParam == kTrayTimer && settings_.TrayIconEnabled) tray_.Show(Handle());
       if (wParam == kSeriesTimer) {
-        // A shot of the series moves the counters: the record goes through the pages around it.
-        ReadPages();
         Timer2Timer();
         if (Handle()) ShowOnPages();
       }
@@ -452,11 +433,9 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_CLOSE:
-      ReadPages();
       if (FormCloseQuery(*this, settings_, flags_)) FormClose(*this, settings_);
       return 0;
     case WM_QUERYENDSESSION:
-      ReadPages();
       // Never refused: everything is written and the program ends with the session.
       EndSession(*this, settings_, flags_);
       return TRUE;
@@ -476,7 +455,6 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void MainWindow::OnStartupTimer() {
   KillTimer(Handle(), kStartupTimer);
-  ReadPages();
   for (int mode = 0; mode < 4; ++mode) {
     if (requests_.ModeRequested[static_cast<size_t>(mode)]) settings_.WorkMode = mode;
   }
@@ -490,7 +468,9 @@ void MainWindow::OnStartupTimer() {
 
 void MainWindow::OnPageCommand(int id, int code) {
   // Putting the record into the controls makes some of them notify: that is no user's change.
-  if (showingOnPages_ || !flags_.keepRunning) return;
+  if (model_.Refreshing() || !flags_.keepRunning) return;
+  // The edit reaches the record first: the pages' own handlers compose and play from it.
+  if (const SettingField* edited = model_.OnControlNotified(id, code)) OnFieldEdited(*edited);
   if (watermarkPage_.OnCommand(id, code) || eventsPage_.OnCommand(id, code)) return;
   if (code == BN_CLICKED) {
     switch (id) {
@@ -501,33 +481,26 @@ void MainWindow::OnPageCommand(int id, int code) {
         BrowseForDirectory(IDC_EDIT5);
         return;
       case IDC_PNGBITBTN15:
-        ReadPages();
         ExportSettings();
         return;
       case IDC_PNGBITBTN16:
-        ReadPages();
         ImportSettings();
         return;
       default:
         break;
     }
   }
-  if (id == IDC_TRACKBAR1 && code == PAGE_TRACKBAR_MOVED) {
-    ReadPages();
+}
+
+void MainWindow::OnFieldEdited(const SettingField& field) {
+  if (field.name == "QualityJPEG") {
     ShowQualityLabels(QualityLabel(settings_.QualityJPEG), CompressionLabel(settings_.QualityJPEG));
-    return;
-  }
-  const bool userChange =
-      code == BN_CLICKED || code == CBN_SELCHANGE || (code == EN_CHANGE && IsHotkeyEditor(id));
-  if (!userChange) return;
-  const Settings before = settings_;
-  ReadPages();
-  if (id == IDC_COMBOBOX4 && code == CBN_SELCHANGE) {
+  } else if (field.name == "Language") {
     // The whole interface changes language at once; the lists keep their selections.
     strings_.SetLanguage(settings_.Language);
     TranslateProgramInterface();
   }
-  ReactToUserChanges(before, settings_, *this);
+  ReactToChange(field, settings_, *this, ReadPhase::Import);
 }
 
 void MainWindow::TrayIconCheckOption() {
@@ -552,7 +525,6 @@ void MainWindow::CheckFormStyle() {
 }
 
 void MainWindow::OnTrayMessage(LPARAM event) {
-  ReadPages();
   if (event == WM_LBUTTONDBLCLK) {
     if (IsWindowVisible(Handle())) {
       ShowWindow(Handle(), SW_HIDE);
@@ -569,30 +541,10 @@ void MainWindow::OnTrayMessage(LPARAM event) {
 }
 
 void MainWindow::ShowTrayMenu() {
-  HMENU modes = CreatePopupMenu();
-  for (int mode = 0; mode < 4; ++mode) {
-    AppendMenuW(modes, MF_STRING, IDM_TRAY_MODE0 + mode, ui::Widen(strings_.LoadStrEx(590 + mode)).c_str());
-  }
-  // The current work mode is the submenu's default item, drawn bold.
-  if (settings_.WorkMode >= 0 && settings_.WorkMode <= 3) {
-    SetMenuDefaultItem(modes, IDM_TRAY_MODE0 + settings_.WorkMode, FALSE);
-  }
-  HMENU menu = CreatePopupMenu();
-  AppendMenuW(menu, MF_STRING, IDM_TRAY_SETTINGS, ui::Widen(strings_.LoadStrEx(580)).c_str());
-  AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(modes), ui::Widen(strings_.LoadStrEx(581)).c_str());
-  AppendMenuW(menu, MF_STRING, IDM_TRAY_ABOUT, ui::Widen(strings_.LoadStrEx(582)).c_str());
-  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuW(menu, MF_STRING, IDM_TRAY_QUIT, ui::Widen(strings_.LoadStrEx(583)).c_str());
-  SetMenuDefaultItem(menu, IDM_TRAY_SETTINGS, FALSE);
-  menuPictures_.Set(menu, IDM_TRAY_SETTINGS, false, L"MENU_SETTINGS");
-  menuPictures_.Set(menu, 1, true, L"MENU_MODE");
-  menuPictures_.Set(menu, IDM_TRAY_ABOUT, false, L"MENU_ABOUT");
-  menuPictures_.Set(menu, IDM_TRAY_QUIT, false, L"MENU_QUIT");
-  ui::TrackPopupMenuAtCursor(Handle(), menu);
+  ui::TrackPopupMenuAtCursor(Handle(), BuildTrayMenu(strings_, settings_.WorkMode, menuPictures_));
 }
 
 void MainWindow::OnCommand(int id) {
-  ReadPages();
   switch (id) {
     case IDM_TRAY_SETTINGS:
     case IDM_SHOW_SETTINGS:
@@ -672,7 +624,6 @@ void MainWindow::HotKeyMessage(WPARAM identifier) {
   if (viewer_.Visible()) return;
   int hotkey = hotkeys_.HotkeyOf(identifier);
   if (hotkey == 0) return;
-  ReadPages();
   MainActions(hotkey, settings_.WorkMode, flags_.oneShot, *this);
   ShowOnPages();
 }
@@ -710,7 +661,6 @@ bool MainWindow::OpenOverlay() {
 }
 
 void MainWindow::OnAreaClosed(std::optional<AreaOverlay::Area> area) {
-  ReadPages();
   if (area) {
     screenshot_ = std::move(area->image);
     AreaTaken(area->rect, AreaMode(), *this);
@@ -801,7 +751,6 @@ void MainWindow::PngBitBtn1Click() {
 void MainWindow::PngBitBtn2Click() { SaveFileDialog(); }
 
 void MainWindow::SaveFileDialog() {
-  ReadPages();
   save_.SaveFileDialog();
   preview_.Refresh();
   ShowOnPages();
@@ -829,7 +778,7 @@ bool MainWindow::TimerEnabled() { return series_.Running(); }
 
 void MainWindow::DisableTimer() { series_.Stop(*this); }
 
-int MainWindow::Counter() { return series_.Counter(); }
+bool MainWindow::AfterSaveActionDue() { return tessellum::AfterSaveActionDue(settings_.WorkMode, series_); }
 
 bool MainWindow::OneShot() { return flags_.oneShot; }
 

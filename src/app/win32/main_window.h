@@ -11,6 +11,7 @@
 #include "app/lifecycle.h"
 #include "app/win32/main_frame.h"
 #include "app/win32/message_boxes.h"
+#include "app/win32/page_model.h"
 #include "app/win32/tray_icon.h"
 #include "capture/area_shot.h"
 #include "capture/image.h"
@@ -75,11 +76,11 @@ class MainWindow : public ui::Window,
  private:
   enum TimerId : UINT_PTR { kTrayTimer = 1, kSeriesTimer = 2, kStartupTimer = 3 };
 
-  // The settings live in the page controls while the program runs: these move them to and from
-  // the record around everything that reads or changes them.
-  void ReadPages();
+  // The program changed the record: the controls of the fields that changed show it.
   void ShowOnPages();
   void ShowOnPages(bool everything);
+  // The user's edit of a bound control wrote this field: the program follows it.
+  void OnFieldEdited(const SettingField& field);
   // Ends a second start after handing its command line to the running instance.
   void CheckRunning(const std::vector<std::string>& arguments);
   void ShowMainWindow();
@@ -206,7 +207,7 @@ class MainWindow : public ui::Window,
   void Close() override;
   bool TimerEnabled() override;
   void DisableTimer() override;
-  int Counter() override;
+  bool AfterSaveActionDue() override;
   bool OneShot() override;
   void RestoreNormal() override;
   void ExecuteAfterSave(const std::string& path) override;
@@ -233,8 +234,6 @@ class MainWindow : public ui::Window,
   ui::MenuPictures menuPictures_;
 
   Settings settings_;
-  // The record as the page controls last showed it.
-  std::optional<Settings> shownOnPages_;
   StartupRequests requests_;
   std::vector<std::string> arguments_;
   AppFlags flags_;
@@ -242,19 +241,17 @@ class MainWindow : public ui::Window,
   // The reactions bound at the end of start-up: before them, loading values only sets them.
   bool trayOptionBound_ = false;
   bool hotkeyChoicesBound_ = false;
-  // Set while the record is put into the controls, whose notifications then mean nothing.
-  bool showingOnPages_ = false;
   Series series_;
   Image screenshot_;
   AreaOverlay overlay_{strings_};
 
   LayoutKeyNames keyNames_;
+  PageModel model_{settings_, keyNames_};
   WindowsProcessPriority processPriority_;
   WindowsSoundFiles soundFiles_;
   WindowMessageBoxes settingsMessages_{*this};
   WatermarkPage watermarkPage_;
   EventsPageControls eventsPage_;
-  AutostartChoice autostart_ = AutostartChoice::Disabled;
   IniProfileFiles iniFiles_;
 
   WindowsClock clock_;

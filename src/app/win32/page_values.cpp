@@ -164,60 +164,60 @@ void ShowSettingsOnPages(const Settings& settings, const PageSet& pages, const K
   }
 }
 
-void ReadSettingsFromPages(Settings& settings, const PageSet& pages, const KeyNames& keyNames) {
-  for (const PageBinding& binding : PageBindings()) {
-    const SettingField& field = *FindSetting(binding.setting);
-    HWND control = pages.Control(binding.ids[0]);
-    auto checked = [&](int id) { return SendMessageW(pages.Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED; };
-    switch (binding.kind) {
-      case ControlKind::CheckBox:
-        ApplyStoredNumber(settings, field, checked(binding.ids[0]) ? 1 : 0);
-        break;
-      case ControlKind::InvertedCheck:
-        ApplyStoredNumber(settings, field, checked(binding.ids[0]) ? 0 : 1);
-        break;
-      case ControlKind::RadioButtons: {
-        // With no button ticked the value is left as it was: nothing is written for the group.
-        for (size_t i = 0; i < binding.ids.size() && binding.ids[i] != 0; ++i) {
-          if (checked(binding.ids[i])) ApplyStoredNumber(settings, field, static_cast<int>(i));
-        }
-        break;
+bool ReadBoundControl(const PageBinding& binding, Settings& settings, const PageSet& pages,
+                      const KeyNames& keyNames) {
+  const SettingField& field = *FindSetting(binding.setting);
+  HWND control = pages.Control(binding.ids[0]);
+  auto checked = [&](int id) { return SendMessageW(pages.Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED; };
+  switch (binding.kind) {
+    case ControlKind::CheckBox:
+      ApplyStoredNumber(settings, field, checked(binding.ids[0]) ? 1 : 0);
+      break;
+    case ControlKind::InvertedCheck:
+      ApplyStoredNumber(settings, field, checked(binding.ids[0]) ? 0 : 1);
+      break;
+    case ControlKind::RadioButtons: {
+      // With no button ticked the value is left as it was: nothing is written for the group.
+      for (size_t i = 0; i < binding.ids.size() && binding.ids[i] != 0; ++i) {
+        if (checked(binding.ids[i])) ApplyStoredNumber(settings, field, static_cast<int>(i));
       }
-      case ControlKind::BooleanRadios:
-        ApplyStoredNumber(settings, field, checked(binding.ids[0]) ? 1 : 0);
-        break;
-      case ControlKind::ListIndex:
-        ApplyStoredNumber(settings, field, static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0)));
-        break;
-      case ControlKind::ListText:
-      case ControlKind::Edit:
-        ApplyStoredText(settings, field, ui::Narrow(TextOf(control)));
-        break;
-      case ControlKind::SpinEdit: {
-        // A typed number outside the range is brought to its nearer end, as the field shows it once
-        // left; text that is no number reads as the range's lower end.
-        const std::wstring text = TextOf(control);
-        wchar_t* end = nullptr;
-        const long long value = std::wcstoll(text.c_str(), &end, 10);
-        const bool number = !text.empty() && end && *end == L'\0';
-        const long long clamped = std::clamp<long long>(value, field.min, field.max);
-        ApplyStoredNumber(settings, field, number ? static_cast<int>(clamped) : field.min);
-        break;
-      }
-      case ControlKind::TrackBar:
-        ApplyStoredNumber(settings, field, static_cast<int>(SendMessageW(control, TBM_GETPOS, 0, 0)));
-        break;
-      case ControlKind::ColourSwatch:
-        if (SettingsPage* page = pages.PageOf(binding.ids[0])) {
-          ApplyStoredNumber(settings, field, static_cast<int>(page->SwatchColour(binding.ids[0])));
-        }
-        break;
-      case ControlKind::HotKeyEditor:
-        ApplyStoredText(settings, field,
-                        ShortcutText(ShortCutOf(SendMessageW(control, HKM_GETHOTKEY, 0, 0)), keyNames));
-        break;
+      break;
     }
+    case ControlKind::BooleanRadios:
+      ApplyStoredNumber(settings, field, checked(binding.ids[0]) ? 1 : 0);
+      break;
+    case ControlKind::ListIndex:
+      ApplyStoredNumber(settings, field, static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0)));
+      break;
+    case ControlKind::ListText:
+    case ControlKind::Edit:
+      ApplyStoredText(settings, field, ui::Narrow(TextOf(control)));
+      break;
+    case ControlKind::SpinEdit: {
+      // A typed number outside the range is brought to its nearer end; text that is no number
+      // reads as the range's lower end.
+      const std::wstring text = TextOf(control);
+      wchar_t* end = nullptr;
+      const long long value = std::wcstoll(text.c_str(), &end, 10);
+      const bool number = !text.empty() && end && *end == L'\0';
+      const long long clamped = std::clamp<long long>(value, field.min, field.max);
+      ApplyStoredNumber(settings, field, number ? static_cast<int>(clamped) : field.min);
+      return number && clamped == value && text == std::to_wstring(value);
+    }
+    case ControlKind::TrackBar:
+      ApplyStoredNumber(settings, field, static_cast<int>(SendMessageW(control, TBM_GETPOS, 0, 0)));
+      break;
+    case ControlKind::ColourSwatch:
+      if (SettingsPage* page = pages.PageOf(binding.ids[0])) {
+        ApplyStoredNumber(settings, field, static_cast<int>(page->SwatchColour(binding.ids[0])));
+      }
+      break;
+    case ControlKind::HotKeyEditor:
+      ApplyStoredText(settings, field,
+                      ShortcutText(ShortCutOf(SendMessageW(control, HKM_GETHOTKEY, 0, 0)), keyNames));
+      break;
   }
+  return true;
 }
 
 }  // namespace tessellum

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/page_bindings.h"
 #include "app/win32/settings_page.h"
 #include "hotkeys/key_names.h"
 #include "settings/settings.h"
@@ -34,7 +35,9 @@ void SetUpPageControls(const PageSet& pages, const std::vector<std::string>& sor
 void ShowSettingsOnPages(const Settings& settings, const PageSet& pages, const KeyNames& keyNames,
                          const Settings* shown = nullptr);
 
-// Reads every setting back from its control.
-void ReadSettingsFromPages(Settings& settings, const PageSet& pages, const KeyNames& keyNames);
+// Reads one setting back from its control, a typed number brought into its range. False when the
+// control shows something other than the value read (a number out of range, or no number).
+bool ReadBoundControl(const PageBinding& binding, Settings& settings, const PageSet& pages,
+                      const KeyNames& keyNames);
 
 }  // namespace tessellum

@@ -11,14 +11,13 @@
 #include "inscription/win32/inscription_drawing.h"
 #include "output/win32/windows_clock.h"
 #include "page_ids.h"
+#include "resource.h"
 #include "ui/text.h"
 
 namespace tessellum {
 
 namespace {
 
-constexpr int kMinFontSize = 4;
-constexpr int kMaxFontSize = 72;
 constexpr int kCentre = 6;
 
 bool Ticked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
@@ -63,8 +62,7 @@ bool WatermarkPage::OnCommand(int id, int code) {
       if (editEvent) UpdateTextExecute();
       return true;
     case IDC_SPINEDIT5:
-      // The field's own correction of an out-of-range size must not compose again.
-      if (editEvent && !writingFontSize_) UpdateTextExecute();
+      if (editEvent) UpdateTextExecute();
       return true;
     case IDC_PREVIEWTEXTIMAGE:
       if (code == STN_CLICKED || code == STN_DBLCLK) UpdateTextExecute();
@@ -103,26 +101,9 @@ void WatermarkPage::UpdateTextExecute() {
   if (IsWindowVisible(GetAncestor(dialog_, GA_ROOT))) UpdateTextFormat();
 }
 
-int WatermarkPage::FontSizeFromField() {
-  BOOL parsed = FALSE;
-  const int typed = static_cast<int>(GetDlgItemInt(dialog_, IDC_SPINEDIT5, &parsed, FALSE));
-  const int size = parsed ? std::clamp(typed, kMinFontSize, kMaxFontSize) : kMinFontSize;
-  // Correcting the field under the user's fingers would fight the typing; the correction shows
-  // once the field is left.
-  HWND field = GetDlgItem(dialog_, IDC_SPINEDIT5);
-  if ((!parsed || typed != size) && field && GetFocus() != field) {
-    writingFontSize_ = true;
-    SendDlgItemMessageW(dialog_, IDC_SPINEDIT5_UPDOWN, UDM_SETPOS32, 0, size);
-    SetDlgItemInt(dialog_, IDC_SPINEDIT5, static_cast<UINT>(size), FALSE);
-    writingFontSize_ = false;
-  }
-  return size;
-}
-
 void WatermarkPage::UpdateTextFormat() {
   if (!dialog_ || preview_.Empty()) return;
-  Settings settings = readSettings_();
-  settings.FontSize = FontSizeFromField();
+  const Settings settings = readSettings_();
   WindowsClock clock;
   const std::string text = ComposeInscription(settings, clock.Now(), timeSeparator_());
   SetDlgItemTextW(dialog_, IDC_INSCRIPTIONTEXT, ui::Widen(text).c_str());
@@ -164,6 +145,9 @@ void WatermarkPage::ChooseSwatchColour(int swatchId) {
   if (!chosen) return;
   lastChosenColour_ = dialog.rgbResult;
   page_->SetSwatchColour(swatchId, dialog.rgbResult);
+  // The host takes the new colour into the settings before the preview composes with it.
+  SendMessageW(GetAncestor(dialog_, GA_ROOT), WM_PAGECOMMAND, MAKEWPARAM(swatchId, PAGE_SWATCH_CHOSEN),
+               reinterpret_cast<LPARAM>(swatch));
   UpdateTextFormat();
 }
 

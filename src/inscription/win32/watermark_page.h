@@ -53,8 +53,6 @@ class WatermarkPage {
   void UpdateTextExecute();
   void ChooseSwatchColour(int swatchId);
   void ComboBox9Select();
-  // The size field clamped to 4..72; written back once the user has left the field.
-  int FontSizeFromField();
 
   SettingsPage* page_ = nullptr;
   HWND dialog_ = nullptr;
@@ -64,7 +62,6 @@ class WatermarkPage {
   // The colour dialog opens with the colour chosen in it last, for either swatch.
   COLORREF lastChosenColour_ = RGB(0, 0, 0);
   std::array<COLORREF, 16> customColours_{};
-  bool writingFontSize_ = false;
 };
 
 }  // namespace tessellum

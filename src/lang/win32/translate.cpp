@@ -140,7 +140,6 @@ void TranslateProgramInterface(const Strings& strings, const InterfaceWindows& w
       SendMessageW(windows.tabControl, TCM_SETITEMW, tab, reinterpret_cast<LPARAM>(&item));
     }
   }
-  TranslateMenu(strings, windows.trayMenu, TrayMenuTexts());
   if (windows.settingsFileFilter) {
     *windows.settingsFileFilter = FileDialogFilter(strings.LoadStrEx(kSettingsFileFilterText));
   }

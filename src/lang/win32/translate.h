@@ -23,7 +23,6 @@ struct InterfaceWindows {
   HWND tabControl = nullptr;             // its tabs in the order of the settings pages
   HWND headerBar = nullptr;
   int shownPage = 0;                     // PageIndex, for the header's text
-  HMENU trayMenu = nullptr;
   std::wstring* settingsFileFilter = nullptr;  // receives the export and import dialogs' filter
 };
 

@@ -77,13 +77,13 @@ class FakeSeries : public SeriesState {
  public:
   explicit FakeSeries(CallLog& log) : log_(log) {}
   bool running = false;
-  int counter = 0;
+  bool afterSaveDue = true;
   bool TimerEnabled() override { return running; }
   void DisableTimer() override {
     log_.Add("DisableSeriesTimer");
     running = false;
   }
-  int Counter() override { return counter; }
+  bool AfterSaveActionDue() override { return afterSaveDue; }
 
  private:
   CallLog& log_;

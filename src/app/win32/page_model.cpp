@@ -1,0 +1,106 @@
+#include "app/win32/page_model.h"
+
+#include <commctrl.h>
+
+#include <array>
+#include <climits>
+#include <variant>
+
+#include "page_ids.h"
+#include "resource.h"
+
+namespace tessellum {
+
+namespace {
+
+constexpr std::array<int, 3> kAutostartItems = {IDC_RADIOGROUP2_0, IDC_RADIOGROUP2_1, IDC_RADIOGROUP2_2};
+
+// Whether a notification of a control of this kind is the user changing its value.
+bool IsEdit(const PageBinding& binding, int id, int code) {
+  switch (binding.kind) {
+    case ControlKind::CheckBox:
+    case ControlKind::InvertedCheck:
+    case ControlKind::RadioButtons:
+    case ControlKind::BooleanRadios:
+      return code == BN_CLICKED;
+    case ControlKind::ListIndex:
+    case ControlKind::ListText:
+      return code == CBN_SELCHANGE;
+    case ControlKind::Edit:
+    case ControlKind::HotKeyEditor:
+      return code == EN_CHANGE;
+    case ControlKind::SpinEdit:
+      return code == EN_CHANGE && id == binding.ids[0];
+    case ControlKind::TrackBar:
+      return code == PAGE_TRACKBAR_MOVED;
+    case ControlKind::ColourSwatch:
+      return code == PAGE_SWATCH_CHOSEN;
+  }
+  return false;
+}
+
+}  // namespace
+
+PageModel::PageModel(Settings& settings, const KeyNames& keyNames) : settings_(settings), keyNames_(keyNames) {
+  for (const PageBinding& binding : PageBindings()) {
+    for (int id : binding.ids) {
+      if (id != 0) bindingOf_[id] = &binding;
+    }
+  }
+}
+
+void PageModel::Attach(const PageSet& pages) {
+  pages_ = pages;
+  shown_.reset();
+  shownAutostart_.reset();
+}
+
+const SettingField* PageModel::OnControlNotified(int id, int code) {
+  if (!pages_ || refreshing_) return nullptr;
+  if (code == BN_CLICKED) {
+    for (size_t item = 0; item < kAutostartItems.size(); ++item) {
+      if (id != kAutostartItems[item]) continue;
+      autostart_ = static_cast<AutostartChoice>(item);
+      shownAutostart_ = autostart_;
+      return nullptr;
+    }
+  }
+  auto found = bindingOf_.find(id);
+  if (found == bindingOf_.end()) return nullptr;
+  const PageBinding& binding = *found->second;
+  const SettingField& field = *FindSetting(binding.setting);
+  if (binding.kind == ControlKind::SpinEdit && code == EN_KILLFOCUS) {
+    // The field left shows the value in force, a typed number out of range brought into it.
+    Refresh();
+    return nullptr;
+  }
+  if (!IsEdit(binding, id, code)) return nullptr;
+  const Settings before = settings_;
+  const bool shownAsRead = ReadBoundControl(binding, settings_, *pages_, keyNames_);
+  if (shown_) {
+    if (shownAsRead) {
+      std::visit([this](auto member) { shown_.value().*member = settings_.*member; }, field.member);
+    } else {
+      // The control shows something other than the value in force: the next refresh corrects it.
+      shown_.value().*std::get<int Settings::*>(field.member) = INT_MIN;
+    }
+  }
+  return SameValue(before, settings_, field) ? nullptr : &field;
+}
+
+void PageModel::Refresh(bool everything) {
+  if (!pages_) return;
+  refreshing_ = true;
+  ShowSettingsOnPages(settings_, *pages_, keyNames_, everything || !shown_ ? nullptr : &*shown_);
+  shown_ = settings_;
+  if (everything || shownAutostart_ != autostart_) {
+    for (size_t item = 0; item < kAutostartItems.size(); ++item) {
+      const bool ticked = static_cast<size_t>(autostart_) == item;
+      SendMessageW(pages_->Control(kAutostartItems[item]), BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+    shownAutostart_ = autostart_;
+  }
+  refreshing_ = false;
+}
+
+}  // namespace tessellum

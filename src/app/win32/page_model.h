@@ -1,0 +1,55 @@
+// The settings pages as a view of the record, which is the one truth while the program runs: a
+// user's edit of a control writes its field at once, and the program's own changes reach the
+// controls through one refresh of the fields that changed since they were last shown.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <unordered_map>
+
+#include "app/page_bindings.h"
+#include "app/win32/page_values.h"
+#include "hotkeys/key_names.h"
+#include "settings/autostart.h"
+#include "settings/schema.h"
+#include "settings/settings.h"
+
+namespace tessellum {
+
+class PageModel {
+ public:
+  PageModel(Settings& settings, const KeyNames& keyNames);
+
+  // The pages exist from now on; until then a refresh has nothing to show the record on.
+  void Attach(const PageSet& pages);
+
+  // The autostart group (RadioGroup2) is page state that is not a stored value: the load's probe
+  // sets it, a click changes it, the save reads it.
+  AutostartChoice& Autostart() { return autostart_; }
+
+  // A control of a page notified its host. When that is the user's edit of a bound control, its
+  // field takes the control's value, brought into its range, and the field is returned.
+  const SettingField* OnControlNotified(int id, int code);
+
+  // Shows on the controls the fields that changed since they were last shown or edited; with
+  // `everything`, all of them.
+  void Refresh(bool everything = false);
+
+  // True while a refresh sets the controls: their notifications are not the user's.
+  bool Refreshing() const { return refreshing_; }
+
+ private:
+  Settings& settings_;
+  const KeyNames& keyNames_;
+  std::optional<PageSet> pages_;
+  // Every control id of a binding, each of a radio group's buttons included.
+  std::unordered_map<int, const PageBinding*> bindingOf_;
+  // The record as the controls show it; a field the controls show otherwise differs here.
+  std::optional<Settings> shown_;
+  AutostartChoice autostart_ = AutostartChoice::Disabled;
+  std::optional<AutostartChoice> shownAutostart_;
+  bool refreshing_ = false;
+};
+
+}  // namespace tessellum

@@ -1,0 +1,34 @@
+#include "app/win32/tray_menu.h"
+
+#include "lang/translation.h"
+#include "lang/win32/translate.h"
+#include "resource.h"
+
+namespace tessellum {
+
+HMENU BuildTrayMenu(const Strings& strings, int workMode, ui::MenuPictures& pictures) {
+  HMENU modes = CreatePopupMenu();
+  for (int mode = 0; mode < 4; ++mode) AppendMenuW(modes, MF_STRING, IDM_TRAY_MODE0 + mode, L"");
+  // The current work mode is the submenu's default item, drawn bold.
+  if (workMode >= 0 && workMode <= 3) SetMenuDefaultItem(modes, IDM_TRAY_MODE0 + workMode, FALSE);
+  HMENU menu = CreatePopupMenu();
+  AppendMenuW(menu, MF_STRING, IDM_TRAY_SETTINGS, L"");
+  MENUITEMINFOW modeItem{sizeof modeItem};
+  modeItem.fMask = MIIM_ID | MIIM_SUBMENU | MIIM_STRING;
+  modeItem.wID = IDM_TRAY_MODE_MENU;
+  modeItem.hSubMenu = modes;
+  modeItem.dwTypeData = const_cast<wchar_t*>(L"");
+  InsertMenuItemW(menu, 1, TRUE, &modeItem);
+  AppendMenuW(menu, MF_STRING, IDM_TRAY_ABOUT, L"");
+  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(menu, MF_STRING, IDM_TRAY_QUIT, L"");
+  SetMenuDefaultItem(menu, IDM_TRAY_SETTINGS, FALSE);
+  TranslateMenu(strings, menu, TrayMenuTexts());
+  pictures.Set(menu, IDM_TRAY_SETTINGS, false, L"MENU_SETTINGS");
+  pictures.Set(menu, 1, true, L"MENU_MODE");
+  pictures.Set(menu, IDM_TRAY_ABOUT, false, L"MENU_ABOUT");
+  pictures.Set(menu, IDM_TRAY_QUIT, false, L"MENU_QUIT");
+  return menu;
+}
+
+}  // namespace tessellum

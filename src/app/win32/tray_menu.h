@@ -1,0 +1,15 @@
+// The tray icon's menu, built afresh at each opening in the language in force.
+#pragma once
+
+#include <windows.h>
+
+#include "lang/strings.h"
+#include "ui/popup_menu.h"
+
+namespace tessellum {
+
+// Settings (the default item), the Mode submenu with the work mode in force as its default item,
+// About, and Quit, each with its picture. The caller owns the menu.
+HMENU BuildTrayMenu(const Strings& strings, int workMode, ui::MenuPictures& pictures);
+
+}  // namespace tessellum

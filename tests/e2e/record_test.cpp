@@ -1,0 +1,264 @@
+// The settings record stays the one truth while the program runs: the counters that saves advance
+// survive whatever the window shows or closes, a series stopped from the window is over, and the
+// autostart group and the interval field show and keep what is in force.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "driver.h"
+#include "resource.h"
+
+namespace e2e {
+namespace {
+
+void Settle(std::chrono::milliseconds time) {
+  WaitUntil([] { return false; }, time);
+}
+
+// The tray menu's items by the keyboard: Settings, Mode, About..., a separator, Quit.
+void ChooseTrayItem(HWND main, const std::vector<WORD>& keys) {
+  PostTrayEvent(main, WM_RBUTTONDOWN);
+  ASSERT_NE(WaitForPopupMenu(), nullptr);
+  PressKeys(keys);
+}
+
+void QuitFromTheTray(const Program& program, HWND main) {
+  ChooseTrayItem(main, {VK_UP, VK_RETURN});
+  HWND question = program.WaitForMessageBox();
+  ASSERT_NE(question, nullptr);
+  Answer(question, IDYES);
+  ASSERT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
+}
+
+std::wstring Header(HWND main) { return WindowText(GetDlgItem(main, IDC_TOPPANEL)); }
+
+class CountersTest : public CleanSettingsTest {
+ protected:
+  void SetUp() override {
+    CleanSettingsTest::SetUp();
+    registry::WriteNumber(L"WorkMode", 1);
+    registry::WriteNumber(L"CopyImageToClipboard", 0);
+    registry::WriteText(L"DirAutosave", folder.Path());
+    registry::WriteText(L"NameAutosave", L"Shot-");
+    registry::WriteNumber(L"NumberAutosave", 7);
+    registry::WriteNumber(L"FNameFormatAutosave", 2);
+    registry::WriteNumber(L"GraphFormatAutosave", 2);  // PNG
+  }
+
+  // The files that have their final names.
+  std::vector<std::wstring> Shots() const {
+    std::vector<std::wstring> shots;
+    for (const std::wstring& file : folder.Files()) {
+      if (file.ends_with(L".png")) shots.push_back(file);
+    }
+    std::sort(shots.begin(), shots.end());
+    return shots;
+  }
+
+  // PrintScreen, and the wait for the file of that shot.
+  void Shoot(size_t filesAfter) {
+    PressCombination({}, VK_SNAPSHOT);
+    ASSERT_TRUE(WaitUntil([&] { return Shots().size() == filesAfter; })) << "no file " << filesAfter;
+  }
+
+  TempDirectory folder;
+};
+
+TEST_F(CountersTest, TwoShotsWithTheAboutPageInViewGetTwoNumbers) {
+  Program program;
+  HWND main = program.MainWindow();
+  ASSERT_TRUE(WaitUntilStarted(program));
+  ChooseTrayItem(main, {VK_UP, VK_UP, VK_RETURN});
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) && Header(main) == L"Tessellum - " + ProgramText(12); }));
+
+  Shoot(1);
+  // The save closes the window, which must not put the old counter back.
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); }));
+  Shoot(2);
+  EXPECT_EQ(Shots(), (std::vector<std::wstring>{L"Shot-7.png", L"Shot-8.png"}));
+  QuitFromTheTray(program, main);
+  EXPECT_EQ(registry::ReadNumber(L"NumberAutosave"), std::optional<DWORD>(9));
+}
+
+TEST_F(CountersTest, TwoShotsAfterThePreviewPageGetTwoNumbers) {
+  registry::WriteNumber(L"WorkMode", 0);
+  Program program;
+  HWND main = program.MainWindow();
+  ASSERT_TRUE(WaitUntilStarted(program));
+  // A shot in the preview mode shows the preview page; hotkey 5 then moves on to autosave.
+  PressCombination({}, VK_SNAPSHOT);
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) && Header(main) == L"Tessellum - " + ProgramText(10); }));
+  PressCombination({VK_CONTROL, VK_SHIFT}, VK_SNAPSHOT);
+  Settle(500ms);
+
+  Shoot(1);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); }));
+  Shoot(2);
+  EXPECT_EQ(Shots(), (std::vector<std::wstring>{L"Shot-7.png", L"Shot-8.png"}));
+  QuitFromTheTray(program, main);
+  EXPECT_EQ(registry::ReadNumber(L"NumberAutosave"), std::optional<DWORD>(9));
+  EXPECT_EQ(registry::ReadNumber(L"WorkMode"), std::optional<DWORD>(1));
+}
+
+// A name the file system refuses fails the save; while its message is open, the tray's messages
+// come in. The user then types a name that works on the Autosave page.
+TEST_F(CountersTest, ATrayMessageDuringTheSaveErrorKeepsTheAdvancedCounter) {
+  registry::WriteText(L"NameAutosave", L"Shot?");
+  Program program;
+  HWND main = program.MainWindow();
+  ASSERT_TRUE(WaitUntilStarted(program));
+
+  PressCombination({}, VK_SNAPSHOT);
+  HWND box = program.WaitForMessageBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageBoxText(box), ProgramText(840) + folder.Path() + L"\\Shot?7.png" + ProgramText(841));
+  PostTrayEvent(main, WM_MOUSEMOVE);
+  Settle(300ms);
+  Answer(box, IDOK);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+
+  PostTrayEvent(main, WM_LBUTTONDBLCLK);
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+  HWND name = PageControl(main, IDC_EDIT2);
+  ASSERT_TRUE(ClickControl(main, name));
+  PressKeys({VK_END, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK, 'S', 'H', 'O', 'T', VK_OEM_MINUS});
+  ASSERT_TRUE(WaitUntil([&] { return WindowText(name) == L"shot-"; }));
+  EXPECT_EQ(WindowText(PageControl(main, IDC_SPINEDIT3)), L"8") << "the failed save used its number";
+
+  Shoot(1);
+  EXPECT_EQ(Shots(), (std::vector<std::wstring>{L"shot-8.png"}));
+  QuitFromTheTray(program, main);
+  EXPECT_EQ(registry::ReadNumber(L"NumberAutosave"), std::optional<DWORD>(9));
+}
+
+class SeriesStopTest : public CleanSettingsTest {
+ protected:
+  void SetUp() override {
+    CleanSettingsTest::SetUp();
+    registry::WriteNumber(L"WorkMode", 2);
+    registry::WriteNumber(L"CopyImageToClipboard", 0);
+    registry::WriteText(L"DirSaveSerial", folder.Path());
+    registry::WriteNumber(L"GraphFormatSerial", 0);
+    registry::WriteNumber(L"ManualSerial", 1);
+    registry::WriteNumber(L"IntervalOfTime", 3);
+  }
+
+  // A manual series, started by PrintScreen and seen writing.
+  void StartSeries() {
+    const size_t before = folder.Files().size();
+    PressCombination({}, VK_SNAPSHOT);
+    ASSERT_TRUE(WaitUntil([&] { return folder.Files().size() >= before + 2; })) << "the series writes";
+  }
+
+  // No file comes any more.
+  void ExpectStopped() {
+    Settle(500ms);
+    const size_t stopped = folder.Files().size();
+    Settle(1000ms);
+    EXPECT_EQ(folder.Files().size(), stopped) << "the series goes on";
+  }
+
+  TempDirectory folder;
+};
+
+TEST_F(SeriesStopTest, ASeriesStoppedFromTheTrayIsOverAndPrintScreenStartsANewOne) {
+  Program program;
+  HWND main = program.MainWindow();
+  ASSERT_TRUE(WaitUntilStarted(program));
+
+  StartSeries();
+  PostTrayEvent(main, WM_LBUTTONDBLCLK);  // the settings come up and the series stops
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+  ExpectStopped();
+  StartSeries();
+
+  PostTrayEvent(main, WM_LBUTTONDBLCLK);  // the window goes
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); }));
+  ChooseTrayItem(main, {VK_UP, VK_UP, VK_RETURN});  // About...
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+  ExpectStopped();
+  StartSeries();
+  PressCombination({}, VK_SNAPSHOT);
+  ExpectStopped();
+  EXPECT_TRUE(program.Running());
+}
+
+TEST_F(SeriesStopTest, HotkeyFiveStopsTheSeriesAndMovesTheModeOnce) {
+  Program program;
+  HWND main = program.MainWindow();
+  ASSERT_TRUE(WaitUntilStarted(program));
+  StartSeries();
+  PressCombination({VK_CONTROL, VK_SHIFT}, VK_SNAPSHOT);
+  ExpectStopped();
+  QuitFromTheTray(program, main);
+  EXPECT_EQ(registry::ReadNumber(L"WorkMode"), std::optional<DWORD>(3));
+}
+
+// The interval field shows the interval in force once the series has used it.
+TEST_F(SeriesStopTest, AZeroTypedForTheIntervalShowsOneAfterTheNextTick) {
+  Program program(L"/open_settings");
+  HWND main = program.MainWindow();
+  ASSERT_TRUE(WaitUntilStarted(program));
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+  HWND interval = PageControl(main, IDC_SPINEDIT1);
+  ASSERT_TRUE(ClickControl(main, interval));
+  PressKeys({VK_END, VK_BACK, VK_BACK, VK_BACK, VK_BACK, '0'});
+  ASSERT_TRUE(WaitUntil([&] { return WindowText(interval) == L"0"; }));
+
+  StartSeries();
+  EXPECT_TRUE(WaitUntil([&] { return WindowText(interval) == L"1"; }));
+  PressCombination({}, VK_SNAPSHOT);
+  ExpectStopped();
+}
+
+class AutostartTest : public CleanSettingsTest {
+ protected:
+  void TearDown() override {
+    registry::DeleteRunValue();
+    CleanSettingsTest::TearDown();
+  }
+
+  // The settings window of a fresh start, with its autostart group in view.
+  static HWND OpenSettings(const Program& program) {
+    HWND main = program.MainWindow();
+    EXPECT_TRUE(WaitUntilStarted(program));
+    PostTrayEvent(main, WM_LBUTTONDBLCLK);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+    return main;
+  }
+
+  static bool Ticked(HWND main, int id) {
+    return SendMessageW(PageControl(main, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  }
+
+  static void CloseWindow(HWND main) {
+    ASSERT_TRUE(ClickControl(main, PageControl(main, IDC_PNGBUTTON3)));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); }));
+  }
+};
+
+TEST_F(AutostartTest, TheChosenItemReachesTheRunKeyAndShowsAtTheNextStart) {
+  {
+    Program program;
+    HWND main = OpenSettings(program);
+    EXPECT_TRUE(Ticked(main, IDC_RADIOGROUP2_0)) << "Disabled, with no Run value";
+    ASSERT_TRUE(ClickControl(main, PageControl(main, IDC_RADIOGROUP2_2)));  // Current user only
+    CloseWindow(main);
+    EXPECT_TRUE(WaitUntil([] { return registry::ReadRunValue().has_value(); }));
+    EXPECT_EQ(registry::ReadRunValue(), std::optional<std::wstring>(L"\"" + ProgramPath() + L"\""));
+    QuitFromTheTray(program, main);
+  }
+  {
+    Program program;
+    HWND main = OpenSettings(program);
+    EXPECT_TRUE(Ticked(main, IDC_RADIOGROUP2_2));
+    EXPECT_FALSE(Ticked(main, IDC_RADIOGROUP2_0));
+    ASSERT_TRUE(ClickControl(main, PageControl(main, IDC_RADIOGROUP2_0)));  // Disabled
+    CloseWindow(main);
+    EXPECT_TRUE(WaitUntil([] { return !registry::ReadRunValue().has_value(); }));
+    QuitFromTheTray(program, main);
+  }
+}
+
+}  // namespace
+}  // namespace e2e
