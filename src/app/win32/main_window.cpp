@@ -18,8 +18,6 @@
 #include "hotkeys/hotkey_plan.h"
 #include "inscription/inscription.h"
 #include "inscription/win32/inscription_drawing.h"
-#include "notify/win32/shell_runner.h"
-#include "notify/win32/sound_player.h"
 #include "settings/priority.h"
 #include "resource.h"
 #include "settings/defaults.h"
@@ -67,6 +65,8 @@ bool MainWindow::Start(const std::vector<std::string>& arguments) {
     return false;
   }
   taskbarCreatedMessage_ = RegisterWindowMessageW(L"TaskbarCreated");
+  series_.Attach(Handle(), kSeriesTimer);
+  notifications_.Attach(Handle());
   shortcuts_ = LoadAcceleratorsW(instance_, MAKEINTRESOURCEW(IDA_MAIN));
   if (!frame_.Create(Handle(), strings_)) return false;
   if (!viewer_.Create() || !preview_.Attach(frame_.PreviewControl(), screenshot_)) return false;
@@ -288,7 +288,7 @@ void MainWindow::WriteOneShotValues() { SaveOneShotValues(store_, settings_); }
 
 void MainWindow::Terminate() {
   KillTimer(Handle(), kTrayTimer);
-  series_.Stop(*this);
+  series_.Stop();
   KillTimer(Handle(), kStartupTimer);
   tray_.Hide();
   DestroyWindow(Handle());
@@ -394,7 +394,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (wParam == kStartupTimer) OnStartupTimer();
       if (wParam == kTrayTimer && settings_.TrayIconEnabled) tray_.Show(Handle());
       if (wParam == kSeriesTimer) {
-        Timer2Timer();
+        series_.Tick(settings_, flags_.oneShot);
         if (Handle()) ShowOnPages();
       }
       return 0;
@@ -628,15 +628,9 @@ void MainWindow::HotKeyMessage(WPARAM identifier) {
   ShowOnPages();
 }
 
-void MainWindow::StartSeriesTimer(int captureKind) { series_.Start(captureKind, *this); }
+void MainWindow::StartSeriesTimer(int captureKind) { series_.Start(captureKind); }
 
-void MainWindow::StopSeriesTimer() { series_.Stop(*this); }
-
-void MainWindow::ArmSeriesTimer(int milliseconds) {
-  SetTimer(Handle(), kSeriesTimer, static_cast<UINT>(milliseconds), nullptr);
-}
-
-void MainWindow::DisarmSeriesTimer() { KillTimer(Handle(), kSeriesTimer); }
+void MainWindow::StopSeriesTimer() { series_.Stop(); }
 
 void MainWindow::EndOneShotRun() {
   // A failed save may have ended the run already, inside the last shot.
@@ -672,7 +666,7 @@ void MainWindow::OnAreaClosed(std::optional<AreaOverlay::Area> area) {
 
 void MainWindow::StartAreaSeries(const Rect& area) {
   // The series of work mode 2 starts on the confirmation of its area, the shot in hand first.
-  series_.StartArea(area, settings_, *this);
+  series_.StartArea(area, settings_);
 }
 
 void MainWindow::RouteScreenshot() {
@@ -682,15 +676,13 @@ void MainWindow::RouteScreenshot() {
   preview_.Refresh();
 }
 
-void MainWindow::Timer2Timer() { series_.Tick(settings_, flags_.oneShot, *this); }
-
 void MainWindow::ShowSettings() {
   SelectMainPage(1);
   ShowMainWindow();
 }
 
 void MainWindow::PlayModeSound(int workMode) {
-  PlaySoundPlan(PlanSound(kManualModeSound + workMode, settings_, flags_.oneShot, soundFiles_));
+  notifications_.PlayModeSound(workMode);
 }
 
 void MainWindow::PriorityChange(bool raise) {
@@ -774,26 +766,9 @@ void MainWindow::DisablePreviewButton() { frame_.EnablePreviewButton(false); }
 
 void MainWindow::Close() { SendMessageW(Handle(), WM_CLOSE, 0, 0); }
 
-bool MainWindow::TimerEnabled() { return series_.Running(); }
-
-void MainWindow::DisableTimer() { series_.Stop(*this); }
-
-bool MainWindow::AfterSaveActionDue() { return tessellum::AfterSaveActionDue(settings_.WorkMode, series_); }
-
 bool MainWindow::OneShot() { return flags_.oneShot; }
 
 void MainWindow::RestoreNormal() { PriorityChange(false); }
-
-// The shot sound and the after-save action come with the notifications.
-void MainWindow::PlaySoundAfterSave() {
-  PlaySoundPlan(PlanSound(kShotSound, settings_, flags_.oneShot, soundFiles_));
-}
-
-void MainWindow::ExecuteAfterSave(const std::string& path) {
-  if (auto request = AfterSaveRequest(settings_, path, files_.ProgramDirectory())) {
-    RunShellRequest(Handle(), *request);
-  }
-}
 
 int MainWindow::ShowMessage(const std::string& text, UINT flags) {
   SetForegroundWindow(Handle());

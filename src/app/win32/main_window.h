@@ -16,7 +16,7 @@
 #include "capture/area_shot.h"
 #include "capture/image.h"
 #include "capture/win32/area_overlay.h"
-#include "capture/series.h"
+#include "capture/win32/series_timer.h"
 #include "capture/shot_routing.h"
 #include "capture/win32/preview_picture.h"
 #include "capture/win32/screen_capture.h"
@@ -26,7 +26,7 @@
 #include "hotkeys/win32/layout_key_names.h"
 #include "inscription/win32/watermark_page.h"
 #include "notify/win32/events_page_controls.h"
-#include "notify/win32/sound_player.h"
+#include "notify/win32/save_notifications.h"
 #include "settings/win32/process_priority.h"
 #include "lang/strings.h"
 #include "lang/win32/resource_strings.h"
@@ -51,14 +51,10 @@ namespace tessellum {
 class MainWindow : public ui::Window,
                    private ActionHost,
                    private AreaShotHost,
-                   private SeriesHost,
                    private ShotRoute,
                    private MainWindowView,
-                   private SeriesState,
                    private ProgramRun,
                    private ShotPriority,
-                   private ShotSound,
-                   private AfterSaveAction,
                    private LifecycleHost,
                    private SettingsView {
  public:
@@ -176,17 +172,14 @@ class MainWindow : public ui::Window,
   void StartAreaSeries(const Rect& area) override;
   void RouteScreenshot() override;
 
-  // SeriesHost: the series timer of the window.
-  void ArmSeriesTimer(int milliseconds) override;
-  void DisarmSeriesTimer() override;
-  void EndOneShotRun() override;
-  void Timer2Timer();
+  // A one-shot run ends with its series, unless a failed save has ended it already.
+  void EndOneShotRun();
 
   // ShotRoute: where a captured shot goes.
   bool CopyToClipboard() override;
   void ShowPreview() override;
   void AutosaveSerial() override;
-  void PlaySoundAfterSave() override;
+  void PlaySoundAfterSave() override { notifications_.PlaySoundAfterSave(); }
 
   // The View and Save buttons of the preview page (View also by a double-click on the picture).
   void PngBitBtn1Click();
@@ -205,12 +198,8 @@ class MainWindow : public ui::Window,
   bool SettingsPageShown() override;
   void DisablePreviewButton() override;
   void Close() override;
-  bool TimerEnabled() override;
-  void DisableTimer() override;
-  bool AfterSaveActionDue() override;
   bool OneShot() override;
   void RestoreNormal() override;
-  void ExecuteAfterSave(const std::string& path) override;
 
   void Quit();
 
@@ -241,14 +230,15 @@ class MainWindow : public ui::Window,
   // The reactions bound at the end of start-up: before them, loading values only sets them.
   bool trayOptionBound_ = false;
   bool hotkeyChoicesBound_ = false;
-  Series series_;
+  SeriesTimer series_{settings_, {[this](int kind) { CreateScreenshot(kind); },
+                                  [this](bool raise) { PriorityChange(raise); }, [this] { EndOneShotRun(); }}};
+  SaveNotifications notifications_{settings_, [this] { return flags_.oneShot; }, files_.ProgramDirectory()};
   Image screenshot_;
   AreaOverlay overlay_{strings_};
 
   LayoutKeyNames keyNames_;
   PageModel model_{settings_, keyNames_};
   WindowsProcessPriority processPriority_;
-  WindowsSoundFiles soundFiles_;
   WindowMessageBoxes settingsMessages_{*this};
   WatermarkPage watermarkPage_;
   EventsPageControls eventsPage_;
@@ -257,7 +247,8 @@ class MainWindow : public ui::Window,
   WindowsClock clock_;
   WindowsPictureSaveDialog saveDialog_{*this, screenshot_};
   SaveFlow save_{settings_, screenshot_, strings_,
-                 SavePorts{files_, clock_, settingsMessages_, saveDialog_, *this, *this, *this, *this, *this, *this}};
+                 SavePorts{files_, clock_, settingsMessages_, saveDialog_, *this, series_, *this, *this,
+                           notifications_, notifications_}};
 };
 
 }  // namespace tessellum

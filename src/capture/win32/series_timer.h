@@ -1,0 +1,61 @@
+// The one owner of the continuous series: its state and the window timer behind it. Every start,
+// tick and stop goes through it, so "running" and the timer never disagree.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+
+#include "capture/series.h"
+#include "output/save_ports.h"
+#include "settings/settings.h"
+
+namespace tessellum {
+
+class SeriesTimer : public SeriesState, private SeriesHost {
+ public:
+  // What a tick asks of the rest of the program.
+  struct Shots {
+    std::function<void(int captureKind)> create;
+    std::function<void(bool raise)> priorityChange;
+    // Ends a run started for one shot, unless that run is ending already.
+    std::function<void()> endOneShotRun;
+  };
+
+  SeriesTimer(const Settings& settings, Shots shots) : settings_(settings), shots_(std::move(shots)) {}
+
+  // The window whose WM_TIMER with `timerId` drives the series.
+  void Attach(HWND window, UINT_PTR timerId) {
+    window_ = window;
+    timerId_ = timerId;
+  }
+
+  bool Running() const { return series_.Running(); }
+  const Rect& Area() const { return series_.Area(); }
+
+  void Start(int captureKind) { series_.Start(captureKind, *this); }
+  void StartArea(const Rect& area, Settings& settings) { series_.StartArea(area, settings, *this); }
+  // The timer only; the beep, the priority and a one-shot run's end are the caller's.
+  void Stop() { series_.Stop(*this); }
+  void Tick(Settings& settings, bool oneShot) { series_.Tick(settings, oneShot, *this); }
+
+  // SeriesState: the series as a save sees it.
+  bool TimerEnabled() override { return series_.Running(); }
+  void DisableTimer() override { Stop(); }
+  bool AfterSaveActionDue() override { return tessellum::AfterSaveActionDue(settings_.WorkMode, series_); }
+
+ private:
+  void ArmSeriesTimer(int milliseconds) override;
+  void DisarmSeriesTimer() override;
+  void CreateScreenshot(int captureKind) override { shots_.create(captureKind); }
+  void PriorityChange(bool raise) override { shots_.priorityChange(raise); }
+  void EndOneShotRun() override { shots_.endOneShotRun(); }
+
+  const Settings& settings_;
+  Shots shots_;
+  Series series_;
+  HWND window_ = nullptr;
+  UINT_PTR timerId_ = 0;
+};
+
+}  // namespace tessellum
