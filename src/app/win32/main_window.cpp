@@ -14,10 +14,7 @@
 #include "ui/typed_char_filter.h"
 #include "app/win32/single_instance.h"
 #include "capture/screen.h"
-#include "capture/win32/clipboard.h"
 #include "hotkeys/hotkey_plan.h"
-#include "inscription/inscription.h"
-#include "inscription/win32/inscription_drawing.h"
 #include "settings/priority.h"
 #include "resource.h"
 #include "settings/defaults.h"
@@ -69,7 +66,7 @@ bool MainWindow::Start(const std::vector<std::string>& arguments) {
   notifications_.Attach(Handle());
   shortcuts_ = LoadAcceleratorsW(instance_, MAKEINTRESOURCEW(IDA_MAIN));
   if (!frame_.Create(Handle(), strings_)) return false;
-  if (!viewer_.Create() || !preview_.Attach(frame_.PreviewControl(), screenshot_)) return false;
+  if (!viewer_.Create() || !shot_.AttachPreview(frame_.PreviewControl())) return false;
   SetUpPageControls(frame_.Pages(), SortedFontList(defaults_.InstalledFontFamilies()));
   const PageSet pages = frame_.Pages();
   for (int field : {IDC_EDIT1, IDC_EDIT5}) ui::FilterTypedCharacters(pages.Control(field), DirectoryFieldRefuses);
@@ -645,10 +642,7 @@ AreaShotMode MainWindow::AreaMode() const {
 
 bool MainWindow::OpenOverlay() {
   Image frozen;
-  if (!screen_.CaptureScreenRect(screen_.PrimaryScreenRect(), flags_.isWin2000OrLater,
-                                 settings_.IncludeCursor, frozen)) {
-    return false;
-  }
+  if (!shot_.CaptureScreen(frozen)) return false;
   return overlay_.Open(Handle(), std::move(frozen), [this](std::optional<AreaOverlay::Area> area) {
     OnAreaClosed(std::move(area));
   });
@@ -656,7 +650,7 @@ bool MainWindow::OpenOverlay() {
 
 void MainWindow::OnAreaClosed(std::optional<AreaOverlay::Area> area) {
   if (area) {
-    screenshot_ = std::move(area->image);
+    shot_.TakeArea(std::move(area->image));
     AreaTaken(area->rect, AreaMode(), *this);
   } else {
     AreaCancelled(AreaMode(), *this);
@@ -671,9 +665,7 @@ void MainWindow::StartAreaSeries(const Rect& area) {
 
 void MainWindow::RouteScreenshot() {
   // An area shot goes where every shot goes.
-  IncludeInscription();
-  RouteShot(settings_, flags_.oneShot, *this);
-  preview_.Refresh();
+  shot_.Route();
 }
 
 void MainWindow::ShowSettings() {
@@ -689,45 +681,7 @@ void MainWindow::PriorityChange(bool raise) {
   tessellum::PriorityChange(raise, settings_, processPriority_);
 }
 
-void MainWindow::CreateScreenshot(int captureKind) {
-  Rect rect = screen_.PrimaryScreenRect();
-  if (captureKind == 2) {
-    // A tick of an area series: the remembered area, from the live screen.
-    if (settings_.WorkMode != 2) return;
-    rect = series_.Area();
-  } else {
-    if (AutomaticPriority(settings_)) PriorityChange(true);
-    if (captureKind == 1) {
-      // The whole frame of the window in the foreground; with none there is nothing to take.
-      HWND active = GetForegroundWindow();
-      RECT frame;
-      if (!active || !GetWindowRect(active, &frame)) {
-        ShotFailed(settings_, flags_.oneShot, *this);
-        return;
-      }
-      rect = {frame.left, frame.top, frame.right, frame.bottom};
-    }
-  }
-  if (!screen_.CaptureScreenRect(rect, flags_.isWin2000OrLater, settings_.IncludeCursor, screenshot_)) {
-    ShotFailed(settings_, flags_.oneShot, *this);
-    return;
-  }
-  IncludeInscription();
-  RouteShot(settings_, flags_.oneShot, *this);
-  // The picture box shows the image as the route left it: the new shot, or nothing once saved.
-  preview_.Refresh();
-}
-
-void MainWindow::IncludeInscription() {
-  if (!settings_.InscriptionEnabled) return;
-  // Composed afresh for every shot: the stamp is the moment just after the pixels were taken.
-  std::string text = ComposeInscription(settings_, clock_.Now(), GetWindowsLanguage(LOCALE_STIME));
-  tessellum::IncludeInscription(screenshot_, settings_.InscriptionCoordinates, text, ComposeFont(settings_),
-                                settings_.InscriptionTransporent, settings_.InscriptionBackGroundColor,
-                                settings_.InsX, settings_.InsY);
-}
-
-bool MainWindow::CopyToClipboard() { return CopyImageToClipboard(Handle(), screenshot_); }
+void MainWindow::CreateScreenshot(int captureKind) { shot_.Take(captureKind, series_.Area()); }
 
 void MainWindow::ShowPreview() {
   SelectMainPage(0);
@@ -737,24 +691,15 @@ void MainWindow::ShowPreview() {
 
 void MainWindow::PngBitBtn1Click() {
   if (viewer_.Visible()) return;
-  viewer_.ToShow(screenshot_);
+  viewer_.ToShow(shot_.Shot());
 }
 
 void MainWindow::PngBitBtn2Click() { SaveFileDialog(); }
 
 void MainWindow::SaveFileDialog() {
-  save_.SaveFileDialog();
-  preview_.Refresh();
+  shot_.SaveFileDialog();
   ShowOnPages();
 }
-
-void MainWindow::AutosaveSerial() { save_.AutosaveSerial(); }
-
-void MainWindow::AutosaveScreenshot() { save_.AutosaveScreenshot(); }
-
-void MainWindow::SaveScreenshot(const std::string& stem, int saveFormat) { save_.SaveScreenshot(stem, saveFormat); }
-
-void MainWindow::EndSave() { save_.EndSave(); }
 
 void MainWindow::BringToForeground() { SetForegroundWindow(Handle()); }
 

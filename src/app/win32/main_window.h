@@ -12,6 +12,7 @@
 #include "app/win32/main_frame.h"
 #include "app/win32/message_boxes.h"
 #include "app/win32/page_model.h"
+#include "app/win32/shot_in_hand.h"
 #include "app/win32/tray_icon.h"
 #include "capture/area_shot.h"
 #include "capture/image.h"
@@ -51,7 +52,6 @@ namespace tessellum {
 class MainWindow : public ui::Window,
                    private ActionHost,
                    private AreaShotHost,
-                   private ShotRoute,
                    private MainWindowView,
                    private ProgramRun,
                    private ShotPriority,
@@ -121,6 +121,7 @@ class MainWindow : public ui::Window,
   bool ConfirmQuit() override;
   void WriteOneShotValues() override;
   void Terminate() override;
+  void EndSave() override { shot_.EndSave(); }
   SettingsPorts SettingsPortsBundle();
 
   // SettingsView: what loading, importing and the user's changes do to the window and the pages.
@@ -175,22 +176,14 @@ class MainWindow : public ui::Window,
   // A one-shot run ends with its series, unless a failed save has ended it already.
   void EndOneShotRun();
 
-  // ShotRoute: where a captured shot goes.
-  bool CopyToClipboard() override;
-  void ShowPreview() override;
-  void AutosaveSerial() override;
-  void PlaySoundAfterSave() override { notifications_.PlaySoundAfterSave(); }
+  // The preview page with the shot waiting on it.
+  void ShowPreview();
 
   // The View and Save buttons of the preview page (View also by a double-click on the picture).
   void PngBitBtn1Click();
   void PngBitBtn2Click();
   void SaveFileDialog();
 
-  void AutosaveScreenshot() override;
-  // Draws the inscription onto the shot when it is enabled.
-  void IncludeInscription();
-  void SaveScreenshot(const std::string& stem, int saveFormat);
-  void EndSave() override;
 
   // The save flow's view of the program.
   void BringToForeground() override;
@@ -209,7 +202,6 @@ class MainWindow : public ui::Window,
   HINSTANCE instance_;
   ResourceStringTable stringTable_;
   Strings strings_;
-  GdiScreen screen_;
   RegistryStore store_;
   WindowsFileSystem files_;
   SystemDefaults defaults_;
@@ -217,7 +209,6 @@ class MainWindow : public ui::Window,
   HotkeyRegistrar hotkeys_;
   MainFrame frame_;
   ViewerForm viewer_{strings_};
-  PreviewPicture preview_;
   UINT taskbarCreatedMessage_ = 0;
   HACCEL shortcuts_ = nullptr;
   ui::MenuPictures menuPictures_;
@@ -233,7 +224,6 @@ class MainWindow : public ui::Window,
   SeriesTimer series_{settings_, {[this](int kind) { CreateScreenshot(kind); },
                                   [this](bool raise) { PriorityChange(raise); }, [this] { EndOneShotRun(); }}};
   SaveNotifications notifications_{settings_, [this] { return flags_.oneShot; }, files_.ProgramDirectory()};
-  Image screenshot_;
   AreaOverlay overlay_{strings_};
 
   LayoutKeyNames keyNames_;
@@ -244,11 +234,9 @@ class MainWindow : public ui::Window,
   EventsPageControls eventsPage_;
   IniProfileFiles iniFiles_;
 
-  WindowsClock clock_;
-  WindowsPictureSaveDialog saveDialog_{*this, screenshot_};
-  SaveFlow save_{settings_, screenshot_, strings_,
-                 SavePorts{files_, clock_, settingsMessages_, saveDialog_, *this, series_, *this, *this,
-                           notifications_, notifications_}};
+  ShotInHand shot_{settings_, flags_, strings_, *this,
+                  {[this] { ShowPreview(); }, [this](bool raise) { PriorityChange(raise); }, [this] { QuitEx(); }},
+                  notifications_, files_, settingsMessages_, *this, series_, *this, *this};
 };
 
 }  // namespace tessellum

@@ -1,0 +1,77 @@
+#include "app/win32/shot_in_hand.h"
+
+#include "capture/win32/clipboard.h"
+#include "inscription/inscription.h"
+#include "inscription/win32/inscription_drawing.h"
+#include "lang/win32/resource_strings.h"
+
+namespace tessellum {
+
+ShotInHand::ShotInHand(Settings& settings, const AppFlags& flags, const Strings& strings,
+                       const ui::Window& owner, Program program, SaveNotifications& notifications,
+                       FileSystem& files, MessageBoxes& boxes, MainWindowView& window, SeriesState& series,
+                       ProgramRun& run, ShotPriority& priority)
+    : settings_(settings),
+      flags_(flags),
+      owner_(owner),
+      program_(std::move(program)),
+      notifications_(notifications),
+      dialog_(owner, image_),
+      save_(settings, image_, strings,
+            SavePorts{files, clock_, boxes, dialog_, window, series, run, priority, notifications, notifications}) {}
+
+bool ShotInHand::CaptureScreen(tessellum::Image& frozen) {
+  return screen_.CaptureScreenRect(screen_.PrimaryScreenRect(), flags_.isWin2000OrLater, settings_.IncludeCursor,
+                                   frozen);
+}
+
+void ShotInHand::Take(int captureKind, const Rect& seriesArea) {
+  Rect rect = screen_.PrimaryScreenRect();
+  if (captureKind == 2) {
+    // A tick of an area series: the remembered area, from the live screen.
+    if (settings_.WorkMode != 2) return;
+    rect = seriesArea;
+  } else {
+    if (AutomaticPriority(settings_)) PriorityChange(true);
+    if (captureKind == 1) {
+      // The whole frame of the window in the foreground; with none there is nothing to take.
+      HWND active = GetForegroundWindow();
+      RECT frame;
+      if (!active || !GetWindowRect(active, &frame)) {
+        Fail();
+        return;
+      }
+      rect = {frame.left, frame.top, frame.right, frame.bottom};
+    }
+  }
+  if (!screen_.CaptureScreenRect(rect, flags_.isWin2000OrLater, settings_.IncludeCursor, image_)) {
+    Fail();
+    return;
+  }
+  Route();
+}
+
+void ShotInHand::Route() {
+  IncludeInscription();
+  RouteShot(settings_, flags_.oneShot, *this);
+  // The picture box shows the image as the route left it: the new shot, or nothing once saved.
+  preview_.Refresh();
+}
+
+void ShotInHand::SaveFileDialog() {
+  save_.SaveFileDialog();
+  preview_.Refresh();
+}
+
+void ShotInHand::IncludeInscription() {
+  if (!settings_.InscriptionEnabled) return;
+  // Composed afresh for every shot: the stamp is the moment just after the pixels were taken.
+  std::string text = ComposeInscription(settings_, clock_.Now(), GetWindowsLanguage(LOCALE_STIME));
+  tessellum::IncludeInscription(image_, settings_.InscriptionCoordinates, text, ComposeFont(settings_),
+                                settings_.InscriptionTransporent, settings_.InscriptionBackGroundColor,
+                                settings_.InsX, settings_.InsY);
+}
+
+bool ShotInHand::CopyToClipboard() { return CopyImageToClipboard(owner_.Handle(), image_); }
+
+}  // namespace tessellum

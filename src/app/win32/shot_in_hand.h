@@ -1,0 +1,88 @@
+// The shot in hand: the one screenshot image, from its capture through the inscription and the
+// route of the work mode to its save. The preview page's picture, the save dialog and the save
+// flow all work on it; nothing else holds the image.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+
+#include "app/lifecycle.h"
+#include "capture/image.h"
+#include "capture/shot_routing.h"
+#include "capture/win32/preview_picture.h"
+#include "capture/win32/screen_capture.h"
+#include "lang/strings.h"
+#include "notify/win32/save_notifications.h"
+#include "output/save_flow.h"
+#include "output/win32/picture_save_dialog.h"
+#include "output/win32/windows_clock.h"
+#include "settings/settings.h"
+#include "ui/window.h"
+
+namespace tessellum {
+
+class ShotInHand : private ShotRoute {
+ public:
+  // What a shot asks of the rest of the program.
+  struct Program {
+    // The preview page, its button enabled, in the main window brought to the front.
+    std::function<void()> showPreview;
+    std::function<void(bool raise)> priorityChange;
+    std::function<void()> quitEx;
+  };
+
+  // The ports of the save flow that lie outside the shot: files, boxes, the window, the series, the
+  // run, the priority. `owner` owns the clipboard copy and the save dialog.
+  ShotInHand(Settings& settings, const AppFlags& flags, const Strings& strings, const ui::Window& owner,
+             Program program, SaveNotifications& notifications, FileSystem& files, MessageBoxes& boxes,
+             MainWindowView& window, SeriesState& series, ProgramRun& run, ShotPriority& priority);
+
+  // The preview page's picture box shows the shot from now on.
+  bool AttachPreview(HWND control) { return preview_.Attach(control, image_); }
+
+  const tessellum::Image& Shot() const { return image_; }
+  Rect PrimaryScreenRect() { return screen_.PrimaryScreenRect(); }
+  // A copy of the whole screen for the overlay to freeze; false when the screen cannot be read.
+  bool CaptureScreen(tessellum::Image& frozen);
+
+  // `CreateScreenshot`: 0 the screen, 1 the active window, 2 the area of a running area series.
+  void Take(int captureKind, const Rect& seriesArea);
+  // The confirmed area of the overlay becomes the shot and goes where every shot goes.
+  void TakeArea(tessellum::Image area) { image_ = std::move(area); }
+  void Route();
+  // A shot that failed on its way: the beep, the priority, the end of a one-shot run.
+  void Fail() { ShotFailed(settings_, flags_.oneShot, *this); }
+
+  // The manual save of the preview page.
+  void SaveFileDialog();
+  void AutosaveScreenshot() override { save_.AutosaveScreenshot(); }
+  void AutosaveSerial() override { save_.AutosaveSerial(); }
+  void EndSave() override { save_.EndSave(); }
+
+ private:
+  // Draws the inscription onto the shot when it is enabled.
+  void IncludeInscription();
+
+  // ShotRoute.
+  bool CopyToClipboard() override;
+  void ShowPreview() override { program_.showPreview(); }
+  void PlaySoundAfterSave() override { notifications_.PlaySoundAfterSave(); }
+  void DefaultBeep() override { MessageBeep(0); }
+  void PriorityChange(bool raise) override { program_.priorityChange(raise); }
+  void QuitEx() override { program_.quitEx(); }
+
+  Settings& settings_;
+  const AppFlags& flags_;
+  const ui::Window& owner_;
+  Program program_;
+  SaveNotifications& notifications_;
+  GdiScreen screen_;
+  WindowsClock clock_;
+  tessellum::Image image_;
+  PreviewPicture preview_;
+  WindowsPictureSaveDialog dialog_;
+  SaveFlow save_;
+};
+
+}  // namespace tessellum
