@@ -1,5 +1,7 @@
 #include "output/save_flow.h"
 
+#include <algorithm>
+
 #include "output/auto_name.h"
 #include "output/encode.h"
 #include "output/target.h"
@@ -74,6 +76,7 @@ SaveFlow::Next SaveFlow::Attempt(const std::string& stem, int saveFormat) {
   const std::string first = TargetPath(stem, saveFormat);
   const std::string name = first.substr(0, first.size() - extension.size());
 
+  blockedNames_.clear();
   Target target = Resolve(name, extension);
   if (target.outcome != Target::kPath) return EndWithoutPath(target.outcome, first);
   // Encoded once, beside the target; moved into place only when every byte is on disk.
@@ -94,6 +97,15 @@ SaveFlow::Next SaveFlow::Attempt(const std::string& stem, int saveFormat) {
         file.reset();
         return Failed(target.path);
       case TemporaryFile::MoveResult::kTaken:
+        if (!ports_.files.FileExists(target.path)) {
+          // No file holds the name, yet it is taken: another name when renaming is on, else the
+          // write has failed. Trying the same name again would never end.
+          if (!RenameInForce()) {
+            file.reset();
+            return Failed(target.path);
+          }
+          blockedNames_.push_back(target.path);
+        }
         target = Resolve(name, extension);
         if (target.outcome != Target::kPath) {
           file.reset();
@@ -143,8 +155,10 @@ std::string SaveFlow::CheckFileExists(const std::string& path) {
                  ? path
                  : std::string();
     case 1:
-    case 2:
-      return ports_.files.FileExists(path) ? std::string() : path;
+    case 2: {
+      const bool blocked = std::find(blockedNames_.begin(), blockedNames_.end(), path) != blockedNames_.end();
+      return blocked || ports_.files.FileExists(path) ? std::string() : path;
+    }
     default:
       return {};
   }

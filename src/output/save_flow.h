@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "capture/image.h"
 #include "lang/strings.h"
@@ -62,6 +63,9 @@ class SaveFlow {
   Image& screenshot_;
   const Strings& strings_;
   SavePorts ports_;
+  // Names of this attempt that something other than a file holds (a folder): the existence check,
+  // which sees files only, cannot tell them.
+  std::vector<std::string> blockedNames_;
   bool quitRequested_ = false;
 };
 

@@ -100,6 +100,26 @@ TEST_F(Autosave, WithRenamingOffATakenNameWritesNothingAndTheRunStillEnds) {
   EXPECT_EQ(registry::ReadNumber(L"NumberAutosave"), std::optional<DWORD>(8));
 }
 
+// A folder that holds the file's name: the next number with renaming on, the save error without.
+TEST_F(Autosave, AFolderOfTheFilesNameIsTakenOrFailsTheWrite) {
+  registry::WriteNumber(L"GraphFormatAutosave", 2);
+  const std::wstring blocking = folder.Path() + L"\\Shot-7.png";
+  ASSERT_TRUE(CreateDirectoryW(blocking.c_str(), nullptr));
+  ShootOnce();
+  EXPECT_EQ(folder.Files(), std::vector<std::wstring>{L"Shot-7(1).png"});
+
+  registry::WriteNumber(L"NumberAutosave", 7);
+  registry::WriteNumber(L"RenameAutosave", 0);
+  Program program(L"/screenshot_full");
+  HWND box = program.WaitForMessageBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageBoxText(box), ProgramText(840) + blocking + ProgramText(841));
+  Answer(box, IDOK);
+  EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
+  EXPECT_EQ(folder.Files(), std::vector<std::wstring>{L"Shot-7(1).png"}) << "nothing more written";
+  RemoveDirectoryW(blocking.c_str());
+}
+
 // A drive of a few kilobytes that the test run maps for Wine (scripts/lib/tiny-disk).
 std::optional<std::wstring> TinyDrive() {
   const char* drive = std::getenv("TESSELLUM_TINY_DRIVE");

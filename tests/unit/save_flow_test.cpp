@@ -346,6 +346,25 @@ TEST_F(SaveFlowTest, AFolderThatIsGoneFailsLikeAFullDisk) {
   EXPECT_EQ(log.calls, (Calls{CannotSave("C:\\Gone\\shot.png"), "BringToForeground"}));
 }
 
+// A folder of the target's name is no file, so the check lets the name through; the move then
+// finds it taken. Renaming takes the next name; without renaming the write has failed.
+TEST_F(SaveFlowTest, AFolderOfTheTargetsNameIsATakenNameOrAFailedWrite) {
+  settings.WorkMode = 2;
+  series.running = true;
+  files.AddDirectory("C:\\Shots\\Screenshot-5.png");
+  files.AddDirectory("C:\\Shots\\Screenshot-5(1).png");
+  flow.SaveScreenshot("C:\\Shots\\Screenshot-5", 3);
+  EXPECT_EQ(log.calls.at(0), "Wrote C:\\Shots\\Screenshot-5(2).png");
+
+  NewShot();
+  log.calls.clear();
+  settings.RenameSerial = false;
+  flow.SaveScreenshot("C:\\Shots\\Screenshot-5", 3);
+  EXPECT_EQ(log.calls, (Calls{"DisableSeriesTimer", CannotSave("C:\\Shots\\Screenshot-5.png"), "BringToForeground"}));
+  EXPECT_EQ(files.Files().size(), 1u) << "nothing more written";
+  EXPECT_EQ(files.OpenTemporaryFiles(), 0);
+}
+
 TEST_F(SaveFlowTest, AnEmptyShotIsAFailedWriteNotAnEmptyFile) {
   shot = Image();
   flow.SaveScreenshot("C:\\Shots\\shot", 4);

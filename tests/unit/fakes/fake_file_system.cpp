@@ -30,6 +30,8 @@ class FakeFileSystem::Temporary : public TemporaryFile {
   MoveResult MoveTo(const std::string& path, bool replace) override {
     if (files_.appearing_.erase(Key(path))) files_.AddFile(path, {'t', 'h', 'e', 'i', 'r', 's'});
     if (files_.readOnly_.count(Key(path))) return MoveResult::kFailed;
+    // A folder of the name: the system refuses the move as it refuses it onto a file.
+    if (files_.DirectoryExists(path)) return replace ? MoveResult::kFailed : MoveResult::kTaken;
     if (files_.FileExists(path) && !replace) return MoveResult::kTaken;
     auto node = files_.files_.extract(Key(path_));
     node.key() = Key(path);
