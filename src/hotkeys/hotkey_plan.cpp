@@ -32,6 +32,8 @@ std::vector<HotkeyRegistration> PlanHotkeys(const std::array<HotkeyChoice, 5>& c
   for (int n = 1; n <= 5; ++n) {
     const HotkeyChoice& choice = choices[static_cast<size_t>(n - 1)];
     if (choice.mode == kHotkeyUserDefined) {
+      // A user-defined choice without a key (nothing stored) has nothing to register or report.
+      if ((choice.userShortcut & kShortCutKeyMask) == 0) continue;
       plan.push_back({n, ModifiersOf(choice.userShortcut),
                       static_cast<unsigned>(choice.userShortcut & kShortCutKeyMask), choice.userText});
     } else if (choice.mode == kHotkeyDefault) {

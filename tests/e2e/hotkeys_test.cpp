@@ -65,5 +65,14 @@ TEST_F(HotkeysTest, ACombinationTakenByAnotherProgramIsReportedAndTheOthersWork)
   EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
 }
 
+// A user-defined choice stored without its combination registers nothing and reports nothing.
+TEST_F(HotkeysTest, AUserDefinedHotkeyWithoutACombinationIsQuiet) {
+  registry::WriteNumber(L"HotKey2Mode", 1);
+  Program program;
+  ASSERT_TRUE(WaitUntilStarted(program));
+  EXPECT_EQ(program.WaitForMessageBox(1500ms), nullptr);
+  EXPECT_FALSE(IsWindowVisible(program.MainWindow()));
+}
+
 }  // namespace
 }  // namespace e2e

@@ -50,6 +50,20 @@ TEST_F(MainWindowTest, TheAboutItemOfTheTrayMenuShowsTheAboutPage) {
   EXPECT_FALSE(IsWindowEnabled(GetDlgItem(main, IDC_LABEL50)));  // the link is off on its own page
 }
 
+// Before any shot nothing waits on the preview page: its button is off and Ctrl+P only beeps.
+TEST_F(MainWindowTest, ThePreviewButtonWaitsForAShot) {
+  Program program(L"/open_settings");
+  HWND main = program.MainWindow();
+  ASSERT_TRUE(WaitUntilStarted(program));
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) && Header(main) == L"Tessellum - " + ProgramText(11); }));
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(main, IDC_PNGBUTTON1)));
+  SetForegroundWindow(main);
+  WaitUntil([&] { return GetForegroundWindow() == main; }, 2s);
+  PressCombination({VK_CONTROL}, 'P');
+  WaitUntil([] { return false; }, 500ms);
+  EXPECT_EQ(Header(main), L"Tessellum - " + ProgramText(11));
+}
+
 TEST_F(MainWindowTest, ASecondStartSaysSoAndLeavesTheFirstAsItWas) {
   Program first;
   HWND main = first.MainWindow();

@@ -24,19 +24,17 @@ TEST(HotkeyPlan, UserDefinedAndDisabledChoices) {
   std::array<HotkeyChoice, 5> choices{};
   choices[0] = {kHotkeyDisabled, 0x4041, "Ctrl+A"};  // a disabled editor's value is ignored
   choices[1] = {kHotkeyUserDefined, static_cast<std::uint16_t>(kShortCutCtrl | kShortCutAlt | kShortCutShift | 0x71), "Shift+Ctrl+Alt+F2"};
-  choices[2] = {kHotkeyUserDefined, 0, ""};  // stored without a combination: key 0, no modifiers
+  // Stored without a combination: nothing to register, so nothing to report as failed.
+  choices[2] = {kHotkeyUserDefined, 0, ""};
   choices[4] = {kHotkeyDisabled, 0, ""};
   auto plan = PlanHotkeys(choices);
-  ASSERT_EQ(plan.size(), 3u);
+  ASSERT_EQ(plan.size(), 2u);
   EXPECT_EQ(plan[0].hotkey, 2);
   EXPECT_EQ(plan[0].virtualKey, 0x71u);
   EXPECT_EQ(plan[0].modifiers, kModControl | kModAlt | kModShift);
   EXPECT_EQ(plan[0].name, "Shift+Ctrl+Alt+F2");
-  EXPECT_EQ(plan[1].hotkey, 3);
-  EXPECT_EQ(plan[1].virtualKey, 0u);
-  EXPECT_EQ(plan[1].modifiers, 0u);
-  EXPECT_EQ(plan[2].hotkey, 4);
-  EXPECT_EQ(plan[2].modifiers, kModShift);
+  EXPECT_EQ(plan[1].hotkey, 4);
+  EXPECT_EQ(plan[1].modifiers, kModShift);
 }
 
 TEST(HotkeyPlan, AtomNamesAndTheFailureReport) {

@@ -72,6 +72,8 @@ bool MainFrame::Create(HWND window, const Strings& strings) {
       return false;
     }
   }
+  // No shot waits on the preview page yet.
+  EnablePreviewButton(false);
 
   const int bottom = kHeight - kBottomHeight;
   aboutLink_ = MakeControl(window, L"STATIC", WS_VISIBLE | SS_NOTIFY | SS_LEFT, IDC_LABEL50, 8,
