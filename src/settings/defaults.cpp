@@ -57,9 +57,10 @@ void SetDefaultSettings(Settings& settings, DefaultsEnvironment& environment, co
   if (!settings.AudioFile1Path.empty()) {
     settings.SoundEvent1 = true;
     settings.Sound1 = 1;
-    view.EnableSoundKind(1, true);
-    view.EnableSoundFile(1, true);
   }
+  // The shot sound is on with or without the chime: its row follows its ticked box.
+  if (settings.SoundEvent1) view.EnableSoundKind(1, true);
+  if (!settings.AudioFile1Path.empty()) view.EnableSoundFile(1, true);
   settings.TrayIconEnabled = true;
   std::vector<std::string> fonts = SortedFontList(environment.InstalledFontFamilies());
   view.ShowFontList(fonts);

@@ -58,6 +58,8 @@ void ReactToChange(const SettingField& field, const Settings& settings, Settings
     view.EnableCommand(CommandUsable(settings));
   } else if (name == "ExecuteMode") {
     view.EnableCommand(CommandUsable(settings));
+  } else if (name == "ManualSerial") {
+    view.EnableSeriesQuantity(!settings.ManualSerial);
   } else if (int event = Numbered(name, "SoundEvent")) {
     bool on = SoundEvent(settings, event);
     view.EnableSoundKind(event, on);

@@ -50,6 +50,8 @@ class SettingsView {
   virtual void EnableAfterSaveModes(bool enabled) = 0;
   // Edit11, its Test button, the picture beside the variables and the three help labels.
   virtual void EnableCommand(bool enabled) = 0;
+  // The series' quantity (Label25 and SpinEdit2), usable under the automatic stop only.
+  virtual void EnableSeriesQuantity(bool enabled) = 0;
 
   // After start-up only (an import): the reactions bound at the end of start-up.
   // The tray check box: TrayIconCheckOption.

@@ -118,5 +118,38 @@ TEST_F(PagesBehaviourTest, ThePreviewShowsTheInscriptionCentredOnTheCheckerboard
   EXPECT_GT(count(RGB(0, 0, 255)), 20);
 }
 
+// The quantity of shots only counts under the automatic stop: a stored manual stop and a click on
+// it disable the field, a click on the automatic stop enables it again.
+TEST_F(PagesBehaviourTest, TheSeriesQuantityFollowsTheStopChoice) {
+  registry::WriteNumber(L"ManualSerial", 1);
+  Program program(L"/open_settings");
+  ASSERT_TRUE(WaitUntilStarted(program));
+  HWND main = program.MainWindow();
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+  auto quantityEnabled = [&] {
+    return IsWindowEnabled(PageControl(main, IDC_SPINEDIT2)) && IsWindowEnabled(PageControl(main, IDC_LABEL25));
+  };
+  EXPECT_FALSE(IsWindowEnabled(PageControl(main, IDC_SPINEDIT2)));
+  EXPECT_FALSE(IsWindowEnabled(PageControl(main, IDC_LABEL25)));
+  ASSERT_TRUE(ClickControl(main, PageControl(main, IDC_RADIOBUTTON22)));  // automatic stop
+  EXPECT_TRUE(WaitUntil(quantityEnabled));
+  ASSERT_TRUE(ClickControl(main, PageControl(main, IDC_RADIOBUTTON21)));  // manual stop
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowEnabled(PageControl(main, IDC_SPINEDIT2)); }));
+}
+
+// A size typed past its range is taken whole and shows the largest size once the field is left.
+TEST_F(PagesBehaviourTest, AFontSizeTypedPastTheRangeShowsItsUpperEnd) {
+  Program program(L"/open_settings");
+  ASSERT_TRUE(WaitUntilStarted(program));
+  HWND main = program.MainWindow();
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+  HWND size = PageControl(main, IDC_SPINEDIT5);
+  ASSERT_TRUE(ClickControl(main, size));
+  PressKeys({VK_END, VK_BACK, VK_BACK, VK_BACK, '1', '0', '0'});
+  EXPECT_TRUE(WaitUntil([&] { return WindowText(size) == L"100"; }));
+  PressKeys({VK_TAB});
+  EXPECT_TRUE(WaitUntil([&] { return WindowText(size) == L"72"; }));
+}
+
 }  // namespace
 }  // namespace e2e

@@ -56,7 +56,8 @@ TEST_F(SetDefaultSettingsTest, WithoutTheChimeTheShotSoundStaysOnTheSpeaker) {
   EXPECT_EQ(settings.AudioFile1Path, "");
   EXPECT_TRUE(settings.SoundEvent1);
   EXPECT_EQ(settings.Sound1, 2);
-  EXPECT_TRUE(view.CallsOf("EnableSound").empty());
+  // The box is ticked, so its kind buttons and Test are usable; the file field is not.
+  EXPECT_EQ(view.CallsOf("EnableSound"), (std::vector<std::string>{"EnableSoundKind(1, 1)"}));
 }
 
 TEST_F(SetDefaultSettingsTest, InscriptionTextFollowsTheLanguage) {

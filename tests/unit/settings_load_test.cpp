@@ -288,7 +288,7 @@ TEST_F(LoadSettingsTest, ControlsReactAsToAUsersChangeAndDependentControlsAreOnl
   EXPECT_EQ(rig.view.calls,
             (Strings_{
                 "MarkWorkMode(2)", "ShowQualityLabels(42 %, 58 %)", "EnablePriorityControls(1)",
-                "SetMainWindowLeft(-120)", "SetMainWindowTop(640)", "ApplyStayOnTop(1)",
+                "SetMainWindowLeft(-120)", "SetMainWindowTop(640)", "ApplyStayOnTop(1)", "EnableSeriesQuantity(0)",
                 // Sound event 1 goes off, 2 to 5 come on; the load then enables what is on.
                 "EnableSoundKind(1, 0)", "EnableSoundFile(1, 0)",
                 "EnableSoundKind(2, 1)", "EnableSoundFile(2, 0)", "EnableSoundKind(2, 1)",

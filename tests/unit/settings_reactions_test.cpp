@@ -51,6 +51,8 @@ TEST(UserChanges, TheEditedValueRunsItsControlsReaction) {
          s.ExecuteMode = 3;
        },
        {"EnableCommand(1)"}},
+      // The quantity is usable under the automatic stop only.
+      {"ManualSerial", [](Settings& s) { s.ManualSerial = true; }, {"EnableSeriesQuantity(0)"}},
       // A value with no dependent control changes nothing else.
       {"NameAutosave", [](Settings& s) { s.NameAutosave = "Shot"; }, {}},
   };

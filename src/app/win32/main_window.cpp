@@ -341,6 +341,11 @@ void MainWindow::EnableAfterSaveModes(bool enabled) { eventsPage_.EnableAfterSav
 
 void MainWindow::EnableCommand(bool enabled) { eventsPage_.EnableCommand(enabled); }
 
+void MainWindow::EnableSeriesQuantity(bool enabled) {
+  const PageSet pages = frame_.Pages();
+  for (int id : {IDC_LABEL25, IDC_SPINEDIT2, IDC_SPINEDIT2_UPDOWN}) EnableWindow(pages.Control(id), enabled);
+}
+
 void MainWindow::TrayIconOptionChanged() {
   if (trayOptionBound_) TrayIconCheckOption();
 }

@@ -140,6 +140,7 @@ class MainWindow : public ui::Window,
   void EnableSoundFile(int event, bool enabled) override;
   void EnableAfterSaveModes(bool enabled) override;
   void EnableCommand(bool enabled) override;
+  void EnableSeriesQuantity(bool enabled) override;
   void TrayIconOptionChanged() override;
   void HotkeyChoiceChanged(int hotkey) override;
   void HotkeyCombinationChanged(int hotkey) override;

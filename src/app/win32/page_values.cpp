@@ -85,10 +85,11 @@ void SetUpPageControls(const PageSet& pages, const std::vector<std::string>& sor
   for (const PageBinding& binding : PageBindings()) {
     const SettingField* field = FindSetting(binding.setting);
     if (binding.kind == ControlKind::SpinEdit) {
-      // Spin edits keep to their range and take as many digits as their largest value has.
+      // Spin edits keep to their range. They take one digit more than their largest value has, so
+      // that a number typed past the range is brought back to it rather than refused.
       HWND updown = pages.Control(binding.ids[0] + 1);
       SendMessageW(updown, UDM_SETRANGE32, static_cast<WPARAM>(field->min), field->max);
-      SendMessageW(pages.Control(binding.ids[0]), EM_LIMITTEXT, std::to_string(field->max).size(), 0);
+      SendMessageW(pages.Control(binding.ids[0]), EM_LIMITTEXT, std::to_string(field->max).size() + 1, 0);
     } else if (binding.kind == ControlKind::TrackBar) {
       SendMessageW(pages.Control(binding.ids[0]), TBM_SETRANGE, TRUE, MAKELPARAM(field->min, field->max));
     }

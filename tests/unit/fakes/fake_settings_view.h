@@ -39,6 +39,7 @@ class FakeSettingsView : public SettingsView {
   void EnableSoundFile(int event, bool enabled) override { Call("EnableSoundFile", event, enabled); }
   void EnableAfterSaveModes(bool enabled) override { Call("EnableAfterSaveModes", enabled); }
   void EnableCommand(bool enabled) override { Call("EnableCommand", enabled); }
+  void EnableSeriesQuantity(bool enabled) override { Call("EnableSeriesQuantity", enabled); }
   void TrayIconOptionChanged() override { calls.push_back("TrayIconOptionChanged"); }
   void HotkeyChoiceChanged(int hotkey) override { Call("HotkeyChoiceChanged", hotkey); }
   void HotkeyCombinationChanged(int hotkey) override { Call("HotkeyCombinationChanged", hotkey); }
