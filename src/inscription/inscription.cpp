@@ -6,7 +6,8 @@
 namespace tessellum {
 
 std::string DateTimeStamp(int format, const LocalTime& now, std::string_view timeSeparator) {
-  const std::string separator(timeSeparator);
+  // A locale without a time separator would run hours, minutes and seconds together.
+  const std::string separator = timeSeparator.empty() ? std::string(":") : std::string(timeSeparator);
   const std::string dayMonth = TwoDigits(now.day) + "." + TwoDigits(now.month);
   const std::string date = dayMonth + "." + TwoDigits(now.year % 100);
   const std::string hoursMinutes = TwoDigits(now.hour) + separator + TwoDigits(now.minute);

@@ -8,12 +8,15 @@ namespace {
 
 // Asks whether settings of another version are to be discarded; true when they are.
 bool DiscardOtherVersion(StoredKey& key, SettingsPorts& ports) {
-  auto version = key.ReadNumber("AppVersion");
-  if (!version) return true;
-  bool discard = false;
   auto ask = [&](int id) {
     return ports.messages.Show(ports.strings.LoadStrEx(id), MessageKind::Warning) == Answer::Yes;
   };
+  auto version = key.ReadNumber("AppVersion");
+  if (!version) {
+    // A version of another type is still a version: the settings of another one, kept on No.
+    return key.HasValue("AppVersion") ? ask(830) : true;
+  }
+  bool discard = false;
   if (*version < kSettingsVersion && ask(830)) discard = true;
   if (*version > kSettingsVersion && ask(829)) discard = true;
   return discard;

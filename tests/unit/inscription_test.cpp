@@ -16,6 +16,7 @@ TEST(DateTimeStamp, TheTwelveFormats) {
     EXPECT_EQ(DateTimeStamp(format, kMarch3, ":"), expected[format]) << format;
   }
   EXPECT_EQ(DateTimeStamp(0, {2009, 12, 31, 0, 0, 0}, "."), "31.12.09 (00.00.00)");
+  EXPECT_EQ(DateTimeStamp(8, kMarch3, ""), DateTimeStamp(8, kMarch3, ":")) << "a locale without a separator";
   EXPECT_EQ(DateTimeStamp(12, kMarch3, ":"), "");
   EXPECT_EQ(DateTimeStamp(-1, kMarch3, ":"), "");
 }

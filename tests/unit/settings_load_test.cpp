@@ -131,6 +131,22 @@ INSTANTIATE_TEST_SUITE_P(
                       // Without a version the settings are not this program's: no question.
                       VersionCase{std::nullopt, {}, std::nullopt, true}));
 
+TEST_F(LoadSettingsTest, AVersionOfTheWrongTypeIsAskedAboutLikeAnOlderOne) {
+  for (Answer answer : {Answer::No, Answer::Yes}) {
+    testing::SettingsRig fresh;
+    fresh.store.SetText(kSettingsKeyName, "AppVersion", "300");
+    fresh.store.SetNumber(kSettingsKeyName, "WorkMode", 2);
+    fresh.messages.answers = {answer};
+    Settings loaded;
+    AutostartChoice choice = AutostartChoice::Disabled;
+    LoadSettings(loaded, choice, LoadRequest{}, fresh.ports, [] { return true; });
+    ASSERT_EQ(fresh.messages.shown.size(), 1u);
+    EXPECT_EQ(fresh.messages.shown[0].first, fresh.English(830));
+    EXPECT_EQ(fresh.store.KeyExists(kSettingsKeyName), answer == Answer::No);
+    EXPECT_EQ(loaded.WorkMode, answer == Answer::No ? 2 : 0);
+  }
+}
+
 TEST_F(LoadSettingsTest, OldSettingsKeptOnNoAreSavedAsThisVersion) {
   StoreVersion(250);
   rig.store.SetNumber(kSettingsKeyName, "QualityJPEG", 60);
