@@ -79,7 +79,9 @@ void CloseForGood(LifecycleHost& host, const Settings& settings, AppFlags& flags
 }  // namespace
 
 void Quit(LifecycleHost& host, const Settings& settings, AppFlags& flags) {
+  if (flags.ended) return;
   if (settings.ConfirmationOnClose && !host.ConfirmQuit()) return;
+  flags.ended = true;
   flags.keepRunning = false;
   flags.settingsSaved = false;
   host.HideMainWindow();
@@ -88,6 +90,8 @@ void Quit(LifecycleHost& host, const Settings& settings, AppFlags& flags) {
 }
 
 void EndSession(LifecycleHost& host, const Settings& settings, AppFlags& flags) {
+  if (flags.ended) return;
+  flags.ended = true;
   // The standard handling first: a close request that, while running, hides and saves changes.
   FormCloseQuery(host, settings, flags);
   flags.settingsSaved = false;
@@ -98,6 +102,9 @@ void EndSession(LifecycleHost& host, const Settings& settings, AppFlags& flags) 
 }
 
 void QuitEx(LifecycleHost& host, const Settings& settings, AppFlags& flags) {
+  // A shot's route and its save may both end the run: the first one does.
+  if (flags.ended) return;
+  flags.ended = true;
   host.HideMainWindow();
   host.CloseViewerAndOverlay();
   flags.settingsSaved = true;

@@ -15,6 +15,8 @@ struct AppFlags {
   bool isNTPlatform = false;
   bool isWin2000OrLater = false;
   bool isAdmin = true;
+  // The program is closing for good: nothing may run its ends again or touch the window.
+  bool ended = false;
 };
 
 // Port: each step of the main window's life that reaches beyond the rules.

@@ -211,10 +211,15 @@ TEST(QuitEx, WritesOnlyTheOneShotValues) {
   Settings settings;
   settings.TrayIconEnabled = true;
   QuitEx(host, settings, flags);
-  EXPECT_EQ(host.calls,
-            (Calls{"HideMainWindow", "CloseViewerAndOverlay", "CheckEmptyHotkeys", "DisablePreviewButton",
-                   "ShowTrayIcon(false)", "SaveSettings(nothing to write)", "Centre", "RegHotKeys(false)",
-                   "Terminate", "WriteOneShotValues"}));
+  const Calls once = {"HideMainWindow", "CloseViewerAndOverlay", "CheckEmptyHotkeys", "DisablePreviewButton",
+                      "ShowTrayIcon(false)", "SaveSettings(nothing to write)", "Centre", "RegHotKeys(false)",
+                      "Terminate", "WriteOneShotValues"};
+  EXPECT_EQ(host.calls, once);
+  // The clipboard mode's route ends the run after its save has ended it: nothing runs again.
+  QuitEx(host, settings, flags);
+  Quit(host, settings, flags);
+  EndSession(host, settings, flags);
+  EXPECT_EQ(host.calls, once);
 }
 
 }  // namespace

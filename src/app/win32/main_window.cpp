@@ -154,6 +154,8 @@ void MainWindow::CentreMainWindow() {
 void MainWindow::ShowOnPages() { ShowOnPages(false); }
 
 void MainWindow::ShowOnPages(bool everything) {
+  // Once the program is closing for good, its window is gone or going.
+  if (flags_.ended || !Handle()) return;
   model_.Refresh(everything);
   watermarkPage_.UpdateTextFormat();
 }
