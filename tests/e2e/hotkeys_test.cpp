@@ -1,5 +1,7 @@
 // The global hotkeys, pressed on the keyboard.
 #include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
 
 #include "driver.h"
 #include "resource.h"
@@ -62,6 +64,26 @@ TEST_F(HotkeysTest, ACombinationTakenByAnotherProgramIsReportedAndTheOthersWork)
   PostMessageW(main, WM_CLOSE, 0, 0);
   ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); }));
   PressCombination({VK_SHIFT}, VK_SNAPSHOT);
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+}
+
+// The combination is registered as the user pressed it: Ctrl with the keypad's 1, not with the 1
+// of the main keys, which shares its name's reading.
+TEST_F(HotkeysTest, ACombinationTypedInTheEditorWorksAsPressed) {
+  Program program(L"/open_settings");
+  ASSERT_TRUE(WaitUntilStarted(program));
+  HWND main = program.MainWindow();
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+  ASSERT_TRUE(ClickControl(main, PageControl(main, IDC_RADIOBUTTON4)));  // hotkey 1 user-defined
+  HWND editor = PageControl(main, IDC_HOTKEY1);
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(editor) != FALSE; }));
+  ASSERT_TRUE(ClickControl(main, editor));
+  PressCombination({VK_CONTROL}, VK_NUMPAD1);
+  ASSERT_TRUE(WaitUntil([&] { return SendMessageW(editor, HKM_GETHOTKEY, 0, 0) != 0; }));
+  ASSERT_TRUE(ClickControl(main, GetDlgItem(main, IDC_PNGBUTTON3)));  // the window closes
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); }));
+
+  PressCombination({VK_CONTROL}, VK_NUMPAD1);  // a shot in the preview mode shows it
   EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
 }
 

@@ -151,5 +151,26 @@ TEST_F(PagesBehaviourTest, AFontSizeTypedPastTheRangeShowsItsUpperEnd) {
   EXPECT_TRUE(WaitUntil([&] { return WindowText(size) == L"72"; }));
 }
 
+// A page scrolled down starts again at its top when it is shown again.
+TEST_F(PagesBehaviourTest, APageShownAgainStartsAtItsTop) {
+  Program program(L"/open_settings");
+  ASSERT_TRUE(WaitUntilStarted(program));
+  HWND main = program.MainWindow();
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+  HWND first = PageControl(main, IDC_RADIOGROUP1_0);
+  auto top = [](HWND control) {
+    RECT rect;
+    GetWindowRect(control, &rect);
+    return rect.top;
+  };
+  const LONG atTop = top(first);
+  ASSERT_TRUE(ClickControl(main, PageControl(main, IDC_RADIOGROUP2_0)));  // scrolled down to reach it
+  ASSERT_LT(top(first), atTop);
+
+  ASSERT_TRUE(OpenTabOf(main, PageControl(main, IDC_HOTKEY1)));
+  ASSERT_TRUE(OpenTabOf(main, first));
+  EXPECT_EQ(top(first), atTop);
+}
+
 }  // namespace
 }  // namespace e2e

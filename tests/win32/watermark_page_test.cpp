@@ -159,6 +159,19 @@ TEST_F(WatermarkPageTest, WithoutBackgroundTheCheckerboardShowsBetweenTheLetters
   EXPECT_EQ(ShownPixels()[static_cast<size_t>(box.top * 336 + box.left)], kRed);
 }
 
+// The stamp is the moment of the last composing: a click in the text or the size field renews it.
+TEST_F(WatermarkPageTest, AClickInTheTextOrTheSizeRenewsTheStamp) {
+  host_.Click(IDC_CHECKBOX11);  // the date, with seconds
+  for (int field : {IDC_EDIT3, IDC_SPINEDIT5}) {
+    const std::string before = Composed();
+    Sleep(1100);
+    EXPECT_EQ(Composed(), before) << "nothing composes by itself";
+    SendMessageW(host_.Item(field), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    SendMessageW(host_.Item(field), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    EXPECT_NE(Composed(), before) << field;
+  }
+}
+
 TEST_F(WatermarkPageTest, TheDateBoxEnablesTheFormatsAndAddsTheStampAfterTheText) {
   ASSERT_FALSE(host_.Enabled(IDC_COMBOBOX7));
   host_.Click(IDC_CHECKBOX11);

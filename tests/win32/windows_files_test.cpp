@@ -136,5 +136,36 @@ TEST(WindowsFiles, ADroppedFileLeavesNothingAndAMissingFolderGivesNone) {
   EXPECT_EQ(files.CreateTemporaryFile(folder.Path("missing\\shot.jpg")), nullptr);
 }
 
+// A folder deeper than the classic path limit: the program's own checks, the new folder and the
+// write all reach it.
+TEST(WindowsFiles, AFolderPathOfThreeHundredCharactersTakesAFile) {
+  Folder folder;
+  WindowsFileSystem files;
+  std::string deep = folder.Path("");
+  deep.pop_back();  // the trailing backslash
+  while (deep.size() < 300) {
+    deep += "\\" + std::string(60, 'd');
+    ASSERT_TRUE(files.MakeDirectory(deep)) << deep.size();
+  }
+  ASSERT_GE(deep.size(), 300u);
+  EXPECT_TRUE(files.DirectoryExists(deep));
+  const std::string target = deep + "\\shot.png";
+  EXPECT_FALSE(files.FileExists(target));
+
+  auto file = files.CreateTemporaryFile(target);
+  ASSERT_NE(file, nullptr);
+  ASSERT_TRUE(file->Write(std::vector<std::uint8_t>{'p', 'n', 'g'}));
+  EXPECT_EQ(file->MoveTo(target, false), TemporaryFile::MoveResult::kMoved);
+  file.reset();
+  EXPECT_TRUE(files.FileExists(target));
+
+  // Taken down again, deepest first, through the same long form.
+  DeleteFileW((L"\\\\?\\" + ui::Widen(target)).c_str());
+  while (deep.size() > folder.Path("").size()) {
+    RemoveDirectoryW((L"\\\\?\\" + ui::Widen(deep)).c_str());
+    deep.erase(deep.find_last_of('\\'));
+  }
+}
+
 }  // namespace
 }  // namespace tessellum

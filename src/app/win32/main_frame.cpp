@@ -78,7 +78,6 @@ bool MainFrame::Create(HWND window, const Strings& strings) {
   const int bottom = kHeight - kBottomHeight;
   aboutLink_ = MakeControl(window, L"STATIC", WS_VISIBLE | SS_NOTIFY | SS_LEFT, IDC_LABEL50, 8,
                            bottom + 8, 120, 16, linkFont_);
-  SetClassLongPtrW(aboutLink_, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(click));
   saveButton_ = MakeControl(window, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, IDC_PNGBITBTN2,
                             kWidth - 8 - 80, bottom + 3, 80, 24, font_);
   viewButton_ = MakeControl(window, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, IDC_PNGBITBTN1,

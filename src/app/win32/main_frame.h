@@ -45,6 +45,7 @@ class MainFrame {
 
   // The picture box of the preview page.
   HWND PreviewControl() const { return preview_; }
+  HWND AboutLink() const { return aboutLink_; }
 
   void EnablePreviewButton(bool enabled);
   bool PreviewButtonEnabled() const;

@@ -112,7 +112,17 @@ bool MainWindow::PreTranslate(MSG& message) {
 void MainWindow::SelectMainPage(int page) {
   frame_.SelectMainPage(page, strings_);
   settingsPageShown_ = page == 1;
-  if (page == 1) flags_.settingsSaved = false;
+  if (page == 1) {
+    flags_.settingsSaved = false;
+    OnSettingsTabShown();
+  }
+}
+
+void MainWindow::OnSettingsTabShown() {
+  // Each page but Autosave starts at its top whenever it is shown; Watermark composes its preview.
+  const int tab = frame_.ActiveTab();
+  if (tab != static_cast<int>(Page::Autosave)) frame_.TabBox(tab).ScrollTo(0);
+  if (tab == static_cast<int>(Page::Watermark)) watermarkPage_.UpdateTextFormat();
 }
 
 void MainWindow::ShowMainWindow() {
@@ -428,11 +438,19 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       OnCommand(LOWORD(wParam));
       return 0;
+    case WM_SETCURSOR:
+      // The link cursor over the About link only: the other notifying statics keep the arrow.
+      if (reinterpret_cast<HWND>(wParam) == frame_.AboutLink() && IsWindowEnabled(frame_.AboutLink())) {
+        HCURSOR link = LoadCursorW(instance_, L"CLICK");
+        SetCursor(link ? link : LoadCursorW(nullptr, IDC_HAND));
+        return TRUE;
+      }
+      return Window::HandleMessage(message, wParam, lParam);
     case WM_NOTIFY: {
       auto* header = reinterpret_cast<NMHDR*>(lParam);
       if (header->hwndFrom == frame_.TabControl() && header->code == TCN_SELCHANGE) {
         frame_.ShowTab(frame_.ActiveTab());
-        if (frame_.ActiveTab() == static_cast<int>(Page::Watermark)) watermarkPage_.UpdateTextFormat();
+        OnSettingsTabShown();
       }
       return 0;
     }
@@ -602,7 +620,10 @@ void MainWindow::RegHotKeys(bool reg) {
                                  &settings_.UserHotKey4, &settings_.UserHotKey5};
   std::array<HotkeyChoice, 5> choices{};
   for (size_t i = 0; i < 5; ++i) {
-    choices[i] = {modes[i], ParseShortcutText(*texts[i], keyNames_), *texts[i]};
+    // What the user pressed in the editor, else the stored text's reading.
+    const ShortCut shortcut = model_.TypedShortcut(static_cast<int>(i) + 1, *texts[i])
+                                  .value_or(ParseShortcutText(*texts[i], keyNames_));
+    choices[i] = {modes[i], shortcut, *texts[i]};
   }
   hotkeys_.Register(Handle(), PlanHotkeys(choices),
                     [this](const HotkeyRegistration& failed) { NotRegHotkeyMessage(failed.name); });

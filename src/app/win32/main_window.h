@@ -80,6 +80,8 @@ class MainWindow : public ui::Window,
   // Ends a second start after handing its command line to the running instance.
   void CheckRunning(const std::vector<std::string>& arguments);
   void ShowMainWindow();
+  // The active settings tab came into view, by a click on its tab or with the settings page.
+  void OnSettingsTabShown();
   void OpenProgramSettings();
   void ShowAboutPage();
   // Brought up from the tray or the About link, the window stops a running series first.

@@ -77,6 +77,11 @@ const SettingField* PageModel::OnControlNotified(int id, int code) {
   if (!IsEdit(binding, id, code)) return nullptr;
   const Settings before = settings_;
   const bool shownAsRead = ReadBoundControl(binding, settings_, *pages_, keyNames_);
+  if (binding.kind == ControlKind::HotKeyEditor) {
+    const int hotkey = binding.setting.back() - '0';  // UserHotKey1 to UserHotKey5
+    typed_[static_cast<size_t>(hotkey - 1)] =
+        Typed{StoredText(settings_, field), HotKeyEditorValue(pages_->Control(id))};
+  }
   if (shown_) {
     if (shownAsRead) {
       std::visit([this](auto member) { shown_.value().*member = settings_.*member; }, field.member);
@@ -86,6 +91,13 @@ const SettingField* PageModel::OnControlNotified(int id, int code) {
     }
   }
   return SameValue(before, settings_, field) ? nullptr : &field;
+}
+
+std::optional<ShortCut> PageModel::TypedShortcut(int hotkey, const std::string& text) const {
+  if (hotkey < 1 || hotkey > 5) return std::nullopt;
+  const std::optional<Typed>& typed = typed_[static_cast<size_t>(hotkey - 1)];
+  if (!typed || typed->text != text) return std::nullopt;
+  return typed->shortcut;
 }
 
 void PageModel::Refresh(bool everything) {

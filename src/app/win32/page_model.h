@@ -5,12 +5,15 @@
 
 #include <windows.h>
 
+#include <array>
 #include <optional>
+#include <string>
 #include <unordered_map>
 
 #include "app/page_bindings.h"
 #include "app/win32/page_values.h"
 #include "hotkeys/key_names.h"
+#include "hotkeys/shortcut_text.h"
 #include "settings/autostart.h"
 #include "settings/schema.h"
 #include "settings/settings.h"
@@ -39,6 +42,10 @@ class PageModel {
   // True while a refresh sets the controls: their notifications are not the user's.
   bool Refreshing() const { return refreshing_; }
 
+  // The combination the user pressed in hotkey n's editor (1 to 5), while the stored text is still
+  // the one it gave. The text form cannot tell every key apart (Num 1 from 1), the editor can.
+  std::optional<ShortCut> TypedShortcut(int hotkey, const std::string& text) const;
+
  private:
   Settings& settings_;
   const KeyNames& keyNames_;
@@ -50,6 +57,11 @@ class PageModel {
   AutostartChoice autostart_ = AutostartChoice::Disabled;
   std::optional<AutostartChoice> shownAutostart_;
   bool refreshing_ = false;
+  struct Typed {
+    std::string text;
+    ShortCut shortcut = 0;
+  };
+  std::array<std::optional<Typed>, 5> typed_;
 };
 
 }  // namespace tessellum

@@ -54,7 +54,10 @@ WPARAM HotKeyControlValue(ShortCut shortCut) {
   return MAKEWORD(shortCut & 0xFF, modifiers);
 }
 
-ShortCut ShortCutOf(LRESULT controlValue) {
+}  // namespace
+
+ShortCut HotKeyEditorValue(HWND editor) {
+  const LRESULT controlValue = SendMessageW(editor, HKM_GETHOTKEY, 0, 0);
   const BYTE modifiers = HIBYTE(LOWORD(controlValue));
   ShortCut shortCut = LOBYTE(LOWORD(controlValue));
   if (shortCut == 0) return 0;
@@ -63,8 +66,6 @@ ShortCut ShortCutOf(LRESULT controlValue) {
   if (modifiers & HOTKEYF_ALT) shortCut |= kShortCutAlt;
   return shortCut;
 }
-
-}  // namespace
 
 HWND PageSet::Control(int id) const {
   for (SettingsPage* page : pages_) {
@@ -214,8 +215,7 @@ bool ReadBoundControl(const PageBinding& binding, Settings& settings, const Page
       }
       break;
     case ControlKind::HotKeyEditor:
-      ApplyStoredText(settings, field,
-                      ShortcutText(ShortCutOf(SendMessageW(control, HKM_GETHOTKEY, 0, 0)), keyNames));
+      ApplyStoredText(settings, field, ShortcutText(HotKeyEditorValue(control), keyNames));
       break;
   }
   return true;

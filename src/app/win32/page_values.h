@@ -11,6 +11,7 @@
 #include "app/page_bindings.h"
 #include "app/win32/settings_page.h"
 #include "hotkeys/key_names.h"
+#include "hotkeys/shortcut_text.h"
 #include "settings/settings.h"
 
 namespace tessellum {
@@ -34,6 +35,9 @@ void SetUpPageControls(const PageSet& pages, const std::vector<std::string>& sor
 // already, only the settings that differ from it.
 void ShowSettingsOnPages(const Settings& settings, const PageSet& pages, const KeyNames& keyNames,
                          const Settings* shown = nullptr);
+
+// The key and modifiers a hot-key editor holds, as the user pressed them.
+ShortCut HotKeyEditorValue(HWND editor);
 
 // Reads one setting back from its control, a typed number brought into its range. False when the
 // control shows something other than the value read (a number out of range, or no number).

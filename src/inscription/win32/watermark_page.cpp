@@ -19,6 +19,8 @@ namespace tessellum {
 namespace {
 
 constexpr int kCentre = 6;
+// The fields whose clicks compose the preview again: the inscription text and the font size.
+constexpr int kClickedFields[] = {IDC_EDIT3, IDC_SPINEDIT5};
 
 bool Ticked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
 
@@ -29,8 +31,20 @@ void EnableItem(HWND dialog, int id, bool enabled) {
 }  // namespace
 
 WatermarkPage::~WatermarkPage() {
+  if (!dialog_ || !IsWindow(dialog_)) return;
   // The picture control only borrows the preview's bitmap, which goes with this object.
-  if (dialog_ && IsWindow(dialog_)) SendDlgItemMessageW(dialog_, IDC_PREVIEWTEXTIMAGE, STM_SETIMAGE, IMAGE_BITMAP, 0);
+  SendDlgItemMessageW(dialog_, IDC_PREVIEWTEXTIMAGE, STM_SETIMAGE, IMAGE_BITMAP, 0);
+  for (int id : kClickedFields) RemoveWindowSubclass(GetDlgItem(dialog_, id), &WatermarkPage::FieldProc, 0);
+}
+
+LRESULT CALLBACK WatermarkPage::FieldProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                          DWORD_PTR self) {
+  const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+  // A click in the text or the size refreshes the stamp, as a change does; edits tell no click.
+  if (message == WM_LBUTTONUP || message == WM_LBUTTONDBLCLK) {
+    reinterpret_cast<WatermarkPage*>(self)->UpdateTextExecute();
+  }
+  return result;
 }
 
 bool WatermarkPage::Attach(SettingsPage& page, SettingsReader readSettings, TimeSeparator timeSeparator) {
@@ -38,6 +52,9 @@ bool WatermarkPage::Attach(SettingsPage& page, SettingsReader readSettings, Time
   dialog_ = page.Handle();
   readSettings_ = std::move(readSettings);
   timeSeparator_ = std::move(timeSeparator);
+  for (int id : kClickedFields) {
+    SetWindowSubclass(GetDlgItem(dialog_, id), &WatermarkPage::FieldProc, 0, reinterpret_cast<DWORD_PTR>(this));
+  }
   customColours_.fill(RGB(255, 255, 255));
   // 24 bits: the picture control shows it as it is, with no alpha channel to misread.
   preview_ = NewDibImage(kPreviewSize.cx, kPreviewSize.cy, 24, {});

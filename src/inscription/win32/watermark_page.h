@@ -51,6 +51,8 @@ class WatermarkPage {
   // The handler shared by most of the page's controls: compose only while the window is shown,
   // so that loading and translating, which change the same controls, do not.
   void UpdateTextExecute();
+  static LRESULT CALLBACK FieldProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                    DWORD_PTR self);
   void ChooseSwatchColour(int swatchId);
   void ComboBox9Select();
 

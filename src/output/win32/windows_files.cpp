@@ -1,6 +1,7 @@
 #include "output/win32/windows_files.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <vector>
 
 #include "ui/text.h"
@@ -14,6 +15,24 @@ constexpr std::size_t kBufferSize = 1 << 20;
 // Writes at least this large (the blocks of TIFF rows, a BMP's pixels) go to the file as they are:
 // gathering them would only copy every byte once more.
 constexpr std::size_t kDirectWriteSize = kBufferSize / 4;
+
+// A path the file functions take at any length: past the classic limit, the full path in its
+// "\\?\" form (which takes backslashes only and no relative parts).
+std::wstring LongPathForm(const std::string& path) {
+  std::wstring wide = ui::Widen(path);
+  if (wide.size() < MAX_PATH - 12 || wide.starts_with(L"\\\\?\\")) return wide;
+  for (wchar_t& c : wide) {
+    if (c == L'/') c = L'\\';
+  }
+  const DWORD length = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+  if (length == 0) return wide;
+  std::wstring full(length, L'\0');
+  const DWORD written = GetFullPathNameW(wide.c_str(), length, full.data(), nullptr);
+  if (written == 0 || written >= length) return wide;
+  full.resize(written);
+  if (full.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + full.substr(2);
+  return L"\\\\?\\" + full;
+}
 
 // The folder part of a path as the temporary file's place: "C:\" keeps its backslash, a bare
 // name lies in the current directory.
@@ -52,7 +71,7 @@ class WindowsTemporaryFile : public TemporaryFile {
       Close();
     }
     if (failed_) return MoveResult::kFailed;
-    const std::wstring target = ui::Widen(path);
+    const std::wstring target = LongPathForm(path);
     if (replace && IsReadOnly(target)) return MoveResult::kFailed;
     const DWORD flags = MOVEFILE_WRITE_THROUGH | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
     if (MoveFileExW(path_.c_str(), target.c_str(), flags)) {
@@ -107,17 +126,17 @@ class WindowsTemporaryFile : public TemporaryFile {
 }  // namespace
 
 bool WindowsFileSystem::DirectoryExists(const std::string& path) {
-  DWORD attributes = GetFileAttributesW(ui::Widen(path).c_str());
+  DWORD attributes = GetFileAttributesW(LongPathForm(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool WindowsFileSystem::FileExists(const std::string& path) {
-  DWORD attributes = GetFileAttributesW(ui::Widen(path).c_str());
+  DWORD attributes = GetFileAttributesW(LongPathForm(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool WindowsFileSystem::MakeDirectory(const std::string& path) {
-  return CreateDirectoryW(ui::Widen(path).c_str(), nullptr) != 0;
+  return CreateDirectoryW(LongPathForm(path).c_str(), nullptr) != 0;
 }
 
 std::string WindowsFileSystem::ProgramDirectory() {
@@ -135,15 +154,23 @@ std::string WindowsFileSystem::ProgramDirectory() {
 }
 
 std::unique_ptr<TemporaryFile> WindowsFileSystem::CreateTemporaryFile(const std::string& targetPath) {
-  wchar_t name[MAX_PATH];
-  if (!GetTempFileNameW(FolderOf(ui::Widen(targetPath)).c_str(), L"tsl", 0, name)) return nullptr;
-  HANDLE file = CreateFileW(name, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-  if (file == INVALID_HANDLE_VALUE) {
-    DeleteFileW(name);
-    return nullptr;
+  // Named here rather than by GetTempFileName, whose folder must fit the classic path limit.
+  const std::wstring folder = FolderOf(LongPathForm(targetPath));
+  const bool ended = folder.ends_with(L'\\') || folder.ends_with(L':');
+  const std::wstring separator = ended ? L"" : L"\\";
+  static unsigned sequence = GetTickCount();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    wchar_t unique[16];
+    swprintf(unique, 16, L"tsl%04X.tmp", ++sequence & 0xFFFF);
+    const std::wstring name = folder + separator + unique;
+    HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (file != INVALID_HANDLE_VALUE) return std::make_unique<WindowsTemporaryFile>(name, file);
+    // Only a name in use is worth another try; a folder that cannot take the file will not.
+    const DWORD error = GetLastError();
+    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) return nullptr;
   }
-  return std::make_unique<WindowsTemporaryFile>(name, file);
+  return nullptr;
 }
 
 }  // namespace tessellum
