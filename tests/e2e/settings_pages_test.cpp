@@ -156,9 +156,12 @@ TEST_F(SettingsPagesTest, PriorityControlsFollowTheirCheckBox) {
   EXPECT_TRUE(WaitUntil([&] { return !IsWindowEnabled(PageControl(main, IDC_RADIOBUTTON2)); }));
 }
 
+// The text of the exported file, which is UTF-16 with its byte-order mark; ASCII is enough here.
 std::string FileText(const std::wstring& path) {
   std::vector<std::uint8_t> bytes = ReadFileBytes(path);
-  return std::string(bytes.begin(), bytes.end());
+  std::string text;
+  for (size_t i = 2; i + 1 < bytes.size(); i += 2) text += static_cast<char>(bytes[i]);
+  return text;
 }
 
 TEST_F(SettingsPagesTest, ExportedSettingsComeBackByImport) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -57,6 +58,15 @@ std::string ReadBytes(const std::string& path) {
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
+}
+
+// The text of a UTF-16 file with its byte-order mark, as UTF-8.
+std::string ReadUnicode(const std::string& path) {
+  const std::string bytes = ReadBytes(path);
+  if (!bytes.starts_with("\xFF\xFE")) return {};
+  std::wstring text((bytes.size() - 2) / 2, L'\0');
+  std::memcpy(text.data(), bytes.data() + 2, text.size() * sizeof(wchar_t));
+  return ui::Narrow(text);
 }
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
@@ -126,7 +136,7 @@ TEST_F(IniProfileFileTest, TwoExportsKeepOtherSectionsAndWriteEachKeyOnce) {
   sample.WorkMode = 1;
   Export(sample, path);
 
-  const std::string text = ReadBytes(path);
+  const std::string text = ReadUnicode(path);
   size_t count = 0;
   for (size_t at = text.find("WorkMode="); at != std::string::npos; at = text.find("WorkMode=", at + 1)) ++count;
   EXPECT_EQ(count, 1u) << text;
@@ -134,6 +144,25 @@ TEST_F(IniProfileFileTest, TwoExportsKeepOtherSectionsAndWriteEachKeyOnce) {
   EXPECT_EQ(ProfileString(path, L"After", L"B"), L"2");
   EXPECT_EQ(ProfileString(path, L"Tessellum Settings", L"Mine"), L"x");
   EXPECT_EQ(ProfileString(path, L"Tessellum Settings", L"WorkMode"), L"1");
+}
+
+// Texts outside the ANSI code page come back from the file the export writes, and from an ANSI
+// file the export rewrote; files of both kinds are imported.
+TEST_F(IniProfileFileTest, CyrillicAndChineseTextsSurviveTheRoundTrip) {
+  sample.InscriptionText = "Снимок экрана";
+  sample.DirAutosave = "C:\\截图\\Снимки\\";
+  Export(sample, folder.File("unicode"));
+  const std::string path = folder.File("unicode.ini");
+  EXPECT_TRUE(ReadBytes(path).starts_with("\xFF\xFE")) << "UTF-16 with its byte-order mark";
+  EXPECT_EQ(testing::DifferingFields(Import(path), sample), std::vector<std::string>{});
+
+  const std::string ansi = folder.File("ansi.ini");
+  WriteBytes(ansi, "[Other]\r\nKept=yes\r\n[Tessellum Settings]\r\nWorkMode=3\r\n");
+  EXPECT_EQ(Import(ansi).WorkMode, 3);
+  Export(sample, ansi);
+  EXPECT_EQ(ProfileString(ansi, L"Other", L"Kept"), L"yes");
+  EXPECT_EQ(testing::DifferingFields(Import(ansi), sample), std::vector<std::string>{});
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(IniProfileFileTest, TextsComeBackExactlyWhateverTheirEnds) {

@@ -7,7 +7,7 @@ import sys
 path = sys.argv[1]
 parser = configparser.ConfigParser(interpolation=None, strict=True)
 parser.optionxform = str  # keys keep their spelling
-with open(path, encoding="cp1252") as ini:
+with open(path, encoding="utf-16") as ini:  # the export writes UTF-16 with its byte-order mark
     parser.read_file(ini)
 section = parser["Tessellum Settings"]
 

@@ -78,7 +78,42 @@ std::string IniProfileFile::ReadText(std::string_view section, std::string_view 
       1));
 }
 
+void IniProfileFile::MakeUnicode() {
+  unicode_ = true;
+  HANDLE file = CreateFileW(path_.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;  // the write fails and says so
+  LARGE_INTEGER size{};
+  std::string bytes;
+  if (GetFileSizeEx(file, &size) && size.QuadPart < (1LL << 30)) {
+    bytes.resize(static_cast<size_t>(size.QuadPart));
+    DWORD read = 0;
+    if (!bytes.empty() && (!ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) ||
+                           read != bytes.size())) {
+      CloseHandle(file);
+      return;
+    }
+    // A file with a byte-order mark is Unicode already.
+    const bool marked = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
+                        bytes.starts_with("\xEF\xBB\xBF");
+    if (!marked) {
+      std::wstring text(bytes.size(), L'\0');
+      const int length = bytes.empty() ? 0
+                                       : MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()),
+                                                             text.data(), static_cast<int>(text.size()));
+      text.resize(static_cast<size_t>(length));
+      text.insert(text.begin(), L'\xFEFF');
+      SetFilePointer(file, 0, nullptr, FILE_BEGIN);
+      DWORD written = 0;
+      WriteFile(file, text.data(), static_cast<DWORD>(text.size() * sizeof(wchar_t)), &written, nullptr);
+      SetEndOfFile(file);
+    }
+  }
+  CloseHandle(file);
+}
+
 bool IniProfileFile::WriteText(std::string_view section, std::string_view key, const std::string& value) {
+  if (!unicode_) MakeUnicode();
   return WritePrivateProfileStringW(ui::Widen(section).c_str(), ui::Widen(key).c_str(),
                                     ProfileValue(ui::Widen(value)).c_str(), path_.c_str()) != FALSE;
 }

@@ -18,10 +18,17 @@ class IniProfileFile : public IniFile {
   std::string FullName() override;
   std::vector<std::string> Keys(std::string_view section) override;
   std::string ReadText(std::string_view section, std::string_view key) override;
+  // The file is made UTF-16 before its first write (see MakeUnicode).
   bool WriteText(std::string_view section, std::string_view key, const std::string& value) override;
 
  private:
+  // The profile functions write a file in the encoding they find it in, so a new or ANSI file would
+  // lose every character outside the ANSI code page. A new file starts as UTF-16 with its byte-order
+  // mark; an ANSI file is turned into one, its text kept as the profile functions read it.
+  void MakeUnicode();
+
   std::wstring path_;
+  bool unicode_ = false;
 };
 
 class IniProfileFiles : public IniFiles {
