@@ -119,9 +119,9 @@ void MainWindow::SelectMainPage(int page) {
 }
 
 void MainWindow::OnSettingsTabShown() {
-  // Each page but Autosave starts at its top whenever it is shown; Watermark composes its preview.
+  // Each page starts at its top whenever it is shown; Watermark composes its preview.
   const int tab = frame_.ActiveTab();
-  if (tab != static_cast<int>(Page::Autosave)) frame_.TabBox(tab).ScrollTo(0);
+  frame_.TabBox(tab).ScrollTo(0);
   if (tab == static_cast<int>(Page::Watermark)) watermarkPage_.UpdateTextFormat();
 }
 
