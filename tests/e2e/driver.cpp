@@ -234,6 +234,12 @@ bool WaitUntilHotkeyHeld(UINT modifiers, UINT key, std::chrono::milliseconds tim
       timeout);
 }
 
+HWND ShownMainWindow(const Program& program) {
+  if (!WaitUntilStarted(program)) return nullptr;
+  HWND main = program.MainWindow();
+  return WaitUntil([&] { return IsWindowVisible(main) != FALSE; }) ? main : nullptr;
+}
+
 bool WaitUntilStarted(const Program& program) {
   if (!program.MainWindow(15s) || !WaitUntilHotkeyHeld(MOD_CONTROL | MOD_SHIFT, VK_SNAPSHOT)) return false;
   // The start-up requests run at the first timer tick after the hotkeys are registered.
@@ -741,6 +747,15 @@ bool ClickControl(HWND main, HWND control) {
     ClickAt({x, centre.y > visible.bottom ? frame.bottom - arrow / 2 - 1 : frame.top + arrow / 2 + 1});
   }
   return false;
+}
+
+bool ReplaceText(HWND main, HWND field, const std::vector<WORD>& keys) {
+  if (!ClickControl(main, field)) return false;
+  std::vector<WORD> typing = {VK_END};
+  typing.insert(typing.end(), WindowText(field).size(), VK_BACK);
+  typing.insert(typing.end(), keys.begin(), keys.end());
+  PressKeys(typing);
+  return true;
 }
 
 }  // namespace e2e

@@ -79,6 +79,10 @@ void ClickButton(HWND window, int id);
 // Waits until some program holds the global hotkey: this test program can no longer register it.
 bool WaitUntilHotkeyHeld(UINT modifiers, UINT key, std::chrono::milliseconds timeout = 15s);
 
+// The main window, once the program has finished starting and shows it (a start with
+// /open_settings, say); null when it never does.
+HWND ShownMainWindow(const Program& program);
+
 // Waits until the program has finished starting: its hotkeys are registered (with the defaults,
 // Ctrl+Shift+PrintScreen is the last) and its start-up requests have had their turn.
 bool WaitUntilStarted(const Program& program);
@@ -199,5 +203,8 @@ void ClickPageButton(HWND main, int id);
 // tab first, and its page scrolled by the scroll bar's arrows until the control is in view. False
 // when it cannot be brought into view.
 bool ClickControl(HWND main, HWND control);
+// Types into a field of the main window as the user does: a click into it, its text deleted key by
+// key, then `keys`. False when the field cannot be clicked.
+bool ReplaceText(HWND main, HWND field, const std::vector<WORD>& keys);
 
 }  // namespace e2e

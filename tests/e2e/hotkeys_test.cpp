@@ -71,9 +71,8 @@ TEST_F(HotkeysTest, ACombinationTakenByAnotherProgramIsReportedAndTheOthersWork)
 // of the main keys, which shares its name's reading.
 TEST_F(HotkeysTest, ACombinationTypedInTheEditorWorksAsPressed) {
   Program program(L"/open_settings");
-  ASSERT_TRUE(WaitUntilStarted(program));
-  HWND main = program.MainWindow();
-  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+  HWND main = ShownMainWindow(program);
+  ASSERT_NE(main, nullptr);
   ASSERT_TRUE(ClickControl(main, PageControl(main, IDC_RADIOBUTTON4)));  // hotkey 1 user-defined
   HWND editor = PageControl(main, IDC_HOTKEY1);
   ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(editor) != FALSE; }));

@@ -107,9 +107,8 @@ TEST_F(MainWindowTest, SwitchingTheLanguageChangesTheTextsAtOnceAndKeepsTheSelec
   registry::WriteNumber(L"GraphFormatAutosave", 2);
   registry::WriteNumber(L"InscriptionCoordinates", 5);
   Program program(L"/open_settings");
-  ASSERT_TRUE(WaitUntilStarted(program));
-  HWND main = program.MainWindow();
-  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+  HWND main = ShownMainWindow(program);
+  ASSERT_NE(main, nullptr);
   EXPECT_EQ(Header(main), L"Tessellum - Settings");
 
   ChooseListItem(PageControl(main, IDC_COMBOBOX4), 0);

@@ -64,9 +64,8 @@ TEST_F(PagesBehaviourTest, ThePreviewShowsTheInscriptionCentredOnTheCheckerboard
   registry::WriteNumber(L"InscriptionFontColor", RGB(0, 0, 255));
   registry::WriteNumber(L"ConfirmationOnClose", 0);
   Program program(L"/open_settings");
-  ASSERT_TRUE(WaitUntilStarted(program));
-  HWND main = program.MainWindow();
-  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+  HWND main = ShownMainWindow(program);
+  ASSERT_NE(main, nullptr);
   HWND preview = PageControl(main, IDC_PREVIEWTEXTIMAGE);
   ASSERT_TRUE(OpenTabOf(main, preview));
   EXPECT_EQ(WindowText(PageControl(main, IDC_INSCRIPTIONTEXT)), L"Tessellum");
@@ -123,9 +122,8 @@ TEST_F(PagesBehaviourTest, ThePreviewShowsTheInscriptionCentredOnTheCheckerboard
 TEST_F(PagesBehaviourTest, TheSeriesQuantityFollowsTheStopChoice) {
   registry::WriteNumber(L"ManualSerial", 1);
   Program program(L"/open_settings");
-  ASSERT_TRUE(WaitUntilStarted(program));
-  HWND main = program.MainWindow();
-  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+  HWND main = ShownMainWindow(program);
+  ASSERT_NE(main, nullptr);
   auto quantityEnabled = [&] {
     return IsWindowEnabled(PageControl(main, IDC_SPINEDIT2)) && IsWindowEnabled(PageControl(main, IDC_LABEL25));
   };
@@ -140,12 +138,10 @@ TEST_F(PagesBehaviourTest, TheSeriesQuantityFollowsTheStopChoice) {
 // A size typed past its range is taken whole and shows the largest size once the field is left.
 TEST_F(PagesBehaviourTest, AFontSizeTypedPastTheRangeShowsItsUpperEnd) {
   Program program(L"/open_settings");
-  ASSERT_TRUE(WaitUntilStarted(program));
-  HWND main = program.MainWindow();
-  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+  HWND main = ShownMainWindow(program);
+  ASSERT_NE(main, nullptr);
   HWND size = PageControl(main, IDC_SPINEDIT5);
-  ASSERT_TRUE(ClickControl(main, size));
-  PressKeys({VK_END, VK_BACK, VK_BACK, VK_BACK, '1', '0', '0'});
+  ASSERT_TRUE(ReplaceText(main, size, {'1', '0', '0'}));
   EXPECT_TRUE(WaitUntil([&] { return WindowText(size) == L"100"; }));
   PressKeys({VK_TAB});
   EXPECT_TRUE(WaitUntil([&] { return WindowText(size) == L"72"; }));
@@ -154,9 +150,8 @@ TEST_F(PagesBehaviourTest, AFontSizeTypedPastTheRangeShowsItsUpperEnd) {
 // A page scrolled down starts again at its top when it is shown again.
 TEST_F(PagesBehaviourTest, APageShownAgainStartsAtItsTop) {
   Program program(L"/open_settings");
-  ASSERT_TRUE(WaitUntilStarted(program));
-  HWND main = program.MainWindow();
-  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+  HWND main = ShownMainWindow(program);
+  ASSERT_NE(main, nullptr);
   HWND first = PageControl(main, IDC_RADIOGROUP1_0);
   auto top = [](HWND control) {
     RECT rect;

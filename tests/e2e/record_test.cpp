@@ -120,8 +120,7 @@ TEST_F(CountersTest, ATrayMessageDuringTheSaveErrorKeepsTheAdvancedCounter) {
   PostTrayEvent(main, WM_LBUTTONDBLCLK);
   ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
   HWND name = PageControl(main, IDC_EDIT2);
-  ASSERT_TRUE(ClickControl(main, name));
-  PressKeys({VK_END, VK_BACK, VK_BACK, VK_BACK, VK_BACK, VK_BACK, 'S', 'H', 'O', 'T', VK_OEM_MINUS});
+  ASSERT_TRUE(ReplaceText(main, name, {'S', 'H', 'O', 'T', VK_OEM_MINUS}));
   ASSERT_TRUE(WaitUntil([&] { return WindowText(name) == L"shot-"; }));
   EXPECT_EQ(WindowText(PageControl(main, IDC_SPINEDIT3)), L"8") << "the failed save used its number";
 
@@ -197,12 +196,10 @@ TEST_F(SeriesStopTest, HotkeyFiveStopsTheSeriesAndMovesTheModeOnce) {
 // The interval field shows the interval in force once the series has used it.
 TEST_F(SeriesStopTest, AZeroTypedForTheIntervalShowsOneAfterTheNextTick) {
   Program program(L"/open_settings");
-  HWND main = program.MainWindow();
-  ASSERT_TRUE(WaitUntilStarted(program));
-  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+  HWND main = ShownMainWindow(program);
+  ASSERT_NE(main, nullptr);
   HWND interval = PageControl(main, IDC_SPINEDIT1);
-  ASSERT_TRUE(ClickControl(main, interval));
-  PressKeys({VK_END, VK_BACK, VK_BACK, VK_BACK, VK_BACK, '0'});
+  ASSERT_TRUE(ReplaceText(main, interval, {'0'}));
   ASSERT_TRUE(WaitUntil([&] { return WindowText(interval) == L"0"; }));
 
   StartSeries();

@@ -16,9 +16,8 @@ class SettingsPagesTest : public CleanSettingsTest {
  protected:
   // The program with its settings page shown, its hotkeys registered.
   HWND OpenSettings(Program& program) {
-    EXPECT_TRUE(WaitUntilStarted(program));
-    HWND main = program.MainWindow();
-    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+    HWND main = ShownMainWindow(program);
+    EXPECT_NE(main, nullptr);
     return main;
   }
 
@@ -204,9 +203,8 @@ using MainWindowLifeTest = CleanSettingsTest;
 
 TEST_F(MainWindowLifeTest, StayOnTopOnAndOffKeepsTheTrayIconAndTheHotkeys) {
   Program program(L"/open_settings");
-  ASSERT_TRUE(WaitUntilStarted(program));
-  HWND main = program.MainWindow();
-  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+  HWND main = ShownMainWindow(program);
+  ASSERT_NE(main, nullptr);
   for (bool onTop : {true, false}) {
     SCOPED_TRACE(onTop ? "on" : "off");
     ClickPageButton(main, IDC_CHECKBOX4);
@@ -237,9 +235,8 @@ TEST_F(MainWindowLifeTest, QuitAnsweredNoLeavesEverythingRunning) {
 // close with nothing changed writes nothing again. The window comes back centred.
 TEST_F(MainWindowLifeTest, ClosingWritesChangesOnceAndTheWindowComesBackCentred) {
   Program program(L"/open_settings");
-  ASSERT_TRUE(WaitUntilStarted(program));
-  HWND main = program.MainWindow();
-  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+  HWND main = ShownMainWindow(program);
+  ASSERT_NE(main, nullptr);
   SetWindowPos(main, nullptr, 5, 5, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
   PostMessageW(main, WM_CLOSE, 0, 0);
@@ -275,9 +272,8 @@ TEST_F(HotkeyEditorFocusTest, HotkeysAreIgnoredWhileAnEditorHasTheFocus) {
   registry::WriteNumber(L"ConfirmationOnClose", 0);
   registry::WriteNumber(L"TrayIconEnabled", 0);
   Program program(L"/open_settings");
-  ASSERT_TRUE(WaitUntilStarted(program));
-  HWND main = program.MainWindow();
-  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+  HWND main = ShownMainWindow(program);
+  ASSERT_NE(main, nullptr);
   HWND editor = PageControl(main, IDC_HOTKEY1);
   ASSERT_TRUE(OpenTabOf(main, editor));
 

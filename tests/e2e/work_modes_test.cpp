@@ -182,9 +182,8 @@ TEST_F(WorkModesTest, ARunningSeriesTakesAChangedIntervalAndGoesOn) {
   TempDirectory folder;
   StoreSeriesSettings(folder, true, 30, 15);  // a shot every 3 s, stopped by hand
   Program program(L"/open_settings");
-  ASSERT_TRUE(WaitUntilStarted(program));
-  HWND main = program.MainWindow();
-  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+  HWND main = ShownMainWindow(program);
+  ASSERT_NE(main, nullptr);
 
   PressCombination({}, VK_SNAPSHOT);
   ASSERT_TRUE(WaitUntil([&] { return folder.Files().size() == 1; }));
