@@ -126,6 +126,32 @@ TEST(PictureSaveDialog, AnExistingFileIsReturnedWithoutAQuestionAndCancelGivesNo
   EXPECT_FALSE(dialog.Run(folder.Path("NoName"), 1).has_value());
 }
 
+// A name typed at once, by the keyboard, replaces the offered one and leaves the format alone.
+TEST(PictureSaveDialog, ANameTypedAtOnceGoesIntoTheNameField) {
+  Folder folder;
+  ui::Window owner;
+  Image shot = Image::Allocate(8, 8, 32);
+  WindowsPictureSaveDialog dialog(owner, shot);
+  ModalScript script({[&](HWND d) {
+    SetForegroundWindow(d);
+    std::vector<INPUT> keys;
+    for (WORD key : {WORD{'T'}, WORD{'Y'}, WORD{'P'}, WORD{'E'}, WORD{'D'}, WORD{VK_RETURN}}) {
+      INPUT down{};
+      down.type = INPUT_KEYBOARD;
+      down.ki.wVk = key;
+      INPUT up = down;
+      up.ki.dwFlags = KEYEVENTF_KEYUP;
+      keys.push_back(down);
+      keys.push_back(up);
+    }
+    SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+  }});
+  auto choice = dialog.Run(folder.Path("NoName"), 3);
+  ASSERT_TRUE(choice.has_value());
+  EXPECT_EQ(choice->filterIndex, 3) << "the format last used";
+  EXPECT_TRUE(choice->fileName.ends_with("\\typed")) << choice->fileName;
+}
+
 HWND PreviewPane(HWND dialog) {
   HWND found = nullptr;
   EnumChildWindows(

@@ -122,7 +122,23 @@ void FollowResize(HWND child, const Pane& pane) {
   MoveWindow(control, left, bounds.top, pane.width, bottom - bounds.top, TRUE);
 }
 
-// The hook of the child dialog: it only attaches the picture and keeps the pane in place.
+// Posted to the child dialog once the dialog is up: the keyboard focus goes to the file name.
+constexpr UINT kFocusFileName = WM_APP + 1;
+
+// The file name field with its text selected, as in every save dialog: a name typed at once
+// replaces it, and never changes the list of types (whose choice is the saved format).
+void FocusFileName(HWND dialog) {
+  if (HWND combo = GetDlgItem(dialog, cmb13); combo && IsWindowVisible(combo)) {
+    SetFocus(combo);
+    SendMessageW(combo, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+  } else if (HWND edit = GetDlgItem(dialog, edt1)) {
+    SetFocus(edit);
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+  }
+}
+
+// The hook of the child dialog: it attaches the picture, keeps the pane in place and puts the
+// focus on the file name.
 UINT_PTR CALLBACK PaneHook(HWND child, UINT message, WPARAM, LPARAM lParam) {
   auto* pane = reinterpret_cast<Pane*>(GetWindowLongPtrW(child, DWLP_USER));
   switch (message) {
@@ -135,7 +151,14 @@ UINT_PTR CALLBACK PaneHook(HWND child, UINT message, WPARAM, LPARAM lParam) {
       if (pane) FollowResize(child, *pane);
       return 0;
     case WM_NOTIFY:
-      if (pane && reinterpret_cast<const NMHDR*>(lParam)->code == CDN_INITDONE) PlaceBesideControls(child, *pane);
+      if (pane && reinterpret_cast<const NMHDR*>(lParam)->code == CDN_INITDONE) {
+        PlaceBesideControls(child, *pane);
+        // After the dialog's own choice of focus, which follows this notification.
+        PostMessageW(child, kFocusFileName, 0, 0);
+      }
+      return 0;
+    case kFocusFileName:
+      FocusFileName(GetParent(child));
       return 0;
     default:
       return 0;
