@@ -54,6 +54,24 @@ void ScrollBox::ScrollTo(int position) {
   SetScrollPos(Handle(), SB_VERT, position_, TRUE);
 }
 
+int ScrollBox::WheelStep() const {
+  UINT lines = 3;
+  SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+  RECT client;
+  GetClientRect(Handle(), &client);
+  if (lines == WHEEL_PAGESCROLL) return std::max(1, static_cast<int>(client.bottom));
+  int lineHeight = 16;
+  if (HFONT font = page_ ? reinterpret_cast<HFONT>(SendMessageW(page_, WM_GETFONT, 0, 0)) : nullptr) {
+    HDC dc = GetDC(page_);
+    HGDIOBJ previous = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    if (GetTextMetricsW(dc, &metrics)) lineHeight = metrics.tmHeight;
+    SelectObject(dc, previous);
+    ReleaseDC(page_, dc);
+  }
+  return static_cast<int>(lines) * lineHeight;
+}
+
 LRESULT ScrollBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_VSCROLL: {
@@ -75,13 +93,13 @@ LRESULT ScrollBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       ScrollTo(target);
       return 0;
     }
-    case WM_MOUSEWHEEL:
-      if (wheelStep_ > 0) {
-        ScrollTo(position_ - (GET_WHEEL_DELTA_WPARAM(wParam) > 0 ? wheelStep_ : -wheelStep_));
-        return 0;
-      }
-      ScrollTo(position_ - GET_WHEEL_DELTA_WPARAM(wParam) * 48 / WHEEL_DELTA);
+    case WM_MOUSEWHEEL: {
+      // Fine wheels turn in parts of a notch: the parts add up to whole pixels.
+      const int turned = GET_WHEEL_DELTA_WPARAM(wParam) * WheelStep() + wheelRest_;
+      wheelRest_ = turned % WHEEL_DELTA;
+      ScrollTo(position_ - turned / WHEEL_DELTA);
       return 0;
+    }
     case WM_SIZE:
       if (page_) {
         SetWindowPos(page_, nullptr, 0, 0, LOWORD(lParam), pageHeight_,

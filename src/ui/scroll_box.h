@@ -15,9 +15,6 @@ class ScrollBox : public Window {
   void SetPage(HWND page);
   HWND Page() const { return page_; }
 
-  // The mouse wheel moves by this many pixels a notch; 0 leaves the wheel to the default handling.
-  void SetWheelStep(int pixels) { wheelStep_ = pixels; }
-
   int Position() const { return position_; }
   void ScrollTo(int position);
 
@@ -27,10 +24,13 @@ class ScrollBox : public Window {
  private:
   void UpdateRange();
   int MaxPosition() const;
+  // Pixels per notch by the system's wheel setting: its lines of the page's font, or a screenful.
+  int WheelStep() const;
 
   HWND page_ = nullptr;
   int position_ = 0;
-  int wheelStep_ = 0;
+  // What is left of the wheel's turns below one pixel of scrolling, kept for the next turn.
+  int wheelRest_ = 0;
   int pageHeight_ = 0;
 };
 

@@ -724,6 +724,22 @@ void ClickAt(POINT at) {
 }  // namespace
 
 bool ClickControl(HWND main, HWND control) {
+  if (!PointAt(main, control)) return false;
+  MouseButton(MOUSEEVENTF_LEFTDOWN);
+  MouseButton(MOUSEEVENTF_LEFTUP);
+  return true;
+}
+
+void TurnWheel(int notches) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+  input.mi.mouseData = static_cast<DWORD>(notches * WHEEL_DELTA);
+  SendInput(1, &input, sizeof input);
+  WaitUntil([] { return false; }, 300ms);
+}
+
+bool PointAt(HWND main, HWND control) {
   if (!control) return false;
   if (!IsWindowVisible(control) && !OpenTabOf(main, control)) return false;
   HWND box = ScrollBoxOf(main, control);
@@ -736,10 +752,7 @@ bool ClickControl(HWND main, HWND control) {
       GetClientRect(box, &visible);
       MapWindowPoints(box, nullptr, reinterpret_cast<POINT*>(&visible), 2);
     }
-    if (!box || PtInRect(&visible, centre)) {
-      ClickAt(centre);
-      return true;
-    }
+    if (!box || PtInRect(&visible, centre)) return MoveMouse(centre.x, centre.y);
     RECT frame;
     GetWindowRect(box, &frame);
     const int arrow = GetSystemMetrics(SM_CYVSCROLL);

@@ -203,6 +203,10 @@ void ClickPageButton(HWND main, int id);
 // tab first, and its page scrolled by the scroll bar's arrows until the control is in view. False
 // when it cannot be brought into view.
 bool ClickControl(HWND main, HWND control);
+// The same without the click: the pointer rests on the control's middle.
+bool PointAt(HWND main, HWND control);
+// Turns the mouse wheel where the pointer is, by whole notches (positive away from the user).
+void TurnWheel(int notches);
 // Types into a field of the main window as the user does: a click into it, its text deleted key by
 // key, then `keys`. False when the field cannot be clicked.
 bool ReplaceText(HWND main, HWND field, const std::vector<WORD>& keys);

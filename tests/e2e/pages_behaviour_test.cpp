@@ -167,5 +167,29 @@ TEST_F(PagesBehaviourTest, APageShownAgainStartsAtItsTop) {
   EXPECT_EQ(top(first), atTop);
 }
 
+// The wheel turned over a list without the keyboard focus moves the page, not the list: the
+// language stays.
+TEST_F(PagesBehaviourTest, TheWheelOverAListWithoutFocusScrollsThePage) {
+  registry::WriteNumber(L"Language", 0);
+  Program program(L"/open_settings");
+  HWND main = ShownMainWindow(program);
+  ASSERT_NE(main, nullptr);
+  HWND languages = PageControl(main, IDC_COMBOBOX4);
+  ASSERT_TRUE(PointAt(main, languages));
+  ASSERT_NE(GetFocus(), languages);
+  RECT before;
+  GetWindowRect(languages, &before);
+  // Towards the top when the page was scrolled to bring the list into view, else down.
+  RECT box;
+  GetWindowRect(GetParent(GetParent(languages)), &box);
+  RECT first;
+  GetWindowRect(PageControl(main, IDC_RADIOGROUP1_0), &first);
+  TurnWheel(first.top < box.top ? 1 : -1);
+  RECT after;
+  GetWindowRect(languages, &after);
+  EXPECT_NE(after.top, before.top) << "the page moves";
+  EXPECT_EQ(SendMessageW(languages, CB_GETCURSEL, 0, 0), 0) << "the language stays";
+}
+
 }  // namespace
 }  // namespace e2e

@@ -112,8 +112,6 @@ bool MainFrame::Create(HWND window, const Strings& strings) {
     if (!box->Create(window, IDC_SCROLLBOX1 + number - 1, RECT{left, top, left + width, top + height})) {
       return false;
     }
-    // The Autosave page keeps the wheel's default handling; the others move by 3 pixels a notch.
-    box->SetWheelStep(number == 2 ? 0 : 3);
     SetWindowPos(box->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     auto page = std::make_unique<SettingsPage>();
     if (!page->CreateChild(GetModuleHandleW(nullptr), PageTemplateId(kAllPages[static_cast<size_t>(tab)]),

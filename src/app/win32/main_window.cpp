@@ -104,9 +104,21 @@ bool MainWindow::PreTranslate(MSG& message) {
   if (overlay_.Visible()) return false;
   // The window's shortcuts are its own: Esc in the viewer closes the viewer, not this window.
   if (message.hwnd != Handle() && !IsChild(Handle(), message.hwnd)) return false;
+  if (message.message == WM_MOUSEWHEEL && WheelScrollsPage(message)) return true;
   if (shortcuts_ && TranslateAcceleratorW(Handle(), shortcuts_, &message)) return true;
   HWND page = frame_.PageIndex() == 1 ? frame_.TabBox(frame_.ActiveTab()).Page() : nullptr;
   return page && IsDialogMessageW(page, &message);
+}
+
+bool MainWindow::WheelScrollsPage(const MSG& message) {
+  if (frame_.PageIndex() != 1) return false;
+  HWND box = frame_.TabBox(frame_.ActiveTab()).Handle();
+  if (message.hwnd == box || !IsChild(box, message.hwnd)) return false;
+  // The control with the keyboard focus keeps its own wheel, as in the system's settings pages.
+  HWND focus = GetFocus();
+  if (focus && (focus == message.hwnd || IsChild(message.hwnd, focus))) return false;
+  SendMessageW(box, WM_MOUSEWHEEL, message.wParam, message.lParam);
+  return true;
 }
 
 void MainWindow::SelectMainPage(int page) {

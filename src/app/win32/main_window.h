@@ -80,6 +80,9 @@ class MainWindow : public ui::Window,
   // Ends a second start after handing its command line to the running instance.
   void CheckRunning(const std::vector<std::string>& arguments);
   void ShowMainWindow();
+  // A wheel turned over a page's control that has no keyboard focus scrolls the page instead of
+  // changing the control (a list, a spin field, the slider) that the pointer happens to rest on.
+  bool WheelScrollsPage(const MSG& message);
   // The active settings tab came into view, by a click on its tab or with the settings page.
   void OnSettingsTabShown();
   void OpenProgramSettings();
