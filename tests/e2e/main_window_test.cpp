@@ -68,6 +68,8 @@ TEST_F(MainWindowTest, ASecondStartSaysSoAndLeavesTheFirstAsItWas) {
   Program first;
   HWND main = first.MainWindow();
   ASSERT_NE(main, nullptr);
+  // The first has marked itself as the running instance only once its start-up is through.
+  ASSERT_TRUE(WaitUntilStarted(first));
 
   Program second(L"/open_settings /mode4");
   HWND box = second.WaitForMessageBox();
@@ -83,7 +85,7 @@ TEST_F(MainWindowTest, ASecondStartSaysSoAndLeavesTheFirstAsItWas) {
 TEST_F(MainWindowTest, ASecondStartSpeaksTheStoredLanguage) {
   registry::WriteNumber(L"Language", 0);
   Program first;
-  ASSERT_NE(first.MainWindow(), nullptr);
+  ASSERT_TRUE(WaitUntilStarted(first));
   Program second;
   HWND box = second.WaitForMessageBox();
   ASSERT_NE(box, nullptr);
