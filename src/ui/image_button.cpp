@@ -48,9 +48,18 @@ void ImageButton::Paint(HDC dc) {
   const bool enabled = IsWindowEnabled(Handle());
   HBITMAP picture = !enabled ? disabled_ : isPressed_ ? pressed_ : isHover_ ? hover_ : normal_;
   if (!picture) return;
+  BITMAP art{};
+  GetObjectW(picture, sizeof art, &art);
   HDC memory = CreateCompatibleDC(dc);
   HGDIOBJ previous = SelectObject(memory, picture);
-  BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+  if (art.bmWidth == client.right && art.bmHeight == client.bottom) {
+    BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+  } else {
+    // The art is drawn for 96 DPI; at other DPIs it is scaled smoothly to the button's size.
+    SetStretchBltMode(dc, HALFTONE);
+    SetBrushOrgEx(dc, 0, 0, nullptr);
+    StretchBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, art.bmWidth, art.bmHeight, SRCCOPY);
+  }
   SelectObject(memory, previous);
   DeleteDC(memory);
 }

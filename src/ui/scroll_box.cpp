@@ -54,12 +54,7 @@ void ScrollBox::ScrollTo(int position) {
   SetScrollPos(Handle(), SB_VERT, position_, TRUE);
 }
 
-int ScrollBox::WheelStep() const {
-  UINT lines = 3;
-  SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
-  RECT client;
-  GetClientRect(Handle(), &client);
-  if (lines == WHEEL_PAGESCROLL) return std::max(1, static_cast<int>(client.bottom));
+int ScrollBox::LineHeight() const {
   int lineHeight = 16;
   if (HFONT font = page_ ? reinterpret_cast<HFONT>(SendMessageW(page_, WM_GETFONT, 0, 0)) : nullptr) {
     HDC dc = GetDC(page_);
@@ -69,7 +64,16 @@ int ScrollBox::WheelStep() const {
     SelectObject(dc, previous);
     ReleaseDC(page_, dc);
   }
-  return static_cast<int>(lines) * lineHeight;
+  return lineHeight;
+}
+
+int ScrollBox::WheelStep() const {
+  UINT lines = 3;
+  SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+  RECT client;
+  GetClientRect(Handle(), &client);
+  if (lines == WHEEL_PAGESCROLL) return std::max(1, static_cast<int>(client.bottom));
+  return static_cast<int>(lines) * LineHeight();
 }
 
 LRESULT ScrollBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -77,7 +81,7 @@ LRESULT ScrollBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_VSCROLL: {
       SCROLLINFO info{sizeof info, SIF_ALL};
       GetScrollInfo(Handle(), SB_VERT, &info);
-      const int line = 16;
+      const int line = LineHeight();
       int target = position_;
       switch (LOWORD(wParam)) {
         case SB_LINEUP: target -= line; break;

@@ -24,6 +24,8 @@ class ScrollBox : public Window {
  private:
   void UpdateRange();
   int MaxPosition() const;
+  // A line of the page's font, the step of the scroll bar's arrows.
+  int LineHeight() const;
   // Pixels per notch by the system's wheel setting: its lines of the page's font, or a screenful.
   int WheelStep() const;
 

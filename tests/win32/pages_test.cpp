@@ -13,8 +13,10 @@
 
 #include "app/about.h"
 #include "app/win32/about_page.h"
+#include "app/win32/main_frame.h"
 #include "app/win32/settings_page.h"
 #include "app/win32/tray_menu.h"
+#include "capture/picture_fit.h"
 #include "capture/win32/screen_capture.h"
 #include "lang/translation.h"
 #include "lang/win32/resource_strings.h"
@@ -22,6 +24,7 @@
 #include "output/bmp_writer.h"
 #include "output/win32/windows_files.h"
 #include "resource.h"
+#include "ui/dpi.h"
 #include "ui/popup_menu.h"
 #include "ui/text.h"
 
@@ -38,9 +41,6 @@ constexpr const char* kPageNames[kPageCount] = {"main",   "autosave", "hotkeys",
 const std::set<int> kUntranslatedTexts = {IDC_LABEL54,       IDC_LABEL1,     IDC_ABOUT_NAME,
                                           IDC_ABOUT_VERSION, IDC_ABOUT_DATE, IDC_ABOUT_LICENCE,
                                           IDC_ABOUT_LINK};
-
-// The width of the main window's tab display area, in which a page scrolls.
-constexpr int kDisplayAreaWidth = 425;
 
 void Settle() {
   for (int i = 0; i < 10; ++i) {
@@ -168,6 +168,31 @@ std::vector<HWND> VisibleChildren(HWND page) {
 }
 
 // Records the notifications that a page's controls send it.
+// Saves what the screen shows of `window` as build/windows/artefacts/NAME.bmp, NAME marked with
+// the DPI when it is not 96, for a person to look at.
+void SaveWindowPicture(HWND top, HWND window, const std::string& name) {
+  SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+  RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  Settle();
+  RECT rect;
+  GetWindowRect(window, &rect);
+  GdiScreen screen;
+  Image image;
+  ASSERT_TRUE(screen.CaptureScreenRect({rect.left, rect.top, rect.right, rect.bottom}, false, false, image));
+  ASSERT_EQ(image.BitsPerPixel(), 32);
+  for (size_t i = 3; i < image.SizeInBytes(); i += 4) image.Bits()[i] = 0xFF;
+  WindowsFileSystem files;
+  std::string directory = files.ProgramDirectory() + "\\artefacts";
+  files.MakeDirectory(directory);
+  std::string path = directory + "\\" + name;
+  if (const int dpi = ui::DpiOf(window); dpi != ui::kDefaultDpi) path.append("-").append(std::to_string(dpi)).append("dpi");
+  path.append(".bmp");
+  auto file = files.CreateTemporaryFile(path);
+  ASSERT_NE(file, nullptr);
+  ASSERT_TRUE(WriteBmp(image, *file));
+  ASSERT_EQ(file->MoveTo(path, true), TemporaryFile::MoveResult::kMoved);
+}
+
 struct Notification {
   int controlId;
   int code;
@@ -238,28 +263,7 @@ class PageHost {
   }
 
   // Saves what the screen shows of the page as a BMP file among the build's artefacts.
-  void SaveScreenshot(const std::string& name) {
-    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
-    RedrawWindow(host_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    Settle();
-    RECT rect;
-    GetWindowRect(Dialog(), &rect);
-    GdiScreen screen;
-    Image image;
-    ASSERT_TRUE(screen.CaptureScreenRect({rect.left, rect.top, rect.right, rect.bottom}, false, false, image));
-    // Wine leaves text pixels with another fourth byte than the rest, which viewers take for
-    // transparency; the picture is meant opaque.
-    ASSERT_EQ(image.BitsPerPixel(), 32);
-    for (size_t i = 3; i < image.SizeInBytes(); i += 4) image.Bits()[i] = 0xFF;
-    WindowsFileSystem files;
-    std::string directory = files.ProgramDirectory() + "\\artefacts";
-    files.MakeDirectory(directory);
-    const std::string path = directory + "\\" + name + ".bmp";
-    auto file = files.CreateTemporaryFile(path);
-    ASSERT_NE(file, nullptr);
-    ASSERT_TRUE(WriteBmp(image, *file));
-    ASSERT_EQ(file->MoveTo(path, true), TemporaryFile::MoveResult::kMoved);
-  }
+  void SaveScreenshot(const std::string& name) { SaveWindowPicture(host_, Dialog(), name); }
 
  private:
   tessellum::Page page_;
@@ -382,8 +386,6 @@ TEST_P(PageTest, EveryCaptionFitsAndNothingOverlapsInBothLanguages) {
 
     RECT pageRect;
     GetClientRect(host.Dialog(), &pageRect);
-    EXPECT_LE(pageRect.right + GetSystemMetrics(SM_CXVSCROLL), kDisplayAreaWidth)
-        << "the page and its scroll bar are wider than the tab's display area";
     std::vector<HWND> controls = VisibleChildren(host.Dialog());
     std::vector<HWND> groups;
     for (HWND control : controls) {
@@ -462,6 +464,130 @@ INSTANTIATE_TEST_SUITE_P(AllPages, PageTest, ::testing::ValuesIn(kAllPages),
                            name[0] = static_cast<char>(name[0] - 'a' + 'A');
                            return name;
                          });
+
+// The main window's frame as the program builds it, at this run's DPI (the tests run again at 120,
+// 144 and 192 DPI): every settings page fits beside its scroll bar, and the About page and the
+// furniture lie inside the window with their captions whole, in both languages.
+class FrameHost {
+ public:
+  static constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
+
+  explicit FrameHost(const Strings& strings) {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_HOTKEY_CLASS | ICC_TAB_CLASSES};
+    InitCommonControlsEx(&controls);
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    wc.lpszClassName = L"TessellumFrameHost";
+    RegisterClassW(&wc);
+    window_ = CreateWindowExW(WS_EX_TOOLWINDOW, wc.lpszClassName, L"frame", kStyle, 0, 0, 100, 100,
+                              nullptr, nullptr, wc.hInstance, nullptr);
+    created_ = frame_.Create(window_, strings);
+    FitWindow();
+    ShowWindow(window_, SW_SHOWNOACTIVATE);
+    Settle();
+  }
+  ~FrameHost() { DestroyWindow(window_); }
+
+  void FitWindow() {
+    RECT rect{0, 0, frame_.ClientSize().cx, frame_.ClientSize().cy};
+    // The frame around the client is drawn at the window's own DPI.
+    ui::AdjustFrameForDpi(&rect, kStyle, WS_EX_TOOLWINDOW, ui::DpiOf(window_));
+    SetWindowPos(window_, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    Settle();
+  }
+
+  bool Created() const { return created_; }
+  HWND Window() const { return window_; }
+  MainFrame& Frame() { return frame_; }
+
+ private:
+  HWND window_ = nullptr;
+  MainFrame frame_;
+  bool created_ = false;
+};
+
+bool Contains(const RECT& outer, const RECT& inner) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+// Every control of every settings page within the part of its box beside the scroll bar, the
+// About page above the bottom bar, and the window's own controls inside it with whole captions.
+void ExpectEverythingInside(FrameHost& host, const Strings& strings) {
+  MainFrame& frame = host.Frame();
+  RECT client;
+  GetClientRect(host.Window(), &client);
+  frame.SelectMainPage(1, strings);
+  for (int tab = 0; tab < 6; ++tab) {
+    frame.ShowTab(tab);
+    ui::ScrollBox& box = frame.TabBox(tab);
+    RECT visible;
+    GetClientRect(box.Handle(), &visible);
+    EXPECT_TRUE(Contains(client, RectIn(box.Handle(), host.Window()))) << "the box of tab " << tab;
+    for (HWND control : VisibleChildren(box.Page())) {
+      RECT rect = RectIn(control, box.Handle());
+      if (IsRectEmpty(&rect)) continue;
+      EXPECT_GE(rect.left, 0) << "tab " << tab << ": " << Describe(control);
+      EXPECT_LE(rect.right, visible.right) << "tab " << tab << ": " << Describe(control) << " runs under the scroll bar";
+    }
+  }
+  frame.SelectMainPage(2, strings);
+  RECT about = RectIn(frame.PageWindow(Page::About), host.Window());
+  EXPECT_TRUE(Contains(client, about)) << "the About page leaves the window";
+  EXPECT_LE(about.bottom, RectIn(frame.AboutLink(), host.Window()).top) << "the About page runs into the bottom bar";
+  frame.SelectMainPage(0, strings);
+  for (HWND control : VisibleChildren(host.Window())) {
+    EXPECT_TRUE(Contains(client, RectIn(control, host.Window()))) << Describe(control) << " leaves the window";
+    std::string misfit = Misfit(control);
+    EXPECT_TRUE(misfit.empty()) << misfit;
+  }
+  RECT preview;
+  GetClientRect(frame.PreviewControl(), &preview);
+  EXPECT_EQ(preview.right, ui::ScaleToDpi(kPreviewWidth, frame.Dpi()));
+  EXPECT_EQ(preview.bottom, ui::ScaleToDpi(kPreviewHeight, frame.Dpi()));
+}
+
+class FrameLayoutTest : public ::testing::Test {
+ protected:
+  FrameLayoutTest() : table_(GetModuleHandleW(nullptr)), strings_(table_) {}
+  ResourceStringTable table_;
+  Strings strings_;
+};
+
+TEST_F(FrameLayoutTest, PagesAndFurnitureLieInsideTheWindowInBothLanguages) {
+  FrameHost host(strings_);
+  ASSERT_TRUE(host.Created());
+  EXPECT_EQ(host.Frame().Dpi(), ui::DpiOf(host.Window()));
+  for (LanguageId language : {kRussian, kEnglish}) {
+    SCOPED_TRACE(language == kRussian ? "Russian" : "English");
+    strings_.SetLanguage(language);
+    host.Frame().Translate(strings_);
+    Settle();
+    ExpectEverythingInside(host, strings_);
+    host.Frame().SelectMainPage(1, strings_);
+    SaveWindowPicture(host.Window(), host.Window(), std::string("window-settings-") + (language == kRussian ? "ru" : "en"));
+  }
+}
+
+// Moved to a monitor of another DPI (larger from a small one, smaller from a large one, so that the
+// window still fits the screen): fonts, controls and pages are laid out again and still fit.
+TEST_F(FrameLayoutTest, ADpiChangeLaysEverythingOutAgain) {
+  FrameHost host(strings_);
+  ASSERT_TRUE(host.Created());
+  const SIZE before = host.Frame().ClientSize();
+  const int dpi = host.Frame().Dpi();
+  const int target = dpi >= 144 ? dpi * 2 / 3 : dpi * 3 / 2;
+  host.Frame().ChangeDpi(target);
+  host.FitWindow();
+  EXPECT_EQ(host.Frame().Dpi(), target);
+  const SIZE after = host.Frame().ClientSize();
+  EXPECT_EQ(after.cx > before.cx, target > dpi);
+  EXPECT_EQ(after.cy > before.cy, target > dpi);
+  ExpectEverythingInside(host, strings_);
+}
 
 class TranslationTest : public ::testing::Test {
  protected:

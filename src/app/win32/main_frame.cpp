@@ -2,63 +2,125 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <climits>
+
 #include "lang/win32/translate.h"
 #include "capture/picture_fit.h"
 #include "resource.h"
+#include "ui/dpi.h"
 #include "ui/text.h"
 
 namespace tessellum {
 
 namespace {
 
-// The client area is 481 x 325 pixels.
+// The layout at 96 DPI, in pixels; every size is scaled to the window's DPI.
 constexpr int kWidth = 481;
 constexpr int kHeight = 325;
 constexpr int kHeaderHeight = 26;
 constexpr int kColumnWidth = 44;
 constexpr int kBottomHeight = 30;
 constexpr int kButtonSize = 32;
+constexpr int kFontHeight = 11;
 
 // Tab order of the settings pages and the number of the box that scrolls each.
 constexpr std::array<int, 6> kBoxNumberOfTab = {1, 2, 6, 5, 4, 3};
 
-HFONT MakeFont(int weight, bool underline) {
-  return CreateFontW(-11, 0, 0, 0, weight, FALSE, underline, FALSE, DEFAULT_CHARSET,
-                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+HFONT MakeFont(int weight, bool underline, int dpi) {
+  return CreateFontW(-ui::ScaleToDpi(kFontHeight, dpi), 0, 0, 0, weight, FALSE, underline, FALSE,
+                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
                      DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
 }
 
-HWND MakeControl(HWND parent, const wchar_t* className, DWORD style, int id, int x, int y, int w,
-                 int h, HFONT font) {
-  HWND control = CreateWindowExW(0, className, L"", WS_CHILD | style, x, y, w, h, parent,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                 GetModuleHandleW(nullptr), nullptr);
-  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  return control;
+HWND MakeControl(HWND parent, const wchar_t* className, DWORD style, int id) {
+  return CreateWindowExW(0, className, L"", WS_CHILD | style, 0, 0, 0, 0, parent,
+                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
+                         nullptr);
+}
+
+void SetFont(HWND control, HFONT font) {
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
 void SetText(HWND control, const std::string& text) {
   SetWindowTextW(control, ui::Widen(text).c_str());
 }
 
+void Place(HWND control, int x, int y, int width, int height) {
+  SetWindowPos(control, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+RECT RectIn(HWND control, HWND parent) {
+  RECT rect;
+  GetWindowRect(control, &rect);
+  MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+// The width a dialog page needs: its widest control with the same margin on the right as on the
+// left. Measured rather than taken from the template, which the dialog font scales by its own
+// metrics, not by the DPI.
+int ContentWidth(HWND page) {
+  int left = INT_MAX;
+  int right = 0;
+  for (HWND child = GetWindow(page, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    RECT rect = RectIn(child, page);
+    if (IsRectEmpty(&rect)) continue;
+    left = std::min(left, static_cast<int>(rect.left));
+    right = std::max(right, static_cast<int>(rect.right));
+  }
+  return left == INT_MAX ? 0 : right + left;
+}
+
+int ContentHeight(HWND page) {
+  RECT rect;
+  GetWindowRect(page, &rect);
+  return rect.bottom - rect.top;
+}
+
+// Moves and sizes every control of a dialog page, and the page, from one DPI to another, and gives
+// them the dialog font at the new size.
+void RescalePage(HWND page, int from, int to, HFONT font) {
+  for (HWND child = GetWindow(page, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    RECT rect = RectIn(child, page);
+    SetFont(child, font);
+    Place(child, MulDiv(rect.left, to, from), MulDiv(rect.top, to, from),
+          MulDiv(rect.right - rect.left, to, from), MulDiv(rect.bottom - rect.top, to, from));
+  }
+  SetFont(page, font);
+  RECT rect;
+  GetClientRect(page, &rect);
+  SetWindowPos(page, nullptr, 0, 0, MulDiv(rect.right, to, from), MulDiv(rect.bottom, to, from),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 }  // namespace
 
 MainFrame::~MainFrame() {
-  for (HFONT font : {font_, boldFont_, linkFont_}) {
+  for (HFONT font : {font_, boldFont_, linkFont_, pageFont_}) {
     if (font) DeleteObject(font);
   }
 }
 
+void MainFrame::MakeFonts() {
+  for (HFONT* font : {&font_, &boldFont_, &linkFont_}) {
+    if (*font) DeleteObject(*font);
+  }
+  font_ = MakeFont(FW_NORMAL, false, dpi_);
+  boldFont_ = MakeFont(FW_BOLD, false, dpi_);
+  linkFont_ = MakeFont(FW_NORMAL, true, dpi_);
+  SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  SetFont(header_, boldFont_);
+  SetFont(aboutLink_, linkFont_);
+  for (HWND control : {saveButton_, viewButton_, preview_, tabs_}) SetFont(control, font_);
+}
+
 bool MainFrame::Create(HWND window, const Strings& strings) {
   window_ = window;
-  font_ = MakeFont(FW_NORMAL, false);
-  boldFont_ = MakeFont(FW_BOLD, false);
-  linkFont_ = MakeFont(FW_NORMAL, true);
-  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  dpi_ = ui::DpiOf(window);
 
-  header_ = MakeControl(window, L"STATIC", WS_VISIBLE | SS_LEFT | SS_CENTERIMAGE, IDC_TOPPANEL, 8, 0,
-                        kWidth - 16, kHeaderHeight, boldFont_);
-
+  header_ = MakeControl(window, L"STATIC", WS_VISIBLE | SS_LEFT | SS_CENTERIMAGE, IDC_TOPPANEL);
   HCURSOR click = LoadCursorW(GetModuleHandleW(nullptr), L"CLICK");
   const ui::ImageButton::Images images[4] = {
       {L"PREVIEW_NORMAL", L"PREVIEW_HOVER", L"PREVIEW_PRESSED", L"PREVIEW_DISABLED"},
@@ -66,41 +128,21 @@ bool MainFrame::Create(HWND window, const Strings& strings) {
       {L"CLOSE_NORMAL", L"CLOSE_HOVER", L"CLOSE_PRESSED", L"CLOSE_DISABLED"},
       {L"QUIT_NORMAL", L"QUIT_HOVER", L"QUIT_PRESSED", L"QUIT_DISABLED"}};
   for (int i = 0; i < 4; ++i) {
-    int y = kHeaderHeight + 6 + i * (kButtonSize + 8);
-    if (!buttons_[static_cast<size_t>(i)].Create(window, IDC_PNGBUTTON1 + i, 6, y, kButtonSize,
-                                                 images[i], click)) {
+    if (!buttons_[static_cast<size_t>(i)].Create(window, IDC_PNGBUTTON1 + i, 0, 0, kButtonSize, images[i], click)) {
       return false;
     }
   }
   // No shot waits on the preview page yet.
   EnablePreviewButton(false);
 
-  const int bottom = kHeight - kBottomHeight;
-  aboutLink_ = MakeControl(window, L"STATIC", WS_VISIBLE | SS_NOTIFY | SS_LEFT, IDC_LABEL50, 8,
-                           bottom + 8, 120, 16, linkFont_);
-  saveButton_ = MakeControl(window, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, IDC_PNGBITBTN2,
-                            kWidth - 8 - 80, bottom + 3, 80, 24, font_);
-  viewButton_ = MakeControl(window, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, IDC_PNGBITBTN1,
-                            kWidth - 16 - 160, bottom + 3, 80, 24, font_);
-
-  const int left = kColumnWidth;
-  const int top = kHeaderHeight;
-  const int width = kWidth - left - 4;
-  const int height = bottom - top;
+  aboutLink_ = MakeControl(window, L"STATIC", WS_VISIBLE | SS_NOTIFY | SS_LEFT, IDC_LABEL50);
+  saveButton_ = MakeControl(window, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, IDC_PNGBITBTN2);
+  viewButton_ = MakeControl(window, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, IDC_PNGBITBTN1);
   // The picture box, whose client is exactly the preview size inside its sunken edge; its
   // painting belongs to the screenshot's preview, and a double-click on it opens the viewer.
-  preview_ = MakeControl(window, L"STATIC", SS_NOTIFY | SS_SUNKEN, IDC_SCREENSHOTPREVIEW, 0, 0,
-                         kPreviewWidth, kPreviewHeight, font_);
-  RECT edge{0, 0, kPreviewWidth, kPreviewHeight};
-  AdjustWindowRectEx(&edge, static_cast<DWORD>(GetWindowLongPtrW(preview_, GWL_STYLE)), FALSE,
-                     static_cast<DWORD>(GetWindowLongPtrW(preview_, GWL_EXSTYLE)));
-  const int boxWidth = edge.right - edge.left;
-  const int boxHeight = edge.bottom - edge.top;
-  SetWindowPos(preview_, nullptr, left + (width - boxWidth) / 2, top + (height - boxHeight) / 2,
-               boxWidth, boxHeight, SWP_NOZORDER | SWP_NOACTIVATE);
-
-  tabs_ = MakeControl(window, WC_TABCONTROLW, WS_CLIPSIBLINGS | WS_TABSTOP | TCS_MULTILINE, IDC_PAGECONTROL1, left,
-                      top, width, height, font_);
+  preview_ = MakeControl(window, L"STATIC", SS_NOTIFY | SS_SUNKEN, IDC_SCREENSHOTPREVIEW);
+  tabs_ = MakeControl(window, WC_TABCONTROLW, WS_CLIPSIBLINGS | WS_TABSTOP | TCS_MULTILINE, IDC_PAGECONTROL1);
+  MakeFonts();
   for (int tab = 0; tab < 6; ++tab) {
     TCITEMW item{TCIF_TEXT};
     item.pszText = const_cast<wchar_t*>(L"");
@@ -109,16 +151,13 @@ bool MainFrame::Create(HWND window, const Strings& strings) {
   for (int tab = 0; tab < 6; ++tab) {
     auto box = std::make_unique<ui::ScrollBox>();
     const int number = kBoxNumberOfTab[static_cast<size_t>(tab)];
-    if (!box->Create(window, IDC_SCROLLBOX1 + number - 1, RECT{left, top, left + width, top + height})) {
-      return false;
-    }
+    if (!box->Create(window, IDC_SCROLLBOX1 + number - 1, RECT{0, 0, 0, 0})) return false;
     SetWindowPos(box->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     auto page = std::make_unique<SettingsPage>();
     if (!page->CreateChild(GetModuleHandleW(nullptr), PageTemplateId(kAllPages[static_cast<size_t>(tab)]),
                            box->Handle())) {
       return false;
     }
-    box->SetPage(page->Handle());
     pages_[static_cast<size_t>(tab)] = std::move(page);
     boxes_[static_cast<size_t>(tab)] = std::move(box);
   }
@@ -126,10 +165,74 @@ bool MainFrame::Create(HWND window, const Strings& strings) {
   about_ = std::make_unique<AboutPage>(strings);
   if (!about_->CreateChild(GetModuleHandleW(nullptr), PageTemplateId(Page::About), window)) return false;
   SetWindowLongPtrW(about_->Handle(), GWLP_ID, IDC_MAINPANEL2);
-  SetWindowPos(about_->Handle(), nullptr, left + 8, top + 8, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   ShowWindow(about_->Handle(), SW_HIDE);
+  Layout();
+  for (size_t tab = 0; tab < boxes_.size(); ++tab) boxes_[tab]->SetPage(pages_[tab]->Handle());
   ShowTab(0);
   return true;
+}
+
+void MainFrame::Layout() {
+  const auto px = [this](int pixels) { return ui::ScaleToDpi(pixels, dpi_); };
+  const int column = px(kColumnWidth);
+  const int header = px(kHeaderHeight);
+  const int margin = px(8);
+
+  // Wide enough for the widest page beside its scroll bar, and for the About page; never narrower
+  // than the layout drawn for 96 DPI.
+  int pageWidth = 0;
+  for (const auto& page : pages_) pageWidth = std::max(pageWidth, ContentWidth(page->Handle()));
+  RECT tabsRect{0, 0, px(kWidth), px(kHeight)};
+  TabCtrl_AdjustRect(tabs_, FALSE, &tabsRect);
+  const int tabBorders = px(kWidth) - (tabsRect.right - tabsRect.left);
+  RECT aboutRect;
+  GetWindowRect(about_->Handle(), &aboutRect);
+  const int width = std::max({px(kWidth),
+                              column + tabBorders + pageWidth + ui::SystemMetricForDpi(SM_CXVSCROLL, dpi_) + px(4),
+                              column + margin + static_cast<int>(aboutRect.right - aboutRect.left) + margin});
+  const int bottomHeight = px(kBottomHeight);
+  const int height = std::max(px(kHeight), header + margin + ContentHeight(about_->Handle()) + margin + bottomHeight);
+  const int bottom = height - bottomHeight;
+
+  Place(header_, margin, 0, width - 2 * margin, header);
+  for (int i = 0; i < 4; ++i) {
+    Place(buttons_[static_cast<size_t>(i)].Handle(), px(6), header + px(6) + i * (px(kButtonSize) + px(8)),
+          px(kButtonSize), px(kButtonSize));
+  }
+  Place(aboutLink_, margin, bottom + px(8), px(120), px(16));
+  Place(saveButton_, width - margin - px(80), bottom + px(3), px(80), px(24));
+  Place(viewButton_, width - 2 * margin - px(160), bottom + px(3), px(80), px(24));
+
+  const int areaWidth = width - column - px(4);
+  const int areaHeight = bottom - header;
+  RECT edge{0, 0, px(kPreviewWidth), px(kPreviewHeight)};
+  AdjustWindowRectEx(&edge, static_cast<DWORD>(GetWindowLongPtrW(preview_, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongPtrW(preview_, GWL_EXSTYLE)));
+  const int boxWidth = edge.right - edge.left;
+  const int boxHeight = edge.bottom - edge.top;
+  Place(preview_, column + (areaWidth - boxWidth) / 2, header + (areaHeight - boxHeight) / 2, boxWidth, boxHeight);
+  Place(tabs_, column, header, areaWidth, areaHeight);
+  SetWindowPos(about_->Handle(), nullptr, column + margin, header + margin, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  LayoutTabs();
+  clientSize_ = {width, height};
+}
+
+void MainFrame::ChangeDpi(int dpi) {
+  if (dpi == dpi_) return;
+  const int from = dpi_;
+  dpi_ = dpi;
+  MakeFonts();
+  // The pages share one dialog font, made again at the new size from the one they have.
+  LOGFONTW pageFont{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(about_->Handle(), WM_GETFONT, 0, 0)), sizeof pageFont, &pageFont);
+  pageFont.lfHeight = MulDiv(pageFont.lfHeight, dpi, from);
+  HFONT previousPageFont = pageFont_;
+  pageFont_ = CreateFontIndirectW(&pageFont);
+  for (Page page : kAllPages) RescalePage(PageWindow(page), from, dpi, pageFont_);
+  if (previousPageFont) DeleteObject(previousPageFont);
+  Layout();
+  for (size_t tab = 0; tab < boxes_.size(); ++tab) boxes_[tab]->SetPage(pages_[tab]->Handle());
 }
 
 void MainFrame::SelectMainPage(int page, const Strings& strings) {

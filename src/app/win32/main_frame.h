@@ -24,7 +24,14 @@ class MainFrame {
   MainFrame& operator=(const MainFrame&) = delete;
   ~MainFrame();
 
+  // Creates the furniture and the pages at the window's DPI; the window is then sized to
+  // ClientSize().
   bool Create(HWND window, const Strings& strings);
+  // Lays everything out again at a new DPI: fonts, controls, pages and pictures.
+  void ChangeDpi(int dpi);
+  // The client size the layout needs at the current DPI.
+  SIZE ClientSize() const { return clientSize_; }
+  int Dpi() const { return dpi_; }
 
   // Shows page 0 (preview), 1 (settings) or 2 (About) with its header text.
   void SelectMainPage(int page, const Strings& strings);
@@ -51,12 +58,18 @@ class MainFrame {
   bool PreviewButtonEnabled() const;
 
  private:
+  void MakeFonts();
+  void Layout();
   void LayoutTabs();
 
   HWND window_ = nullptr;
   HFONT font_ = nullptr;
   HFONT boldFont_ = nullptr;
   HFONT linkFont_ = nullptr;
+  // The pages' dialog font once the DPI has changed; until then the dialogs own theirs.
+  HFONT pageFont_ = nullptr;
+  int dpi_ = 96;
+  SIZE clientSize_{};
   HWND header_ = nullptr;
   HWND aboutLink_ = nullptr;
   HWND viewButton_ = nullptr;

@@ -25,6 +25,7 @@
 #include "settings/save.h"
 #include "settings/win32/is_admin.h"
 #include "settings/win32/program_file.h"
+#include "ui/dpi.h"
 #include "ui/popup_menu.h"
 #include "ui/text.h"
 
@@ -32,10 +33,9 @@ namespace tessellum {
 
 namespace {
 
-constexpr int kClientWidth = 481;
 // Posted to repaint the controls after the keyboard cues changed.
 constexpr UINT kRepaintControlsMessage = WM_APP + 1;
-constexpr int kClientHeight = 325;
+constexpr DWORD kMainWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 // The hotkey editors of the Hotkeys page, hotkey 1 first.
 constexpr std::array<int, 5> kHotkeyEditors = {IDC_HOTKEY1, IDC_HOTKEY2, IDC_HOTKEY3, IDC_HOTKEY4, IDC_HOTKEY5};
 
@@ -51,21 +51,17 @@ MainWindow::MainWindow(HINSTANCE instance)
     : instance_(instance), stringTable_(instance), strings_(stringTable_) {}
 
 bool MainWindow::Start(const std::vector<std::string>& arguments) {
-  RECT frame{0, 0, kClientWidth, kClientHeight};
-  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-  AdjustWindowRectEx(&frame, style, FALSE, 0);
   ClassInfo info{TESSELLUM_MAIN_WINDOW_CLASS};
   info.icon = LoadIconW(instance_, L"MAINICON");
   info.background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  if (!Create(info, L"Tessellum", style, 0, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
-              frame.bottom - frame.top)) {
-    return false;
-  }
+  // Sized once the frame is laid out at the DPI of the monitor the window is on.
+  if (!Create(info, L"Tessellum", kMainWindowStyle, 0, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0)) return false;
   taskbarCreatedMessage_ = RegisterWindowMessageW(L"TaskbarCreated");
   series_.Attach(Handle(), kSeriesTimer);
   notifications_.Attach(Handle());
   shortcuts_ = LoadAcceleratorsW(instance_, MAKEINTRESOURCEW(IDA_MAIN));
   if (!frame_.Create(Handle(), strings_)) return false;
+  FitToFrame();
   if (!viewer_.Create() || !shot_.AttachPreview(frame_.PreviewControl())) return false;
   SetUpPageControls(frame_.Pages(), SortedFontList(defaults_.InstalledFontFamilies()));
   const PageSet pages = frame_.Pages();
@@ -161,6 +157,13 @@ void MainWindow::ShowAboutPage() {
   if (IsWindowVisible(Handle())) return;
   StopSeriesForWindow();
   ShowMainWindow();
+}
+
+void MainWindow::FitToFrame() {
+  RECT frame{0, 0, frame_.ClientSize().cx, frame_.ClientSize().cy};
+  ui::AdjustFrameForDpi(&frame, kMainWindowStyle, 0, ui::DpiOf(Handle()));
+  SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void MainWindow::CentreMainWindow() {
@@ -464,6 +467,15 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         frame_.ShowTab(frame_.ActiveTab());
         OnSettingsTabShown();
       }
+      return 0;
+    }
+    case WM_DPICHANGED: {
+      // Moved to a monitor of another DPI: the system suggests where the window goes.
+      const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+      SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                   suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+      frame_.ChangeDpi(HIWORD(wParam));
+      FitToFrame();
       return 0;
     }
     case WM_CLOSE:

@@ -99,6 +99,8 @@ class MainWindow : public ui::Window,
   void BrowseForDirectory(int field);
   void ExportSettings();
   void ImportSettings();
+  // Sizes the window around the frame's layout, keeping its place.
+  void FitToFrame();
 
   // LifecycleHost: the steps of start-up and of the ends of the program.
   void CreateTimers() override {}

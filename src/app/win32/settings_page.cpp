@@ -1,6 +1,7 @@
 #include "app/win32/settings_page.h"
 
 #include "resource.h"
+#include "ui/dpi.h"
 
 namespace tessellum {
 namespace {
@@ -99,7 +100,8 @@ void SettingsPage::OnInitDialog() {
   }
 
   if (HWND preview = GetDlgItem(dialog, IDC_PREVIEWTEXTIMAGE)) {
-    SetWindowPos(preview, nullptr, 0, 0, kPreviewSize.cx, kPreviewSize.cy,
+    const int dpi = ui::DpiOf(dialog);
+    SetWindowPos(preview, nullptr, 0, 0, ui::ScaleToDpi(kPreviewSize.cx, dpi), ui::ScaleToDpi(kPreviewSize.cy, dpi),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }

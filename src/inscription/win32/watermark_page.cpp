@@ -57,7 +57,13 @@ bool WatermarkPage::Attach(SettingsPage& page, SettingsReader readSettings, Time
   }
   customColours_.fill(RGB(255, 255, 255));
   // 24 bits: the picture control shows it as it is, with no alpha channel to misread.
-  preview_ = NewDibImage(kPreviewSize.cx, kPreviewSize.cy, 24, {});
+  // As large as the box the page gives it, which grows with the DPI.
+  SIZE size = kPreviewSize;
+  RECT box;
+  if (HWND picture = GetDlgItem(dialog_, IDC_PREVIEWTEXTIMAGE); picture && GetWindowRect(picture, &box)) {
+    size = {box.right - box.left, box.bottom - box.top};
+  }
+  preview_ = NewDibImage(size.cx, size.cy, 24, {});
   auto* pixels = dynamic_cast<DibSectionPixels*>(preview_.Storage());
   if (!pixels) return false;
   PaintCheckerboard(preview_);

@@ -1,0 +1,24 @@
+// The main window is laid out in pixels at 96 DPI; these scale that layout to the DPI of the
+// monitor a window is on. The functions of newer Windows are looked up at run time, so that the
+// program still starts where they are missing, at the system's DPI.
+#pragma once
+
+#include <windows.h>
+
+namespace tessellum::ui {
+
+inline constexpr int kDefaultDpi = 96;
+
+// The DPI of the monitor the window is on.
+int DpiOf(HWND window);
+
+// `pixels` at 96 DPI, at `dpi`.
+inline int ScaleToDpi(int pixels, int dpi) { return MulDiv(pixels, dpi, kDefaultDpi); }
+
+// A system metric (a scroll bar's width, a small icon's size) at `dpi`.
+int SystemMetricForDpi(int index, int dpi);
+
+// The window rectangle around a client rectangle, with the frame's sizes at `dpi`.
+void AdjustFrameForDpi(RECT* rect, DWORD style, DWORD exStyle, int dpi);
+
+}  // namespace tessellum::ui

@@ -1,0 +1,88 @@
+// The program on a display set to 144 DPI, the most common laptop setting: the window grows with
+// the DPI, every control stays inside it, and a shot keeps the screen's physical pixels.
+#include <gtest/gtest.h>
+
+#include "driver.h"
+
+namespace e2e {
+namespace {
+
+// The display's DPI as Windows stores it for the user, for the programs started meanwhile.
+class DisplayDpi {
+ public:
+  explicit DisplayDpi(DWORD dpi) {
+    RegSetKeyValueW(HKEY_CURRENT_USER, kKey, L"LogPixels", REG_DWORD, &dpi, sizeof dpi);
+  }
+  ~DisplayDpi() { RegDeleteKeyValueW(HKEY_CURRENT_USER, kKey, L"LogPixels"); }
+
+ private:
+  static constexpr const wchar_t* kKey = L"Control Panel\\Desktop";
+};
+
+class HighDpi : public ::testing::Test {
+ protected:
+  void SetUp() override { registry::DeleteSettings(); }
+  void TearDown() override { registry::DeleteSettings(); }
+
+  // Read before the DPI changes, by this process that started at 96 DPI.
+  const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+  const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+  TempDirectory folder;
+};
+
+TEST_F(HighDpi, AFullScreenShotKeepsTheScreensPhysicalPixels) {
+  registry::WriteNumber(L"WorkMode", 1);
+  registry::WriteText(L"DirAutosave", folder.Path());
+  registry::WriteText(L"NameAutosave", L"Shot-");
+  registry::WriteNumber(L"NumberAutosave", 1);
+  registry::WriteNumber(L"FNameFormatAutosave", 2);
+  registry::WriteNumber(L"GraphFormatAutosave", 2);
+  PatternWindow screen;
+  DisplayDpi dpi(144);
+  Program program(L"/screenshot_full");
+  ASSERT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
+
+  ASSERT_EQ(folder.Files(), std::vector<std::wstring>{L"Shot-1.png"});
+  auto picture = ReadPicture(folder.Path() + L"\\Shot-1.png");
+  ASSERT_TRUE(picture.has_value());
+  ASSERT_EQ(picture->width, screenWidth);
+  ASSERT_EQ(picture->height, screenHeight);
+  int wrong = 0;
+  for (int y = 0; y < picture->height; ++y) {
+    for (int x = 0; x < picture->width; ++x) wrong += picture->At(x, y) != PatternWindow::ColourAt(x, y);
+  }
+  EXPECT_EQ(wrong, 0) << "the shot was scaled";
+}
+
+TEST_F(HighDpi, TheWindowGrowsWithTheDpiAndHoldsItsControls) {
+  auto clientOf = [](HWND window) {
+    RECT client;
+    GetClientRect(window, &client);
+    return client;
+  };
+  RECT atDefault;
+  {
+    Program program(L"/open_settings");
+    HWND main = ShownMainWindow(program);
+    ASSERT_NE(main, nullptr);
+    atDefault = clientOf(main);
+  }
+  DisplayDpi dpi(144);
+  Program program(L"/open_settings");
+  HWND main = ShownMainWindow(program);
+  ASSERT_NE(main, nullptr);
+  const RECT client = clientOf(main);
+  EXPECT_GE(client.right, atDefault.right * 3 / 2 - 2);
+  EXPECT_GE(client.bottom, atDefault.bottom * 3 / 2 - 2);
+  for (HWND child = GetWindow(main, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(child)) continue;
+    RECT rect;
+    GetWindowRect(child, &rect);
+    MapWindowPoints(nullptr, main, reinterpret_cast<POINT*>(&rect), 2);
+    EXPECT_TRUE(rect.left >= 0 && rect.top >= 0 && rect.right <= client.right && rect.bottom <= client.bottom)
+        << "control " << GetDlgCtrlID(child) << " leaves the window";
+  }
+}
+
+}  // namespace
+}  // namespace e2e
