@@ -154,7 +154,8 @@ INT_PTR SettingsPage::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_MEASUREITEM: {
       auto& item = *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
       if (item.CtlID != IDC_COMBOBOX4) return FALSE;
-      item.itemHeight = 16;  // the language list's fixed item height
+      // The language list's fixed item height, grown with the DPI so that its text is whole.
+      item.itemHeight = static_cast<UINT>(ui::ScaleToDpi(16, ui::DpiOf(Handle())));
       return TRUE;
     }
     case WM_INITDIALOG:
