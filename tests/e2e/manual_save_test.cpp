@@ -36,5 +36,50 @@ TEST_F(ManualSaveTest, TheWaitingShotIsSavedUnderTheNameTheUserGives) {
   EXPECT_TRUE(program.Running());  // the manual mode keeps the program
 }
 
+
+// The save dialog opens wholly on the screen, centred on the main window, and so does the question
+// the Quit button asks; Escape leaves both without a change.
+TEST_F(ManualSaveTest, DialogsOpenCentredOnTheWindowInsideTheWorkArea) {
+  registry::WriteNumber(L"WorkMode", 0);
+  registry::WriteNumber(L"TrayIconEnabled", 0);
+  Program program(L"/screenshot_full");
+  HWND main = program.MainWindow();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+  RECT workArea;
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
+  auto expectPlaced = [&](HWND dialog, const char* what) {
+    RECT rect, window;
+    GetWindowRect(dialog, &rect);
+    GetWindowRect(main, &window);
+    EXPECT_TRUE(rect.left >= workArea.left && rect.top >= workArea.top && rect.right <= workArea.right &&
+                rect.bottom <= workArea.bottom)
+        << what << " leaves the work area";
+    EXPECT_LE(rect.right - rect.left, (workArea.right - workArea.left) * 9 / 10) << what;
+    // Centred where the screen leaves room for it.
+    if (rect.left > workArea.left && rect.right < workArea.right) {
+      EXPECT_NEAR((rect.left + rect.right) / 2, (window.left + window.right) / 2, 1) << what;
+    }
+    if (rect.top > workArea.top && rect.bottom < workArea.bottom) {
+      EXPECT_NEAR((rect.top + rect.bottom) / 2, (window.top + window.bottom) / 2, 1) << what;
+    }
+  };
+
+  ClickButton(main, IDC_PNGBITBTN2);
+  HWND dialog = program.WaitForFileDialog();
+  ASSERT_NE(dialog, nullptr);
+  WaitUntil([] { return false; }, 300ms);
+  expectPlaced(dialog, "the save dialog");
+  PressKeys({VK_ESCAPE});
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
+
+  ClickButton(main, IDC_PNGBUTTON4);
+  HWND question = program.WaitForMessageBox();
+  ASSERT_NE(question, nullptr);
+  expectPlaced(question, "the question to quit");
+  Answer(question, IDNO);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(question); }));
+}
+
 }  // namespace
 }  // namespace e2e

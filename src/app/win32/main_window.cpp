@@ -25,6 +25,7 @@
 #include "settings/save.h"
 #include "settings/win32/is_admin.h"
 #include "settings/win32/program_file.h"
+#include "ui/dialog_position.h"
 #include "ui/dpi.h"
 #include "ui/popup_menu.h"
 #include "ui/text.h"
@@ -57,6 +58,7 @@ bool MainWindow::Start(const std::vector<std::string>& arguments) {
   // Sized once the frame is laid out at the DPI of the monitor the window is on.
   if (!Create(info, L"Tessellum", kMainWindowStyle, 0, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0)) return false;
   taskbarCreatedMessage_ = RegisterWindowMessageW(L"TaskbarCreated");
+  ui::PlaceDialogsOfThisThread(Handle());
   series_.Attach(Handle(), kSeriesTimer);
   notifications_.Attach(Handle());
   shortcuts_ = LoadAcceleratorsW(instance_, MAKEINTRESOURCEW(IDA_MAIN));

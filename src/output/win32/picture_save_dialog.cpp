@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/dialog_placement.h"
 #include "capture/win32/preview_picture.h"
+#include "ui/dialog_position.h"
 #include "ui/text.h"
 
 namespace tessellum {
@@ -73,6 +75,7 @@ class PaneTemplate {
 struct Pane {
   PreviewPicture picture;
   const Image& shot;
+  HWND owner = nullptr;
   // Once placed, the pane keeps its width and its distances from the right and bottom edges.
   bool placed = false;
   int width = 0;
@@ -84,6 +87,15 @@ RECT ClientRectOf(HWND window) {
   RECT rect{};
   GetClientRect(window, &rect);
   return rect;
+}
+
+// A dialog wider than most of its monitor gives up the excess, which the preview pane loses.
+void KeepWithinMonitor(HWND dialog, HWND owner) {
+  RECT rect;
+  GetWindowRect(dialog, &rect);
+  const int widest = WidestDialog(ui::DialogWorkArea(owner));
+  if (rect.right - rect.left <= widest) return;
+  SetWindowPos(dialog, nullptr, 0, 0, widest, rect.bottom - rect.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // When the dialog opens: the room right of the system's controls, down to their bottom.
@@ -152,7 +164,9 @@ UINT_PTR CALLBACK PaneHook(HWND child, UINT message, WPARAM, LPARAM lParam) {
       return 0;
     case WM_NOTIFY:
       if (pane && reinterpret_cast<const NMHDR*>(lParam)->code == CDN_INITDONE) {
+        KeepWithinMonitor(GetParent(child), pane->owner);
         PlaceBesideControls(child, *pane);
+        ui::PlaceDialog(GetParent(child), pane->owner);
         // After the dialog's own choice of focus, which follows this notification.
         PostMessageW(child, kFocusFileName, 0, 0);
       }
@@ -173,7 +187,7 @@ std::optional<SaveDialogChoice> WindowsPictureSaveDialog::Run(const std::string&
   if (initial.size() < name.size()) std::copy(initial.begin(), initial.end(), name.begin());
 
   PaneTemplate paneTemplate;
-  Pane pane{{}, shot_};
+  Pane pane{{}, shot_, owner_.Handle()};
 
   OPENFILENAMEW dialog{sizeof dialog};
   dialog.hwndOwner = owner_.Handle();
