@@ -1,0 +1,184 @@
+// Under Wine: the waits a user meets in the dialogs, each against a bare copy of the screen as the
+// reference: Enter on the area overlay until the preview page is drawn, No to the question about
+// an existing file until the save dialog answers again, and Quit's Yes until the process has
+// ended. Prints medians; asserts nothing.
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "driver.h"
+#include "resource.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace e2e;
+
+double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Waits for `done`, polling as fast as the machine allows; the time taken, or a negative number
+// when it never came.
+double TimeUntil(const std::function<bool()>& done) {
+  const Clock::time_point start = Clock::now();
+  while (!done()) {
+    if (Clock::now() - start > std::chrono::seconds(20)) return -1;
+    Sleep(0);
+  }
+  return Milliseconds(Clock::now() - start);
+}
+
+void Report(const char* what, const std::vector<double>& times) {
+  if (times.empty()) {
+    std::printf("%s: never\n", what);
+    return;
+  }
+  std::printf("%s: median %.0f ms, best %.0f ms over %zu runs\n", what, Median(times),
+              *std::min_element(times.begin(), times.end()), times.size());
+}
+
+void StoreManualMode() {
+  registry::DeleteSettings();
+  registry::WriteNumber(L"WorkMode", 0);
+  registry::WriteNumber(L"TrayIconEnabled", 0);
+  registry::WriteNumber(L"IncludeCursor", 0);
+  registry::WriteNumber(L"CopyImageToClipboard", 0);
+}
+
+// The reference: one bare copy of the whole screen into a DIB section.
+void BareScreenCopy(int runs) {
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof info.bmiHeader, width, -height, 1, 32, BI_RGB};
+  void* bits = nullptr;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ previous = SelectObject(memory, bitmap);
+  std::vector<double> times;
+  for (int run = 0; run < runs; ++run) {
+    const Clock::time_point start = Clock::now();
+    BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+    GdiFlush();
+    times.push_back(Milliseconds(Clock::now() - start));
+  }
+  SelectObject(memory, previous);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  Report("bare screen copy", times);
+}
+
+void OverlayEnterToPreview(int runs) {
+  StoreManualMode();
+  Program program;
+  if (!WaitUntilStarted(program) || !WaitUntilHotkeyHeld(MOD_CONTROL, VK_SNAPSHOT)) return;
+  HWND main = program.MainWindow();
+  std::vector<double> times;
+  for (int run = 0; run < runs; ++run) {
+    PressCombination({VK_CONTROL}, VK_SNAPSHOT);
+    HWND overlay = nullptr;
+    WaitUntil([&] {
+      for (HWND hwnd : program.Windows(TESSELLUM_OVERLAY_WINDOW_CLASS)) {
+        if (IsWindowVisible(hwnd) && GetForegroundWindow() == hwnd) overlay = hwnd;
+      }
+      return overlay != nullptr;
+    });
+    if (!overlay) {
+      std::printf("overlay: not shown in front on run %d\n", run + 1);
+      break;
+    }
+    DragMouse({200, 200}, {400, 300});
+    WaitUntil([] { return false; }, std::chrono::milliseconds(200));
+    PressKeys({VK_RETURN});
+    HWND preview = GetDlgItem(main, IDC_SCREENSHOTPREVIEW);
+    const double time = TimeUntil([&] {
+      if (!IsWindowVisible(main) || !IsWindowVisible(preview) || IsWindowVisible(overlay)) return false;
+      // Drawn: the window answers, so its paint has had its turn.
+      DWORD_PTR answer;
+      return SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer) != 0;
+    });
+    if (time < 0) break;
+    times.push_back(time);
+    PressKeys({VK_ESCAPE});  // hides the window for the next run
+    if (!WaitUntil([&] { return !IsWindowVisible(main); })) std::printf("overlay: Esc left the window shown\n");
+    WaitUntil([] { return false; }, std::chrono::milliseconds(300));
+  }
+  Report("overlay Enter to the preview page drawn", times);
+}
+
+// After No, the program asks for another name: the save dialog opens again.
+void NoToRewriteBackInDialog(int runs) {
+  StoreManualMode();
+  TempDirectory folder;
+  const std::wstring taken = folder.Path() + L"\\taken.png";
+  WriteFileBytes(taken, {'x'});
+  Program program(L"/screenshot_full");
+  HWND main = program.MainWindow();
+  if (!main || !WaitUntil([&] { return IsWindowVisible(main) != FALSE; })) return;
+  ClickButton(main, IDC_PNGBITBTN2);
+  HWND dialog = program.WaitForFileDialog();
+  std::vector<double> times;
+  for (int run = 0; run < runs && dialog; ++run) {
+    ChooseFile(dialog, taken);
+    HWND question = program.WaitForMessageBox();
+    if (!question) break;
+    Answer(question, IDNO);
+    HWND again = nullptr;
+    const double time = TimeUntil([&] {
+      for (HWND hwnd : program.Windows(L"#32770")) {
+        if (hwnd != question && IsWindowVisible(hwnd) && GetDlgItem(hwnd, 1148)) again = hwnd;
+      }
+      DWORD_PTR answer;
+      return again && SendMessageTimeoutW(again, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer) != 0;
+    });
+    if (time < 0) break;
+    times.push_back(time);
+    dialog = again;
+  }
+  PressKeys({VK_ESCAPE});
+  Report("No to \"exists. Rewrite?\" until the save dialog is back", times);
+}
+
+void QuitYesToEnd(int runs) {
+  std::vector<double> times;
+  for (int run = 0; run < runs; ++run) {
+    StoreManualMode();
+    Program program(L"/open_settings");
+    HWND main = ShownMainWindow(program);
+    if (!main) break;
+    ClickButton(main, IDC_PNGBUTTON4);
+    HWND question = program.WaitForMessageBox();
+    if (!question) break;
+    Answer(question, IDYES);
+    const double time = TimeUntil([&] { return !program.Running(); });
+    if (time < 0) break;
+    times.push_back(time);
+  }
+  Report("Quit's Yes until the process has ended", times);
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  std::optional<Picture> screen;
+  if (argc >= 2) screen = ReadPicture(argv[1]);
+  std::optional<PatternWindow> window;
+  if (screen) window.emplace(*screen);
+  const std::wstring only = argc >= 3 ? argv[2] : L"";
+  if (only.empty()) BareScreenCopy(15);
+  if (only.empty() || only == L"overlay") OverlayEnterToPreview(5);
+  if (only.empty() || only == L"rewrite") NoToRewriteBackInDialog(5);
+  if (only.empty() || only == L"quit") QuitYesToEnd(5);
+  registry::DeleteSettings();
+  return 0;
+}
