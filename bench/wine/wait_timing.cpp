@@ -120,18 +120,23 @@ void OverlayEnterToPreview(int runs) {
 void NoToRewriteBackInDialog(int runs) {
   StoreManualMode();
   TempDirectory folder;
-  const std::wstring taken = folder.Path() + L"\\taken.png";
+  registry::WriteNumber(L"LastSaveFormat", 1);  // BMP
+  const std::wstring taken = folder.Path() + L"\\taken.bmp";
   WriteFileBytes(taken, {'x'});
   Program program(L"/screenshot_full");
   HWND main = program.MainWindow();
   if (!main || !WaitUntil([&] { return IsWindowVisible(main) != FALSE; })) return;
   ClickButton(main, IDC_PNGBITBTN2);
   HWND dialog = program.WaitForFileDialog();
+  if (!dialog) std::printf("rewrite: no save dialog\n");
   std::vector<double> times;
   for (int run = 0; run < runs && dialog; ++run) {
     ChooseFile(dialog, taken);
     HWND question = program.WaitForMessageBox();
-    if (!question) break;
+    if (!question) {
+      std::printf("rewrite: no question on run %d\n", run + 1);
+      break;
+    }
     Answer(question, IDNO);
     HWND again = nullptr;
     const double time = TimeUntil([&] {
