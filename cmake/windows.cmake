@@ -100,19 +100,19 @@ set_tests_properties(e2e_tests PROPERTIES FIXTURES_REQUIRED tiny_disk ENVIRONMEN
 # A program that hangs under Wine fails its test instead of holding up the run.
 set_tests_properties(win32_tests e2e_tests PROPERTIES TIMEOUT 1500)
 
-# Timings of the whole program under Wine (scripts/bench-wine): hotkey to file, series cadence.
-add_executable(shot_timing bench/wine/shot_timing.cpp tests/e2e/driver.cpp)
-target_compile_options(shot_timing PRIVATE ${TESSELLUM_WARNINGS})
-target_link_options(shot_timing PRIVATE ${TESSELLUM_STATIC_LINK} -municode)
-target_include_directories(shot_timing PRIVATE tests/e2e resources)
-target_compile_definitions(shot_timing PRIVATE UNICODE _UNICODE NOMINMAX)
-target_link_libraries(shot_timing PRIVATE GTest::gtest ${TESSELLUM_WIN32_LIBS} windowscodecs)
-add_dependencies(shot_timing tessellum)
-# The waits in the dialogs (scripts/bench-wine): overlay to preview, the rewrite question, Quit.
-add_executable(wait_timing bench/wine/wait_timing.cpp tests/e2e/driver.cpp)
-target_compile_options(wait_timing PRIVATE ${TESSELLUM_WARNINGS})
-target_link_options(wait_timing PRIVATE ${TESSELLUM_STATIC_LINK} -municode)
-target_include_directories(wait_timing PRIVATE tests/e2e resources)
-target_compile_definitions(wait_timing PRIVATE UNICODE _UNICODE NOMINMAX)
-target_link_libraries(wait_timing PRIVATE GTest::gtest ${TESSELLUM_WIN32_LIBS} windowscodecs)
-add_dependencies(wait_timing tessellum)
+# Timings of the whole program under Wine (scripts/bench-wine), driving it as the end-to-end tests
+# do: hotkey to file and series cadence; the waits in the dialogs, the start and the first settings.
+function(tessellum_wine_bench name)
+  add_executable(${name} bench/wine/${name}.cpp tests/e2e/driver.cpp)
+  target_compile_options(${name} PRIVATE ${TESSELLUM_WARNINGS})
+  target_link_options(${name} PRIVATE ${TESSELLUM_STATIC_LINK} -municode)
+  target_include_directories(${name} PRIVATE tests/e2e resources)
+  target_compile_definitions(${name} PRIVATE UNICODE _UNICODE NOMINMAX)
+  target_link_libraries(${name} PRIVATE GTest::gtest ${TESSELLUM_WIN32_LIBS} windowscodecs)
+  add_dependencies(${name} tessellum)
+endfunction()
+tessellum_wine_bench(shot_timing)
+tessellum_wine_bench(wait_timing)
+# Wine's floor for a whole process, against which scripts/bench-wine sets a one-shot run.
+add_executable(wine_floor WIN32 bench/wine/floor.cpp)
+target_link_options(wine_floor PRIVATE ${TESSELLUM_STATIC_LINK} -municode)

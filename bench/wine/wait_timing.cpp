@@ -172,6 +172,39 @@ void QuitYesToEnd(int runs) {
   Report("Quit's Yes until the process has ended", times);
 }
 
+// A plain start, from the launch until the hotkeys are registered.
+void PlainStart(int runs) {
+  std::vector<double> times;
+  for (int run = 0; run < runs; ++run) {
+    StoreManualMode();
+    const Clock::time_point start = Clock::now();
+    Program program;
+    if (!WaitUntilHotkeyHeld(MOD_CONTROL | MOD_SHIFT, VK_SNAPSHOT)) break;
+    times.push_back(Milliseconds(Clock::now() - start));
+  }
+  Report("a plain start until the hotkeys are registered", times);
+}
+
+// The first opening of the settings by a double-click on the tray icon, until the page is drawn.
+void FirstSettingsOpening(int runs) {
+  std::vector<double> times;
+  for (int run = 0; run < runs; ++run) {
+    StoreManualMode();
+    registry::WriteNumber(L"TrayIconEnabled", 1);
+    Program program;
+    if (!WaitUntilStarted(program)) break;
+    HWND main = program.MainWindow();
+    PostTrayEvent(main, WM_LBUTTONDBLCLK);
+    const double time = TimeUntil([&] {
+      DWORD_PTR answer;
+      return IsWindowVisible(main) && SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer) != 0;
+    });
+    if (time < 0) break;
+    times.push_back(time);
+  }
+  Report("the first opening of the settings until drawn", times);
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -180,10 +213,16 @@ int wmain(int argc, wchar_t** argv) {
   std::optional<PatternWindow> window;
   if (screen) window.emplace(*screen);
   const std::wstring only = argc >= 3 ? argv[2] : L"";
+  if (only == L"hold") {
+    // Shows the image until the process is ended, for timings taken from outside.
+    for (;;) WaitUntil([] { return false; }, std::chrono::seconds(1));
+  }
   if (only.empty()) BareScreenCopy(15);
   if (only.empty() || only == L"overlay") OverlayEnterToPreview(5);
   if (only.empty() || only == L"rewrite") NoToRewriteBackInDialog(5);
   if (only.empty() || only == L"quit") QuitYesToEnd(5);
+  if (only.empty() || only == L"start") PlainStart(7);
+  if (only.empty() || only == L"settings") FirstSettingsOpening(7);
   registry::DeleteSettings();
   return 0;
 }
