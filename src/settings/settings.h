@@ -86,6 +86,7 @@ struct Settings {
   int InscriptionCoordinates = 3;  // 0..6, see the inscription placement
   int InsX = 15;
   int InsY = 15;
+  bool WarnPrintScreenTakeover = true;  // tell at start when the system takes PrintScreen first
 };
 
 }  // namespace tessellum

@@ -87,6 +87,7 @@ inline Settings DistinctSettings() {
   s.InscriptionCoordinates = 6;
   s.InsX = 0;
   s.InsY = 100;
+  s.WarnPrintScreenTakeover = false;
   return s;
 }
 
