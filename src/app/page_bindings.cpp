@@ -83,6 +83,7 @@ constexpr PageBinding kBindings[] = {
     {"InsX", K::SpinEdit, {IDC_SPINEDIT6}},
     {"InsY", K::SpinEdit, {IDC_SPINEDIT7}},
     {"WarnPrintScreenTakeover", K::CheckBox, {IDC_PRINTSCREEN_WARNING}},
+    {"SeriesSkipUnchanged", K::CheckBox, {IDC_SERIES_SKIP_UNCHANGED}},
 };
 
 constexpr std::string_view kHeldElsewhere[] = {"AppVersion", "Left", "Top", "LastSaveFormat",

@@ -71,7 +71,7 @@ constexpr Caption kSeriesCaptions[] = {
     {IDC_GROUPBOX13, 270}, {IDC_LABEL18, 271},       {IDC_PNGBITBTN14, 272},
     {IDC_LABEL19, 273},    {IDC_LABEL21, 285},       {IDC_LABEL22, 286},
     {IDC_LABEL23, 287},    {IDC_CHECKBOX9, 288},     {IDC_LABEL34, 289},
-    {IDC_LABEL35, 290},
+    {IDC_LABEL35, 290},    {IDC_SERIES_SKIP_UNCHANGED, 259},
 };
 
 constexpr Caption kAboutCaptions[] = {

@@ -110,6 +110,7 @@ const std::array kSchema = {
     Range("InsX", &S::InsX, 0, 100),
     Range("InsY", &S::InsY, 0, 100),
     Plain("WarnPrintScreenTakeover", &S::WarnPrintScreenTakeover),
+    Plain("SeriesSkipUnchanged", &S::SeriesSkipUnchanged),
 };
 
 // The number a control ends up holding when given `value`, from the one it held before.

@@ -698,7 +698,10 @@ void MainWindow::HotKeyMessage(WPARAM identifier) {
   ShowOnPages();
 }
 
-void MainWindow::StartSeriesTimer(int captureKind) { series_.Start(captureKind); }
+void MainWindow::StartSeriesTimer(int captureKind) {
+  shot_.ForgetSeriesFrame();
+  series_.Start(captureKind);
+}
 
 void MainWindow::StopSeriesTimer() { series_.Stop(); }
 
@@ -733,6 +736,7 @@ void MainWindow::OnAreaClosed(std::optional<AreaOverlay::Area> area) {
 
 void MainWindow::StartAreaSeries(const Rect& area) {
   // The series of work mode 2 starts on the confirmation of its area, the shot in hand first.
+  shot_.ForgetSeriesFrame();
   series_.StartArea(area, settings_);
 }
 

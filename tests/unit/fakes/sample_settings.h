@@ -88,6 +88,7 @@ inline Settings DistinctSettings() {
   s.InsX = 0;
   s.InsY = 100;
   s.WarnPrintScreenTakeover = false;
+  s.SeriesSkipUnchanged = true;
   return s;
 }
 
