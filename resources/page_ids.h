@@ -103,6 +103,9 @@
 #define IDC_RADIOBUTTON24 1242
 #define IDC_RADIOBUTTON25 1243
 #define IDC_HOTKEY5 1244
+// The line above the groups while the system takes PrintScreen first, and the option to be told.
+#define IDC_PRINTSCREEN_NOTICE 1250
+#define IDC_PRINTSCREEN_WARNING 1251
 
 // Watermark page.
 #define IDC_GROUPBOX14 1301
@@ -223,6 +226,7 @@
 #define IDC_CHECKBOX9 1533
 #define IDC_LABEL34 1534
 #define IDC_LABEL35 1535
+#define IDC_SERIES_SKIP_UNCHANGED 1540
 
 // About page.
 #define IDC_ABOUT_ICON 1601

@@ -82,6 +82,8 @@ constexpr PageBinding kBindings[] = {
     {"InscriptionCoordinates", K::ListIndex, {IDC_COMBOBOX9}},
     {"InsX", K::SpinEdit, {IDC_SPINEDIT6}},
     {"InsY", K::SpinEdit, {IDC_SPINEDIT7}},
+    {"WarnPrintScreenTakeover", K::CheckBox, {IDC_PRINTSCREEN_WARNING}},
+    {"SeriesSkipUnchanged", K::CheckBox, {IDC_SERIES_SKIP_UNCHANGED}},
 };
 
 constexpr std::string_view kHeldElsewhere[] = {"AppVersion", "Left", "Top", "LastSaveFormat",

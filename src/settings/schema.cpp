@@ -109,6 +109,8 @@ const std::array kSchema = {
     List("InscriptionCoordinates", &S::InscriptionCoordinates, 7),
     Range("InsX", &S::InsX, 0, 100),
     Range("InsY", &S::InsY, 0, 100),
+    Plain("WarnPrintScreenTakeover", &S::WarnPrintScreenTakeover),
+    Plain("SeriesSkipUnchanged", &S::SeriesSkipUnchanged),
 };
 
 // The number a control ends up holding when given `value`, from the one it held before.

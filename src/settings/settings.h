@@ -86,6 +86,8 @@ struct Settings {
   int InscriptionCoordinates = 3;  // 0..6, see the inscription placement
   int InsX = 15;
   int InsY = 15;
+  bool WarnPrintScreenTakeover = true;  // tell at start when the system takes PrintScreen first
+  bool SeriesSkipUnchanged = false;     // a series writes no shot equal to the one it wrote last
 };
 
 }  // namespace tessellum

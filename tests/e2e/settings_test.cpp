@@ -100,7 +100,7 @@ TEST_F(SettingsTest, TheEndOfTheSessionWritesEverything) {
   SendMessageTimeoutW(main, WM_QUERYENDSESSION, 0, 0, SMTO_BLOCK, 10000, &reply);
   EXPECT_EQ(reply, 1u);
   EXPECT_EQ(registry::ReadNumber(L"AppVersion"), std::optional<DWORD>(300));
-  EXPECT_EQ(registry::ValueNames().size(), 71u);  // every value but the five empty hotkeys
+  EXPECT_EQ(registry::ValueNames().size(), 73u);  // every value but the five empty hotkeys
 }
 
 }  // namespace

@@ -21,9 +21,9 @@ TEST(StringTable, HoldsEveryBaseIdInRussianAndAllButThreeInEnglish) {
       EXPECT_FALSE(table.Text(entry.id - kEnglishIdOffset).empty()) << entry.id;
     }
   }
-  EXPECT_EQ(base, 208);
-  EXPECT_EQ(english, 205);
-  EXPECT_EQ(table.Count(), 413u);
+  EXPECT_EQ(base, 212);
+  EXPECT_EQ(english, 209);
+  EXPECT_EQ(table.Count(), 421u);
 }
 
 struct LookupCase {

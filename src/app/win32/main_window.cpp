@@ -15,6 +15,8 @@
 #include "app/win32/single_instance.h"
 #include "capture/screen.h"
 #include "hotkeys/hotkey_plan.h"
+#include "hotkeys/printscreen_takeover.h"
+#include "hotkeys/win32/system_printscreen.h"
 #include "settings/priority.h"
 #include "resource.h"
 #include "settings/defaults.h"
@@ -81,6 +83,7 @@ bool MainWindow::Start(const std::vector<std::string>& arguments) {
   FormCreate(*this, settings_, flags_, requests_);
   // The reactions of the hotkey choices are bound only now, so that loading them did not run them.
   hotkeyChoicesBound_ = true;
+  if (Handle()) CheckPrintScreenTakeover();
   return true;
 }
 
@@ -133,6 +136,10 @@ void MainWindow::OnSettingsTabShown() {
   const int tab = frame_.ActiveTab();
   frame_.TabBox(tab).ScrollTo(0);
   if (tab == static_cast<int>(Page::Watermark)) watermarkPage_.UpdateTextFormat();
+  // The system's switch may have moved since the page was last shown.
+  if (tab == static_cast<int>(Page::Hotkeys)) {
+    ShowWindow(frame_.Pages().Control(IDC_PRINTSCREEN_NOTICE), SystemTakesPrintScreen() ? SW_SHOW : SW_HIDE);
+  }
 }
 
 void MainWindow::ShowMainWindow() {
@@ -640,6 +647,11 @@ void MainWindow::OnCommand(int id) {
 void MainWindow::RegHotKeys(bool reg) {
   hotkeys_.UnregisterAll(Handle());
   if (!reg) return;
+  hotkeys_.Register(Handle(), PlanHotkeys(HotkeyChoices()),
+                    [this](const HotkeyRegistration& failed) { NotRegHotkeyMessage(failed.name); });
+}
+
+std::array<HotkeyChoice, 5> MainWindow::HotkeyChoices() const {
   const int modes[5] = {settings_.HotKey1Mode, settings_.HotKey2Mode, settings_.HotKey3Mode,
                         settings_.HotKey4Mode, settings_.HotKey5Mode};
   const std::string* texts[5] = {&settings_.UserHotKey1, &settings_.UserHotKey2, &settings_.UserHotKey3,
@@ -651,8 +663,7 @@ void MainWindow::RegHotKeys(bool reg) {
                                   .value_or(ParseShortcutText(*texts[i], keyNames_));
     choices[i] = {modes[i], shortcut, *texts[i]};
   }
-  hotkeys_.Register(Handle(), PlanHotkeys(choices),
-                    [this](const HotkeyRegistration& failed) { NotRegHotkeyMessage(failed.name); });
+  return choices;
 }
 
 void MainWindow::NotRegHotkeyMessage(const std::string& name) {
@@ -660,7 +671,17 @@ void MainWindow::NotRegHotkeyMessage(const std::string& name) {
   ShowMessage(HotkeyFailureMessage(strings_, name), MB_ICONERROR | MB_OK);
   SelectMainPage(1);
   frame_.ShowTab(2);  // the Hotkeys page
+  OnSettingsTabShown();
   ShowMainWindow();
+}
+
+void MainWindow::CheckPrintScreenTakeover() {
+  if (!WarnOfPrintScreenTakeover(settings_, PlanHotkeys(HotkeyChoices()), SystemTakesPrintScreen(), flags_.oneShot)) {
+    return;
+  }
+  if (ShowMessage(strings_.LoadStrEx(kPrintScreenTakeoverText), MB_ICONQUESTION | MB_YESNO) == IDYES) {
+    OpenPrintScreenSetting(Handle());
+  }
 }
 
 void MainWindow::HotKeyMessage(WPARAM identifier) {
@@ -679,7 +700,10 @@ void MainWindow::HotKeyMessage(WPARAM identifier) {
   ShowOnPages();
 }
 
-void MainWindow::StartSeriesTimer(int captureKind) { series_.Start(captureKind); }
+void MainWindow::StartSeriesTimer(int captureKind) {
+  shot_.ForgetSeriesFrame();
+  series_.Start(captureKind);
+}
 
 void MainWindow::StopSeriesTimer() { series_.Stop(); }
 
@@ -714,6 +738,7 @@ void MainWindow::OnAreaClosed(std::optional<AreaOverlay::Area> area) {
 
 void MainWindow::StartAreaSeries(const Rect& area) {
   // The series of work mode 2 starts on the confirmation of its area, the shot in hand first.
+  shot_.ForgetSeriesFrame();
   series_.StartArea(area, settings_);
 }
 

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -157,7 +158,11 @@ class MainWindow : public ui::Window,
 
   // The five global hotkeys: all dropped, then registered by their choices when `reg` is true.
   void RegHotKeys(bool reg) override;
+  // The five choices as the hotkeys page holds them, the editors' typed combinations included.
+  std::array<HotkeyChoice, 5> HotkeyChoices() const;
   void NotRegHotkeyMessage(const std::string& name);
+  // Once per start: the system takes PrintScreen before the hotkey that wants it.
+  void CheckPrintScreenTakeover();
   void HotKeyMessage(WPARAM identifier);
 
   // ActionHost: what the actions ask of the window.

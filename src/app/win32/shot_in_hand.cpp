@@ -52,6 +52,11 @@ void ShotInHand::Take(int captureKind, const Rect& seriesArea) {
 }
 
 void ShotInHand::Route() {
+  // A series shot equal to the last one written ends here: no file, sound or after-save action.
+  if (unchanged_.Skip(settings_, image_)) {
+    EndSave();
+    return;
+  }
   IncludeInscription();
   RouteShot(settings_, flags_.oneShot, *this);
   // The picture box shows the image as the route left it: the new shot, or nothing once saved.

@@ -10,6 +10,7 @@
 #include "app/lifecycle.h"
 #include "capture/image.h"
 #include "capture/shot_routing.h"
+#include "capture/unchanged_frames.h"
 #include "capture/win32/preview_picture.h"
 #include "capture/win32/screen_capture.h"
 #include "lang/strings.h"
@@ -51,6 +52,8 @@ class ShotInHand : private ShotRoute {
   // The confirmed area of the overlay becomes the shot and goes where every shot goes.
   void TakeArea(tessellum::Image area) { image_ = std::move(area); }
   void Route();
+  // A series starts: its first shot is written whatever the last series wrote.
+  void ForgetSeriesFrame() { unchanged_.Forget(); }
   // A shot that failed on its way: the beep, the priority, the end of a one-shot run.
   void Fail() { ShotFailed(settings_, flags_.oneShot, *this); }
 
@@ -83,6 +86,7 @@ class ShotInHand : private ShotRoute {
   PreviewPicture preview_;
   WindowsPictureSaveDialog dialog_;
   SaveFlow save_;
+  UnchangedFrames unchanged_;
 };
 
 }  // namespace tessellum

@@ -87,6 +87,8 @@ inline Settings DistinctSettings() {
   s.InscriptionCoordinates = 6;
   s.InsX = 0;
   s.InsY = 100;
+  s.WarnPrintScreenTakeover = false;
+  s.SeriesSkipUnchanged = true;
   return s;
 }
 

@@ -1,0 +1,26 @@
+// Windows 10 1809 and later can give PrintScreen to the system's own screen capture before any
+// program sees it, even one that registered the key; Windows 11 does so by default. The start
+// tells the user once, and offers the system's setting that turns it off.
+#pragma once
+
+#include <span>
+
+#include "hotkeys/hotkey_plan.h"
+#include "settings/settings.h"
+
+namespace tessellum {
+
+// The page of the system's settings that holds the switch.
+inline constexpr char kPrintScreenSettingAddress[] = "ms-settings:easeofaccess-keyboard";
+// The question at start: the system takes the key; open its setting?
+inline constexpr int kPrintScreenTakeoverText = 860;
+
+// Whether a registration of the plan is PrintScreen alone, the combination the system takes.
+bool PlanHasBarePrintScreen(std::span<const HotkeyRegistration> plan);
+
+// Whether the start asks: the user wants to be told, the system takes the key, a hotkey would be
+// registered on it, and the run is not one that ends after its shot without a word.
+bool WarnOfPrintScreenTakeover(const Settings& settings, std::span<const HotkeyRegistration> plan,
+                               bool systemTakesKey, bool oneShot);
+
+}  // namespace tessellum

@@ -1,0 +1,58 @@
+// When the start tells the user that the system takes PrintScreen first.
+#include <gtest/gtest.h>
+
+#include "hotkeys/printscreen_takeover.h"
+
+namespace tessellum {
+namespace {
+
+constexpr ShortCut kBarePrintScreen = kVkSnapshot;
+constexpr ShortCut kCtrlF2 = kShortCutCtrl | 0x71;
+
+struct TakeoverCase {
+  const char* what;
+  std::array<HotkeyChoice, 5> choices;
+  bool warnSetting;
+  bool systemTakesKey;
+  bool oneShot;
+  int workMode;
+  bool warns;
+};
+
+void PrintTo(const TakeoverCase& c, std::ostream* os) { *os << c.what; }
+
+class PrintScreenTakeoverTest : public ::testing::TestWithParam<TakeoverCase> {};
+
+TEST_P(PrintScreenTakeoverTest, WarnsOnlyWhenTheBareKeyWouldBeTaken) {
+  const TakeoverCase& c = GetParam();
+  Settings settings;
+  settings.WarnPrintScreenTakeover = c.warnSetting;
+  settings.WorkMode = c.workMode;
+  EXPECT_EQ(WarnOfPrintScreenTakeover(settings, PlanHotkeys(c.choices), c.systemTakesKey, c.oneShot), c.warns);
+}
+
+constexpr HotkeyChoice kDisabled{kHotkeyDisabled, 0, ""};
+const std::array<HotkeyChoice, 5> kDefaults{};
+// Hotkey 1 off: the others' defaults all carry a modifier.
+const std::array<HotkeyChoice, 5> kFirstDisabled{kDisabled, {}, {}, {}, {}};
+// Hotkey 1 off, and the bare key chosen by the user for another hotkey.
+const std::array<HotkeyChoice, 5> kUserBareKey{kDisabled, {}, {}, {kHotkeyUserDefined, kBarePrintScreen, "PrintScreen"}, {}};
+const std::array<HotkeyChoice, 5> kUserOtherKey{{{kHotkeyUserDefined, kCtrlF2, "Ctrl+F2"}, {}, {}, {}, {}}};
+// Disabled hotkeys keep the combination last typed; it is not registered.
+const std::array<HotkeyChoice, 5> kDisabledBareKey{{{kHotkeyDisabled, kBarePrintScreen, "PrintScreen"}, {}, {}, {}, {}}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Start, PrintScreenTakeoverTest,
+    ::testing::Values(TakeoverCase{"DefaultHotkeyAndTheSystemTakesTheKey", kDefaults, true, true, false, 0, true},
+                      TakeoverCase{"TheSystemLeavesTheKey", kDefaults, true, false, false, 0, false},
+                      TakeoverCase{"TheUserTurnedTheWarningOff", kDefaults, false, true, false, 0, false},
+                      TakeoverCase{"OnlyCombinationsWithModifiers", kFirstDisabled, true, true, false, 0, false},
+                      TakeoverCase{"UserDefinedBareKey", kUserBareKey, true, true, false, 0, true},
+                      TakeoverCase{"UserDefinedOtherKey", kUserOtherKey, true, true, false, 0, false},
+                      TakeoverCase{"DisabledHotkeyKeepsItsText", kDisabledBareKey, true, true, false, 0, false},
+                      TakeoverCase{"OneShotRunThatEnds", kDefaults, true, true, true, 1, false},
+                      TakeoverCase{"OneShotRunToThePreview", kDefaults, true, true, true, 0, true}),
+    [](const ::testing::TestParamInfo<TakeoverCase>& info) { return std::string(info.param.what); });
+
+}  // namespace
+}  // namespace tessellum
