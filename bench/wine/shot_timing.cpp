@@ -145,28 +145,32 @@ void UiLatency(int shots) {
   }
   HWND main = program.MainWindow();
   const ATOM fullScreen = GlobalFindAtomW(L"TesselumHotkey1");
+  std::vector<double> captures;
   std::vector<double> answers;
   std::vector<double> saves;
   for (int shot = 0; shot < shots; ++shot) {
     const size_t before = CompleteFiles(folder);
     const Clock::time_point start = Clock::now();
     PostMessageW(main, WM_HOTKEY, fullScreen, MAKELPARAM(0, VK_SNAPSHOT));
-    // The first messages queue behind the capture itself; what counts is the time after it.
+    // The first message waits behind the capture itself, which stays on the window's thread: it is
+    // counted apart, and the answers after it are those given while the shot is written.
+    bool first = true;
     while (CompleteFiles(folder) == before && Clock::now() - start < std::chrono::seconds(60)) {
       const Clock::time_point sent = Clock::now();
       DWORD_PTR result = 0;
       SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &result);
-      answers.push_back(Milliseconds(Clock::now() - sent));
+      (first ? captures : answers).push_back(Milliseconds(Clock::now() - sent));
+      first = false;
       Sleep(5);
     }
     saves.push_back(Milliseconds(Clock::now() - start));
     WaitUntil([] { return false; }, std::chrono::milliseconds(300));
   }
   if (answers.empty()) return;
-  std::printf("latency during a PNG save at slider 0, %dx%d (save median %.0f ms): answers median %.1f ms, "
-              "longest %.1f ms over %zu messages\n",
-              GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), Median(saves), Median(answers),
-              *std::max_element(answers.begin(), answers.end()), answers.size());
+  std::printf("latency during a PNG save at slider 0, %dx%d (save median %.0f ms, first answer behind the "
+              "capture median %.0f ms): answers median %.1f ms, longest %.1f ms over %zu messages\n",
+              GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), Median(saves), Median(captures),
+              Median(answers), *std::max_element(answers.begin(), answers.end()), answers.size());
 }
 
 }  // namespace
