@@ -105,7 +105,7 @@ SaveFlow::Next SaveFlow::Attempt(const std::string& stem, int saveFormat) {
     switch (file->MoveTo(target.path, settings_.WorkMode == 0)) {
       case TemporaryFile::MoveResult::kMoved:
         file.reset();
-        Succeeded(target.path, ports_.series.AfterSaveActionDue(), false);
+        Succeeded(target.path, ports_.series.AfterSaveActionDue(), ports_.window.Visible(), false);
         return Next::kDone;
       case TemporaryFile::MoveResult::kFailed:
         file.reset();
@@ -184,8 +184,10 @@ bool SaveFlow::RenameInForce() const {
 
 void SaveFlow::Hand(const std::string& path, const std::string& name, const std::string& extension,
                     int saveFormat) {
-  // Whether the after-save action follows is the series' state now, at the shot, not at the write.
-  handed_.push_back({path, ports_.series.AfterSaveActionDue(), counting_, counting_ ? *counting_ : 0});
+  // What follows the write is decided by the state now, at the shot, not at the write: the window
+  // shown by the user meanwhile is not for this shot to close.
+  handed_.push_back(
+      {path, ports_.series.AfterSaveActionDue(), ports_.window.Visible(), counting_, counting_ ? *counting_ : 0});
   ShotWrite shot{std::move(screenshot_), path, name, extension, RenameInForce(), saveFormat, settings_.QualityJPEG};
   screenshot_ = Image();
   ports_.writer.Hand(std::move(shot));
@@ -197,7 +199,7 @@ void SaveFlow::Written(const WriteResult& result) {
   handed_.pop_front();
   switch (result.outcome) {
     case WriteResult::kWritten:
-      Succeeded(result.path, shot.afterSaveDue, true);
+      Succeeded(result.path, shot.afterSaveDue, shot.windowShown, true);
       break;
     case WriteResult::kFailed:
       RewindCounter(shot);
@@ -236,7 +238,7 @@ void SaveFlow::AllNamesTaken(const std::string& path) {
                               strings_.LoadStrEx(kTooManyNames3));
 }
 
-void SaveFlow::Succeeded(const std::string& path, bool afterSaveDue, bool handedOver) {
+void SaveFlow::Succeeded(const std::string& path, bool afterSaveDue, bool windowShown, bool handedOver) {
   ports_.sound.PlaySoundAfterSave();
   if (afterSaveDue) ports_.afterSave.ExecuteAfterSave(path);
   if (handedOver) {
@@ -244,7 +246,7 @@ void SaveFlow::Succeeded(const std::string& path, bool afterSaveDue, bool handed
   } else {
     EndSave();
   }
-  if (ports_.window.Visible()) {
+  if (windowShown && ports_.window.Visible()) {
     if (ports_.window.SettingsPageShown()) {
       ports_.window.DisablePreviewButton();
     } else {

@@ -59,6 +59,7 @@ class SaveFlow {
   struct Handed {
     std::string path;
     bool afterSaveDue;
+    bool windowShown;  // the main window was visible when the shot was taken
     int* counter;  // the profile's counter when the name used it, else null
     int counterAfter;
   };
@@ -68,8 +69,10 @@ class SaveFlow {
   Next EndWithoutPath(Target::Outcome outcome, const std::string& path);
   Target Resolve(const std::string& name, const std::string& extension);
   void Hand(const std::string& path, const std::string& name, const std::string& extension, int saveFormat);
-  // `handedOver`: the image went to the writer, and the shot in hand now is another one.
-  void Succeeded(const std::string& path, bool afterSaveDue, bool handedOver);
+  // `windowShown`: the main window was visible at the shot; only then does the save close it or
+  // change its preview button. `handedOver`: the image went to the writer, and the shot in hand
+  // now is another one.
+  void Succeeded(const std::string& path, bool afterSaveDue, bool windowShown, bool handedOver);
   void AllNamesTaken(const std::string& path);
   // The steps of EndSave after the image is dropped.
   void EndAttempt();

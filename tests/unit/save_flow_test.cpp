@@ -1,5 +1,7 @@
 // The save flow against fakes of all its ports: names, taken names, the manual mode's question
 // and dialog loop, the failure ends of each work mode, and what follows a save.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "fakes/fake_file_system.h"
@@ -321,6 +323,28 @@ TEST_F(SaveFlowTest, AFailureLeavesACounterThatMovedSinceAlone) {
   files.SetFreeSpace(0);
   writer.WriteNext();
   EXPECT_EQ(settings.NumberAutosave, 40);
+}
+
+// The main window closes after a save only when it was in view at the shot: one the user shows
+// while the shot is being written (the tray's About..., a double click) stays open.
+TEST_F(SaveFlowTest, TheWindowAtTheShotDecidesWhetherTheWriteClosesIt) {
+  struct Case {
+    bool visibleAtShot, visibleAtWrite;
+    bool closes;
+  };
+  for (const Case& c : {Case{false, true, false}, Case{true, true, true}, Case{true, false, false}}) {
+    SCOPED_TRACE(::testing::Message() << "visible at the shot " << c.visibleAtShot << ", at the write "
+                                    << c.visibleAtWrite);
+    log.calls.clear();
+    writer.holding = true;
+    window.visible = c.visibleAtShot;
+    NewShot();
+    flow.AutosaveScreenshot();
+    window.visible = c.visibleAtWrite;
+    writer.WriteAll();
+    EXPECT_EQ(std::count(log.calls.begin(), log.calls.end(), "CloseMainWindow"), c.closes ? 1 : 0);
+    EXPECT_EQ(window.visible, c.visibleAtWrite && !c.closes);
+  }
 }
 
 // --- The manual mode: question and dialog ---------------------------------------------------------
