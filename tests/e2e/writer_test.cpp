@@ -1,6 +1,6 @@
 // Shots written while the program goes on: a fast series keeps every file whole and in order, a
-// failed write in a series ends it with one message, and the ends of the program wait for the
-// files still being written.
+// failed write in a series ends it with one message, a window opened meanwhile stays open, and the
+// ends of the program wait for the files still being written.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -142,6 +142,27 @@ TEST_F(WriterTest, QuitWhileTwoShotsAreBeingWrittenEndsWithBothFilesWhole) {
     ASSERT_TRUE(picture.has_value()) << name;
     EXPECT_EQ(picture->Mismatches(PatternWindow::ColourAt), 0) << name;
   }
+}
+
+// The user opens the About page from the tray while a shot taken with the window hidden is being
+// written: the end of that write leaves the window open, as it leaves one closed alone.
+TEST_F(WriterTest, AWindowOpenedWhileAShotIsWrittenStaysOpen) {
+  StoreSlowAutosave();
+  PatternWindow screen;
+  Program program;
+  HWND main = program.ReadyMainWindow();
+  ASSERT_NE(main, nullptr);
+
+  // The shot is taken while the tray menu is open; About... is chosen once its file is under way.
+  PostTrayEvent(main, WM_RBUTTONDOWN);
+  ASSERT_NE(WaitForPopupMenu(), nullptr);
+  PressCombination({}, VK_SNAPSHOT);
+  ASSERT_TRUE(WaitUntil([&] { return AnyTemporary(folder); }));
+  PressKeys({VK_UP, VK_UP, VK_RETURN});
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+  ASSERT_TRUE(WaitUntil([&] { return Complete(folder).size() == 1 && !AnyTemporary(folder); }));
+  Settle(500ms);
+  EXPECT_TRUE(IsWindowVisible(main)) << "the write closed the window opened after its shot";
 }
 
 TEST_F(WriterTest, ARunForOneShotEndsOnlyOnceItsFileIsInPlace) {
