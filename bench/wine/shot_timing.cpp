@@ -1,6 +1,8 @@
-// Under Wine: how long a shot takes from the hotkey message to its file in place, and how evenly a
-// series at the shortest interval keeps time. The screen shows a real screen image, so that the
-// encoders see real content. Prints medians; asserts nothing.
+// Under Wine: how long a shot takes from the hotkey message to its file in place, against a bare
+// copy of the screen measured in the same run; how evenly a series at the shortest interval keeps
+// time; and, with "--latency", how quickly the main window answers while a large PNG at the top
+// deflate level is written. The screen shows a real screen image, so that the encoders see real
+// content. Prints medians; asserts nothing.
 #include <windows.h>
 
 #include <algorithm>
@@ -37,8 +39,34 @@ void StoreCommonSettings() {
   registry::WriteNumber(L"CopyImageToClipboard", 0);
 }
 
+// The reference: the whole screen copied into a DIB section, as a shot begins, and nothing else.
+double BareScreenCopy(int runs) {
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  std::vector<double> times;
+  for (int run = 0; run < runs; ++run) {
+    const Clock::time_point start = Clock::now();
+    HDC display = CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr);
+    HDC memory = CreateCompatibleDC(display);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof info.bmiHeader, width, height, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, display, 0, 0, SRCCOPY | CAPTUREBLT);
+    GdiFlush();
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    DeleteDC(display);
+    times.push_back(Milliseconds(Clock::now() - start));
+  }
+  const double median = Median(times);
+  std::printf("bare screen copy, %dx%d: median %.1f ms over %d copies\n", width, height, median, runs);
+  return median;
+}
+
 // Posts the full-screen hotkey's message as the system would, and times the file's arrival.
-void HotkeyToFile(const wchar_t* format, DWORD listIndex, int runs) {
+void HotkeyToFile(const wchar_t* format, DWORD listIndex, int runs, double bareCopy) {
   StoreCommonSettings();
   TempDirectory folder;
   registry::WriteNumber(L"WorkMode", 1);
@@ -60,9 +88,9 @@ void HotkeyToFile(const wchar_t* format, DWORD listIndex, int runs) {
     times.push_back(Milliseconds(Clock::now() - start));
     WaitUntil([] { return false; }, std::chrono::milliseconds(200));
   }
-  std::printf("hotkey to file, %ls, %dx%d: median %.1f ms, best %.1f ms over %d shots\n", format,
-              GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), Median(times),
-              *std::min_element(times.begin(), times.end()), runs);
+  std::printf("hotkey to file, %ls, %dx%d: median %.1f ms (%.2f x the bare copy), best %.1f ms over %d shots\n",
+              format, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), Median(times),
+              Median(times) / bareCopy, *std::min_element(times.begin(), times.end()), runs);
 }
 
 // A counted series at the shortest interval: when each file arrives, against the 100 ms beat.
@@ -71,6 +99,7 @@ void SeriesCadence(int shots) {
   TempDirectory folder;
   registry::WriteNumber(L"WorkMode", 2);
   registry::WriteText(L"DirSaveSerial", folder.Path());
+  registry::WriteNumber(L"GraphFormatSerial", 1);  // JPEG
   registry::WriteNumber(L"ManualSerial", 0);
   registry::WriteNumber(L"IntervalOfTime", 1);
   registry::WriteNumber(L"QuantityOfScreenshots", static_cast<DWORD>(shots));
@@ -96,16 +125,66 @@ void SeriesCadence(int shots) {
   for (size_t i = 1; i < arrivals.size(); ++i) gaps.push_back(Milliseconds(arrivals[i] - arrivals[i - 1]));
   const double span = Milliseconds(arrivals.back() - arrivals.front());
   const double beat = 100.0 * static_cast<double>(arrivals.size() - 1);
-  std::printf("series of %zu at interval 1: median gap %.1f ms, longest %.1f ms, drift %+.0f ms over %.0f ms\n",
+  std::printf("series of %zu at interval 1, JPEG: median gap %.1f ms, longest %.1f ms, drift %+.0f ms over %.0f ms\n",
               arrivals.size(), Median(gaps), *std::max_element(gaps.begin(), gaps.end()), span - beat, beat);
+}
+
+// While a full-screen PNG at slider 0 is written, how long the main window takes to answer a
+// message sent from this process, round trip.
+void UiLatency(int shots) {
+  StoreCommonSettings();
+  TempDirectory folder;
+  registry::WriteNumber(L"WorkMode", 1);
+  registry::WriteText(L"DirAutosave", folder.Path());
+  registry::WriteNumber(L"GraphFormatAutosave", 2);
+  registry::WriteNumber(L"QualityJPEG", 0);
+  Program program;
+  if (!WaitUntilStarted(program)) {
+    std::printf("latency: the program did not start\n");
+    return;
+  }
+  HWND main = program.MainWindow();
+  const ATOM fullScreen = GlobalFindAtomW(L"TesselumHotkey1");
+  std::vector<double> captures;
+  std::vector<double> answers;
+  std::vector<double> saves;
+  for (int shot = 0; shot < shots; ++shot) {
+    const size_t before = CompleteFiles(folder);
+    const Clock::time_point start = Clock::now();
+    PostMessageW(main, WM_HOTKEY, fullScreen, MAKELPARAM(0, VK_SNAPSHOT));
+    // The first message waits behind the capture itself, which stays on the window's thread: it is
+    // counted apart, and the answers after it are those given while the shot is written.
+    bool first = true;
+    while (CompleteFiles(folder) == before && Clock::now() - start < std::chrono::seconds(60)) {
+      const Clock::time_point sent = Clock::now();
+      DWORD_PTR result = 0;
+      SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &result);
+      (first ? captures : answers).push_back(Milliseconds(Clock::now() - sent));
+      first = false;
+      Sleep(5);
+    }
+    saves.push_back(Milliseconds(Clock::now() - start));
+    WaitUntil([] { return false; }, std::chrono::milliseconds(300));
+  }
+  if (answers.empty()) return;
+  std::printf("latency during a PNG save at slider 0, %dx%d (save median %.0f ms, first answer behind the "
+              "capture median %.0f ms): answers median %.1f ms, longest %.1f ms over %zu messages\n",
+              GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), Median(saves), Median(captures),
+              Median(answers), *std::max_element(answers.begin(), answers.end()), answers.size());
 }
 
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   if (argc < 2) {
-    std::printf("usage: shot_timing <screen image file>\n");
+    std::printf("usage: shot_timing <screen image file> [--latency]\n");
     return 2;
+  }
+  if (argc > 2 && std::wstring(argv[2]) == L"--latency") {
+    PatternWindow pattern;  // a busy picture over the whole screen: a slow deflate
+    UiLatency(3);
+    registry::DeleteSettings();
+    return 0;
   }
   std::optional<Picture> screen = ReadPicture(argv[1]);
   if (!screen) {
@@ -113,8 +192,9 @@ int wmain(int argc, wchar_t** argv) {
     return 1;
   }
   PatternWindow window(*screen);
-  HotkeyToFile(L"PNG", 2, 15);
-  HotkeyToFile(L"JPEG 85", 1, 15);
+  const double bareCopy = BareScreenCopy(15);
+  HotkeyToFile(L"PNG", 2, 15, bareCopy);
+  HotkeyToFile(L"JPEG 85", 1, 15, bareCopy);
   SeriesCadence(100);
   registry::DeleteSettings();
   return 0;

@@ -6,16 +6,18 @@ namespace tessellum {
 
 int ClampInterval(int intervalOfTime) { return std::clamp(intervalOfTime, 1, 9999); }
 
-void Series::Arm(int milliseconds, SeriesHost& host) {
-  periodMs_ = milliseconds;
-  host.ArmSeriesTimer(milliseconds);
+void Series::ArmFor(std::int64_t due, SeriesHost& host) {
+  dueMs_ = due;
+  // A beat already passed comes as soon as the timer can bring it.
+  host.ArmSeriesTimer(static_cast<int>(std::max<std::int64_t>(1, due - host.NowMs())));
 }
 
 void Series::Start(int captureKind, SeriesHost& host) {
   kind_ = captureKind;
   counter_ = 1;
   running_ = true;
-  Arm(1, host);
+  // The first shot a moment from now: its tick is the beat the others keep to.
+  ArmFor(host.NowMs() + 1, host);
 }
 
 void Series::StartArea(const Rect& area, Settings& settings, SeriesHost& host) {
@@ -24,7 +26,7 @@ void Series::StartArea(const Rect& area, Settings& settings, SeriesHost& host) {
   counter_ = 2;
   running_ = true;
   settings.IntervalOfTime = ClampInterval(settings.IntervalOfTime);
-  Arm(settings.IntervalOfTime * 100, host);
+  ArmFor(host.NowMs() + settings.IntervalOfTime * 100, host);
 }
 
 void Series::Stop(SeriesHost& host) {
@@ -36,8 +38,14 @@ void Series::Tick(Settings& settings, bool oneShot, SeriesHost& host) {
   // A tick already on its way when the series stopped takes no shot.
   if (!running_) return;
   settings.IntervalOfTime = ClampInterval(settings.IntervalOfTime);
-  // The period changes only when it has to: re-arming would restart the wait for the next shot.
-  if (settings.IntervalOfTime * 100 != periodMs_) Arm(settings.IntervalOfTime * 100, host);
+  const std::int64_t period = settings.IntervalOfTime * 100;
+  // The next beat follows this tick's own beat, not the moment it came or the shot ends, so that
+  // the work of a shot does not add up over the series. A tick more than a period late starts a
+  // new beat: missed shots are not made up in a burst.
+  const std::int64_t now = host.NowMs();
+  const std::int64_t beat = now - dueMs_ >= period ? now : dueMs_;
+  ArmFor(beat + period, host);
+  if (!host.RoomForShot()) return;
 
   bool endsHere = false;
   if (!settings.ManualSerial) {

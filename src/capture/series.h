@@ -2,6 +2,8 @@
 // tick of the series timer does.
 #pragma once
 
+#include <cstdint>
+
 #include "capture/screen.h"
 #include "settings/settings.h"
 
@@ -17,6 +19,10 @@ class SeriesHost {
   // Runs the series timer with this period from now on, replacing the running one.
   virtual void ArmSeriesTimer(int milliseconds) = 0;
   virtual void DisarmSeriesTimer() = 0;
+  // A steady clock in milliseconds: the beat of the series is kept against it.
+  virtual std::int64_t NowMs() = 0;
+  // Whether a shot taken now would find a place with the writer.
+  virtual bool RoomForShot() = 0;
   virtual void CreateScreenshot(int captureKind) = 0;
   virtual void PriorityChange(bool raise) = 0;
   // Ends a run started for one shot, unless that run is ending already.
@@ -42,7 +48,10 @@ class Series {
   // itself.
   void Stop(SeriesHost& host);
 
-  // Timer2Timer: one tick of the series timer; one shot, and the automatic stop.
+  // Timer2Timer: one tick of the series timer; one shot, and the automatic stop. The interval is
+  // the time from the start of one shot to the start of the next: the timer is armed for the next
+  // beat before the shot is made. A tick that finds no place with the writer takes no shot and
+  // does not count; the series goes on with the next beat.
   void Tick(Settings& settings, bool oneShot, SeriesHost& host);
 
   // True while the shot of the tick that ended an automatic series is being made: the after-save
@@ -50,12 +59,13 @@ class Series {
   bool LastShotOfAutomaticSeries() const { return lastShot_; }
 
  private:
-  void Arm(int milliseconds, SeriesHost& host);
+  // Arms the timer for the beat `due`.
+  void ArmFor(std::int64_t due, SeriesHost& host);
 
   bool running_ = false;
   int kind_ = 0;
   int counter_ = 0;
-  int periodMs_ = 0;
+  std::int64_t dueMs_ = 0;  // when the next tick is meant to come
   Rect area_{};
   bool lastShot_ = false;
 };

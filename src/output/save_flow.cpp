@@ -1,6 +1,7 @@
 #include "output/save_flow.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "output/auto_name.h"
 #include "output/encode.h"
@@ -19,6 +20,13 @@ constexpr int kCannotSave1 = 840;
 constexpr int kCannotSave2 = 841;
 
 void ShowError(MessageBoxes& boxes, const std::string& text) { boxes.Show(text, MessageKind::Error); }
+
+// Windows' names are blind to letter case.
+bool SamePath(const std::string& a, const std::string& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+    return std::tolower(x) == std::tolower(y);
+  });
+}
 
 }  // namespace
 
@@ -52,7 +60,9 @@ void SaveFlow::Autosave(const Profile& profile) {
   const std::string stem = AutoNameStem(profile.directory, namePart);
   // The counter moves on whether or not the save that follows writes anything.
   if (profile.nameFormat == 2) profile.counter = NextCounter(profile.counter);
+  counting_ = profile.nameFormat == 2 ? &profile.counter : nullptr;
   SaveScreenshot(stem, profile.graphFormat + 1);
+  counting_ = nullptr;
 }
 
 void SaveFlow::SaveScreenshot(const std::string& stem, int saveFormat) {
@@ -79,6 +89,10 @@ SaveFlow::Next SaveFlow::Attempt(const std::string& stem, int saveFormat) {
   blockedNames_.clear();
   Target target = Resolve(name, extension);
   if (target.outcome != Target::kPath) return EndWithoutPath(target.outcome, first);
+  if (settings_.WorkMode != 0) {
+    Hand(target.path, name, extension, saveFormat);
+    return Next::kDone;
+  }
   // Encoded once, beside the target; moved into place only when every byte is on disk.
   auto file = ports_.files.CreateTemporaryFile(target.path);
   if (!file || !EncodeImage(screenshot_, saveFormat, settings_.QualityJPEG, *file)) {
@@ -91,7 +105,7 @@ SaveFlow::Next SaveFlow::Attempt(const std::string& stem, int saveFormat) {
     switch (file->MoveTo(target.path, settings_.WorkMode == 0)) {
       case TemporaryFile::MoveResult::kMoved:
         file.reset();
-        Succeeded(target.path);
+        Succeeded(target.path, ports_.series.AfterSaveActionDue(), ports_.window.Visible(), false);
         return Next::kDone;
       case TemporaryFile::MoveResult::kFailed:
         file.reset();
@@ -121,10 +135,7 @@ SaveFlow::Next SaveFlow::EndWithoutPath(Target::Outcome outcome, const std::stri
     case Target::kAskDialog:
       return Next::kReopenDialog;
     case Target::kAllNamesTaken:
-      StopSeries();
-      ports_.window.BringToForeground();
-      ShowError(ports_.boxes, strings_.LoadStrEx(kTooManyNames1) + path + strings_.LoadStrEx(kTooManyNames2) +
-                             "100000" + strings_.LoadStrEx(kTooManyNames3));
+      AllNamesTaken(path);
       EndSave();
       return Next::kDone;
     default:
@@ -156,7 +167,9 @@ std::string SaveFlow::CheckFileExists(const std::string& path) {
                  : std::string();
     case 1:
     case 2: {
-      const bool blocked = std::find(blockedNames_.begin(), blockedNames_.end(), path) != blockedNames_.end();
+      const bool blocked = std::find(blockedNames_.begin(), blockedNames_.end(), path) != blockedNames_.end() ||
+                           std::any_of(handed_.begin(), handed_.end(),
+                                       [&](const Handed& shot) { return SamePath(shot.path, path); });
       return blocked || ports_.files.FileExists(path) ? std::string() : path;
     }
     default:
@@ -169,13 +182,71 @@ bool SaveFlow::RenameInForce() const {
          (settings_.WorkMode == 2 && settings_.RenameSerial);
 }
 
-void SaveFlow::Succeeded(const std::string& path) {
-  ports_.sound.PlaySoundAfterSave();
-  if (ports_.series.AfterSaveActionDue()) {
-    ports_.afterSave.ExecuteAfterSave(path);
+void SaveFlow::Hand(const std::string& path, const std::string& name, const std::string& extension,
+                    int saveFormat) {
+  // What follows the write is decided by the state now, at the shot, not at the write: the window
+  // shown by the user meanwhile is not for this shot to close.
+  handed_.push_back(
+      {path, ports_.series.AfterSaveActionDue(), ports_.window.Visible(), counting_, counting_ ? *counting_ : 0});
+  ShotWrite shot{std::move(screenshot_), path, name, extension, RenameInForce(), saveFormat, settings_.QualityJPEG};
+  screenshot_ = Image();
+  ports_.writer.Hand(std::move(shot));
+}
+
+void SaveFlow::Written(const WriteResult& result) {
+  if (handed_.empty()) return;
+  const Handed shot = handed_.front();
+  handed_.pop_front();
+  switch (result.outcome) {
+    case WriteResult::kWritten:
+      Succeeded(result.path, shot.afterSaveDue, shot.windowShown, true);
+      break;
+    case WriteResult::kFailed:
+      RewindCounter(shot);
+      // Shots taken from now on are new ones: the user may go on while the message is open.
+      ports_.writer.Resume();
+      SaveError(result.path);
+      EndAttempt();
+      break;
+    case WriteResult::kDropped:
+      EndAttempt();
+      break;
+    case WriteResult::kAllNamesTaken:
+      AllNamesTaken(result.path);
+      EndAttempt();
+      break;
+    case WriteResult::kDiscarded:
+      break;
   }
-  EndSave();
-  if (ports_.window.Visible()) {
+}
+
+void SaveFlow::RewindCounter(const Handed& failed) {
+  // The shots behind the failed one are never written, as if the series had stopped at the
+  // failure: the counter goes back to just after it, unless something else has moved it since.
+  if (!failed.counter) return;
+  int last = failed.counterAfter;
+  for (const Handed& behind : handed_) {
+    if (behind.counter == failed.counter) last = behind.counterAfter;
+  }
+  if (*failed.counter == last) *failed.counter = failed.counterAfter;
+}
+
+void SaveFlow::AllNamesTaken(const std::string& path) {
+  StopSeries();
+  ports_.window.BringToForeground();
+  ShowError(ports_.boxes, strings_.LoadStrEx(kTooManyNames1) + path + strings_.LoadStrEx(kTooManyNames2) + "100000" +
+                              strings_.LoadStrEx(kTooManyNames3));
+}
+
+void SaveFlow::Succeeded(const std::string& path, bool afterSaveDue, bool windowShown, bool handedOver) {
+  ports_.sound.PlaySoundAfterSave();
+  if (afterSaveDue) ports_.afterSave.ExecuteAfterSave(path);
+  if (handedOver) {
+    EndAttempt();
+  } else {
+    EndSave();
+  }
+  if (windowShown && ports_.window.Visible()) {
     if (ports_.window.SettingsPageShown()) {
       ports_.window.DisablePreviewButton();
     } else {
@@ -194,6 +265,10 @@ SaveFlow::Next SaveFlow::Failed(const std::string& path) {
 
 void SaveFlow::EndSave() {
   screenshot_ = Image();
+  EndAttempt();
+}
+
+void SaveFlow::EndAttempt() {
   if (settings_.PriorityChange && settings_.PriorityAutoChange && settings_.WorkMode != 2) {
     ports_.priority.RestoreNormal();
   }

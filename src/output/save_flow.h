@@ -3,6 +3,7 @@
 // failure report and the end of the attempt.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,15 @@ class SaveFlow {
   // Work mode 2: the same with the series profile.
   void AutosaveSerial();
 
-  // Resolves the target path (taken names by work mode), writes the shot and runs what follows.
+  // Resolves the target path (taken names by work mode) and saves the shot. In work mode 0 it is
+  // written at once and what follows runs; in the automatic modes the name is decided now and the
+  // shot handed to the writer, and what follows runs when its result comes back (`Written`).
   // A stem may carry an extension: a recognised one is replaced by the format's.
   void SaveScreenshot(const std::string& stem, int saveFormat);
+
+  // The writer's result for the oldest shot handed to it: the sound, the after-save action, the
+  // end of the attempt or the failure report, as a save written at once would have run them.
+  void Written(const WriteResult& result);
 
   // The manual save: the dialog, then a save attempt for its choice; cancelling does nothing.
   void SaveFileDialog();
@@ -48,12 +55,28 @@ class SaveFlow {
     std::string path;
   };
   enum class Next { kDone, kReopenDialog };
+  // A shot with the writer, as much as its end needs to know.
+  struct Handed {
+    std::string path;
+    bool afterSaveDue;
+    bool windowShown;  // the main window was visible when the shot was taken
+    int* counter;  // the profile's counter when the name used it, else null
+    int counterAfter;
+  };
 
   void Autosave(const Profile& profile);
   Next Attempt(const std::string& stem, int saveFormat);
   Next EndWithoutPath(Target::Outcome outcome, const std::string& path);
   Target Resolve(const std::string& name, const std::string& extension);
-  void Succeeded(const std::string& path);
+  void Hand(const std::string& path, const std::string& name, const std::string& extension, int saveFormat);
+  // `windowShown`: the main window was visible at the shot; only then does the save close it or
+  // change its preview button. `handedOver`: the image went to the writer, and the shot in hand
+  // now is another one.
+  void Succeeded(const std::string& path, bool afterSaveDue, bool windowShown, bool handedOver);
+  void AllNamesTaken(const std::string& path);
+  // The steps of EndSave after the image is dropped.
+  void EndAttempt();
+  void RewindCounter(const Handed& failed);
   Next Failed(const std::string& path);
   bool RenameInForce() const;
   void StopSeries();
@@ -66,6 +89,10 @@ class SaveFlow {
   // Names of this attempt that something other than a file holds (a folder): the existence check,
   // which sees files only, cannot tell them.
   std::vector<std::string> blockedNames_;
+  // Shots with the writer, oldest first: their names count as taken until they are written.
+  std::deque<Handed> handed_;
+  // The counter of the automatic name being saved, while it is.
+  int* counting_ = nullptr;
   bool quitRequested_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "app/message_box.h"
 #include "output/clock.h"
 #include "output/files.h"
+#include "output/shot_write.h"
 
 namespace tessellum {
 
@@ -80,6 +81,18 @@ class AfterSaveAction {
   virtual void ExecuteAfterSave(const std::string& path) = 0;
 };
 
+// The writer that shots of the automatic modes are handed to once their names are decided.
+class ShotQueue {
+ public:
+  virtual ~ShotQueue() = default;
+  // Whether a shot handed now would find a place at once.
+  virtual bool HasRoom() = 0;
+  // The shot is written after those handed before it; its result comes back in the same order.
+  virtual void Hand(ShotWrite shot) = 0;
+  // A failed write has been reported: shots handed from now on are written again.
+  virtual void Resume() = 0;
+};
+
 struct SavePorts {
   FileSystem& files;
   Clock& clock;
@@ -91,6 +104,7 @@ struct SavePorts {
   ShotPriority& priority;
   ShotSound& sound;
   AfterSaveAction& afterSave;
+  ShotQueue& writer;
 };
 
 }  // namespace tessellum

@@ -1,5 +1,7 @@
 // The save flow against fakes of all its ports: names, taken names, the manual mode's question
 // and dialog loop, the failure ends of each work mode, and what follows a save.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "fakes/fake_file_system.h"
@@ -25,6 +27,8 @@ class SaveFlowTest : public ::testing::Test {
     settings.NumberAutosave = 5;
     settings.GraphFormatAutosave = 1;  // JPEG
     settings.WorkMode = 1;
+    // The writer's results come back to the flow as the window hands them on.
+    writer.written = [this](const WriteResult& result) { flow.Written(result); };
   }
 
   std::string Text(int id) const { return strings.LoadStrEx(id); }
@@ -48,12 +52,13 @@ class SaveFlowTest : public ::testing::Test {
   FakePriority priority{log};
   FakeShotSound sound{log};
   FakeAfterSaveAction afterSave{log};
+  FakeShotQueue writer{files};
   ProgramStrings table;
   Strings strings{table};
   Settings settings;
   Image shot = Image::Allocate(4, 3, 32);
   SaveFlow flow{settings, shot, strings,
-                SavePorts{files, clock, boxes, dialog, window, series, run, priority, sound, afterSave}};
+                SavePorts{files, clock, boxes, dialog, window, series, run, priority, sound, afterSave, writer}};
 };
 
 // --- Automatic names ---------------------------------------------------------------------------
@@ -229,6 +234,117 @@ TEST_F(SaveFlowTest, AFileThatAppearsBeforeTheMoveIsTakenNotReplaced) {
   EXPECT_EQ(files.Bytes("C:\\Shots\\Other.jpg"), (std::vector<std::uint8_t>{'t', 'h', 'e', 'i', 'r', 's'}));
   EXPECT_EQ(files.Files().size(), 3u);
   EXPECT_EQ(files.OpenTemporaryFiles(), 0);
+}
+
+// --- Shots with the writer -------------------------------------------------------------------------
+
+TEST_F(SaveFlowTest, AShotWithTheWriterHoldsItsNameAndItsEndWaitsForTheWrite) {
+  writer.holding = true;
+  settings.FNameFormatAutosave = 0;  // two shots in one second
+  flow.AutosaveScreenshot();
+  EXPECT_TRUE(shot.Empty()) << "the image went to the writer";
+  EXPECT_EQ(log.calls, Calls{}) << "nothing follows before the write";
+
+  NewShot();
+  flow.AutosaveScreenshot();
+  ASSERT_EQ(writer.held.size(), 2u);
+  EXPECT_EQ(writer.held[1].path, "C:\\Shots\\05,03,12(14-03-07)(1).jpg") << "the first one's name is taken";
+
+  // A shot waiting on the preview page meanwhile is not the one an earlier write ends.
+  settings.WorkMode = 0;
+  NewShot();
+  writer.WriteAll();
+  EXPECT_EQ(log.calls, (Calls{"Wrote C:\\Shots\\05,03,12(14-03-07).jpg", "PlaySoundAfterSave",
+                              "ExecuteAfterSave C:\\Shots\\05,03,12(14-03-07).jpg",
+                              "Wrote C:\\Shots\\05,03,12(14-03-07)(1).jpg", "PlaySoundAfterSave",
+                              "ExecuteAfterSave C:\\Shots\\05,03,12(14-03-07)(1).jpg"}));
+  EXPECT_FALSE(shot.Empty());
+}
+
+TEST_F(SaveFlowTest, WithRenamingOffAShotWithTheWriterMakesTheNextOfTheSameNameDrop) {
+  writer.holding = true;
+  settings.FNameFormatAutosave = 0;
+  settings.RenameAutosave = false;
+  flow.AutosaveScreenshot();
+  NewShot();
+  flow.AutosaveScreenshot();
+  EXPECT_EQ(writer.held.size(), 1u);
+  EXPECT_TRUE(shot.Empty()) << "the dropped shot's attempt has ended";
+}
+
+TEST_F(SaveFlowTest, TheAfterSaveActionIsDecidedWhenTheShotIsTaken) {
+  writer.holding = true;
+  settings.WorkMode = 2;
+  series.afterSaveDue = true;  // the last shot of a counted series
+  flow.AutosaveSerial();
+  series.afterSaveDue = false;
+  writer.WriteAll();
+  EXPECT_TRUE(log.calls.back().starts_with("ExecuteAfterSave C:\\Series\\")) << log.calls.back();
+}
+
+// The first failed write of a series: one message, the series stopped, the shots behind it never
+// written, and the counter as if the series had stopped at the failure.
+TEST_F(SaveFlowTest, AFailedWriteInASeriesDiscardsTheShotsBehindIt) {
+  writer.holding = true;
+  settings.WorkMode = 2;
+  settings.NumberSerial = 3;
+  settings.FNameFormatSerial = 2;
+  settings.NameSerial = "Screenshot-";
+  settings.GraphFormatSerial = 1;
+  series.running = true;
+  series.afterSaveDue = false;
+  for (int i = 0; i < 3; ++i) {
+    NewShot();
+    flow.AutosaveSerial();
+  }
+  EXPECT_EQ(settings.NumberSerial, 6);
+  files.SetFreeSpace(0);
+  writer.WriteNext();
+  // The writer does not write what follows a failure: it reports those shots discarded.
+  for (int i = 0; i < 2; ++i) {
+    flow.Written({WriteResult::kDiscarded, writer.held.front().path});
+    writer.held.pop_front();
+  }
+  EXPECT_EQ(log.calls,
+            (Calls{"DisableSeriesTimer", CannotSave("C:\\Series\\Screenshot-3.jpg"), "BringToForeground"}));
+  EXPECT_EQ(settings.NumberSerial, 4);
+  EXPECT_EQ(writer.resumed, 1) << "shots taken after the message are written again";
+  EXPECT_TRUE(files.Files().empty());
+  EXPECT_EQ(files.OpenTemporaryFiles(), 0);
+}
+
+TEST_F(SaveFlowTest, AFailureLeavesACounterThatMovedSinceAlone) {
+  writer.holding = true;
+  settings.FNameFormatAutosave = 2;
+  flow.AutosaveScreenshot();
+  NewShot();
+  flow.AutosaveScreenshot();
+  settings.NumberAutosave = 40;  // typed into its field meanwhile
+  files.SetFreeSpace(0);
+  writer.WriteNext();
+  EXPECT_EQ(settings.NumberAutosave, 40);
+}
+
+// The main window closes after a save only when it was in view at the shot: one the user shows
+// while the shot is being written (the tray's About..., a double click) stays open.
+TEST_F(SaveFlowTest, TheWindowAtTheShotDecidesWhetherTheWriteClosesIt) {
+  struct Case {
+    bool visibleAtShot, visibleAtWrite;
+    bool closes;
+  };
+  for (const Case& c : {Case{false, true, false}, Case{true, true, true}, Case{true, false, false}}) {
+    SCOPED_TRACE(::testing::Message() << "visible at the shot " << c.visibleAtShot << ", at the write "
+                                    << c.visibleAtWrite);
+    log.calls.clear();
+    writer.holding = true;
+    window.visible = c.visibleAtShot;
+    NewShot();
+    flow.AutosaveScreenshot();
+    window.visible = c.visibleAtWrite;
+    writer.WriteAll();
+    EXPECT_EQ(std::count(log.calls.begin(), log.calls.end(), "CloseMainWindow"), c.closes ? 1 : 0);
+    EXPECT_EQ(window.visible, c.visibleAtWrite && !c.closes);
+  }
 }
 
 // --- The manual mode: question and dialog ---------------------------------------------------------
@@ -454,7 +570,7 @@ TEST_F(SaveFlowTest, SaveErrorQuitsAOneShotRunOutsideTheManualMode) {
     settings.WorkMode = mode;
     log.calls.clear();
     SaveFlow fresh(settings, shot, strings,
-                   SavePorts{files, clock, boxes, dialog, window, series, run, priority, sound, afterSave});
+                   SavePorts{files, clock, boxes, dialog, window, series, run, priority, sound, afterSave, writer});
     fresh.SaveError("C:\\x\\y.bmp");
     Calls expected = {CannotSave("C:\\x\\y.bmp"), "BringToForeground"};
     if (mode != 0) expected.push_back("QuitEx");

@@ -17,8 +17,17 @@ class RecordingSeriesHost : public SeriesHost {
   std::vector<std::string> calls;
   std::vector<bool> afterSaveDue;
 
-  void ArmSeriesTimer(int ms) override { calls.push_back("Arm(" + std::to_string(ms) + ")"); }
+  std::int64_t now = 0;
+  std::int64_t due = 0;  // when the armed timer comes
+  bool room = true;
+
+  void ArmSeriesTimer(int ms) override {
+    calls.push_back("Arm(" + std::to_string(ms) + ")");
+    due = now + ms;
+  }
   void DisarmSeriesTimer() override { calls.push_back("Disarm"); }
+  std::int64_t NowMs() override { return now; }
+  bool RoomForShot() override { return room; }
   void CreateScreenshot(int kind) override {
     calls.push_back("CreateScreenshot(" + std::to_string(kind) + ")");
     afterSaveDue.push_back(AfterSaveActionDue(2, series_));
@@ -38,6 +47,11 @@ class RecordingSeriesHost : public SeriesHost {
 struct Rig {
   Series series;
   RecordingSeriesHost host{series};
+  // The tick of the armed timer, on time.
+  void Tick(Settings& settings, bool oneShot = false) {
+    host.now = host.due;
+    series.Tick(settings, oneShot, host);
+  }
 };
 
 using Calls = std::vector<std::string>;
@@ -75,7 +89,7 @@ TEST_P(SeriesCountTest, MakesItsShotsAndRunsTheAfterSaveActionOnlyForTheLast) {
   } else {
     series.Start(c.kind, host);
   }
-  for (int tick = 0; tick < 100 && series.Running(); ++tick) series.Tick(settings, false, host);
+  for (int tick = 0; tick < 100 && series.Running(); ++tick) rig.Tick(settings);
 
   EXPECT_FALSE(series.Running());
   EXPECT_EQ(host.Shots(), c.shots);
@@ -103,7 +117,7 @@ TEST(SeriesTest, TheTickThatReachesTheCountStopsFirstThenMakesTheLastShot) {
   Rig rig;
   auto& [series, host] = rig;
   series.Start(0, host);
-  series.Tick(settings, false, host);
+  rig.Tick(settings);
   EXPECT_EQ(host.calls,
             (Calls{"Arm(1)", "Arm(1000)", "Disarm", "PriorityChange(0)", "CreateScreenshot(0)"}));
 }
@@ -123,9 +137,9 @@ TEST_P(SeriesOneShotTest, ARunForOneShotEndsAfterTheLastShotOfItsSeries) {
   Rig rig;
   auto& [series, host] = rig;
   series.Start(1, host);
-  series.Tick(settings, c.oneShot, host);
+  rig.Tick(settings, c.oneShot);
   EXPECT_EQ(host.calls.back(), "CreateScreenshot(1)");  // the first shot ends nothing
-  series.Tick(settings, c.oneShot, host);
+  rig.Tick(settings, c.oneShot);
   Calls lastTick(host.calls.end() - (c.ends ? 2 : 1), host.calls.end());
   EXPECT_EQ(lastTick, c.ends ? (Calls{"CreateScreenshot(1)", "EndOneShotRun"})
                              : (Calls{"CreateScreenshot(1)"}));
@@ -147,7 +161,7 @@ TEST(SeriesTest, AManualSeriesRunsUntilStoppedAndKeepsItsCounter) {
       series.Start(kind, host);
     }
     const int start = series.Counter();
-    for (int tick = 0; tick < 40; ++tick) series.Tick(settings, true, host);
+    for (int tick = 0; tick < 40; ++tick) rig.Tick(settings, true);
     EXPECT_TRUE(series.Running());
     EXPECT_EQ(host.Shots(), 40);
     EXPECT_EQ(series.Counter(), start);
@@ -156,7 +170,7 @@ TEST(SeriesTest, AManualSeriesRunsUntilStoppedAndKeepsItsCounter) {
     series.Stop(host);
     EXPECT_EQ(host.calls.back(), "Disarm");
     // A tick already queued when the series stopped takes no shot.
-    series.Tick(settings, true, host);
+    rig.Tick(settings, true);
     EXPECT_EQ(host.Shots(), 40);
     EXPECT_EQ(host.calls.back(), "Disarm");
   }
@@ -197,7 +211,7 @@ TEST_P(SeriesIntervalTest, EveryTickClampsTheIntervalAndWritesItBack) {
   Rig rig;
   auto& [series, host] = rig;
   series.Start(0, host);
-  series.Tick(settings, false, host);
+  rig.Tick(settings);
   EXPECT_EQ(settings.IntervalOfTime, c.clamped);
   EXPECT_EQ(host.calls, (Calls{"Arm(1)", "Arm(" + std::to_string(c.clamped * 100) + ")",
                                "CreateScreenshot(0)"}));
@@ -208,19 +222,77 @@ INSTANTIATE_TEST_SUITE_P(Table, SeriesIntervalTest,
                                            IntervalCase{10, 10}, IntervalCase{9999, 9999},
                                            IntervalCase{10000, 9999}));
 
-TEST(SeriesTest, TheTimerIsReArmedOnlyWhenTheIntervalChanges) {
+// Ticks arrive late by the time a shot took on a busy thread, or by the timer's own coarseness;
+// the next one is armed for the beat, so that the series keeps its rate whatever the shots cost.
+struct BeatCase {
+  const char* name;
+  std::vector<std::int64_t> arrivals;  // when each tick comes; the series starts at 0
+  Calls arms;                          // every Arm after the start's
+};
+
+void PrintTo(const BeatCase& c, std::ostream* os) { *os << c.name; }
+
+class SeriesBeatTest : public ::testing::TestWithParam<BeatCase> {};
+
+TEST_P(SeriesBeatTest, EachTickArmsTheTimerForTheNextBeat) {
+  const BeatCase& c = GetParam();
+  Settings settings = SeriesSettings(0, true, 1);
+  Rig rig;
+  auto& [series, host] = rig;
+  series.Start(0, host);
+  host.calls.clear();
+  for (std::int64_t arrival : c.arrivals) {
+    host.now = arrival;
+    series.Tick(settings, false, host);
+  }
+  Calls arms;
+  for (const std::string& call : host.calls) {
+    if (call.starts_with("Arm")) arms.push_back(call);
+  }
+  EXPECT_EQ(arms, c.arms);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SeriesBeatTest,
+    ::testing::Values(BeatCase{"OnTime", {1, 101, 201}, {"Arm(100)", "Arm(100)", "Arm(100)"}},
+                      BeatCase{"LateTicksDoNotShiftTheBeat", {1, 131, 216}, {"Arm(100)", "Arm(70)", "Arm(85)"}},
+                      BeatCase{"ABeatJustMissedComesAtOnce", {1, 200}, {"Arm(100)", "Arm(1)"}},
+                      BeatCase{"APeriodBehindStartsANewBeat", {1, 251, 351}, {"Arm(100)", "Arm(100)", "Arm(100)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SeriesTest, AChangedIntervalTakesEffectFromTheNextBeat) {
   Settings settings = SeriesSettings(0, true, 3);
   Rig rig;
   auto& [series, host] = rig;
   series.Start(0, host);
-  series.Tick(settings, false, host);
-  series.Tick(settings, false, host);
+  rig.Tick(settings);
+  rig.Tick(settings);
   settings.IntervalOfTime = 7;  // changed on the page during the series
-  series.Tick(settings, false, host);
-  series.Tick(settings, false, host);
-  EXPECT_EQ(host.calls, (Calls{"Arm(1)", "Arm(300)", "CreateScreenshot(0)", "CreateScreenshot(0)",
-                               "Arm(700)", "CreateScreenshot(0)", "CreateScreenshot(0)"}));
+  rig.Tick(settings);
+  rig.Tick(settings);
+  EXPECT_EQ(host.calls, (Calls{"Arm(1)", "Arm(300)", "CreateScreenshot(0)", "Arm(300)", "CreateScreenshot(0)",
+                               "Arm(700)", "CreateScreenshot(0)", "Arm(700)", "CreateScreenshot(0)"}));
   EXPECT_TRUE(series.Running());
+}
+
+TEST(SeriesTest, ATickWithoutAPlaceForItsShotTakesNoneAndDoesNotCount) {
+  // Both places with the writer taken: the series keeps its beat and makes its full count later.
+  Settings settings = SeriesSettings(3);
+  Rig rig;
+  auto& [series, host] = rig;
+  series.Start(0, host);
+  rig.Tick(settings);
+  host.room = false;
+  rig.Tick(settings);
+  rig.Tick(settings);
+  EXPECT_EQ(host.Shots(), 1);
+  EXPECT_EQ(series.Counter(), 2);
+  EXPECT_TRUE(series.Running());
+  EXPECT_EQ(host.calls.back(), "Arm(1000)") << "the timer still runs";
+  host.room = true;
+  while (series.Running()) rig.Tick(settings);
+  EXPECT_EQ(host.Shots(), 3);
+  EXPECT_EQ(host.afterSaveDue, (std::vector<bool>{false, false, true}));
 }
 
 }  // namespace

@@ -246,7 +246,7 @@ TEST(PictureSaveDialog, ShowsTheShotScaledToFitBesideTheSystemsControls) {
 }
 
 // The rest of the program, as far as a manual save needs it: nothing happens there.
-struct QuietProgram : MainWindowView, SeriesState, ProgramRun, ShotPriority, ShotSound, AfterSaveAction {
+struct QuietProgram : MainWindowView, SeriesState, ProgramRun, ShotPriority, ShotSound, AfterSaveAction, ShotQueue {
   void BringToForeground() override {}
   bool Visible() override { return false; }
   bool SettingsPageShown() override { return false; }
@@ -260,6 +260,9 @@ struct QuietProgram : MainWindowView, SeriesState, ProgramRun, ShotPriority, Sho
   void RestoreNormal() override {}
   void PlaySoundAfterSave() override {}
   void ExecuteAfterSave(const std::string&) override {}
+  bool HasRoom() override { return true; }
+  void Hand(ShotWrite) override {}
+  void Resume() override {}
 };
 
 TEST(ManualSave, AReadOnlyFileIsReportedThenTheDialogOpensAgain) {
@@ -279,7 +282,7 @@ TEST(ManualSave, AReadOnlyFileIsReportedThenTheDialogOpensAgain) {
   settings.LastSavePath = folder.Path("NoName");
   settings.LastSaveFormat = 3;
   SaveFlow flow(settings, shot, strings,
-                SavePorts{files, clock, boxes, dialog, program, program, program, program, program, program});
+                SavePorts{files, clock, boxes, dialog, program, program, program, program, program, program, program});
 
   ModalScript script({[&](HWND d) { testing::SaveAs(d, folder.Path("shot")); },
                       [&](HWND box) { testing::Press(box, IDYES); },

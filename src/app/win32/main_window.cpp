@@ -322,6 +322,8 @@ void MainWindow::WriteOneShotValues() { SaveOneShotValues(store_, settings_); }
 void MainWindow::Terminate() {
   KillTimer(Handle(), kTrayTimer);
   series_.Stop();
+  // Every file announced with a sound is already in place; those still held are finished here.
+  shot_.FinishWrites(kWriterGrace);
   KillTimer(Handle(), kStartupTimer);
   tray_.Hide();
   DestroyWindow(Handle());
@@ -445,6 +447,9 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_PAGECOMMAND:
       OnPageCommand(LOWORD(wParam), HIWORD(wParam));
+      return 0;
+    case kShotWrittenMessage:
+      OnShotsWritten();
       return 0;
     case kRepaintControlsMessage:
       RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_ERASE);
@@ -801,6 +806,22 @@ int MainWindow::ShowMessage(const std::string& text, UINT flags) {
 
 void MainWindow::Quit() { tessellum::Quit(*this, settings_, flags_); }
 
-void MainWindow::QuitEx() { tessellum::QuitEx(*this, settings_, flags_); }
+void MainWindow::QuitEx() {
+  // A run for one shot ends only once its files are written and their messages were shown.
+  if (!shot_.WritesDone()) {
+    quitExPending_ = true;
+    return;
+  }
+  quitExPending_ = false;
+  tessellum::QuitEx(*this, settings_, flags_);
+}
+
+void MainWindow::OnShotsWritten() {
+  if (flags_.ended) return;
+  shot_.DeliverResults();
+  if (quitExPending_ && shot_.WritesDone()) QuitEx();
+  // The counters and a fallen-back folder may have changed.
+  if (Handle()) ShowOnPages();
+}
 
 }  // namespace tessellum

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <array>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,13 @@ class MainWindow : public ui::Window,
 
  private:
   enum TimerId : UINT_PTR { kTrayTimer = 1, kSeriesTimer = 2, kStartupTimer = 3 };
+  // Posted by the writer's thread when a write has ended.
+  static constexpr UINT kShotWrittenMessage = WM_APP + 3;
+  // Up to this long the end of the program waits for the writer to finish the shots it holds.
+  static constexpr std::chrono::seconds kWriterGrace{5};
+
+  // What follows the writes that have ended, and the end of a one-shot run that waited for them.
+  void OnShotsWritten();
 
   // The program changed the record: the controls of the fields that changed show it.
   void ShowOnPages();
@@ -234,7 +242,7 @@ class MainWindow : public ui::Window,
   // The reactions bound at the end of start-up: before them, loading values only sets them.
   bool trayOptionBound_ = false;
   bool hotkeyChoicesBound_ = false;
-  SeriesTimer series_{settings_, {[this](int kind) { CreateScreenshot(kind); },
+  SeriesTimer series_{settings_, {[this](int kind) { CreateScreenshot(kind); }, [this] { return shot_.RoomForShot(); },
                                   [this](bool raise) { PriorityChange(raise); }, [this] { EndOneShotRun(); }}};
   SaveNotifications notifications_{settings_, [this] { return flags_.oneShot; }, files_.ProgramDirectory()};
   AreaOverlay overlay_{strings_};
@@ -247,8 +255,11 @@ class MainWindow : public ui::Window,
   EventsPageControls eventsPage_;
   IniProfileFiles iniFiles_;
 
+  // A run for one shot asked to end while the writer still held shots: it ends once they are done.
+  bool quitExPending_ = false;
   ShotInHand shot_{settings_, flags_, strings_, *this,
-                  {[this] { ShowPreview(); }, [this](bool raise) { PriorityChange(raise); }, [this] { QuitEx(); }},
+                  {[this] { ShowPreview(); }, [this](bool raise) { PriorityChange(raise); }, [this] { QuitEx(); },
+                   [this] { PostMessageW(Handle(), kShotWrittenMessage, 0, 0); }},
                   notifications_, files_, settingsMessages_, *this, series_, *this, *this};
 };
 

@@ -17,8 +17,15 @@ ShotInHand::ShotInHand(Settings& settings, const AppFlags& flags, const Strings&
       program_(std::move(program)),
       notifications_(notifications),
       dialog_(owner, image_),
+      writer_([this](ShotWrite& shot) { return WriteShot(shot, writerFiles_); }, program_.resultWaiting),
       save_(settings, image_, strings,
-            SavePorts{files, clock_, boxes, dialog_, window, series, run, priority, notifications, notifications}) {}
+            SavePorts{files, clock_, boxes, dialog_, window, series, run, priority, notifications, notifications,
+                      writer_}) {}
+
+void ShotInHand::DeliverResults() {
+  // One at a time: what follows a result may open a message box, whose loop delivers the next.
+  while (auto result = writer_.TakeResult()) save_.Written(*result);
+}
 
 bool ShotInHand::CaptureScreen(tessellum::Image& frozen) {
   return screen_.CaptureScreenRect(screen_.PrimaryScreenRect(), flags_.isWin2000OrLater, settings_.IncludeCursor,

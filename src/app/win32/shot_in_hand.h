@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <functional>
 
 #include "app/lifecycle.h"
@@ -16,8 +17,10 @@
 #include "lang/strings.h"
 #include "notify/win32/save_notifications.h"
 #include "output/save_flow.h"
+#include "output/shot_writer.h"
 #include "output/win32/picture_save_dialog.h"
 #include "output/win32/windows_clock.h"
+#include "output/win32/windows_files.h"
 #include "settings/settings.h"
 #include "ui/window.h"
 
@@ -31,6 +34,8 @@ class ShotInHand : private ShotRoute {
     std::function<void()> showPreview;
     std::function<void(bool raise)> priorityChange;
     std::function<void()> quitEx;
+    // Called on the writer's thread: a result waits to be delivered (`DeliverResults`).
+    std::function<void()> resultWaiting;
   };
 
   // The ports of the save flow that lie outside the shot: files, boxes, the window, the series, the
@@ -59,6 +64,15 @@ class ShotInHand : private ShotRoute {
 
   // The manual save of the preview page.
   void SaveFileDialog();
+
+  // Whether the writer would take a shot now without waiting.
+  bool RoomForShot() { return writer_.HasRoom(); }
+  // Runs what follows each write that has ended, in the order the shots were taken.
+  void DeliverResults();
+  // No shot with the writer and no result undelivered.
+  bool WritesDone() { return writer_.Idle(); }
+  // The end of the program: the shots held are written, for at most `limit`.
+  void FinishWrites(std::chrono::milliseconds limit) { writer_.Finish(limit); }
   void AutosaveScreenshot() override { save_.AutosaveScreenshot(); }
   void AutosaveSerial() override { save_.AutosaveSerial(); }
   void EndSave() override { save_.EndSave(); }
@@ -85,6 +99,9 @@ class ShotInHand : private ShotRoute {
   tessellum::Image image_;
   PreviewPicture preview_;
   WindowsPictureSaveDialog dialog_;
+  // The writer's own view of the disk: it works on another thread than the rest.
+  WindowsFileSystem writerFiles_;
+  ShotWriter writer_;
   SaveFlow save_;
   UnchangedFrames unchanged_;
 };

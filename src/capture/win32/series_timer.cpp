@@ -1,5 +1,7 @@
 #include "capture/win32/series_timer.h"
 
+#include <chrono>
+
 namespace tessellum {
 
 void SeriesTimer::ArmSeriesTimer(int milliseconds) {
@@ -7,5 +9,10 @@ void SeriesTimer::ArmSeriesTimer(int milliseconds) {
 }
 
 void SeriesTimer::DisarmSeriesTimer() { KillTimer(window_, timerId_); }
+
+std::int64_t SeriesTimer::NowMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 }  // namespace tessellum

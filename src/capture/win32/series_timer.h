@@ -17,6 +17,8 @@ class SeriesTimer : public SeriesState, private SeriesHost {
   // What a tick asks of the rest of the program.
   struct Shots {
     std::function<void(int captureKind)> create;
+    // Whether the writer has a place for one more shot.
+    std::function<bool()> roomForShot;
     std::function<void(bool raise)> priorityChange;
     // Ends a run started for one shot, unless that run is ending already.
     std::function<void()> endOneShotRun;
@@ -47,6 +49,8 @@ class SeriesTimer : public SeriesState, private SeriesHost {
  private:
   void ArmSeriesTimer(int milliseconds) override;
   void DisarmSeriesTimer() override;
+  std::int64_t NowMs() override;
+  bool RoomForShot() override { return shots_.roomForShot(); }
   void CreateScreenshot(int captureKind) override { shots_.create(captureKind); }
   void PriorityChange(bool raise) override { shots_.priorityChange(raise); }
   void EndOneShotRun() override { shots_.endOneShotRun(); }

@@ -1,6 +1,7 @@
 #include "output/win32/windows_files.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cwchar>
 #include <vector>
 
@@ -158,7 +159,8 @@ std::unique_ptr<TemporaryFile> WindowsFileSystem::CreateTemporaryFile(const std:
   const std::wstring folder = FolderOf(LongPathForm(targetPath));
   const bool ended = folder.ends_with(L'\\') || folder.ends_with(L':');
   const std::wstring separator = ended ? L"" : L"\\";
-  static unsigned sequence = GetTickCount();
+  // Shared by the writer's thread and the manual save on the window's.
+  static std::atomic<unsigned> sequence = GetTickCount();
   for (int attempt = 0; attempt < 100; ++attempt) {
     wchar_t unique[16];
     swprintf(unique, 16, L"tsl%04X.tmp", ++sequence & 0xFFFF);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -125,6 +126,38 @@ class FakeAfterSaveAction : public AfterSaveAction {
 
  private:
   CallLog& log_;
+};
+
+// The writer, without a thread: a shot handed over is written at once, or, while `holding`, waits
+// until the test lets the writer go on. Results go to `written`, as the window would pass them.
+class FakeShotQueue : public ShotQueue {
+ public:
+  explicit FakeShotQueue(FileSystem& files) : files_(files) {}
+  std::function<void(const WriteResult&)> written;
+  bool holding = false;
+  bool room = true;
+  int resumed = 0;
+  std::deque<ShotWrite> held;
+
+  bool HasRoom() override { return room; }
+  void Hand(ShotWrite shot) override {
+    held.push_back(std::move(shot));
+    if (!holding) WriteAll();
+  }
+  void Resume() override { ++resumed; }
+
+  // Writes the oldest shot held and reports how it went.
+  void WriteNext() {
+    ShotWrite shot = std::move(held.front());
+    held.pop_front();
+    written(WriteShot(shot, files_));
+  }
+  void WriteAll() {
+    while (!held.empty()) WriteNext();
+  }
+
+ private:
+  FileSystem& files_;
 };
 
 }  // namespace tessellum::testing

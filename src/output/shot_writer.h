@@ -1,0 +1,65 @@
+// The one writer of shots: a thread of its own that encodes and writes the shots handed to it,
+// one after another in the order they were taken, so that the user-interface thread never waits
+// for an encoder or a disk. Results wait in order until the user-interface thread takes them.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "output/save_ports.h"
+#include "output/shot_write.h"
+
+namespace tessellum {
+
+class ShotWriter : public ShotQueue {
+ public:
+  // Shots the writer holds at most, the one being written included: with the one being captured,
+  // the program never holds more than three pictures.
+  static constexpr std::size_t kPlaces = 2;
+
+  // `write` runs on the writer's thread, one shot at a time. `resultWaiting` is called on that
+  // thread each time a result is ready to be taken.
+  ShotWriter(std::function<WriteResult(ShotWrite&)> write, std::function<void()> resultWaiting);
+  ~ShotWriter() override;
+  ShotWriter(const ShotWriter&) = delete;
+  ShotWriter& operator=(const ShotWriter&) = delete;
+
+  // ShotQueue. Hand waits for a place while both are taken.
+  bool HasRoom() override;
+  void Hand(ShotWrite shot) override;
+  void Resume() override;
+
+  // The next result in the order the shots were handed over, if one is ready.
+  std::optional<WriteResult> TakeResult();
+  // No shot held and no result waiting.
+  bool Idle();
+
+  // The end of the program: waits until the shots held are written, at most `limit`; the shots
+  // that have not started by then are dropped. Then the thread ends. False when the limit ran out.
+  bool Finish(std::chrono::milliseconds limit);
+
+ private:
+  void Run();
+  // Shots taken in: waiting or being written. Called with the mutex held.
+  std::size_t Held() const { return waiting_.size() + (writing_ ? 1 : 0); }
+
+  std::function<WriteResult(ShotWrite&)> write_;
+  std::function<void()> resultWaiting_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<ShotWrite> waiting_;
+  std::deque<WriteResult> results_;
+  bool writing_ = false;
+  // A write failed and the user-interface thread has not taken note yet: every shot handed until
+  // then is discarded, as the series it belongs to has ended.
+  bool halted_ = false;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+}  // namespace tessellum
