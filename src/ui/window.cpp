@@ -2,6 +2,13 @@
 
 namespace tessellum::ui {
 
+RECT RectInParent(HWND control) {
+  RECT rect;
+  GetWindowRect(control, &rect);
+  MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
 Window::~Window() {
   if (hwnd_) {
     // The object goes first: the window must not call back into it while it is destroyed.

@@ -9,6 +9,9 @@
 
 namespace tessellum::ui {
 
+// A child window's rectangle in its parent's client coordinates.
+RECT RectInParent(HWND control);
+
 class Window {
  public:
   Window() = default;

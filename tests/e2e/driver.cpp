@@ -234,6 +234,13 @@ bool WaitUntilHotkeyHeld(UINT modifiers, UINT key, std::chrono::milliseconds tim
       timeout);
 }
 
+DWORD PriorityClassOf(const Program& program) {
+  HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, program.Id());
+  DWORD priority = process ? GetPriorityClass(process) : 0;
+  if (process) CloseHandle(process);
+  return priority;
+}
+
 HWND ShownMainWindow(const Program& program) {
   if (!WaitUntilStarted(program)) return nullptr;
   HWND main = program.MainWindow();

@@ -77,6 +77,9 @@ void PressKeys(const std::vector<WORD>& virtualKeys);
 void ClickButton(HWND window, int id);
 
 // Waits until some program holds the global hotkey: this test program can no longer register it.
+// The program's process priority class, or 0 when it cannot be read.
+DWORD PriorityClassOf(const Program& program);
+
 bool WaitUntilHotkeyHeld(UINT modifiers, UINT key, std::chrono::milliseconds timeout = 15s);
 
 // The main window, once the program has finished starting and shows it (a start with

@@ -9,13 +9,6 @@
 namespace e2e {
 namespace {
 
-DWORD PriorityClassOf(const Program& program) {
-  HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, program.Id());
-  DWORD priority = process ? GetPriorityClass(process) : 0;
-  if (process) CloseHandle(process);
-  return priority;
-}
-
 struct SkipCase {
   const char* what;
   DWORD skipUnchanged;

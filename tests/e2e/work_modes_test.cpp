@@ -135,13 +135,6 @@ TEST_F(WorkModesTest, PrintScreenAgainStopsAManualSeries) {
 namespace e2e {
 namespace {
 
-DWORD PriorityClassOf(const Program& program) {
-  HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, program.Id());
-  DWORD priority = process ? GetPriorityClass(process) : 0;
-  if (process) CloseHandle(process);
-  return priority;
-}
-
 // Priority management is off by default: single shots leave the priority alone, while a series
 // runs at the chosen class (High) and comes back to Normal when it stops.
 TEST_F(WorkModesTest, ASeriesRunsAtTheChosenPriorityAndStopsAtNormal) {

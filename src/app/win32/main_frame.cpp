@@ -10,6 +10,7 @@
 #include "resource.h"
 #include "ui/dpi.h"
 #include "ui/text.h"
+#include "ui/window.h"
 
 namespace tessellum {
 
@@ -51,13 +52,6 @@ void Place(HWND control, int x, int y, int width, int height) {
   SetWindowPos(control, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-RECT RectIn(HWND control, HWND parent) {
-  RECT rect;
-  GetWindowRect(control, &rect);
-  MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
-  return rect;
-}
-
 // The width a dialog page needs: its widest control with the same margin on the right as on the
 // left. Measured rather than taken from the template, which the dialog font scales by its own
 // metrics, not by the DPI.
@@ -65,7 +59,7 @@ int ContentWidth(HWND page) {
   int left = INT_MAX;
   int right = 0;
   for (HWND child = GetWindow(page, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    RECT rect = RectIn(child, page);
+    RECT rect = ui::RectInParent(child);
     if (IsRectEmpty(&rect)) continue;
     left = std::min(left, static_cast<int>(rect.left));
     right = std::max(right, static_cast<int>(rect.right));
@@ -73,17 +67,11 @@ int ContentWidth(HWND page) {
   return left == INT_MAX ? 0 : right + left;
 }
 
-int ContentHeight(HWND page) {
-  RECT rect;
-  GetWindowRect(page, &rect);
-  return rect.bottom - rect.top;
-}
-
 // Moves and sizes every control of a dialog page, and the page, from one DPI to another, and gives
 // them the dialog font at the new size.
 void RescalePage(HWND page, int from, int to, HFONT font) {
   for (HWND child = GetWindow(page, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    RECT rect = RectIn(child, page);
+    RECT rect = ui::RectInParent(child);
     SetFont(child, font);
     Place(child, MulDiv(rect.left, to, from), MulDiv(rect.top, to, from),
           MulDiv(rect.right - rect.left, to, from), MulDiv(rect.bottom - rect.top, to, from));
@@ -191,7 +179,8 @@ void MainFrame::Layout() {
                               column + tabBorders + pageWidth + ui::SystemMetricForDpi(SM_CXVSCROLL, dpi_) + px(4),
                               column + margin + static_cast<int>(aboutRect.right - aboutRect.left) + margin});
   const int bottomHeight = px(kBottomHeight);
-  const int height = std::max(px(kHeight), header + margin + ContentHeight(about_->Handle()) + margin + bottomHeight);
+  const int height =
+      std::max(px(kHeight), header + margin + static_cast<int>(aboutRect.bottom - aboutRect.top) + margin + bottomHeight);
   const int bottom = height - bottomHeight;
 
   Place(header_, margin, 0, width - 2 * margin, header);
@@ -294,9 +283,7 @@ void MainFrame::Translate(const Strings& strings, std::wstring* settingsFileFilt
 
 void MainFrame::LayoutTabs() {
   // The tabs wrap into rows by the length of their texts: the pages go below the last row.
-  RECT display;
-  GetWindowRect(tabs_, &display);
-  MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&display), 2);
+  RECT display = ui::RectInParent(tabs_);
   TabCtrl_AdjustRect(tabs_, FALSE, &display);
   for (auto& box : boxes_) {
     SetWindowPos(box->Handle(), HWND_TOP, display.left, display.top, display.right - display.left,

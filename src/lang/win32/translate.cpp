@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "ui/text.h"
+#include "ui/window.h"
 
 namespace tessellum {
 namespace {
@@ -18,13 +19,6 @@ bool IsTextLabel(HWND control) {
   LONG_PTR type = GetWindowLongPtrW(control, GWL_STYLE) & SS_TYPEMASK;
   return type == SS_LEFT || type == SS_LEFTNOWORDWRAP || type == SS_CENTER || type == SS_RIGHT ||
          type == SS_SIMPLE;
-}
-
-RECT RectInParent(HWND control) {
-  RECT rect;
-  GetWindowRect(control, &rect);
-  MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
-  return rect;
 }
 
 // Empties the list and adds the items again; CB_ messages sent by the program notify nobody, so
@@ -59,8 +53,8 @@ void TranslatePage(const Strings& strings, Page page, HWND dialog) {
     HWND follower = GetDlgItem(dialog, label.labelId);
     HWND leader = GetDlgItem(dialog, label.leaderId);
     if (!follower || !leader) continue;
-    RECT leaderRect = RectInParent(leader);
-    RECT followerRect = RectInParent(follower);
+    RECT leaderRect = ui::RectInParent(leader);
+    RECT followerRect = ui::RectInParent(follower);
     SetWindowPos(follower, nullptr, leaderRect.right, followerRect.top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
@@ -76,7 +70,7 @@ void SizeLabelToText(HWND label) {
   GetWindowTextW(label, text.data(), length + 1);
   text.resize(static_cast<size_t>(length));
 
-  RECT current = RectInParent(label);
+  RECT current = ui::RectInParent(label);
   SIZE size{0, current.bottom - current.top};
   if (!text.empty()) {
     HDC dc = GetDC(label);

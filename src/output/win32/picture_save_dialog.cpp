@@ -10,6 +10,7 @@
 #include "capture/win32/preview_picture.h"
 #include "ui/dialog_position.h"
 #include "ui/text.h"
+#include "ui/window.h"
 
 namespace tessellum {
 
@@ -103,9 +104,7 @@ void PlaceBesideControls(HWND child, Pane& pane) {
   HWND control = GetDlgItem(child, kSavePreviewControlId);
   HWND area = GetDlgItem(child, stc32);
   if (!control || !area) return;
-  RECT standard;
-  GetWindowRect(area, &standard);
-  MapWindowPoints(nullptr, child, reinterpret_cast<POINT*>(&standard), 2);
+  const RECT standard = ui::RectInParent(area);
   const RECT client = ClientRectOf(child);
   const int left = standard.right + kGapPixels;
   const int top = standard.top + kGapPixels;
@@ -124,9 +123,7 @@ void PlaceBesideControls(HWND child, Pane& pane) {
 void FollowResize(HWND child, const Pane& pane) {
   HWND control = GetDlgItem(child, kSavePreviewControlId);
   if (!control || !pane.placed) return;
-  RECT bounds;
-  GetWindowRect(control, &bounds);
-  MapWindowPoints(nullptr, child, reinterpret_cast<POINT*>(&bounds), 2);
+  const RECT bounds = ui::RectInParent(control);
   const RECT client = ClientRectOf(child);
   const int left = client.right - pane.rightGap - pane.width;
   const int bottom = client.bottom - pane.bottomGap;
