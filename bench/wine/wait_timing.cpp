@@ -13,18 +13,12 @@
 
 #include "driver.h"
 #include "resource.h"
+#include "timing.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace timing;
 using namespace e2e;
-
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
-}
 
 // Waits for `done`, polling as fast as the machine allows; the time taken, or a negative number
 // when it never came.
@@ -52,30 +46,6 @@ void StoreManualMode() {
   registry::WriteNumber(L"TrayIconEnabled", 0);
   registry::WriteNumber(L"IncludeCursor", 0);
   registry::WriteNumber(L"CopyImageToClipboard", 0);
-}
-
-// The reference: one bare copy of the whole screen into a DIB section.
-void BareScreenCopy(int runs) {
-  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof info.bmiHeader, width, -height, 1, 32, BI_RGB};
-  void* bits = nullptr;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ previous = SelectObject(memory, bitmap);
-  std::vector<double> times;
-  for (int run = 0; run < runs; ++run) {
-    const Clock::time_point start = Clock::now();
-    BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
-    GdiFlush();
-    times.push_back(Milliseconds(Clock::now() - start));
-  }
-  SelectObject(memory, previous);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  Report("bare screen copy", times);
 }
 
 void OverlayEnterToPreview(int runs) {
