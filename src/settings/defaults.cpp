@@ -62,9 +62,8 @@ void SetDefaultSettings(Settings& settings, DefaultsEnvironment& environment, co
   if (settings.SoundEvent1) view.EnableSoundKind(1, true);
   if (!settings.AudioFile1Path.empty()) view.EnableSoundFile(1, true);
   settings.TrayIconEnabled = true;
-  std::vector<std::string> fonts = SortedFontList(environment.InstalledFontFamilies());
-  view.ShowFontList(fonts);
-  settings.FontName = CheckFontExists(fonts, "Arial");
+  // The font-choice rule applies to it when the font is first needed (FontChoice).
+  settings.FontName = "Arial";
 }
 
 void ChooseSystemLanguage(Settings& settings, DefaultsEnvironment& environment, Strings& strings) {

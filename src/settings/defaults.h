@@ -35,8 +35,9 @@ std::string CheckFontExists(const std::vector<std::string>& sortedFonts, const s
 // The Windows folder's "\Media\chimes.wav" when it exists, else empty.
 std::string GetDefaultAudiofile(DefaultsEnvironment& environment);
 
-// Fills the derived defaults into a record that otherwise holds its built-in values: the font list
-// is refilled, and the shot sound's controls are enabled when it plays the system's chime.
+// Fills the derived defaults into a record that otherwise holds its built-in values: the font is
+// "Arial" until the font-choice rule meets it, and the shot sound's controls are enabled when it
+// plays the system's chime.
 void SetDefaultSettings(Settings& settings, DefaultsEnvironment& environment, const Strings& strings,
                         SettingsView& view);
 

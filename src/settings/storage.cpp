@@ -14,7 +14,8 @@ std::string ControlText(const SettingField& field, std::string text, const ReadC
     // A hotkey editor holds a combination, or none for a text that names no key.
     return ShortcutText(ParseShortcutText(text, context.keyNames), context.keyNames);
   }
-  if (field.name == "FontName") {
+  if (field.name == "FontName" && context.phase == ReadPhase::Import) {
+    // A load keeps the stored name until the font is first needed (FontChoice).
     std::vector<std::string> fonts = SortedFontList(context.environment.InstalledFontFamilies());
     context.view.ShowFontList(fonts);
     return CheckFontExists(fonts, text);

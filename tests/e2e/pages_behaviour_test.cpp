@@ -28,8 +28,8 @@ TEST_F(PagesBehaviourTest, StoredChoicesEnableTheirControlsAndClicksApplyTheRule
   registry::WriteNumber(L"InscriptionTransporent", 1);
   registry::WriteNumber(L"ConfirmationOnClose", 0);
   Program program(L"/open_settings");
-  ASSERT_TRUE(WaitUntilStarted(program));
-  HWND main = program.MainWindow();
+  HWND main = ShownMainWindow(program);
+  ASSERT_NE(main, nullptr);
   auto enabled = [&](int id) { return IsWindowEnabled(PageControl(main, id)) != FALSE; };
 
   // Event 2 with an audio file: everything of its row.

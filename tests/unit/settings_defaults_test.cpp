@@ -33,9 +33,9 @@ TEST_F(SetDefaultSettingsTest, UsesThePicturesFolderAndTheChime) {
   EXPECT_TRUE(settings.TrayIconEnabled);
   EXPECT_EQ(settings.InscriptionText, "Text example");
   EXPECT_EQ(settings.FontName, "Arial");
-  // The chime makes the shot sound's controls usable; the font list is refilled.
-  EXPECT_EQ(view.calls, (std::vector<std::string>{"EnableSoundKind(1, 1)", "EnableSoundFile(1, 1)",
-                                                  "ShowFontList(4)"}));
+  // The chime makes the shot sound's controls usable; the fonts are not asked for yet.
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"EnableSoundKind(1, 1)", "EnableSoundFile(1, 1)"}));
+  EXPECT_EQ(environment.fontQueries, 0);
 }
 
 TEST_F(SetDefaultSettingsTest, FallsBackToDocumentsThenToTheBuiltInFolders) {

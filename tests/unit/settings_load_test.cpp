@@ -2,6 +2,7 @@
 
 #include "fakes/sample_settings.h"
 #include "fakes/settings_rig.h"
+#include "settings/font_choice.h"
 #include "settings/load.h"
 #include "settings/save.h"
 
@@ -266,19 +267,25 @@ TEST_F(LoadSettingsTest, HotkeyTextsGoThroughTheEditor) {
   EXPECT_EQ(rig.store.Text(kSettingsKeyName, "UserHotKey1"), "Ctrl+Alt+K");
 }
 
-TEST_F(LoadSettingsTest, TheFontGoesThroughTheFontChoice) {
+// The load asks the system for no fonts: the stored name waits for the font-choice rule until the
+// Watermark page or an inscription needs the font, and the fonts are then enumerated once.
+TEST_F(LoadSettingsTest, TheFontWaitsForTheFontChoiceUntilItIsNeeded) {
   StoreVersion(300);
   rig.store.SetText(kSettingsKeyName, "FontName", "tahoma");  // letter case counts
   Load();
-  EXPECT_EQ(settings.FontName, "Arial");
-  EXPECT_EQ(rig.view.CallsOf("ShowFontList"), Strings_{"ShowFontList(4)"});
+  EXPECT_EQ(settings.FontName, "tahoma");
+  EXPECT_TRUE(rig.view.CallsOf("ShowFontList").empty());
+  EXPECT_EQ(rig.environment.fontQueries, 0);
 
-  // Without a stored font the list is left alone.
-  testing::SettingsRig other;
-  other.store.SetNumber(kSettingsKeyName, "AppVersion", 300);
-  Settings loaded;
-  LoadSettings(loaded, autostart, request, other.ports, [] { return true; });
-  EXPECT_TRUE(other.view.CallsOf("ShowFontList").empty());
+  FontChoice fonts(rig.environment);
+  fonts.CheckRecordFont(settings);
+  EXPECT_EQ(settings.FontName, "Arial");
+  EXPECT_EQ(fonts.SortedFonts(), (Strings_{"arial", "Arial", "Courier New", "Tahoma"}));
+  // Once checked, the record's font is the user's to choose; the list is not asked for again.
+  settings.FontName = "Courier New";
+  fonts.CheckRecordFont(settings);
+  EXPECT_EQ(settings.FontName, "Courier New");
+  EXPECT_EQ(rig.environment.fontQueries, 1);
 }
 
 TEST_F(LoadSettingsTest, TheWindowMovesOnlyWhileItsPositionIsRestored) {
@@ -316,7 +323,7 @@ TEST_F(LoadSettingsTest, ControlsReactAsToAUsersChangeAndDependentControlsAreOnl
                 "EnableSoundFile(3, 0)", "EnableSoundFile(4, 1)", "EnableSoundFile(4, 1)",
                 "EnableSoundFile(5, 0)",
                 "EnableAfterSaveModes(1)", "EnableCommand(0)", "EnableCommand(1)", "EnableCommand(1)",
-                "ShowFontList(4)", "EnableDateTimeFormats(1)", "EnableBackgroundColour(0)"}));
+                "EnableDateTimeFormats(1)", "EnableBackgroundColour(0)"}));
 }
 
 TEST_F(LoadSettingsTest, TheLoadEnablesWhatIsOnEvenWhenNothingChanged) {

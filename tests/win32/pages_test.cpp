@@ -472,7 +472,8 @@ class FrameHost {
  public:
   static constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
 
-  explicit FrameHost(const Strings& strings) {
+  // The pages are built with the furniture, or only when `BuildPages` is called.
+  explicit FrameHost(const Strings& strings, bool withPages = true) : strings_(strings) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_HOTKEY_CLASS | ICC_TAB_CLASSES};
     InitCommonControlsEx(&controls);
     WNDCLASSW wc{};
@@ -483,7 +484,7 @@ class FrameHost {
     RegisterClassW(&wc);
     window_ = CreateWindowExW(WS_EX_TOOLWINDOW, wc.lpszClassName, L"frame", kStyle, 0, 0, 100, 100,
                               nullptr, nullptr, wc.hInstance, nullptr);
-    created_ = frame_.Create(window_, strings);
+    created_ = frame_.Create(window_) && (!withPages || frame_.BuildPages(strings));
     FitWindow();
     ShowWindow(window_, SW_SHOWNOACTIVATE);
     Settle();
@@ -499,11 +500,17 @@ class FrameHost {
     Settle();
   }
 
+  bool BuildPages() {
+    const bool built = frame_.BuildPages(strings_);
+    FitWindow();
+    return built;
+  }
   bool Created() const { return created_; }
   HWND Window() const { return window_; }
   MainFrame& Frame() { return frame_; }
 
  private:
+  const Strings& strings_;
   HWND window_ = nullptr;
   MainFrame frame_;
   bool created_ = false;
@@ -586,6 +593,21 @@ TEST_F(FrameLayoutTest, ADpiChangeLaysEverythingOutAgain) {
   const SIZE after = host.Frame().ClientSize();
   EXPECT_EQ(after.cx > before.cx, target > dpi);
   EXPECT_EQ(after.cy > before.cy, target > dpi);
+  ExpectEverythingInside(host, strings_);
+}
+
+// The pages are built when the window is first shown, which may be after the window moved to a
+// monitor of another DPI: they are laid out at the frame's DPI, not at the one they were made at.
+TEST_F(FrameLayoutTest, PagesBuiltAfterADpiChangeTakeTheFramesDpi) {
+  FrameHost host(strings_, false);
+  ASSERT_TRUE(host.Created());
+  EXPECT_FALSE(host.Frame().PagesBuilt());
+  const int dpi = host.Frame().Dpi();
+  const int target = dpi >= 144 ? dpi * 2 / 3 : dpi * 3 / 2;
+  host.Frame().ChangeDpi(target);
+  ASSERT_TRUE(host.BuildPages());
+  Settle();
+  EXPECT_EQ(host.Frame().Dpi(), target);
   ExpectEverythingInside(host, strings_);
 }
 

@@ -104,7 +104,7 @@ void MainFrame::MakeFonts() {
   for (HWND control : {saveButton_, viewButton_, preview_, tabs_}) SetFont(control, font_);
 }
 
-bool MainFrame::Create(HWND window, const Strings& strings) {
+bool MainFrame::Create(HWND window) {
   window_ = window;
   dpi_ = ui::DpiOf(window);
 
@@ -136,10 +136,16 @@ bool MainFrame::Create(HWND window, const Strings& strings) {
     item.pszText = const_cast<wchar_t*>(L"");
     TabCtrl_InsertItem(tabs_, tab, &item);
   }
+  Layout();
+  return true;
+}
+
+bool MainFrame::BuildPages(const Strings& strings) {
+  if (PagesBuilt()) return true;
   for (int tab = 0; tab < 6; ++tab) {
     auto box = std::make_unique<ui::ScrollBox>();
     const int number = kBoxNumberOfTab[static_cast<size_t>(tab)];
-    if (!box->Create(window, IDC_SCROLLBOX1 + number - 1, RECT{0, 0, 0, 0})) return false;
+    if (!box->Create(window_, IDC_SCROLLBOX1 + number - 1, RECT{0, 0, 0, 0})) return false;
     SetWindowPos(box->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     auto page = std::make_unique<SettingsPage>();
     if (!page->CreateChild(GetModuleHandleW(nullptr), PageTemplateId(kAllPages[static_cast<size_t>(tab)]),
@@ -150,13 +156,18 @@ bool MainFrame::Create(HWND window, const Strings& strings) {
     boxes_[static_cast<size_t>(tab)] = std::move(box);
   }
 
-  about_ = std::make_unique<AboutPage>(strings);
-  if (!about_->CreateChild(GetModuleHandleW(nullptr), PageTemplateId(Page::About), window)) return false;
-  SetWindowLongPtrW(about_->Handle(), GWLP_ID, IDC_MAINPANEL2);
-  ShowWindow(about_->Handle(), SW_HIDE);
+  auto about = std::make_unique<AboutPage>(strings);
+  if (!about->CreateChild(GetModuleHandleW(nullptr), PageTemplateId(Page::About), window_)) return false;
+  SetWindowLongPtrW(about->Handle(), GWLP_ID, IDC_MAINPANEL2);
+  ShowWindow(about->Handle(), SW_HIDE);
+  about_ = std::move(about);
+  // The dialogs take the DPI the window has now; a frame laid out for another keeps its own.
+  const int pagesDpi = ui::DpiOf(window_);
+  if (pagesDpi != dpi_) RescalePages(pagesDpi, dpi_);
   Layout();
   for (size_t tab = 0; tab < boxes_.size(); ++tab) boxes_[tab]->SetPage(pages_[tab]->Handle());
-  ShowTab(0);
+  ShowTab(ActiveTab());
+  SelectMainPage(pageIndex_, strings);
   return true;
 }
 
@@ -167,14 +178,16 @@ void MainFrame::Layout() {
   const int margin = px(8);
 
   // Wide enough for the widest page beside its scroll bar, and for the About page; never narrower
-  // than the layout drawn for 96 DPI.
+  // than the layout drawn for 96 DPI. Before the pages are built only the furniture is laid out.
   int pageWidth = 0;
-  for (const auto& page : pages_) pageWidth = std::max(pageWidth, ContentWidth(page->Handle()));
+  for (const auto& page : pages_) {
+    if (page) pageWidth = std::max(pageWidth, ContentWidth(page->Handle()));
+  }
   RECT tabsRect{0, 0, px(kWidth), px(kHeight)};
   TabCtrl_AdjustRect(tabs_, FALSE, &tabsRect);
   const int tabBorders = px(kWidth) - (tabsRect.right - tabsRect.left);
-  RECT aboutRect;
-  GetWindowRect(about_->Handle(), &aboutRect);
+  RECT aboutRect{};
+  if (about_) GetWindowRect(about_->Handle(), &aboutRect);
   const int width = std::max({px(kWidth),
                               column + tabBorders + pageWidth + ui::SystemMetricForDpi(SM_CXVSCROLL, dpi_) + px(4),
                               column + margin + static_cast<int>(aboutRect.right - aboutRect.left) + margin});
@@ -201,8 +214,10 @@ void MainFrame::Layout() {
   const int boxHeight = edge.bottom - edge.top;
   Place(preview_, column + (areaWidth - boxWidth) / 2, header + (areaHeight - boxHeight) / 2, boxWidth, boxHeight);
   Place(tabs_, column, header, areaWidth, areaHeight);
-  SetWindowPos(about_->Handle(), nullptr, column + margin, header + margin, 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (about_) {
+    SetWindowPos(about_->Handle(), nullptr, column + margin, header + margin, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   LayoutTabs();
   clientSize_ = {width, height};
 }
@@ -212,6 +227,16 @@ void MainFrame::ChangeDpi(int dpi) {
   const int from = dpi_;
   dpi_ = dpi;
   MakeFonts();
+  if (PagesBuilt()) {
+    RescalePages(from, dpi);
+    Layout();
+    for (size_t tab = 0; tab < boxes_.size(); ++tab) boxes_[tab]->SetPage(pages_[tab]->Handle());
+  } else {
+    Layout();
+  }
+}
+
+void MainFrame::RescalePages(int from, int dpi) {
   // The pages share one dialog font, made again at the new size from the one they have.
   LOGFONTW pageFont{};
   GetObjectW(reinterpret_cast<HFONT>(SendMessageW(about_->Handle(), WM_GETFONT, 0, 0)), sizeof pageFont, &pageFont);
@@ -220,8 +245,6 @@ void MainFrame::ChangeDpi(int dpi) {
   pageFont_ = CreateFontIndirectW(&pageFont);
   for (Page page : kAllPages) RescalePage(PageWindow(page), from, dpi, pageFont_);
   if (previousPageFont) DeleteObject(previousPageFont);
-  Layout();
-  for (size_t tab = 0; tab < boxes_.size(); ++tab) boxes_[tab]->SetPage(pages_[tab]->Handle());
 }
 
 void MainFrame::SelectMainPage(int page, const Strings& strings) {
@@ -230,14 +253,11 @@ void MainFrame::SelectMainPage(int page, const Strings& strings) {
   ShowWindow(viewButton_, page == 0 ? SW_SHOW : SW_HIDE);
   ShowWindow(saveButton_, page == 0 ? SW_SHOW : SW_HIDE);
   ShowWindow(tabs_, page == 1 ? SW_SHOW : SW_HIDE);
-  for (int tab = 0; tab < 6; ++tab) {
-    ShowWindow(boxes_[static_cast<size_t>(tab)]->Handle(),
-               page == 1 && tab == ActiveTab() ? SW_SHOW : SW_HIDE);
-  }
-  ShowWindow(about_->Handle(), page == 2 ? SW_SHOW : SW_HIDE);
+  ShowBoxes();
+  if (about_) ShowWindow(about_->Handle(), page == 2 ? SW_SHOW : SW_HIDE);
   EnableWindow(aboutLink_, page != 2);
   SetText(header_, HeaderCaption(strings, page));
-  if (page == 1) SetFocus(TabBox(ActiveTab()).Handle());
+  if (page == 1 && PagesBuilt()) SetFocus(TabBox(ActiveTab()).Handle());
 }
 
 int MainFrame::ActiveTab() const {
@@ -247,12 +267,16 @@ int MainFrame::ActiveTab() const {
 
 void MainFrame::ShowTab(int tab) {
   TabCtrl_SetCurSel(tabs_, tab);
-  for (int i = 0; i < 6; ++i) {
-    ShowWindow(boxes_[static_cast<size_t>(i)]->Handle(),
-               pageIndex_ == 1 && i == tab ? SW_SHOW : SW_HIDE);
-  }
+  ShowBoxes();
   // A page shown again starts at its top.
-  TabBox(tab).ScrollTo(0);
+  if (PagesBuilt()) TabBox(tab).ScrollTo(0);
+}
+
+void MainFrame::ShowBoxes() {
+  if (!PagesBuilt()) return;
+  for (int tab = 0; tab < 6; ++tab) {
+    ShowWindow(boxes_[static_cast<size_t>(tab)]->Handle(), pageIndex_ == 1 && tab == ActiveTab() ? SW_SHOW : SW_HIDE);
+  }
 }
 
 PageSet MainFrame::Pages() const {
@@ -286,6 +310,7 @@ void MainFrame::LayoutTabs() {
   RECT display = ui::RectInParent(tabs_);
   TabCtrl_AdjustRect(tabs_, FALSE, &display);
   for (auto& box : boxes_) {
+    if (!box) continue;
     SetWindowPos(box->Handle(), HWND_TOP, display.left, display.top, display.right - display.left,
                  display.bottom - display.top, SWP_NOACTIVATE);
   }

@@ -24,9 +24,12 @@ class MainFrame {
   MainFrame& operator=(const MainFrame&) = delete;
   ~MainFrame();
 
-  // Creates the furniture and the pages at the window's DPI; the window is then sized to
-  // ClientSize().
-  bool Create(HWND window, const Strings& strings);
+  // Creates the furniture at the window's DPI; the window is then sized to ClientSize().
+  bool Create(HWND window);
+  // Creates the pages, the six settings pages and About, the first time the window needs them, and
+  // lays the frame out around them; the window is then sized to ClientSize() again.
+  bool BuildPages(const Strings& strings);
+  bool PagesBuilt() const { return about_ != nullptr; }
   // Lays everything out again at a new DPI: fonts, controls, pages and pictures.
   void ChangeDpi(int dpi);
   // The client size the layout needs at the current DPI.
@@ -37,11 +40,12 @@ class MainFrame {
   void SelectMainPage(int page, const Strings& strings);
   int PageIndex() const { return pageIndex_; }
 
-  // The active settings tab, 0 to 5 in tab order, and the box that scrolls it.
+  // The active settings tab, 0 to 5 in tab order, and the box that scrolls it (pages built).
   int ActiveTab() const;
   void ShowTab(int tab);
   ui::ScrollBox& TabBox(int tab) { return *boxes_[static_cast<size_t>(tab)]; }
-  // The six settings pages, for moving the settings to and from their controls.
+  // The six settings pages, for moving the settings to and from their controls; none before they
+  // are built.
   PageSet Pages() const;
   // The dialog of a settings page, or of the About page.
   HWND PageWindow(Page page) const;
@@ -61,6 +65,10 @@ class MainFrame {
   void MakeFonts();
   void Layout();
   void LayoutTabs();
+  // Moves, sizes and refonts the pages' controls from one DPI to another.
+  void RescalePages(int from, int to);
+  // The box of the active tab shown while the settings page is, the others hidden.
+  void ShowBoxes();
 
   HWND window_ = nullptr;
   HFONT font_ = nullptr;

@@ -64,19 +64,11 @@ bool MainWindow::Start(const std::vector<std::string>& arguments) {
   series_.Attach(Handle(), kSeriesTimer);
   notifications_.Attach(Handle());
   shortcuts_ = LoadAcceleratorsW(instance_, MAKEINTRESOURCEW(IDA_MAIN));
-  if (!frame_.Create(Handle(), strings_)) return false;
+  // The pages are built when the window is first shown: a run that ends after its shot, or one
+  // that waits in the tray, has no use for them yet.
+  if (!frame_.Create(Handle())) return false;
   FitToFrame();
   if (!viewer_.Create() || !shot_.AttachPreview(frame_.PreviewControl())) return false;
-  SetUpPageControls(frame_.Pages(), SortedFontList(defaults_.InstalledFontFamilies()));
-  const PageSet pages = frame_.Pages();
-  for (int field : {IDC_EDIT1, IDC_EDIT5}) ui::FilterTypedCharacters(pages.Control(field), DirectoryFieldRefuses);
-  for (int field : {IDC_EDIT2, IDC_EDIT6}) ui::FilterTypedCharacters(pages.Control(field), NameFieldRefuses);
-  model_.Attach(frame_.Pages());
-  // The pages compose and play from the record, which every edit of their controls has reached.
-  auto liveSettings = [this] { return settings_; };
-  watermarkPage_.Attach(*frame_.Pages().PageOf(IDC_PREVIEWTEXTIMAGE), liveSettings,
-                        [] { return GetWindowsLanguage(LOCALE_STIME); });
-  eventsPage_.Attach(frame_.PageWindow(Page::Events), Handle(), strings_, liveSettings, [this] { return flags_.oneShot; });
 
   requests_ = Check_cmd_Params(arguments);
   arguments_ = arguments;
@@ -107,12 +99,12 @@ bool MainWindow::PreTranslate(MSG& message) {
   if (message.hwnd != Handle() && !IsChild(Handle(), message.hwnd)) return false;
   if (message.message == WM_MOUSEWHEEL && WheelScrollsPage(message)) return true;
   if (shortcuts_ && TranslateAcceleratorW(Handle(), shortcuts_, &message)) return true;
-  HWND page = frame_.PageIndex() == 1 ? frame_.TabBox(frame_.ActiveTab()).Page() : nullptr;
+  HWND page = frame_.PagesBuilt() && frame_.PageIndex() == 1 ? frame_.TabBox(frame_.ActiveTab()).Page() : nullptr;
   return page && IsDialogMessageW(page, &message);
 }
 
 bool MainWindow::WheelScrollsPage(const MSG& message) {
-  if (frame_.PageIndex() != 1) return false;
+  if (!frame_.PagesBuilt() || frame_.PageIndex() != 1) return false;
   HWND box = frame_.TabBox(frame_.ActiveTab()).Handle();
   if (message.hwnd == box || !IsChild(box, message.hwnd)) return false;
   // The control with the keyboard focus keeps its own wheel, as in the system's settings pages.
@@ -132,6 +124,7 @@ void MainWindow::SelectMainPage(int page) {
 }
 
 void MainWindow::OnSettingsTabShown() {
+  if (!frame_.PagesBuilt()) return;
   // Each page starts at its top whenever it is shown; Watermark composes its preview.
   const int tab = frame_.ActiveTab();
   frame_.TabBox(tab).ScrollTo(0);
@@ -142,7 +135,36 @@ void MainWindow::OnSettingsTabShown() {
   }
 }
 
+void MainWindow::BuildPages() {
+  if (frame_.PagesBuilt() || !frame_.BuildPages(strings_)) return;
+  // The Watermark page lists the installed fonts with the record's font chosen by the rule.
+  fonts_.CheckRecordFont(settings_);
+  SetUpPageControls(frame_.Pages(), fonts_.SortedFonts());
+  const PageSet pages = frame_.Pages();
+  for (int field : {IDC_EDIT1, IDC_EDIT5}) ui::FilterTypedCharacters(pages.Control(field), DirectoryFieldRefuses);
+  for (int field : {IDC_EDIT2, IDC_EDIT6}) ui::FilterTypedCharacters(pages.Control(field), NameFieldRefuses);
+  model_.Attach(pages);
+  // The pages compose and play from the record, which every edit of their controls has reached.
+  auto liveSettings = [this] { return settings_; };
+  watermarkPage_.Attach(*pages.PageOf(IDC_PREVIEWTEXTIMAGE), liveSettings, [] { return GetWindowsLanguage(LOCALE_STIME); });
+  eventsPage_.Attach(frame_.PageWindow(Page::Events), Handle(), strings_, liveSettings, [this] { return flags_.oneShot; });
+  frame_.Translate(strings_);
+  ShowOnPages(true);
+  // What the program did to the controls before they existed: enabled states and labels.
+  pageSteps_.Ready();
+  FitToFrame();
+  if (!settings_.Coordinates) CentreMainWindow();
+  if (frame_.PageIndex() == 1) OnSettingsTabShown();
+}
+
+void MainWindow::RunOnPages(std::function<void()> step) { pageSteps_.Run(std::move(step)); }
+
+void MainWindow::EnablePageControl(int id, bool enabled) {
+  RunOnPages([this, id, enabled] { EnableWindow(frame_.Pages().Control(id), enabled); });
+}
+
 void MainWindow::ShowMainWindow() {
+  BuildPages();
   if (IsIconic(Handle())) ShowWindow(Handle(), SW_RESTORE);
   ShowWindow(Handle(), SW_SHOW);
   SetForegroundWindow(Handle());
@@ -233,6 +255,7 @@ void MainWindow::SaveSettings() {
 }
 
 void MainWindow::ScrollPagesToTop() {
+  if (!frame_.PagesBuilt()) return;
   for (int tab = 0; tab < 6; ++tab) frame_.TabBox(tab).ScrollTo(0);
 }
 
@@ -246,16 +269,14 @@ void MainWindow::TranslateProgramInterface() {
 }
 
 void MainWindow::ApplyHotkeyChoices() {
-  const PageSet pages = frame_.Pages();
   for (int hotkey = 1; hotkey <= 5; ++hotkey) {
-    EnableWindow(pages.Control(kHotkeyEditors[hotkey - 1]), HotkeyEditorEnabled(HotkeyMode(settings_, hotkey)));
+    EnablePageControl(kHotkeyEditors[hotkey - 1], HotkeyEditorEnabled(HotkeyMode(settings_, hotkey)));
   }
   ApplyTrayLock(TrayLockAtStartUp(settings_));
 }
 
 void MainWindow::ApplyTrayLock(TrayOptionLock lock) {
-  HWND trayOption = frame_.Pages().Control(IDC_CHECKBOX2);
-  if (lock == TrayOptionLock::Unlock) EnableWindow(trayOption, TRUE);
+  if (lock == TrayOptionLock::Unlock) EnablePageControl(IDC_CHECKBOX2, true);
   if (lock != TrayOptionLock::ForceOn) return;
   if (!settings_.TrayIconEnabled) {
     settings_.TrayIconEnabled = true;
@@ -263,14 +284,14 @@ void MainWindow::ApplyTrayLock(TrayOptionLock lock) {
     // Ticking the box runs its reaction once it is bound.
     if (trayOptionBound_) TrayIconCheckOption();
   }
-  EnableWindow(trayOption, FALSE);
+  EnablePageControl(IDC_CHECKBOX2, false);
 }
 
 void MainWindow::LimitAutostartChoices() {
   const std::array<bool, 3> enabled = AutostartItemsEnabled(false, model_.Autostart());
   const int items[3] = {IDC_RADIOGROUP2_0, IDC_RADIOGROUP2_1, IDC_RADIOGROUP2_2};
   for (size_t i = 0; i < 3; ++i) {
-    if (!enabled[i]) EnableWindow(frame_.Pages().Control(items[i]), FALSE);
+    if (!enabled[i]) EnablePageControl(items[i], false);
   }
 }
 
@@ -278,7 +299,7 @@ void MainWindow::EnableStartupTimer() { SetTimer(Handle(), kStartupTimer, 1, nul
 
 void MainWindow::CheckEmptyHotkeys() {
   const PageSet pages = frame_.Pages();
-  if (IsWindowVisible(Handle())) {
+  if (IsWindowVisible(Handle()) && frame_.PagesBuilt()) {
     // The focus leaves a user-defined choice that is about to be unticked.
     HWND focus = GetFocus();
     for (int choice : {IDC_RADIOBUTTON4, IDC_RADIOBUTTON7, IDC_RADIOBUTTON10, IDC_RADIOBUTTON13}) {
@@ -344,16 +365,19 @@ void MainWindow::SetMainWindowTop(int top) {
 }
 
 void MainWindow::ShowQualityLabels(const std::string& quality, const std::string& compression) {
-  const PageSet pages = frame_.Pages();
-  SetWindowTextW(pages.Control(IDC_LABEL1), ui::Widen(quality).c_str());
-  SetWindowTextW(pages.Control(IDC_LABEL54), ui::Widen(compression).c_str());
+  RunOnPages([this, quality, compression] {
+    const PageSet pages = frame_.Pages();
+    SetWindowTextW(pages.Control(IDC_LABEL1), ui::Widen(quality).c_str());
+    SetWindowTextW(pages.Control(IDC_LABEL54), ui::Widen(compression).c_str());
+  });
 }
 
-void MainWindow::ShowFontList(const std::vector<std::string>& sortedFonts) { watermarkPage_.ShowFontList(sortedFonts); }
+void MainWindow::ShowFontList(const std::vector<std::string>& sortedFonts) {
+  RunOnPages([this, sortedFonts] { watermarkPage_.ShowFontList(sortedFonts); });
+}
 
 void MainWindow::EnablePriorityControls(bool enabled) {
-  const PageSet pages = frame_.Pages();
-  for (int id : {IDC_RADIOBUTTON1, IDC_RADIOBUTTON2, IDC_LABEL6, IDC_COMBOBOX1}) EnableWindow(pages.Control(id), enabled);
+  for (int id : {IDC_RADIOBUTTON1, IDC_RADIOBUTTON2, IDC_LABEL6, IDC_COMBOBOX1}) EnablePageControl(id, enabled);
 }
 
 void MainWindow::ApplyStayOnTop(bool onTop) {
@@ -367,21 +391,32 @@ void MainWindow::ApplyStayOnTop(bool onTop) {
   CheckFormStyle();
 }
 
-void MainWindow::EnableDateTimeFormats(bool enabled) { watermarkPage_.EnableDateTimeFormats(enabled); }
+void MainWindow::EnableDateTimeFormats(bool enabled) {
+  RunOnPages([this, enabled] { watermarkPage_.EnableDateTimeFormats(enabled); });
+}
 
-void MainWindow::EnableBackgroundColour(bool enabled) { watermarkPage_.EnableBackgroundColour(enabled); }
+void MainWindow::EnableBackgroundColour(bool enabled) {
+  RunOnPages([this, enabled] { watermarkPage_.EnableBackgroundColour(enabled); });
+}
 
-void MainWindow::EnableSoundKind(int event, bool enabled) { eventsPage_.EnableSoundKind(event, enabled); }
+void MainWindow::EnableSoundKind(int event, bool enabled) {
+  RunOnPages([this, event, enabled] { eventsPage_.EnableSoundKind(event, enabled); });
+}
 
-void MainWindow::EnableSoundFile(int event, bool enabled) { eventsPage_.EnableSoundFile(event, enabled); }
+void MainWindow::EnableSoundFile(int event, bool enabled) {
+  RunOnPages([this, event, enabled] { eventsPage_.EnableSoundFile(event, enabled); });
+}
 
-void MainWindow::EnableAfterSaveModes(bool enabled) { eventsPage_.EnableAfterSaveModes(enabled); }
+void MainWindow::EnableAfterSaveModes(bool enabled) {
+  RunOnPages([this, enabled] { eventsPage_.EnableAfterSaveModes(enabled); });
+}
 
-void MainWindow::EnableCommand(bool enabled) { eventsPage_.EnableCommand(enabled); }
+void MainWindow::EnableCommand(bool enabled) {
+  RunOnPages([this, enabled] { eventsPage_.EnableCommand(enabled); });
+}
 
 void MainWindow::EnableSeriesQuantity(bool enabled) {
-  const PageSet pages = frame_.Pages();
-  for (int id : {IDC_LABEL25, IDC_SPINEDIT2, IDC_SPINEDIT2_UPDOWN}) EnableWindow(pages.Control(id), enabled);
+  for (int id : {IDC_LABEL25, IDC_SPINEDIT2, IDC_SPINEDIT2_UPDOWN}) EnablePageControl(id, enabled);
 }
 
 void MainWindow::TrayIconOptionChanged() {
@@ -402,7 +437,7 @@ void MainWindow::OnHotkeyChoice(int hotkey) {
   const int mode = HotkeyMode(settings_, hotkey);
   const ChoiceReaction reaction =
       ReactToHotkeyChoice(hotkey, mode, UserHotkeyText(settings_, hotkey).empty());
-  EnableWindow(frame_.Pages().Control(kHotkeyEditors[hotkey - 1]), reaction.editorEnabled);
+  EnablePageControl(kHotkeyEditors[hotkey - 1], reaction.editorEnabled);
   ApplyTrayLock(reaction.tray);
   if (reaction.reregister) {
     RegHotKeys(false);

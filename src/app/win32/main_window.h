@@ -5,6 +5,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@
 #include "settings/settings_view.h"
 #include "settings/win32/exchange_dialogs.h"
 #include "settings/win32/ini_profile_file.h"
+#include "settings/font_choice.h"
+#include "ui/pending_steps.h"
 #include "ui/popup_menu.h"
 #include "ui/window.h"
 
@@ -88,7 +91,14 @@ class MainWindow : public ui::Window,
   void OnFieldEdited(const SettingField& field);
   // Ends a second start after handing its command line to the running instance.
   void CheckRunning(const std::vector<std::string>& arguments);
+  // The window shown, its pages built the first time.
   void ShowMainWindow();
+  // The pages, built when the window is first shown: they show the record, and the steps the
+  // program took on their controls before they existed.
+  void BuildPages();
+  // A step on the pages' controls: now, or once the pages are built.
+  void RunOnPages(std::function<void()> step);
+  void EnablePageControl(int id, bool enabled);
   // A wheel turned over a page's control that has no keyboard focus scrolls the page instead of
   // changing the control (a list, a spin field, the slider) that the pointer happens to rest on.
   bool WheelScrollsPage(const MSG& message);
@@ -226,6 +236,7 @@ class MainWindow : public ui::Window,
   RegistryStore store_;
   WindowsFileSystem files_;
   SystemDefaults defaults_;
+  FontChoice fonts_{defaults_};
   TrayIcon tray_;
   HotkeyRegistrar hotkeys_;
   MainFrame frame_;
@@ -239,6 +250,7 @@ class MainWindow : public ui::Window,
   std::vector<std::string> arguments_;
   AppFlags flags_;
   bool settingsPageShown_ = false;
+  ui::PendingSteps pageSteps_;
   // The reactions bound at the end of start-up: before them, loading values only sets them.
   bool trayOptionBound_ = false;
   bool hotkeyChoicesBound_ = false;
@@ -257,7 +269,7 @@ class MainWindow : public ui::Window,
 
   // A run for one shot asked to end while the writer still held shots: it ends once they are done.
   bool quitExPending_ = false;
-  ShotInHand shot_{settings_, flags_, strings_, *this,
+  ShotInHand shot_{settings_, flags_, strings_, fonts_, *this,
                   {[this] { ShowPreview(); }, [this](bool raise) { PriorityChange(raise); }, [this] { QuitEx(); },
                    [this] { PostMessageW(Handle(), kShotWrittenMessage, 0, 0); }},
                   notifications_, files_, settingsMessages_, *this, series_, *this, *this};

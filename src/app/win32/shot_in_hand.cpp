@@ -7,12 +7,13 @@
 
 namespace tessellum {
 
-ShotInHand::ShotInHand(Settings& settings, const AppFlags& flags, const Strings& strings,
+ShotInHand::ShotInHand(Settings& settings, const AppFlags& flags, const Strings& strings, FontChoice& fonts,
                        const ui::Window& owner, Program program, SaveNotifications& notifications,
                        FileSystem& files, MessageBoxes& boxes, MainWindowView& window, SeriesState& series,
                        ProgramRun& run, ShotPriority& priority)
     : settings_(settings),
       flags_(flags),
+      fonts_(fonts),
       owner_(owner),
       program_(std::move(program)),
       notifications_(notifications),
@@ -77,6 +78,8 @@ void ShotInHand::SaveFileDialog() {
 
 void ShotInHand::IncludeInscription() {
   if (!settings_.InscriptionEnabled) return;
+  // A stored font that is not installed gives way before the first stamp uses it.
+  fonts_.CheckRecordFont(settings_);
   // Composed afresh for every shot: the stamp is the moment just after the pixels were taken.
   std::string text = ComposeInscription(settings_, clock_.Now(), GetWindowsLanguage(LOCALE_STIME));
   tessellum::IncludeInscription(image_, settings_.InscriptionCoordinates, text, ComposeFont(settings_),

@@ -21,6 +21,7 @@
 #include "output/win32/picture_save_dialog.h"
 #include "output/win32/windows_clock.h"
 #include "output/win32/windows_files.h"
+#include "settings/font_choice.h"
 #include "settings/settings.h"
 #include "ui/window.h"
 
@@ -40,8 +41,8 @@ class ShotInHand : private ShotRoute {
 
   // The ports of the save flow that lie outside the shot: files, boxes, the window, the series, the
   // run, the priority. `owner` owns the clipboard copy and the save dialog.
-  ShotInHand(Settings& settings, const AppFlags& flags, const Strings& strings, const ui::Window& owner,
-             Program program, SaveNotifications& notifications, FileSystem& files, MessageBoxes& boxes,
+  ShotInHand(Settings& settings, const AppFlags& flags, const Strings& strings, FontChoice& fonts,
+             const ui::Window& owner, Program program, SaveNotifications& notifications, FileSystem& files, MessageBoxes& boxes,
              MainWindowView& window, SeriesState& series, ProgramRun& run, ShotPriority& priority);
 
   // The preview page's picture box shows the shot from now on.
@@ -91,6 +92,7 @@ class ShotInHand : private ShotRoute {
 
   Settings& settings_;
   const AppFlags& flags_;
+  FontChoice& fonts_;
   const ui::Window& owner_;
   Program program_;
   SaveNotifications& notifications_;

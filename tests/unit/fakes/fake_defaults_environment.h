@@ -16,13 +16,17 @@ class FakeDefaultsEnvironment : public DefaultsEnvironment {
   std::set<std::string> files;
   std::vector<std::string> fonts = {"Tahoma", "arial", "Arial", "Courier New"};
   std::string localeLanguage = "English";
+  int fontQueries = 0;  // how often the fonts were enumerated
 
   std::string GetSpecialPath(SpecialFolder folder) override {
     auto it = folders.find(folder);
     return it == folders.end() ? std::string() : it->second;
   }
   bool FileExists(const std::string& path) override { return files.count(path) != 0; }
-  std::vector<std::string> InstalledFontFamilies() override { return fonts; }
+  std::vector<std::string> InstalledFontFamilies() override {
+    ++fontQueries;
+    return fonts;
+  }
   std::string LocaleLanguageName() override { return localeLanguage; }
 };
 
