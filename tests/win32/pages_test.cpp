@@ -472,7 +472,7 @@ class FrameHost {
  public:
   static constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
 
-  // The pages are built with the furniture, or only when `BuildPages` is called.
+  // The whole frame is built at once, or only its furniture until `BuildPages` is called.
   explicit FrameHost(const Strings& strings, bool withPages = true) : strings_(strings) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_HOTKEY_CLASS | ICC_TAB_CLASSES};
     InitCommonControlsEx(&controls);
@@ -484,7 +484,7 @@ class FrameHost {
     RegisterClassW(&wc);
     window_ = CreateWindowExW(WS_EX_TOOLWINDOW, wc.lpszClassName, L"frame", kStyle, 0, 0, 100, 100,
                               nullptr, nullptr, wc.hInstance, nullptr);
-    created_ = frame_.Create(window_) && (!withPages || frame_.BuildPages(strings));
+    created_ = withPages ? frame_.Build(window_, strings) : frame_.BuildNextPart(window_, strings);
     FitWindow();
     ShowWindow(window_, SW_SHOWNOACTIVATE);
     Settle();
@@ -501,7 +501,7 @@ class FrameHost {
   }
 
   bool BuildPages() {
-    const bool built = frame_.BuildPages(strings_);
+    const bool built = frame_.Build(window_, strings_);
     FitWindow();
     return built;
   }
@@ -601,7 +601,8 @@ TEST_F(FrameLayoutTest, ADpiChangeLaysEverythingOutAgain) {
 TEST_F(FrameLayoutTest, PagesBuiltAfterADpiChangeTakeTheFramesDpi) {
   FrameHost host(strings_, false);
   ASSERT_TRUE(host.Created());
-  EXPECT_FALSE(host.Frame().PagesBuilt());
+  EXPECT_TRUE(host.Frame().Created());
+  EXPECT_FALSE(host.Frame().Complete());
   const int dpi = host.Frame().Dpi();
   const int target = dpi >= 144 ? dpi * 2 / 3 : dpi * 3 / 2;
   host.Frame().ChangeDpi(target);

@@ -104,7 +104,27 @@ void MainFrame::MakeFonts() {
   for (HWND control : {saveButton_, viewButton_, preview_, tabs_}) SetFont(control, font_);
 }
 
-bool MainFrame::Create(HWND window) {
+bool MainFrame::Build(HWND window, const Strings& strings) {
+  while (!Complete()) {
+    if (!BuildNextPart(window, strings)) return false;
+  }
+  return true;
+}
+
+bool MainFrame::BuildNextPart(HWND window, const Strings& strings) {
+  if (!created_) return CreateFurniture(window);
+  for (size_t tab = 0; tab < pages_.size(); ++tab) {
+    if (!pages_[tab]) return CreatePage(static_cast<int>(tab));
+  }
+  if (!about_) return CreateAbout(strings);
+  return true;
+}
+
+bool MainFrame::CreateFurniture(HWND window) {
+  // The common controls are registered only for the window's contents, which a run that ends
+  // after its shot never builds.
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
   window_ = window;
   dpi_ = ui::DpiOf(window);
 
@@ -120,8 +140,7 @@ bool MainFrame::Create(HWND window) {
       return false;
     }
   }
-  // No shot waits on the preview page yet.
-  EnablePreviewButton(false);
+  EnableWindow(buttons_[0].Handle(), previewEnabled_);
 
   aboutLink_ = MakeControl(window, L"STATIC", WS_VISIBLE | SS_NOTIFY | SS_LEFT, IDC_LABEL50);
   saveButton_ = MakeControl(window, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, IDC_PNGBITBTN2);
@@ -136,32 +155,36 @@ bool MainFrame::Create(HWND window) {
     item.pszText = const_cast<wchar_t*>(L"");
     TabCtrl_InsertItem(tabs_, tab, &item);
   }
+  TabCtrl_SetCurSel(tabs_, activeTab_);
+  created_ = true;
   Layout();
   return true;
 }
 
-bool MainFrame::BuildPages(const Strings& strings) {
-  if (PagesBuilt()) return true;
-  for (int tab = 0; tab < 6; ++tab) {
-    auto box = std::make_unique<ui::ScrollBox>();
-    const int number = kBoxNumberOfTab[static_cast<size_t>(tab)];
-    if (!box->Create(window_, IDC_SCROLLBOX1 + number - 1, RECT{0, 0, 0, 0})) return false;
-    SetWindowPos(box->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    auto page = std::make_unique<SettingsPage>();
-    if (!page->CreateChild(GetModuleHandleW(nullptr), PageTemplateId(kAllPages[static_cast<size_t>(tab)]),
-                           box->Handle())) {
-      return false;
-    }
-    pages_[static_cast<size_t>(tab)] = std::move(page);
-    boxes_[static_cast<size_t>(tab)] = std::move(box);
+bool MainFrame::CreatePage(int tab) {
+  auto box = std::make_unique<ui::ScrollBox>();
+  const int number = kBoxNumberOfTab[static_cast<size_t>(tab)];
+  if (!box->Create(window_, IDC_SCROLLBOX1 + number - 1, RECT{0, 0, 0, 0})) return false;
+  SetWindowPos(box->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  auto page = std::make_unique<SettingsPage>();
+  if (!page->CreateChild(GetModuleHandleW(nullptr), PageTemplateId(kAllPages[static_cast<size_t>(tab)]),
+                         box->Handle())) {
+    DestroyWindow(box->Handle());
+    return false;
   }
+  pages_[static_cast<size_t>(tab)] = std::move(page);
+  boxes_[static_cast<size_t>(tab)] = std::move(box);
+  return true;
+}
 
+bool MainFrame::CreateAbout(const Strings& strings) {
   auto about = std::make_unique<AboutPage>(strings);
   if (!about->CreateChild(GetModuleHandleW(nullptr), PageTemplateId(Page::About), window_)) return false;
   SetWindowLongPtrW(about->Handle(), GWLP_ID, IDC_MAINPANEL2);
   ShowWindow(about->Handle(), SW_HIDE);
   about_ = std::move(about);
-  // The dialogs take the DPI the window has now; a frame laid out for another keeps its own.
+  // The last part: the frame is laid out around the pages. The dialogs took the DPI the window
+  // has now; a frame laid out for another keeps its own.
   const int pagesDpi = ui::DpiOf(window_);
   if (pagesDpi != dpi_) RescalePages(pagesDpi, dpi_);
   Layout();
@@ -223,11 +246,12 @@ void MainFrame::Layout() {
 }
 
 void MainFrame::ChangeDpi(int dpi) {
-  if (dpi == dpi_) return;
+  // Before the furniture exists there is nothing to lay out: it is made at the window's DPI.
+  if (!created_ || dpi == dpi_) return;
   const int from = dpi_;
   dpi_ = dpi;
   MakeFonts();
-  if (PagesBuilt()) {
+  if (Complete()) {
     RescalePages(from, dpi);
     Layout();
     for (size_t tab = 0; tab < boxes_.size(); ++tab) boxes_[tab]->SetPage(pages_[tab]->Handle());
@@ -249,6 +273,7 @@ void MainFrame::RescalePages(int from, int dpi) {
 
 void MainFrame::SelectMainPage(int page, const Strings& strings) {
   pageIndex_ = page;
+  if (!created_) return;
   ShowWindow(preview_, page == 0 ? SW_SHOW : SW_HIDE);
   ShowWindow(viewButton_, page == 0 ? SW_SHOW : SW_HIDE);
   ShowWindow(saveButton_, page == 0 ? SW_SHOW : SW_HIDE);
@@ -257,23 +282,27 @@ void MainFrame::SelectMainPage(int page, const Strings& strings) {
   if (about_) ShowWindow(about_->Handle(), page == 2 ? SW_SHOW : SW_HIDE);
   EnableWindow(aboutLink_, page != 2);
   SetText(header_, HeaderCaption(strings, page));
-  if (page == 1 && PagesBuilt()) SetFocus(TabBox(ActiveTab()).Handle());
+  if (page == 1 && Complete()) SetFocus(TabBox(ActiveTab()).Handle());
 }
 
 int MainFrame::ActiveTab() const {
+  // The user changes the tab on the control itself.
+  if (!created_) return activeTab_;
   int tab = TabCtrl_GetCurSel(tabs_);
   return tab < 0 ? 0 : tab;
 }
 
 void MainFrame::ShowTab(int tab) {
+  activeTab_ = tab;
+  if (!created_) return;
   TabCtrl_SetCurSel(tabs_, tab);
   ShowBoxes();
   // A page shown again starts at its top.
-  if (PagesBuilt()) TabBox(tab).ScrollTo(0);
+  if (Complete()) TabBox(tab).ScrollTo(0);
 }
 
 void MainFrame::ShowBoxes() {
-  if (!PagesBuilt()) return;
+  if (!Complete()) return;
   for (int tab = 0; tab < 6; ++tab) {
     ShowWindow(boxes_[static_cast<size_t>(tab)]->Handle(), pageIndex_ == 1 && tab == ActiveTab() ? SW_SHOW : SW_HIDE);
   }
@@ -292,6 +321,7 @@ HWND MainFrame::PageWindow(Page page) const {
 }
 
 void MainFrame::Translate(const Strings& strings, std::wstring* settingsFileFilter) {
+  if (!created_) return;
   InterfaceWindows windows;
   for (Page page : kAllPages) windows.pages[static_cast<size_t>(page)] = PageWindow(page);
   windows.viewButton = viewButton_;
@@ -317,9 +347,8 @@ void MainFrame::LayoutTabs() {
 }
 
 void MainFrame::EnablePreviewButton(bool enabled) {
-  EnableWindow(buttons_[0].Handle(), enabled);
+  previewEnabled_ = enabled;
+  if (created_) EnableWindow(buttons_[0].Handle(), enabled);
 }
-
-bool MainFrame::PreviewButtonEnabled() const { return IsWindowEnabled(buttons_[0].Handle()) != FALSE; }
 
 }  // namespace tessellum

@@ -24,12 +24,15 @@ class MainFrame {
   MainFrame& operator=(const MainFrame&) = delete;
   ~MainFrame();
 
-  // Creates the furniture at the window's DPI; the window is then sized to ClientSize().
-  bool Create(HWND window);
-  // Creates the pages, the six settings pages and About, the first time the window needs them, and
-  // lays the frame out around them; the window is then sized to ClientSize() again.
-  bool BuildPages(const Strings& strings);
-  bool PagesBuilt() const { return about_ != nullptr; }
+  // The frame is built in parts, when the window first needs it or a part at a time while the
+  // program is idle: the furniture (at the window's DPI), each settings page, then About, which
+  // completes it and lays it out. Until then it keeps the page, tab and preview button that are
+  // asked for, and shows them once built. The window is then sized to ClientSize().
+  bool Build(HWND window, const Strings& strings);
+  // Builds the next missing part; false when it could not be made.
+  bool BuildNextPart(HWND window, const Strings& strings);
+  bool Created() const { return created_; }
+  bool Complete() const { return about_ != nullptr; }
   // Lays everything out again at a new DPI: fonts, controls, pages and pictures.
   void ChangeDpi(int dpi);
   // The client size the layout needs at the current DPI.
@@ -40,12 +43,12 @@ class MainFrame {
   void SelectMainPage(int page, const Strings& strings);
   int PageIndex() const { return pageIndex_; }
 
-  // The active settings tab, 0 to 5 in tab order, and the box that scrolls it (pages built).
+  // The active settings tab, 0 to 5 in tab order, and the box that scrolls it (once complete).
   int ActiveTab() const;
   void ShowTab(int tab);
   ui::ScrollBox& TabBox(int tab) { return *boxes_[static_cast<size_t>(tab)]; }
-  // The six settings pages, for moving the settings to and from their controls; none before they
-  // are built.
+  // The six settings pages, for moving the settings to and from their controls; those not built
+  // yet are missing.
   PageSet Pages() const;
   // The dialog of a settings page, or of the About page.
   HWND PageWindow(Page page) const;
@@ -59,9 +62,12 @@ class MainFrame {
   HWND AboutLink() const { return aboutLink_; }
 
   void EnablePreviewButton(bool enabled);
-  bool PreviewButtonEnabled() const;
+  bool PreviewButtonEnabled() const { return previewEnabled_; }
 
  private:
+  bool CreateFurniture(HWND window);
+  bool CreatePage(int tab);
+  bool CreateAbout(const Strings& strings);
   void MakeFonts();
   void Layout();
   void LayoutTabs();
@@ -88,7 +94,11 @@ class MainFrame {
   std::unique_ptr<AboutPage> about_;
   std::array<ui::ImageButton, 4> buttons_;
   std::array<std::unique_ptr<ui::ScrollBox>, 6> boxes_;
+  bool created_ = false;
   int pageIndex_ = 0;
+  int activeTab_ = 0;
+  // No shot waits on the preview page yet.
+  bool previewEnabled_ = false;
 };
 
 }  // namespace tessellum

@@ -64,11 +64,8 @@ bool MainWindow::Start(const std::vector<std::string>& arguments) {
   series_.Attach(Handle(), kSeriesTimer);
   notifications_.Attach(Handle());
   shortcuts_ = LoadAcceleratorsW(instance_, MAKEINTRESOURCEW(IDA_MAIN));
-  // The pages are built when the window is first shown: a run that ends after its shot, or one
-  // that waits in the tray, has no use for them yet.
-  if (!frame_.Create(Handle())) return false;
-  FitToFrame();
-  if (!viewer_.Create() || !shot_.AttachPreview(frame_.PreviewControl())) return false;
+  // The window's contents are built when it is first shown, or while a run that stays waits in the
+  // tray: a run that ends after its shot has no use for them.
 
   requests_ = Check_cmd_Params(arguments);
   arguments_ = arguments;
@@ -76,6 +73,9 @@ bool MainWindow::Start(const std::vector<std::string>& arguments) {
   // The reactions of the hotkey choices are bound only now, so that loading them did not run them.
   hotkeyChoicesBound_ = true;
   if (Handle()) CheckPrintScreenTakeover();
+  // A run that stays builds the window's contents while it waits, so that the first opening
+  // finds them made.
+  if (Handle() && !requests_.OneShot) SetTimer(Handle(), kBuildTimer, kIdleBuildDelayMs, nullptr);
   return true;
 }
 
@@ -99,12 +99,12 @@ bool MainWindow::PreTranslate(MSG& message) {
   if (message.hwnd != Handle() && !IsChild(Handle(), message.hwnd)) return false;
   if (message.message == WM_MOUSEWHEEL && WheelScrollsPage(message)) return true;
   if (shortcuts_ && TranslateAcceleratorW(Handle(), shortcuts_, &message)) return true;
-  HWND page = frame_.PagesBuilt() && frame_.PageIndex() == 1 ? frame_.TabBox(frame_.ActiveTab()).Page() : nullptr;
+  HWND page = frame_.Complete() && frame_.PageIndex() == 1 ? frame_.TabBox(frame_.ActiveTab()).Page() : nullptr;
   return page && IsDialogMessageW(page, &message);
 }
 
 bool MainWindow::WheelScrollsPage(const MSG& message) {
-  if (!frame_.PagesBuilt() || frame_.PageIndex() != 1) return false;
+  if (!frame_.Complete() || frame_.PageIndex() != 1) return false;
   HWND box = frame_.TabBox(frame_.ActiveTab()).Handle();
   if (message.hwnd == box || !IsChild(box, message.hwnd)) return false;
   // The control with the keyboard focus keeps its own wheel, as in the system's settings pages.
@@ -124,7 +124,7 @@ void MainWindow::SelectMainPage(int page) {
 }
 
 void MainWindow::OnSettingsTabShown() {
-  if (!frame_.PagesBuilt()) return;
+  if (!frame_.Complete()) return;
   // Each page starts at its top whenever it is shown; Watermark composes its preview.
   const int tab = frame_.ActiveTab();
   frame_.TabBox(tab).ScrollTo(0);
@@ -135,8 +135,24 @@ void MainWindow::OnSettingsTabShown() {
   }
 }
 
-void MainWindow::BuildPages() {
-  if (frame_.PagesBuilt() || !frame_.BuildPages(strings_)) return;
+void MainWindow::BuildFrame() {
+  if (frame_.Complete() || !frame_.Build(Handle(), strings_)) return;
+  OnFrameComplete();
+}
+
+void MainWindow::BuildFramePartWhenIdle() {
+  KillTimer(Handle(), kBuildTimer);
+  if (frame_.Complete() || !frame_.BuildNextPart(Handle(), strings_)) return;
+  if (frame_.Complete()) {
+    OnFrameComplete();
+  } else {
+    // A part at a time, so that a hotkey pressed meanwhile waits for one part at most.
+    SetTimer(Handle(), kBuildTimer, kBuildPartDelayMs, nullptr);
+  }
+}
+
+void MainWindow::OnFrameComplete() {
+  shot_.AttachPreview(frame_.PreviewControl());
   // The Watermark page lists the installed fonts with the record's font chosen by the rule.
   fonts_.CheckRecordFont(settings_);
   SetUpPageControls(frame_.Pages(), fonts_.SortedFonts());
@@ -164,7 +180,7 @@ void MainWindow::EnablePageControl(int id, bool enabled) {
 }
 
 void MainWindow::ShowMainWindow() {
-  BuildPages();
+  BuildFrame();
   if (IsIconic(Handle())) ShowWindow(Handle(), SW_RESTORE);
   ShowWindow(Handle(), SW_SHOW);
   SetForegroundWindow(Handle());
@@ -255,7 +271,7 @@ void MainWindow::SaveSettings() {
 }
 
 void MainWindow::ScrollPagesToTop() {
-  if (!frame_.PagesBuilt()) return;
+  if (!frame_.Complete()) return;
   for (int tab = 0; tab < 6; ++tab) frame_.TabBox(tab).ScrollTo(0);
 }
 
@@ -299,7 +315,7 @@ void MainWindow::EnableStartupTimer() { SetTimer(Handle(), kStartupTimer, 1, nul
 
 void MainWindow::CheckEmptyHotkeys() {
   const PageSet pages = frame_.Pages();
-  if (IsWindowVisible(Handle()) && frame_.PagesBuilt()) {
+  if (IsWindowVisible(Handle()) && frame_.Complete()) {
     // The focus leaves a user-defined choice that is about to be unticked.
     HWND focus = GetFocus();
     for (int choice : {IDC_RADIOBUTTON4, IDC_RADIOBUTTON7, IDC_RADIOBUTTON10, IDC_RADIOBUTTON13}) {
@@ -317,7 +333,9 @@ void MainWindow::CheckEmptyHotkeys() {
 
 bool MainWindow::PreviewOrOverlayVisible() { return viewer_.Visible() || overlay_.Visible(); }
 
-void MainWindow::HidePreviewWindow() { viewer_.Close(); }
+void MainWindow::HidePreviewWindow() {
+  if (viewer_.Visible()) viewer_.Close();
+}
 
 bool MainWindow::MainWindowVisible() { return Visible(); }
 
@@ -467,6 +485,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_TIMER:
       if (wParam == kStartupTimer) OnStartupTimer();
+      if (wParam == kBuildTimer) BuildFramePartWhenIdle();
       if (wParam == kTrayTimer && settings_.TrayIconEnabled) tray_.Show(Handle());
       if (wParam == kSeriesTimer) {
         series_.Tick(settings_, flags_.oneShot);
@@ -519,6 +538,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_DPICHANGED: {
+      if (!frame_.Created()) return 0;
       // Moved to a monitor of another DPI: the system suggests where the window goes.
       const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
       SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
@@ -810,6 +830,8 @@ void MainWindow::ShowPreview() {
 
 void MainWindow::PngBitBtn1Click() {
   if (viewer_.Visible()) return;
+  // Made the first time it is needed, then only hidden between viewings.
+  if (!viewer_.Handle() && !viewer_.Create()) return;
   viewer_.ToShow(shot_.Shot());
 }
 

@@ -75,7 +75,10 @@ class MainWindow : public ui::Window,
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  enum TimerId : UINT_PTR { kTrayTimer = 1, kSeriesTimer = 2, kStartupTimer = 3 };
+  enum TimerId : UINT_PTR { kTrayTimer = 1, kSeriesTimer = 2, kStartupTimer = 3, kBuildTimer = 4 };
+  // After start-up, a run that stays builds its window's contents a part at a time while idle.
+  static constexpr UINT kIdleBuildDelayMs = 500;
+  static constexpr UINT kBuildPartDelayMs = 1;
   // Posted by the writer's thread when a write has ended.
   static constexpr UINT kShotWrittenMessage = WM_APP + 3;
   // Up to this long the end of the program waits for the writer to finish the shots it holds.
@@ -91,11 +94,15 @@ class MainWindow : public ui::Window,
   void OnFieldEdited(const SettingField& field);
   // Ends a second start after handing its command line to the running instance.
   void CheckRunning(const std::vector<std::string>& arguments);
-  // The window shown, its pages built the first time.
+  // The window shown, its contents built the first time.
   void ShowMainWindow();
-  // The pages, built when the window is first shown: they show the record, and the steps the
-  // program took on their controls before they existed.
-  void BuildPages();
+  // The frame with its pages, whatever of it is not built yet.
+  void BuildFrame();
+  // One more part of the frame, while the program is idle.
+  void BuildFramePartWhenIdle();
+  // The pages show the record, and the steps the program took on their controls before they
+  // existed; the window takes the frame's size.
+  void OnFrameComplete();
   // A step on the pages' controls: now, or once the pages are built.
   void RunOnPages(std::function<void()> step);
   void EnablePageControl(int id, bool enabled);

@@ -1,0 +1,157 @@
+// The window's contents are made only when the window is first shown: the settings opened for the
+// first time after a start show every stored value on its control, closing them leaves every
+// stored value as it was, and the Watermark page lists the installed fonts with the stored one.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "driver.h"
+#include "resource.h"
+
+namespace e2e {
+namespace {
+
+using LatePagesTest = CleanSettingsTest;
+
+// Every stored value, numbers and texts as text.
+std::map<std::wstring, std::wstring> StoredValues() {
+  std::map<std::wstring, std::wstring> values;
+  for (const std::wstring& name : registry::ValueNames()) {
+    if (auto number = registry::ReadNumber(name.c_str())) {
+      values[name] = std::to_wstring(*number);
+    } else {
+      values[name] = registry::ReadText(name.c_str()).value_or(L"?");
+    }
+  }
+  return values;
+}
+
+std::set<std::wstring> InstalledFontFamilies() {
+  std::set<std::wstring> families;
+  HDC dc = GetDC(nullptr);
+  LOGFONTW query{};
+  query.lfCharSet = DEFAULT_CHARSET;
+  EnumFontFamiliesExW(
+      dc, &query,
+      [](const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM context) -> int {
+        if (font->lfFaceName[0] != L'@') reinterpret_cast<std::set<std::wstring>*>(context)->insert(font->lfFaceName);
+        return 1;
+      },
+      reinterpret_cast<LPARAM>(&families), 0);
+  ReleaseDC(nullptr, dc);
+  return families;
+}
+
+// How a control shows its value.
+enum class Shown { Ticked, Unticked, ListIndex, Text, SpinNumber, SliderPosition };
+
+struct StoredOnPage {
+  const wchar_t* name;
+  DWORD number;           // stored as a number unless `text` is given
+  const wchar_t* text;
+  int control;
+  Shown shown;
+};
+
+// One value of each kind of control, none of them at its default.
+const StoredOnPage kStored[] = {
+    {L"WorkMode", 2, nullptr, IDC_RADIOGROUP1_2, Shown::Ticked},
+    {L"IncludeCursor", 1, nullptr, IDC_CHECKBOX13, Shown::Ticked},
+    {L"CopyImageToClipboard", 0, nullptr, IDC_CHECKBOX14, Shown::Unticked},
+    {L"InscriptionTransporent", 0, nullptr, IDC_CHECKBOX12, Shown::Ticked},
+    {L"InscriptionStyleItalic", 1, nullptr, IDC_C01, Shown::Ticked},
+    {L"ManualSerial", 0, nullptr, IDC_RADIOBUTTON22, Shown::Ticked},
+    {L"ExecuteMode", 3, nullptr, IDC_RADIOBUTTON38, Shown::Ticked},
+    {L"Sound2", 2, nullptr, IDC_RADIOBUTTON28, Shown::Ticked},
+    {L"HotKey3Mode", 2, nullptr, IDC_RADIOBUTTON11, Shown::Ticked},
+    {L"Language", 1, nullptr, IDC_COMBOBOX4, Shown::ListIndex},
+    {L"GraphFormatAutosave", 3, nullptr, IDC_COMBOBOX3, Shown::ListIndex},
+    {L"FNameFormatAutosave", 1, nullptr, IDC_COMBOBOX2, Shown::ListIndex},
+    {L"NameAutosave", 0, L"Late-", IDC_EDIT2, Shown::Text},
+    {L"InscriptionText", 0, L"Stamp", IDC_EDIT3, Shown::Text},
+    {L"NumberAutosave", 77, nullptr, IDC_SPINEDIT3, Shown::SpinNumber},
+    {L"IntervalOfTime", 13, nullptr, IDC_SPINEDIT1, Shown::SpinNumber},
+    {L"FontSize", 19, nullptr, IDC_SPINEDIT5, Shown::SpinNumber},
+    {L"QualityJPEG", 42, nullptr, IDC_TRACKBAR1, Shown::SliderPosition},
+};
+
+TEST_F(LatePagesTest, TheFirstOpeningShowsEveryStoredValueAndClosingKeepsThemAll) {
+  {
+    // Every value written as the program writes it, at the end of a session.
+    Program first;
+    HWND main = first.MainWindow();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return TrayIconRegistered(main, TRAY_ICON_ID); }));
+    DWORD_PTR reply = 0;
+    SendMessageTimeoutW(main, WM_QUERYENDSESSION, 0, 0, SMTO_BLOCK, 10000, &reply);
+    ASSERT_EQ(registry::ValueNames().size(), 73u);
+  }
+  for (const StoredOnPage& value : kStored) {
+    if (value.text) {
+      registry::WriteText(value.name, value.text);
+    } else {
+      registry::WriteNumber(value.name, value.number);
+    }
+  }
+  const std::set<std::wstring> fonts = InstalledFontFamilies();
+  ASSERT_FALSE(fonts.empty());
+  const std::wstring font = fonts.count(L"Tahoma") ? L"Tahoma" : *fonts.rbegin();
+  registry::WriteText(L"FontName", font);
+  // The window goes back where it was, so that its position is stored unchanged too.
+  registry::WriteNumber(L"Coordinates", 1);
+  registry::WriteNumber(L"Left", 40);
+  registry::WriteNumber(L"Top", 30);
+  registry::WriteNumber(L"ConfirmationOnClose", 0);
+  const std::map<std::wstring, std::wstring> before = StoredValues();
+
+  Program program;
+  HWND main = program.MainWindow();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return TrayIconRegistered(main, TRAY_ICON_ID); }));
+  PostTrayEvent(main, WM_LBUTTONDBLCLK);
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+
+  for (const StoredOnPage& value : kStored) {
+    SCOPED_TRACE(testing::Message() << "stored " << ::testing::PrintToString(std::wstring(value.name)));
+    HWND control = PageControl(main, value.control);
+    ASSERT_NE(control, nullptr);
+    switch (value.shown) {
+      case Shown::Ticked:
+        EXPECT_EQ(SendMessageW(control, BM_GETCHECK, 0, 0), BST_CHECKED);
+        break;
+      case Shown::Unticked:
+        EXPECT_EQ(SendMessageW(control, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+        break;
+      case Shown::ListIndex:
+        EXPECT_EQ(SendMessageW(control, CB_GETCURSEL, 0, 0), static_cast<LRESULT>(value.number));
+        break;
+      case Shown::Text:
+        EXPECT_EQ(WindowText(control), value.text);
+        break;
+      case Shown::SpinNumber:
+        EXPECT_EQ(WindowText(control), std::to_wstring(value.number));
+        break;
+      case Shown::SliderPosition:
+        EXPECT_EQ(SendMessageW(control, TBM_GETPOS, 0, 0), static_cast<LRESULT>(value.number));
+        break;
+    }
+  }
+  // The Watermark page, made late too, lists every installed family with the stored one chosen.
+  HWND fontList = PageControl(main, IDC_COMBOBOX8);
+  EXPECT_EQ(SendMessageW(fontList, CB_GETCOUNT, 0, 0), static_cast<LRESULT>(fonts.size()));
+  EXPECT_EQ(WindowText(fontList), font);
+
+  PostMessageW(main, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); }));
+  DWORD_PTR reply = 0;
+  SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_BLOCK, 10000, &reply);  // the save has finished
+  EXPECT_EQ(StoredValues(), before);
+}
+
+}  // namespace
+}  // namespace e2e
