@@ -5,7 +5,26 @@ include(CTest)
 list(APPEND TESSELLUM_WARNINGS -Wno-missing-field-initializers)
 
 set(TESSELLUM_STATIC_LINK -static -static-libgcc -static-libstdc++)
-set(TESSELLUM_WIN32_LIBS user32 gdi32 shell32 advapi32 comctl32 comdlg32 winmm ole32 uuid)
+# The DLLs every start needs, and those only some of the program's work needs: the pages' controls,
+# the file and colour dialogs, sounds, the folder browser.
+set(TESSELLUM_STARTUP_LIBS user32 gdi32 shell32 advapi32 uuid)
+set(TESSELLUM_ON_DEMAND_DLLS comctl32 comdlg32 winmm ole32)
+set(TESSELLUM_WIN32_LIBS ${TESSELLUM_STARTUP_LIBS} ${TESSELLUM_ON_DEMAND_DLLS})
+
+# The program loads the on-demand DLLs when it first calls into them, not at its start: loading
+# them costs a run that takes one shot and ends a good part of its time under Wine. Each has an
+# import library of the delay-loading kind, made from the list of the functions the program calls.
+find_program(TESSELLUM_DLLTOOL NAMES x86_64-w64-mingw32-dlltool dlltool REQUIRED)
+foreach(dll ${TESSELLUM_ON_DEMAND_DLLS})
+  set(definitions ${CMAKE_SOURCE_DIR}/cmake/delayload/${dll}.def)
+  set(library ${CMAKE_BINARY_DIR}/delayload/lib${dll}_delay.a)
+  add_custom_command(OUTPUT ${library}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/delayload
+    COMMAND ${TESSELLUM_DLLTOOL} --input-def ${definitions} --dllname ${dll}.dll --output-delaylib ${library}
+    DEPENDS ${definitions})
+  list(APPEND TESSELLUM_DELAYED_LIBS ${library})
+endforeach()
+add_custom_target(tessellum_delayed_libs DEPENDS ${TESSELLUM_DELAYED_LIBS})
 
 # Both libraries linked statically: the program carries no DLL of its own.
 find_path(ZLIB_STATIC_INCLUDE_DIR zlib.h REQUIRED)
@@ -30,12 +49,13 @@ list(FILTER TESSELLUM_WIN32_SOURCES EXCLUDE REGEX "/src/app/win32/win_main\\.cpp
 add_library(tessellum_win32 STATIC ${TESSELLUM_WIN32_SOURCES})
 target_include_directories(tessellum_win32 PUBLIC src resources)
 target_compile_options(tessellum_win32 PRIVATE ${TESSELLUM_WARNINGS})
-target_link_libraries(tessellum_win32 PUBLIC tessellum_core ${TESSELLUM_WIN32_LIBS})
+target_link_libraries(tessellum_win32 PUBLIC tessellum_core ${TESSELLUM_STARTUP_LIBS})
 
 add_executable(tessellum WIN32 src/app/win32/win_main.cpp resources/tessellum.rc)
 target_compile_options(tessellum PRIVATE ${TESSELLUM_WARNINGS})
 target_link_options(tessellum PRIVATE ${TESSELLUM_STATIC_LINK} -municode)
-target_link_libraries(tessellum PRIVATE tessellum_win32)
+target_link_libraries(tessellum PRIVATE tessellum_win32 ${TESSELLUM_DELAYED_LIBS} delayimp)
+add_dependencies(tessellum tessellum_delayed_libs)
 set_source_files_properties(resources/tessellum.rc PROPERTIES
   OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/resources/strings.rc;${CMAKE_SOURCE_DIR}/resources/pages.rc;${CMAKE_SOURCE_DIR}/resources/page_ids.h;${CMAKE_SOURCE_DIR}/resources/tessellum.manifest")
 
@@ -53,7 +73,7 @@ target_compile_options(win32_tests PRIVATE ${TESSELLUM_WARNINGS})
 target_link_options(win32_tests PRIVATE ${TESSELLUM_STATIC_LINK})
 # The adapter tests share the header-only fakes and sample records of the unit tests.
 target_include_directories(win32_tests PRIVATE tests/unit)
-target_link_libraries(win32_tests PRIVATE tessellum_win32 GTest::gtest GTest::gtest_main)
+target_link_libraries(win32_tests PRIVATE tessellum_win32 ${TESSELLUM_ON_DEMAND_DLLS} GTest::gtest GTest::gtest_main)
 add_test(NAME win32_tests COMMAND win32_tests)
 # The main window and the pages once more at each common DPI setting other than 96.
 foreach(dpi 120 144 192)

@@ -155,14 +155,17 @@ void PlainStart(int runs) {
   Report("a plain start until the hotkeys are registered", times);
 }
 
-// The first opening of the settings by a double-click on the tray icon, until the page is drawn.
-void FirstSettingsOpening(int runs) {
+// The first opening of the settings by a double-click on the tray icon, until the page is drawn:
+// at once after the start, when the window's contents are still to be built, and a few seconds
+// later, when the program has built them while it waited.
+void FirstSettingsOpening(int runs, std::chrono::milliseconds afterStart) {
   std::vector<double> times;
   for (int run = 0; run < runs; ++run) {
     StoreManualMode();
     registry::WriteNumber(L"TrayIconEnabled", 1);
     Program program;
     if (!WaitUntilStarted(program)) break;
+    WaitUntil([] { return false; }, afterStart);
     HWND main = program.MainWindow();
     PostTrayEvent(main, WM_LBUTTONDBLCLK);
     const double time = TimeUntil([&] {
@@ -172,7 +175,9 @@ void FirstSettingsOpening(int runs) {
     if (time < 0) break;
     times.push_back(time);
   }
-  Report("the first opening of the settings until drawn", times);
+  Report(afterStart.count() == 0 ? "the first opening of the settings at once after the start, until drawn"
+                                 : "the first opening of the settings 3 s after the start, until drawn",
+         times);
 }
 
 }  // namespace
@@ -192,7 +197,10 @@ int wmain(int argc, wchar_t** argv) {
   if (only.empty() || only == L"rewrite") NoToRewriteBackInDialog(5);
   if (only.empty() || only == L"quit") QuitYesToEnd(5);
   if (only.empty() || only == L"start") PlainStart(7);
-  if (only.empty() || only == L"settings") FirstSettingsOpening(7);
+  if (only.empty() || only == L"settings") {
+    FirstSettingsOpening(7, std::chrono::milliseconds(0));
+    FirstSettingsOpening(7, std::chrono::seconds(3));
+  }
   registry::DeleteSettings();
   return 0;
 }

@@ -1,6 +1,5 @@
 // Program entry: the hidden main window and the message loop.
 #include <windows.h>
-#include <commctrl.h>
 #include <shellapi.h>
 
 #include <string>
@@ -11,9 +10,6 @@
 #include "ui/window.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&controls);
-
   std::vector<std::string> arguments;
   int count = 0;
   if (LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &count)) {
