@@ -1,0 +1,101 @@
+#include "capture/win32/clipboard.h"
+
+#include "capture/win32/clipboard_data.h"
+
+namespace tessellum {
+
+namespace {
+
+// Clipboard viewers and managers open the clipboard after every change to read what came: the
+// copy waits for them up to about half a second, then gives up rather than hang the interface.
+constexpr int kOpenAttempts = 10;
+constexpr DWORD kWaitBetweenAttemptsMs = 50;
+
+// Waits, answering what other programs send meanwhile: the one holding the clipboard open may be
+// waiting for us to render the shot that is still on it.
+void WaitAnswering(DWORD milliseconds) {
+  const ULONGLONG end = GetTickCount64() + milliseconds;
+  for (ULONGLONG now = GetTickCount64(); now < end; now = GetTickCount64()) {
+    MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(end - now), QS_SENDMESSAGE, 0);
+    MSG message;
+    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+  }
+}
+
+bool OpenClipboardBriefly(HWND owner) {
+  for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
+    if (attempt > 0) WaitAnswering(kWaitBetweenAttemptsMs);
+    if (OpenClipboard(owner)) return true;
+  }
+  return false;
+}
+
+// A delayed format's SetClipboardData returns null whether it took or not: the clipboard says.
+bool AnnounceFormat(UINT format) {
+  SetClipboardData(format, nullptr);
+  return IsClipboardFormatAvailable(format) != FALSE;
+}
+
+}  // namespace
+
+bool ClipboardShot::Announce(HWND owner, const Image& shot) {
+  if (shot.Empty() || !OpenClipboardBriefly(owner)) return false;
+  // Emptying makes the last owner let its shot go, and that may be us: the new shot is held only
+  // after, so that never more than one frame is held for the clipboard.
+  bool announced = EmptyClipboard() != FALSE;
+  if (announced) {
+    owner_ = owner;
+    shot_ = shot.ShareReadOnly();
+    announced = AnnounceFormat(CF_DIB) && (shot.Palette().empty() || AnnounceFormat(CF_PALETTE));
+    // Half an announcement is none.
+    if (!announced) EmptyClipboard();
+  }
+  CloseClipboard();
+  return announced;
+}
+
+bool ClipboardShot::OnMessage(UINT message, WPARAM wParam) {
+  switch (message) {
+    case WM_RENDERFORMAT:
+      // A render that fails gives the asking program nothing in that format.
+      if (shot_) Render(static_cast<UINT>(wParam));
+      return true;
+    case WM_RENDERALLFORMATS:
+      RenderAll();
+      return true;
+    case WM_DESTROYCLIPBOARD:
+      shot_.reset();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool ClipboardShot::Render(UINT format) const {
+  if (format == CF_DIB) {
+    HGLOBAL dib = PackedDib(*shot_);
+    if (dib && SetClipboardData(CF_DIB, dib)) return true;
+    if (dib) GlobalFree(dib);
+  } else if (format == CF_PALETTE && !shot_->Palette().empty()) {
+    HPALETTE palette = ClipboardPalette(*shot_);
+    if (palette && SetClipboardData(CF_PALETTE, palette)) return true;
+    if (palette) DeleteObject(palette);
+  }
+  return false;
+}
+
+void ClipboardShot::RenderAll() {
+  // The owner window is going: what it announced is made now, so that the shot outlives it.
+  if (!shot_ || !OpenClipboardBriefly(owner_)) return;
+  // Another program may have emptied the clipboard since; then nothing of ours is on it.
+  if (GetClipboardOwner() == owner_) {
+    const bool whole = Render(CF_DIB) && (shot_->Palette().empty() || Render(CF_PALETTE));
+    // The clipboard holds the whole shot or nothing.
+    if (!whole) EmptyClipboard();
+  }
+  CloseClipboard();
+  // The clipboard has its own copy now.
+  shot_.reset();
+}
+
+}  // namespace tessellum

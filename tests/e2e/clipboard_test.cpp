@@ -1,0 +1,97 @@
+// The shot on the clipboard with the copy on in the modes that also save: another program reads
+// the very pixels of the file, and after a series the last shot of it.
+#include <gtest/gtest.h>
+
+#include "driver.h"
+#include "resource.h"
+
+namespace e2e {
+namespace {
+
+class ClipboardCopyTest : public CleanSettingsTest {
+ protected:
+  void SetUp() override {
+    CleanSettingsTest::SetUp();
+    registry::WriteNumber(L"CopyImageToClipboard", 1);
+    registry::WriteNumber(L"TrayIconEnabled", 0);  // Wine shows tray icons in a window of their own
+    ClearClipboard();
+  }
+
+  // The BMP file `name` of the folder, once it is whole.
+  Picture WrittenPicture(const std::wstring& name) const {
+    std::optional<Picture> picture;
+    WaitUntil([&] { return (picture = ReadBmp(ReadFileBytes(folder.Path() + L"\\" + name))).has_value(); }, 5s);
+    return picture.value_or(Picture{});
+  }
+
+  // What another program pastes equals the file pixel for pixel.
+  void ExpectClipboardHolds(const Picture& file) const {
+    ASSERT_GT(file.width, 0) << "no whole file";
+    Picture pasted = ClipboardPicture();
+    EXPECT_EQ(pasted.width, file.width);
+    EXPECT_EQ(pasted.height, file.height);
+    EXPECT_TRUE(pasted.pixels == file.pixels);
+  }
+
+  TempDirectory folder;
+  PatternWindow screen;
+};
+
+TEST_F(ClipboardCopyTest, AShotSavedFromThePreviewIsTheShotOnTheClipboard) {
+  registry::WriteNumber(L"WorkMode", 0);
+  registry::WriteNumber(L"LastSaveFormat", 1);  // BMP
+  Program program(L"/screenshot_full");
+  HWND main = program.MainWindow();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+
+  ClickButton(main, IDC_PNGBITBTN2);
+  HWND dialog = program.WaitForFileDialog();
+  ASSERT_NE(dialog, nullptr);
+  ChooseFile(dialog, folder.Path() + L"\\shot");
+  ASSERT_TRUE(WaitUntil([&] { return folder.Files() == std::vector<std::wstring>{L"shot.bmp"}; }));
+  // The written shot has left the program's hands; the clipboard still has its pixels.
+  ExpectClipboardHolds(WrittenPicture(L"shot.bmp"));
+}
+
+TEST_F(ClipboardCopyTest, AnAutosavedShotIsTheShotOnTheClipboard) {
+  registry::WriteNumber(L"WorkMode", 1);
+  registry::WriteText(L"DirAutosave", folder.Path());
+  registry::WriteNumber(L"GraphFormatAutosave", 0);
+  registry::WriteNumber(L"FNameFormatAutosave", 2);
+  registry::WriteText(L"NameAutosave", L"Shot-");
+  registry::WriteNumber(L"NumberAutosave", 0);
+  Program program;
+  ASSERT_NE(program.ReadyMainWindow(), nullptr);
+
+  PressCombination({}, VK_SNAPSHOT);
+  ASSERT_TRUE(WaitUntil([&] { return folder.Files() == std::vector<std::wstring>{L"Shot-0.bmp"}; }));
+  ExpectClipboardHolds(WrittenPicture(L"Shot-0.bmp"));
+}
+
+TEST_F(ClipboardCopyTest, AfterASeriesOfFiveTheClipboardHoldsTheFifthShot) {
+  registry::WriteNumber(L"WorkMode", 2);
+  registry::WriteText(L"DirSaveSerial", folder.Path());
+  registry::WriteNumber(L"GraphFormatSerial", 0);
+  registry::WriteNumber(L"FNameFormatSerial", 2);
+  registry::WriteText(L"NameSerial", L"Ser-");
+  registry::WriteNumber(L"NumberSerial", 0);
+  registry::WriteNumber(L"ManualSerial", 0);
+  registry::WriteNumber(L"QuantityOfScreenshots", 5);
+  // A stamp with seconds, 1.2 s apart: every shot of the series differs from the one before.
+  registry::WriteNumber(L"IntervalOfTime", 12);
+  registry::WriteNumber(L"InscriptionEnabled", 1);
+  registry::WriteNumber(L"EnableDateTime", 1);
+  registry::WriteNumber(L"DateTimeFormat", 10);  // HH:MM:SS
+  Program program;
+  ASSERT_NE(program.ReadyMainWindow(), nullptr);
+
+  PressCombination({}, VK_SNAPSHOT);
+  ASSERT_TRUE(WaitUntil([&] { return folder.Files().size() >= 5; }, 20s));
+  const Picture fifth = WrittenPicture(L"Ser-4.bmp");
+  EXPECT_FALSE(fifth.pixels == WrittenPicture(L"Ser-3.bmp").pixels);
+  ExpectClipboardHolds(fifth);
+}
+
+}  // namespace
+}  // namespace e2e
