@@ -17,6 +17,16 @@ class ClipboardCopyTest : public CleanSettingsTest {
     ClearClipboard();
   }
 
+  // The shots of `kind` ("Autosave" or "Serial") go to the folder as BMP files numbered from
+  // `name`0.
+  void StoreNumberedBitmaps(const std::wstring& kind, const std::wstring& name) const {
+    registry::WriteText(kind == L"Autosave" ? L"DirAutosave" : L"DirSaveSerial", folder.Path());
+    registry::WriteNumber((L"GraphFormat" + kind).c_str(), 0);
+    registry::WriteNumber((L"FNameFormat" + kind).c_str(), 2);
+    registry::WriteText((L"Name" + kind).c_str(), name);
+    registry::WriteNumber((L"Number" + kind).c_str(), 0);
+  }
+
   // The BMP file `name` of the folder, once it is whole.
   Picture WrittenPicture(const std::wstring& name) const {
     std::optional<Picture> picture;
@@ -56,11 +66,7 @@ TEST_F(ClipboardCopyTest, AShotSavedFromThePreviewIsTheShotOnTheClipboard) {
 
 TEST_F(ClipboardCopyTest, AnAutosavedShotIsTheShotOnTheClipboard) {
   registry::WriteNumber(L"WorkMode", 1);
-  registry::WriteText(L"DirAutosave", folder.Path());
-  registry::WriteNumber(L"GraphFormatAutosave", 0);
-  registry::WriteNumber(L"FNameFormatAutosave", 2);
-  registry::WriteText(L"NameAutosave", L"Shot-");
-  registry::WriteNumber(L"NumberAutosave", 0);
+  StoreNumberedBitmaps(L"Autosave", L"Shot-");
   Program program;
   ASSERT_NE(program.ReadyMainWindow(), nullptr);
 
@@ -71,11 +77,7 @@ TEST_F(ClipboardCopyTest, AnAutosavedShotIsTheShotOnTheClipboard) {
 
 TEST_F(ClipboardCopyTest, AfterASeriesOfFiveTheClipboardHoldsTheFifthShot) {
   registry::WriteNumber(L"WorkMode", 2);
-  registry::WriteText(L"DirSaveSerial", folder.Path());
-  registry::WriteNumber(L"GraphFormatSerial", 0);
-  registry::WriteNumber(L"FNameFormatSerial", 2);
-  registry::WriteText(L"NameSerial", L"Ser-");
-  registry::WriteNumber(L"NumberSerial", 0);
+  StoreNumberedBitmaps(L"Serial", L"Ser-");
   registry::WriteNumber(L"ManualSerial", 0);
   registry::WriteNumber(L"QuantityOfScreenshots", 5);
   // A stamp with seconds, 1.2 s apart: every shot of the series differs from the one before.

@@ -4,20 +4,12 @@
 
 #include <thread>
 
+#include "fakes/watched_pixels.h"
+
 namespace tessellum {
 namespace {
 
-// Pixel memory that says when it is freed.
-class WatchedPixels : public PixelStorage {
- public:
-  WatchedPixels(std::size_t size, bool& freed) : bytes_(size), freed_(freed) {}
-  ~WatchedPixels() override { freed_ = true; }
-  std::uint8_t* Data() override { return bytes_.data(); }
-
- private:
-  std::vector<std::uint8_t> bytes_;
-  bool& freed_;
-};
+using testing::WatchedPixels;
 
 TEST(ImageShare, TheHoldSeesTheSamePixelsAndOutlivesTheImage) {
   bool freed = false;

@@ -10,21 +10,13 @@
 #include <vector>
 
 #include "capture/win32/clipboard.h"
+#include "fakes/watched_pixels.h"
+#include "ui/window.h"
 
 namespace tessellum {
 namespace {
 
-// Pixel memory that says when it is freed.
-class WatchedPixels : public PixelStorage {
- public:
-  WatchedPixels(std::size_t size, bool& freed) : bytes_(size), freed_(freed) {}
-  ~WatchedPixels() override { freed_ = true; }
-  std::uint8_t* Data() override { return bytes_.data(); }
-
- private:
-  std::vector<std::uint8_t> bytes_;
-  bool& freed_;
-};
+using testing::WatchedPixels;
 
 // A picture whose every pixel differs from its neighbours, at a depth with or without a palette.
 Image TestImage(int width, int height, int bitsPerPixel, bool* freed = nullptr) {
@@ -47,40 +39,24 @@ Image TestImage(int width, int height, int bitsPerPixel, bool* freed = nullptr) 
 
 // A window that owns the clipboard as the main window does: its clipboard messages go to the
 // shot, and then to `afterMessage`, which a test may set to look at the clipboard there.
-class ClipboardOwner {
+class ClipboardOwner : public ui::Window {
  public:
-  ClipboardOwner() {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = Procedure;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"TessellumClipboardOwner";
-    RegisterClassW(&wc);
-    window_ = CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                              wc.hInstance, this);
-  }
-  ~ClipboardOwner() { Destroy(); }
+  ClipboardOwner() { Create({L"TessellumClipboardOwner"}, L"", WS_POPUP, 0, 0, 0, 0, 0); }
+  ~ClipboardOwner() override { Destroy(); }
 
+  // The window goes as the main window does at the end of a run: while the object is still there.
   void Destroy() {
-    if (window_) DestroyWindow(window_);
-    window_ = nullptr;
+    if (Handle()) DestroyWindow(Handle());
   }
 
-  HWND window_ = nullptr;
   ClipboardShot shot;
   std::function<void(UINT message)> afterMessage;
 
- private:
-  static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-      SetWindowLongPtrW(hwnd, GWLP_USERDATA,
-                        reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
-    }
-    auto* owner = reinterpret_cast<ClipboardOwner*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (owner && owner->shot.OnMessage(message, wParam)) {
-      if (owner->afterMessage) owner->afterMessage(message);
-      return 0;
-    }
-    return DefWindowProcW(hwnd, message, wParam, lParam);
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (!shot.OnMessage(message, wParam)) return Window::HandleMessage(message, wParam, lParam);
+    if (afterMessage) afterMessage(message);
+    return 0;
   }
 };
 
@@ -141,7 +117,7 @@ TEST_P(ClipboardDepthTest, AProgramAskingGetsTheBitmapWithItsPalette) {
   const int depth = GetParam();
   ClipboardOwner owner;
   Image image = TestImage(37, 11, depth);
-  ASSERT_TRUE(owner.shot.Announce(owner.window_, image));
+  ASSERT_TRUE(owner.shot.Announce(owner.Handle(), image));
   ExpectShot(ReadClipboard(ColourCount(depth), image.SizeInBytes()), image);
 }
 
@@ -151,7 +127,7 @@ TEST_P(ClipboardDepthTest, AWindowThatGoesPutsTheWholeShotOnTheClipboardFirst) {
   const int depth = GetParam();
   ClipboardOwner owner;
   Image image = TestImage(37, 11, depth);
-  ASSERT_TRUE(owner.shot.Announce(owner.window_, image));
+  ASSERT_TRUE(owner.shot.Announce(owner.Handle(), image));
   std::vector<UINT> received;
   ClipboardContents contents;
   owner.afterMessage = [&](UINT message) {
@@ -176,10 +152,10 @@ TEST(Clipboard, HoldsTheShotAsTakenAndOneShotAtATime) {
   Image expected = TestImage(16, 4, 32);
   expected.Row(0)[0] = 0x55;
 
-  ASSERT_TRUE(owner.shot.Announce(owner.window_, first));
+  ASSERT_TRUE(owner.shot.Announce(owner.Handle(), first));
   first = Image();  // saved and let go by the writer
   EXPECT_FALSE(firstFreed);
-  ASSERT_TRUE(owner.shot.Announce(owner.window_, second));
+  ASSERT_TRUE(owner.shot.Announce(owner.Handle(), second));
   EXPECT_TRUE(firstFreed);  // the clipboard let the first shot go
 
   // The shot in hand moves on; the clipboard still gives the second shot as it was.
@@ -219,20 +195,20 @@ TEST(Clipboard, AClipboardHeldByAnotherProgramFailsTheCopyAndLeavesItsContents) 
 
   ClipboardOwner owner;
   Image image = TestImage(8, 8, 32);
-  EXPECT_FALSE(owner.shot.Announce(owner.window_, image));
+  EXPECT_FALSE(owner.shot.Announce(owner.Handle(), image));
   release = true;
   holder.join();
 
   EXPECT_FALSE(IsClipboardFormatAvailable(CF_DIB));
   EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
   // Once the clipboard is free again the copy goes through.
-  EXPECT_TRUE(owner.shot.Announce(owner.window_, image));
+  EXPECT_TRUE(owner.shot.Announce(owner.Handle(), image));
   EXPECT_TRUE(IsClipboardFormatAvailable(CF_DIB));
 }
 
 TEST(Clipboard, AnEmptyImageIsNotCopied) {
   ClipboardOwner owner;
-  EXPECT_FALSE(owner.shot.Announce(owner.window_, Image()));
+  EXPECT_FALSE(owner.shot.Announce(owner.Handle(), Image()));
 }
 
 }  // namespace
