@@ -239,7 +239,7 @@ int wmain(int argc, wchar_t** argv) {
   HotkeyToFile(L"JPEG 85", 1, 15, bareCopy);
   ClipboardStep(9);
   SeriesCadence(100);
-  SeriesFirstTenSeconds(3);
+  SeriesFirstTenSeconds(5);
   registry::DeleteSettings();
   return 0;
 }

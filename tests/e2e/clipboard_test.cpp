@@ -1,5 +1,5 @@
 // The shot on the clipboard with the copy on in the modes that also save: another program reads
-// the very pixels of the file, and after a series the last shot of it.
+// the very pixels of the file, after a series the last shot of it, and after Quit the shot still.
 #include <gtest/gtest.h>
 
 #include "driver.h"
@@ -13,7 +13,6 @@ class ClipboardCopyTest : public CleanSettingsTest {
   void SetUp() override {
     CleanSettingsTest::SetUp();
     registry::WriteNumber(L"CopyImageToClipboard", 1);
-    registry::WriteNumber(L"TrayIconEnabled", 0);  // Wine shows tray icons in a window of their own
     ClearClipboard();
   }
 
@@ -64,14 +63,21 @@ TEST_F(ClipboardCopyTest, AShotSavedFromThePreviewIsTheShotOnTheClipboard) {
   ExpectClipboardHolds(WrittenPicture(L"shot.bmp"));
 }
 
-TEST_F(ClipboardCopyTest, AnAutosavedShotIsTheShotOnTheClipboard) {
+TEST_F(ClipboardCopyTest, AnAutosavedShotStaysOnTheClipboardAfterQuit) {
   registry::WriteNumber(L"WorkMode", 1);
+  registry::WriteNumber(L"ConfirmationOnClose", 0);
   StoreNumberedBitmaps(L"Autosave", L"Shot-");
   Program program;
-  ASSERT_NE(program.ReadyMainWindow(), nullptr);
+  HWND main = program.ReadyMainWindow();
+  ASSERT_NE(main, nullptr);
 
   PressCombination({}, VK_SNAPSHOT);
   ASSERT_TRUE(WaitUntil([&] { return folder.Files() == std::vector<std::wstring>{L"Shot-0.bmp"}; }));
+  // Nobody has pasted it yet: the window makes the bitmap before it goes.
+  PostTrayEvent(main, WM_RBUTTONDOWN);
+  ASSERT_NE(WaitForPopupMenu(), nullptr);
+  PressKeys({VK_UP, VK_RETURN});  // Quit, the menu's last item
+  ASSERT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
   ExpectClipboardHolds(WrittenPicture(L"Shot-0.bmp"));
 }
 
