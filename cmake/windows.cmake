@@ -136,3 +136,9 @@ tessellum_wine_bench(wait_timing)
 # Wine's floor for a whole process, against which scripts/bench-wine sets a one-shot run.
 add_executable(wine_floor WIN32 bench/wine/floor.cpp)
 target_link_options(wine_floor PRIVATE ${TESSELLUM_STATIC_LINK} -municode)
+# The clipboard step of a shot, timed in-process on the program's own adapter.
+add_executable(clipboard_timing bench/wine/clipboard_timing.cpp)
+target_compile_options(clipboard_timing PRIVATE ${TESSELLUM_WARNINGS})
+target_link_options(clipboard_timing PRIVATE ${TESSELLUM_STATIC_LINK} -municode)
+target_include_directories(clipboard_timing PRIVATE bench/wine)
+target_link_libraries(clipboard_timing PRIVATE tessellum_win32 ${TESSELLUM_ON_DEMAND_DLLS})

@@ -1,6 +1,7 @@
 // Under Wine: how long a shot takes from the hotkey message to its file in place, against a bare
-// copy of the screen measured in the same run; how evenly a series at the shortest interval keeps
-// time; and, with "--latency", how quickly the main window answers while a large PNG at the top
+// copy of the screen measured in the same run; what the clipboard copy adds to a shot on the
+// window's thread; how evenly a series at the shortest interval keeps time, and how many files it
+// writes in its first ten seconds with the clipboard copy on and off; and, with "--latency", how quickly the main window answers while a large PNG at the top
 // deflate level is written. The screen shows a real screen image, so that the encoders see real
 // content. Prints medians; asserts nothing.
 #include <windows.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "driver.h"
+#include "resource.h"
 #include "timing.h"
 
 namespace {
@@ -61,10 +63,51 @@ void HotkeyToFile(const wchar_t* format, DWORD listIndex, int runs, double bareC
               Median(times) / bareCopy, *std::min_element(times.begin(), times.end()), runs);
 }
 
-// A counted series at the shortest interval: when each file arrives, against the 100 ms beat.
-void SeriesCadence(int shots) {
+// The window thread's part of a shot in work mode 1, BMP: the hotkey's message sent, not posted,
+// returns once the shot is captured and routed to the writer. With the clipboard copy on and off in
+// turn, shot by shot, so that both see the same machine; the difference is the clipboard step.
+void ClipboardStep(int shots) {
   StoreCommonSettings();
   TempDirectory folder;
+  registry::WriteNumber(L"WorkMode", 1);
+  registry::WriteText(L"DirAutosave", folder.Path());
+  registry::WriteNumber(L"GraphFormatAutosave", 0);
+  registry::WriteNumber(L"ConfirmationOnClose", 0);
+  const ATOM fullScreen = GlobalFindAtomW(L"TesselumHotkey1");
+  std::vector<double> times[2];
+  for (int shot = 0; shot < shots; ++shot) {
+    for (int copy = 0; copy < 2; ++copy) {
+      registry::WriteNumber(L"CopyImageToClipboard", static_cast<DWORD>(copy));
+      Program program;
+      if (!WaitUntilStarted(program)) {
+        std::printf("clipboard step: the program did not start\n");
+        return;
+      }
+      HWND main = program.MainWindow();
+      // A first shot warms the program up; the second is timed.
+      for (int run = 0; run < 2; ++run) {
+        const size_t before = CompleteFiles(folder);
+        DWORD_PTR result = 0;
+        const Clock::time_point start = Clock::now();
+        SendMessageTimeoutW(main, WM_HOTKEY, fullScreen, MAKELPARAM(0, VK_SNAPSHOT), SMTO_NORMAL, 20000, &result);
+        if (run == 1) times[copy].push_back(Milliseconds(Clock::now() - start));
+        WaitUntil([&] { return CompleteFiles(folder) > before; }, std::chrono::seconds(20));
+      }
+      PostMessageW(main, WM_COMMAND, IDM_TRAY_QUIT, 0);
+      program.WaitForExit();
+    }
+  }
+  std::printf("shot on the window's thread, BMP, %dx%d: copy off median %.1f ms, copy on median %.1f ms: "
+              "clipboard step %.1f ms over %d shots each\n",
+              GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), Median(times[0]), Median(times[1]),
+              Median(times[1]) - Median(times[0]), shots);
+}
+
+// A series at the shortest interval, JPEG; when each file arrives.
+std::vector<Clock::time_point> SeriesArrivals(int shots, bool copy, Clock::time_point& start) {
+  StoreCommonSettings();
+  TempDirectory folder;
+  registry::WriteNumber(L"CopyImageToClipboard", copy ? 1 : 0);
   registry::WriteNumber(L"WorkMode", 2);
   registry::WriteText(L"DirSaveSerial", folder.Path());
   registry::WriteNumber(L"GraphFormatSerial", 1);  // JPEG
@@ -72,19 +115,50 @@ void SeriesCadence(int shots) {
   registry::WriteNumber(L"IntervalOfTime", 1);
   registry::WriteNumber(L"QuantityOfScreenshots", static_cast<DWORD>(shots));
   Program program;
-  if (!WaitUntilStarted(program)) {
-    std::printf("series: the program did not start\n");
-    return;
-  }
-  const ATOM fullScreen = GlobalFindAtomW(L"TesselumHotkey1");
-  PostMessageW(program.MainWindow(), WM_HOTKEY, fullScreen, MAKELPARAM(0, VK_SNAPSHOT));
   std::vector<Clock::time_point> arrivals;
-  const Clock::time_point start = Clock::now();
+  if (!WaitUntilStarted(program)) return arrivals;
+  const ATOM fullScreen = GlobalFindAtomW(L"TesselumHotkey1");
+  start = Clock::now();
+  PostMessageW(program.MainWindow(), WM_HOTKEY, fullScreen, MAKELPARAM(0, VK_SNAPSHOT));
   while (arrivals.size() < static_cast<size_t>(shots) && Clock::now() - start < std::chrono::seconds(120)) {
     size_t count = CompleteFiles(folder);
     while (arrivals.size() < count) arrivals.push_back(Clock::now());
     Sleep(1);
   }
+  return arrivals;
+}
+
+// A series at interval 1 with the clipboard copy off and on, in turn: the files in place within
+// the first ten seconds after the hotkey, where a hundred are due.
+void SeriesFirstTenSeconds(int rounds) {
+  std::vector<double> files[2];
+  for (int round = 0; round < rounds; ++round) {
+    for (int copy = 0; copy < 2; ++copy) {
+      Clock::time_point start;
+      double count = 0;
+      for (Clock::time_point arrival : SeriesArrivals(100, copy == 1, start)) {
+        count += arrival - start <= std::chrono::seconds(10) ? 1 : 0;
+      }
+      files[copy].push_back(count);
+    }
+  }
+  auto list = [](const std::vector<double>& values) {
+    std::string text;
+    for (double value : values) {
+      if (!text.empty()) text += ' ';
+      text += std::to_string(static_cast<int>(value));
+    }
+    return text;
+  };
+  std::printf("series at interval 1, JPEG, files in the first 10 s over %d rounds: copy off median %.0f (%s), "
+              "copy on median %.0f (%s)\n",
+              rounds, Median(files[0]), list(files[0]).c_str(), Median(files[1]), list(files[1]).c_str());
+}
+
+// A counted series at the shortest interval: when each file arrives, against the 100 ms beat.
+void SeriesCadence(int shots) {
+  Clock::time_point start;
+  std::vector<Clock::time_point> arrivals = SeriesArrivals(shots, false, start);
   if (arrivals.size() < 2) {
     std::printf("series: only %zu files\n", arrivals.size());
     return;
@@ -163,7 +237,9 @@ int wmain(int argc, wchar_t** argv) {
   const double bareCopy = BareScreenCopy(15);
   HotkeyToFile(L"PNG", 2, 15, bareCopy);
   HotkeyToFile(L"JPEG 85", 1, 15, bareCopy);
+  ClipboardStep(9);
   SeriesCadence(100);
+  SeriesFirstTenSeconds(5);
   registry::DeleteSettings();
   return 0;
 }

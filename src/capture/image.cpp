@@ -35,4 +35,15 @@ Image Image::Adopt(int width, int height, int bitsPerPixel, std::unique_ptr<Pixe
   return image;
 }
 
+std::shared_ptr<const Image> Image::ShareReadOnly() const {
+  auto hold = std::make_shared<Image>();
+  hold->width_ = width_;
+  hold->height_ = height_;
+  hold->bitsPerPixel_ = bitsPerPixel_;
+  hold->stride_ = stride_;
+  hold->storage_ = storage_;
+  hold->palette_ = palette_;
+  return hold;
+}
+
 }  // namespace tessellum

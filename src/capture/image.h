@@ -1,7 +1,8 @@
 // The screenshot image as every part of the program sees it: a device-independent bitmap in the
 // display's own depth, rows bottom-up as Windows stores them, with its palette where the depth has
 // one. The pixel memory belongs to a storage object, so that the Windows layer can hand over the
-// very memory the screen was copied into (no second copy of the pixels).
+// very memory the screen was copied into (no second copy of the pixels). A finished image may give
+// a read-only second hold of its pixels (`ShareReadOnly`), which keeps them alive on its own.
 #pragma once
 
 #include <cstddef>
@@ -30,7 +31,8 @@ class Image {
   Image() = default;
   Image(Image&&) = default;
   Image& operator=(Image&&) = default;
-  // One image, one pixel memory: copies would alias the pixels, so there are none.
+  // One image, one writer of its pixels: copies would alias them, so there are none. The one way
+  // to a second hold is `ShareReadOnly`.
   Image(const Image&) = delete;
   Image& operator=(const Image&) = delete;
 
@@ -66,6 +68,11 @@ class Image {
 
   PixelStorage* Storage() const { return storage_.get(); }
 
+  // A second hold of the same pixels, read only, not a copy: they stay alive (on any thread) until
+  // both this image and the hold have let go. Take it from a finished image only; from then on its
+  // owner must not write the pixels, or the hold sees the change.
+  std::shared_ptr<const Image> ShareReadOnly() const;
+
  private:
   std::uint8_t* Data() const { return storage_ ? storage_->Data() : nullptr; }
 
@@ -73,7 +80,7 @@ class Image {
   int height_ = 0;
   int bitsPerPixel_ = 0;
   std::size_t stride_ = 0;
-  std::unique_ptr<PixelStorage> storage_;
+  std::shared_ptr<PixelStorage> storage_;
   std::vector<PaletteEntry> palette_;
 };
 

@@ -1,20 +1,29 @@
-// The clipboard copy of a shot, read back as another program would read it.
+// The shot on the clipboard, announced by a window that owns it and read back as another program
+// would read it.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <thread>
 #include <vector>
 
 #include "capture/win32/clipboard.h"
+#include "fakes/watched_pixels.h"
+#include "ui/window.h"
 
 namespace tessellum {
 namespace {
 
+using testing::WatchedPixels;
+
 // A picture whose every pixel differs from its neighbours, at a depth with or without a palette.
-Image TestImage(int width, int height, int bitsPerPixel) {
-  Image image = Image::Allocate(width, height, bitsPerPixel);
+Image TestImage(int width, int height, int bitsPerPixel, bool* freed = nullptr) {
+  static bool unwatched;
+  const std::size_t size = Image::RowStride(width, bitsPerPixel) * static_cast<std::size_t>(height);
+  Image image = Image::Adopt(width, height, bitsPerPixel,
+                             std::make_unique<WatchedPixels>(size, freed ? *freed : unwatched));
   std::uint8_t* bytes = image.Bits().data();
   for (std::size_t i = 0; i < image.SizeInBytes(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
   if (bitsPerPixel <= 8) {
@@ -28,6 +37,29 @@ Image TestImage(int width, int height, int bitsPerPixel) {
   return image;
 }
 
+// A window that owns the clipboard as the main window does: its clipboard messages go to the
+// shot, and then to `afterMessage`, which a test may set to look at the clipboard there.
+class ClipboardOwner : public ui::Window {
+ public:
+  ClipboardOwner() { Create({L"TessellumClipboardOwner"}, L"", WS_POPUP, 0, 0, 0, 0, 0); }
+  ~ClipboardOwner() override { Destroy(); }
+
+  // The window goes as the main window does at the end of a run: while the object is still there.
+  void Destroy() {
+    if (Handle()) DestroyWindow(Handle());
+  }
+
+  ClipboardShot shot;
+  std::function<void(UINT message)> afterMessage;
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (!shot.OnMessage(message, wParam)) return Window::HandleMessage(message, wParam, lParam);
+    if (afterMessage) afterMessage(message);
+    return 0;
+  }
+};
+
 struct ClipboardContents {
   BITMAPINFOHEADER header{};
   std::vector<RGBQUAD> colours;
@@ -35,6 +67,7 @@ struct ClipboardContents {
   std::vector<PALETTEENTRY> palette;
 };
 
+// What a program reading the clipboard gets.
 ClipboardContents ReadClipboard(std::size_t colourCount, std::size_t rowBytes) {
   ClipboardContents contents;
   if (!OpenClipboard(nullptr)) return contents;
@@ -55,35 +88,87 @@ ClipboardContents ReadClipboard(std::size_t colourCount, std::size_t rowBytes) {
   return contents;
 }
 
-class ClipboardDepthTest : public ::testing::TestWithParam<int> {};
-
-TEST_P(ClipboardDepthTest, HoldsTheBitmapWithItsPalette) {
-  const int depth = GetParam();
-  Image image = TestImage(37, 11, depth);
-  ASSERT_TRUE(CopyImageToClipboard(nullptr, image));
-
-  const std::size_t colourCount = depth <= 8 ? std::size_t{1} << depth : 0;
-  ClipboardContents contents = ReadClipboard(colourCount, image.SizeInBytes());
-  EXPECT_EQ(contents.header.biWidth, 37);
-  EXPECT_EQ(contents.header.biHeight, 11);
-  EXPECT_EQ(contents.header.biBitCount, depth);
+// The clipboard holds `expected` as it was made by TestImage, with its palette.
+void ExpectShot(const ClipboardContents& contents, const Image& expected) {
+  EXPECT_EQ(contents.header.biWidth, expected.Width());
+  EXPECT_EQ(contents.header.biHeight, expected.Height());
+  EXPECT_EQ(contents.header.biBitCount, expected.BitsPerPixel());
   EXPECT_EQ(contents.header.biCompression, static_cast<DWORD>(BI_RGB));
-  EXPECT_TRUE(std::equal(contents.rows.begin(), contents.rows.end(), image.Bits().begin()));
-  ASSERT_EQ(contents.rows.size(), image.SizeInBytes());
+  ASSERT_EQ(contents.rows.size(), expected.SizeInBytes());
+  EXPECT_TRUE(std::equal(contents.rows.begin(), contents.rows.end(), expected.Bits().begin()));
 
   // The colour table and the clipboard palette both carry the image's palette.
-  ASSERT_EQ(contents.palette.size(), image.Palette().size());
-  for (std::size_t i = 0; i < image.Palette().size(); ++i) {
-    const PaletteEntry& expected = image.Palette()[i];
-    EXPECT_EQ(contents.colours[i].rgbRed, expected.red) << i;
-    EXPECT_EQ(contents.colours[i].rgbBlue, expected.blue) << i;
-    EXPECT_EQ(contents.palette[i].peRed, expected.red) << i;
-    EXPECT_EQ(contents.palette[i].peGreen, expected.green) << i;
-    EXPECT_EQ(contents.palette[i].peBlue, expected.blue) << i;
+  ASSERT_EQ(contents.palette.size(), expected.Palette().size());
+  for (std::size_t i = 0; i < expected.Palette().size(); ++i) {
+    const PaletteEntry& entry = expected.Palette()[i];
+    EXPECT_EQ(contents.colours[i].rgbRed, entry.red) << i;
+    EXPECT_EQ(contents.colours[i].rgbBlue, entry.blue) << i;
+    EXPECT_EQ(contents.palette[i].peRed, entry.red) << i;
+    EXPECT_EQ(contents.palette[i].peGreen, entry.green) << i;
+    EXPECT_EQ(contents.palette[i].peBlue, entry.blue) << i;
   }
 }
 
+std::size_t ColourCount(int depth) { return depth <= 8 ? std::size_t{1} << depth : 0; }
+
+class ClipboardDepthTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(ClipboardDepthTest, AProgramAskingGetsTheBitmapWithItsPalette) {
+  const int depth = GetParam();
+  ClipboardOwner owner;
+  Image image = TestImage(37, 11, depth);
+  ASSERT_TRUE(owner.shot.Announce(owner.Handle(), image));
+  ExpectShot(ReadClipboard(ColourCount(depth), image.SizeInBytes()), image);
+}
+
+TEST_P(ClipboardDepthTest, AWindowThatGoesPutsTheWholeShotOnTheClipboardFirst) {
+  // Read inside the handler, just after the render-all: whether the data outlives its owner is the
+  // system's part, and Windows keeps it.
+  const int depth = GetParam();
+  ClipboardOwner owner;
+  Image image = TestImage(37, 11, depth);
+  ASSERT_TRUE(owner.shot.Announce(owner.Handle(), image));
+  std::vector<UINT> received;
+  ClipboardContents contents;
+  owner.afterMessage = [&](UINT message) {
+    received.push_back(message);
+    // Whatever is on the clipboard now is data: reading it asks the owner to render nothing.
+    if (message == WM_RENDERALLFORMATS) contents = ReadClipboard(ColourCount(depth), image.SizeInBytes());
+  };
+  owner.Destroy();
+  ExpectShot(contents, image);
+  EXPECT_EQ(received, std::vector<UINT>{WM_RENDERALLFORMATS});
+}
+
 INSTANTIATE_TEST_SUITE_P(Depths, ClipboardDepthTest, ::testing::Values(4, 8, 16, 24, 32));
+
+TEST(Clipboard, HoldsTheShotAsTakenAndOneShotAtATime) {
+  ClipboardOwner owner;
+  bool firstFreed = false;
+  bool secondFreed = false;
+  Image first = TestImage(16, 4, 32, &firstFreed);
+  Image second = TestImage(16, 4, 32, &secondFreed);
+  second.Row(0)[0] = 0x55;  // the two shots differ
+  Image expected = TestImage(16, 4, 32);
+  expected.Row(0)[0] = 0x55;
+
+  ASSERT_TRUE(owner.shot.Announce(owner.Handle(), first));
+  first = Image();  // saved and let go by the writer
+  EXPECT_FALSE(firstFreed);
+  ASSERT_TRUE(owner.shot.Announce(owner.Handle(), second));
+  EXPECT_TRUE(firstFreed);  // the clipboard let the first shot go
+
+  // The shot in hand moves on; the clipboard still gives the second shot as it was.
+  second = TestImage(16, 4, 32);
+  ExpectShot(ReadClipboard(0, expected.SizeInBytes()), expected);
+  EXPECT_FALSE(secondFreed);
+
+  // Another program empties the clipboard: its owner lets the pixels go.
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  CloseClipboard();
+  EXPECT_TRUE(secondFreed);
+}
 
 TEST(Clipboard, AClipboardHeldByAnotherProgramFailsTheCopyAndLeavesItsContents) {
   // Someone else's text is on the clipboard, and another thread keeps the clipboard open.
@@ -108,20 +193,22 @@ TEST(Clipboard, AClipboardHeldByAnotherProgramFailsTheCopyAndLeavesItsContents) 
   });
   while (!held) Sleep(5);
 
+  ClipboardOwner owner;
   Image image = TestImage(8, 8, 32);
-  EXPECT_FALSE(CopyImageToClipboard(nullptr, image));
+  EXPECT_FALSE(owner.shot.Announce(owner.Handle(), image));
   release = true;
   holder.join();
 
   EXPECT_FALSE(IsClipboardFormatAvailable(CF_DIB));
   EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
   // Once the clipboard is free again the copy goes through.
-  EXPECT_TRUE(CopyImageToClipboard(nullptr, image));
+  EXPECT_TRUE(owner.shot.Announce(owner.Handle(), image));
   EXPECT_TRUE(IsClipboardFormatAvailable(CF_DIB));
 }
 
 TEST(Clipboard, AnEmptyImageIsNotCopied) {
-  EXPECT_FALSE(CopyImageToClipboard(nullptr, Image()));
+  ClipboardOwner owner;
+  EXPECT_FALSE(owner.shot.Announce(owner.Handle(), Image()));
 }
 
 }  // namespace

@@ -511,6 +511,12 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_HOTKEY:
       HotKeyMessage(wParam);
       return 0;
+    case WM_RENDERFORMAT:
+    case WM_RENDERALLFORMATS:
+    case WM_DESTROYCLIPBOARD:
+      // The window owns the clipboard; the shot on it is the shot in hand's.
+      shot_.OnClipboardMessage(message, wParam);
+      return 0;
     case WM_TRAYICON:
       OnTrayMessage(lParam);
       return 0;

@@ -1,6 +1,5 @@
 #include "app/win32/shot_in_hand.h"
 
-#include "capture/win32/clipboard.h"
 #include "inscription/inscription.h"
 #include "inscription/win32/inscription_drawing.h"
 #include "lang/win32/resource_strings.h"
@@ -87,6 +86,8 @@ void ShotInHand::IncludeInscription() {
                                 settings_.InsX, settings_.InsY);
 }
 
-bool ShotInHand::CopyToClipboard() { return CopyImageToClipboard(owner_.Handle(), image_); }
+// Announced, not copied: the pixels are shared with the clipboard until a program asks for them.
+// Nothing writes them after this step, and the next capture takes fresh memory.
+bool ShotInHand::CopyToClipboard() { return clipboard_.Announce(owner_.Handle(), image_); }
 
 }  // namespace tessellum

@@ -12,6 +12,7 @@
 #include "capture/image.h"
 #include "capture/shot_routing.h"
 #include "capture/unchanged_frames.h"
+#include "capture/win32/clipboard.h"
 #include "capture/win32/preview_picture.h"
 #include "capture/win32/screen_capture.h"
 #include "lang/strings.h"
@@ -44,6 +45,10 @@ class ShotInHand : private ShotRoute {
   ShotInHand(Settings& settings, const AppFlags& flags, const Strings& strings, FontChoice& fonts,
              const ui::Window& owner, Program program, SaveNotifications& notifications, FileSystem& files, MessageBoxes& boxes,
              MainWindowView& window, SeriesState& series, ProgramRun& run, ShotPriority& priority);
+
+  // WM_RENDERFORMAT, WM_RENDERALLFORMATS and WM_DESTROYCLIPBOARD of the owner window: the shot on
+  // the clipboard is made from the pixels held for it.
+  void OnClipboardMessage(UINT message, WPARAM wParam) { clipboard_.OnMessage(message, wParam); }
 
   // The preview page's picture box shows the shot from now on.
   bool AttachPreview(HWND control) { return preview_.Attach(control, image_); }
@@ -99,6 +104,7 @@ class ShotInHand : private ShotRoute {
   GdiScreen screen_;
   WindowsClock clock_;
   tessellum::Image image_;
+  ClipboardShot clipboard_;
   PreviewPicture preview_;
   WindowsPictureSaveDialog dialog_;
   // The writer's own view of the disk: it works on another thread than the rest.

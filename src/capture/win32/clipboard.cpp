@@ -1,9 +1,6 @@
 #include "capture/win32/clipboard.h"
 
-#include <cstring>
-#include <vector>
-
-#include "capture/win32/dib.h"
+#include "capture/win32/clipboard_data.h"
 
 namespace tessellum {
 
@@ -14,60 +11,91 @@ namespace {
 constexpr int kOpenAttempts = 10;
 constexpr DWORD kWaitBetweenAttemptsMs = 50;
 
+// Waits, answering what other programs send meanwhile: the one holding the clipboard open may be
+// waiting for us to render the shot that is still on it.
+void WaitAnswering(DWORD milliseconds) {
+  const ULONGLONG end = GetTickCount64() + milliseconds;
+  for (ULONGLONG now = GetTickCount64(); now < end; now = GetTickCount64()) {
+    MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(end - now), QS_SENDMESSAGE, 0);
+    MSG message;
+    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+  }
+}
+
 bool OpenClipboardBriefly(HWND owner) {
   for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
-    if (attempt > 0) Sleep(kWaitBetweenAttemptsMs);
+    if (attempt > 0) WaitAnswering(kWaitBetweenAttemptsMs);
     if (OpenClipboard(owner)) return true;
   }
   return false;
 }
 
-HGLOBAL PackedDib(const Image& image) {
-  const std::vector<std::uint8_t> header = DibHeader(image);
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, header.size() + image.SizeInBytes());
-  if (!memory) return nullptr;
-  auto* bytes = static_cast<std::uint8_t*>(GlobalLock(memory));
-  if (!bytes) {
-    GlobalFree(memory);
-    return nullptr;
-  }
-  std::memcpy(bytes, header.data(), header.size());
-  std::memcpy(bytes + header.size(), image.Bits().data(), image.SizeInBytes());
-  GlobalUnlock(memory);
-  return memory;
-}
-
-HPALETTE MakePalette(const std::vector<PaletteEntry>& entries) {
-  std::vector<std::uint8_t> storage(sizeof(LOGPALETTE) + entries.size() * sizeof(PALETTEENTRY));
-  auto* palette = reinterpret_cast<LOGPALETTE*>(storage.data());
-  palette->palVersion = 0x300;
-  palette->palNumEntries = static_cast<WORD>(entries.size());
-  for (size_t i = 0; i < entries.size(); ++i) {
-    palette->palPalEntry[i] = {entries[i].red, entries[i].green, entries[i].blue, 0};
-  }
-  return CreatePalette(palette);
+// A delayed format's SetClipboardData returns null whether it took or not: the clipboard says.
+bool AnnounceFormat(UINT format) {
+  SetClipboardData(format, nullptr);
+  return IsClipboardFormatAvailable(format) != FALSE;
 }
 
 }  // namespace
 
-bool CopyImageToClipboard(HWND owner, const Image& image) {
-  if (image.Empty()) return false;
-  HGLOBAL dib = PackedDib(image);
-  HPALETTE palette = image.Palette().empty() ? nullptr : MakePalette(image.Palette());
-  bool copied = dib && (palette || image.Palette().empty()) && OpenClipboardBriefly(owner);
-  if (copied) {
-    copied = EmptyClipboard() && SetClipboardData(CF_DIB, dib);
-    // What the clipboard took is the system's from now on.
-    if (copied) dib = nullptr;
-    if (copied && palette) {
-      copied = SetClipboardData(CF_PALETTE, palette) != nullptr;
-      if (copied) palette = nullptr;
-    }
-    CloseClipboard();
+bool ClipboardShot::Announce(HWND owner, const Image& shot) {
+  if (shot.Empty() || !OpenClipboardBriefly(owner)) return false;
+  // Emptying makes the last owner let its shot go, and that may be us: the new shot is held only
+  // after, so that never more than one frame is held for the clipboard.
+  bool announced = EmptyClipboard() != FALSE;
+  if (announced) {
+    owner_ = owner;
+    shot_ = shot.ShareReadOnly();
+    announced = AnnounceFormat(CF_DIB) && (shot.Palette().empty() || AnnounceFormat(CF_PALETTE));
+    // Half an announcement is none.
+    if (!announced) EmptyClipboard();
   }
-  if (dib) GlobalFree(dib);
-  if (palette) DeleteObject(palette);
-  return copied;
+  CloseClipboard();
+  return announced;
+}
+
+bool ClipboardShot::OnMessage(UINT message, WPARAM wParam) {
+  switch (message) {
+    case WM_RENDERFORMAT:
+      // A render that fails gives the asking program nothing in that format.
+      if (shot_) Render(static_cast<UINT>(wParam));
+      return true;
+    case WM_RENDERALLFORMATS:
+      RenderAll();
+      return true;
+    case WM_DESTROYCLIPBOARD:
+      shot_.reset();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool ClipboardShot::Render(UINT format) const {
+  if (format == CF_DIB) {
+    HGLOBAL dib = PackedDib(*shot_);
+    if (dib && SetClipboardData(CF_DIB, dib)) return true;
+    if (dib) GlobalFree(dib);
+  } else if (format == CF_PALETTE && !shot_->Palette().empty()) {
+    HPALETTE palette = ClipboardPalette(*shot_);
+    if (palette && SetClipboardData(CF_PALETTE, palette)) return true;
+    if (palette) DeleteObject(palette);
+  }
+  return false;
+}
+
+void ClipboardShot::RenderAll() {
+  // The owner window is going: what it announced is made now, so that the shot outlives it.
+  if (!shot_ || !OpenClipboardBriefly(owner_)) return;
+  // Another program may have emptied the clipboard since; then nothing of ours is on it.
+  if (GetClipboardOwner() == owner_) {
+    const bool whole = Render(CF_DIB) && (shot_->Palette().empty() || Render(CF_PALETTE));
+    // The clipboard holds the whole shot or nothing.
+    if (!whole) EmptyClipboard();
+  }
+  CloseClipboard();
+  // The clipboard has its own copy now.
+  shot_.reset();
 }
 
 }  // namespace tessellum
