@@ -229,7 +229,11 @@ void MainWindow::ShowOnPages(bool everything) {
   // Once the program is closing for good, its window is gone or going.
   if (flags_.ended || !Handle()) return;
   model_.Refresh(everything);
-  watermarkPage_.UpdateTextFormat();
+  // The Watermark page composes its preview only while it is in view, not at every shot of a
+  // series; it composes it again whenever it comes into view.
+  const bool watermarkInView = frame_.Complete() && IsWindowVisible(Handle()) && frame_.PageIndex() == 1 &&
+                               frame_.ActiveTab() == static_cast<int>(Page::Watermark);
+  if (watermarkInView) watermarkPage_.UpdateTextFormat();
 }
 
 SettingsPorts MainWindow::SettingsPortsBundle() {
