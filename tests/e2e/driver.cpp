@@ -248,7 +248,10 @@ HWND ShownMainWindow(const Program& program) {
 }
 
 bool WaitUntilStarted(const Program& program) {
-  if (!program.MainWindow(15s) || !WaitUntilHotkeyHeld(MOD_CONTROL | MOD_SHIFT, VK_SNAPSHOT)) return false;
+  // The probe holds the combination for a moment at each try: started too early, it could take it
+  // from the start-up's own registration, which follows the window's creation at once.
+  if (!program.MainWindow(15s) || !program.ReadyMainWindow()) return false;
+  if (!WaitUntilHotkeyHeld(MOD_CONTROL | MOD_SHIFT, VK_SNAPSHOT)) return false;
   // The start-up requests run at the first timer tick after the hotkeys are registered.
   WaitUntil([] { return false; }, 200ms);
   return true;
