@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "output/byte_order.h"
@@ -65,143 +63,86 @@ bool WritePalette(const Image& image, ByteSink& sink) {
   return plte.WriteTo(sink);
 }
 
-// The compressed stream cut into IDAT chunks as it comes.
-class IdatChunks {
+// zlib's stream, turned into IDAT chunks as its output fills them.
+class IdatStream {
  public:
-  explicit IdatChunks(ByteSink& sink) : sink_(sink), chunk_("IDAT", kMaxIdatData) {}
+  IdatStream(int level, ByteSink& sink) : sink_(sink), chunk_("IDAT", kMaxIdatData) {
+    // Filtered data is what Z_FILTERED is tuned for.
+    ok_ = deflateInit2(&stream_, level, Z_DEFLATED, 15, 8, Z_FILTERED) == Z_OK;
+    initialised_ = ok_;
+    chunk_.Data().resize(8 + kMaxIdatData);
+    Rewind();
+  }
+  ~IdatStream() {
+    if (initialised_) deflateEnd(&stream_);
+  }
+  IdatStream(const IdatStream&) = delete;
+  IdatStream& operator=(const IdatStream&) = delete;
 
   bool Add(std::span<const std::uint8_t> bytes) {
-    while (!bytes.empty()) {
-      const std::size_t room = kMaxIdatData - (chunk_.Data().size() - 8);
-      const std::size_t taken = std::min(room, bytes.size());
-      chunk_.Data().insert(chunk_.Data().end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(taken));
-      bytes = bytes.subspan(taken);
-      if (chunk_.Data().size() - 8 == kMaxIdatData && !chunk_.WriteTo(sink_)) return false;
-    }
-    return true;
+    stream_.next_in = const_cast<Bytef*>(bytes.data());
+    stream_.avail_in = static_cast<uInt>(bytes.size());
+    while (ok_ && stream_.avail_in > 0) Deflate(Z_NO_FLUSH);
+    return ok_;
   }
 
-  bool Finish() { return chunk_.Data().size() == 8 || chunk_.WriteTo(sink_); }
+  bool Finish() {
+    int result = Z_OK;
+    while (ok_ && result != Z_STREAM_END) result = Deflate(Z_FINISH);
+    if (ok_ && stream_.avail_out < kMaxIdatData) ok_ = Emit();
+    return ok_;
+  }
 
  private:
+  int Deflate(int flush) {
+    const int result = deflate(&stream_, flush);
+    if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) ok_ = false;
+    if (ok_ && stream_.avail_out == 0) ok_ = Emit();
+    return result;
+  }
+
+  bool Emit() {
+    chunk_.Data().resize(8 + kMaxIdatData - stream_.avail_out);
+    const bool written = chunk_.WriteTo(sink_);
+    chunk_.Data().resize(8 + kMaxIdatData);
+    Rewind();
+    return written;
+  }
+
+  void Rewind() {
+    stream_.next_out = chunk_.Data().data() + 8;
+    stream_.avail_out = static_cast<uInt>(kMaxIdatData);
+  }
+
   ByteSink& sink_;
   Chunk chunk_;
+  z_stream stream_{};
+  bool ok_ = false;
+  bool initialised_ = false;
 };
-
-// A run of rows filtered and deflated as one piece of a raw deflate stream, with the Adler-32 of
-// its filtered bytes for the stream's trailer.
-struct DeflatedPiece {
-  std::vector<std::uint8_t> bytes;
-  uLong adler = 1;
-  uLong length = 0;
-  bool ok = false;
-};
-
-// Rows [first, last) deflated at `level`. The piece is primed with the filtered rows just before
-// it, as much as the deflate window holds, so that it finds the matches a single stream would;
-// it ends on a byte boundary, or with the final block when it is the last piece.
-DeflatedPiece DeflatePiece(const Image& image, bool palette, std::size_t rowBytes, int level, int first, int last) {
-  DeflatedPiece piece;
-  z_stream stream{};
-  // Filtered data is what Z_FILTERED is tuned for; raw deflate, the zlib wrapper is written once.
-  if (deflateInit2(&stream, level, Z_DEFLATED, -15, 8, Z_FILTERED) != Z_OK) return piece;
-  constexpr std::size_t kWindow = 32768;
-  const int primed = first == 0 ? 0 : std::min(first, static_cast<int>(kWindow / (rowBytes + 1)) + 1);
-  PngRowFilter filter(rowBytes, palette ? 1 : 3);
-  // True-colour rows are converted into buffers that take turns as this row and the prior.
-  std::vector<std::uint8_t> converted[2] = {std::vector<std::uint8_t>(palette ? 0 : rowBytes),
-                                            std::vector<std::uint8_t>(palette ? 0 : rowBytes)};
-  auto rowAt = [&](int y) -> const std::uint8_t* {
-    if (palette) return image.Row(y);
-    std::uint8_t* row = converted[y % 2].data();
-    RgbRow(image, y, row);
-    return row;
-  };
-  const std::vector<std::uint8_t> zeros(rowBytes, 0);
-  int y = first - primed;
-  const std::uint8_t* prior = y == 0 ? zeros.data() : rowAt(y - 1);
-  std::vector<std::uint8_t> dictionary;
-  std::vector<std::uint8_t> out(256 * 1024);
-  bool ok = true;
-  auto deflateAll = [&](int flush) {
-    int result = Z_OK;
-    do {
-      stream.next_out = out.data();
-      stream.avail_out = static_cast<uInt>(out.size());
-      result = deflate(&stream, flush);
-      if (result == Z_STREAM_ERROR) ok = false;
-      piece.bytes.insert(piece.bytes.end(), out.data(), out.data() + (out.size() - stream.avail_out));
-    } while (ok && (stream.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END)));
-  };
-  for (; ok && y < last; ++y) {
-    const std::uint8_t* row = rowAt(y);
-    const std::span<const std::uint8_t> filtered = filter.Filter(row, prior);
-    prior = row;
-    if (y < first) {
-      dictionary.insert(dictionary.end(), filtered.begin(), filtered.end());
-      continue;
-    }
-    if (y == first && !dictionary.empty()) {
-      const std::size_t size = std::min(dictionary.size(), kWindow);
-      ok = deflateSetDictionary(&stream, dictionary.data() + dictionary.size() - size, static_cast<uInt>(size)) == Z_OK;
-    }
-    piece.adler = adler32(piece.adler, filtered.data(), static_cast<uInt>(filtered.size()));
-    piece.length += static_cast<uLong>(filtered.size());
-    stream.next_in = const_cast<Bytef*>(filtered.data());
-    stream.avail_in = static_cast<uInt>(filtered.size());
-    deflateAll(Z_NO_FLUSH);
-  }
-  if (ok) deflateAll(last == image.Height() ? Z_FINISH : Z_SYNC_FLUSH);
-  deflateEnd(&stream);
-  piece.ok = ok;
-  return piece;
-}
-
-// Pieces deflated side by side: one per processor, up to four, none under 64 rows.
-int PieceCount(int height) {
-  const int processors = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  return std::clamp(std::min(processors, 4), 1, std::max(1, height / 64));
-}
 
 bool WritePixels(const Image& image, bool palette, int level, ByteSink& sink) {
   const auto width = static_cast<std::size_t>(image.Width());
   const std::size_t rowBytes = palette ? (width * static_cast<std::size_t>(image.BitsPerPixel()) + 7) / 8
                                        : 3 * width;
-  const int height = image.Height();
-  const int count = PieceCount(height);
-  std::vector<DeflatedPiece> pieces(static_cast<std::size_t>(count));
-  auto deflatePiece = [&](int i) {
-    pieces[static_cast<std::size_t>(i)] =
-        DeflatePiece(image, palette, rowBytes, level, height * i / count, height * (i + 1) / count);
-  };
-  std::vector<std::thread> helpers;
-  for (int i = 1; i < count; ++i) {
-    try {
-      helpers.emplace_back(deflatePiece, i);
-    } catch (const std::system_error&) {
-      deflatePiece(i);  // no thread to be had: this one does the piece
+  PngRowFilter filter(rowBytes, palette ? 1 : 3);
+  IdatStream idat(level, sink);
+  // True-colour rows are converted into two buffers that take turns as this row and the prior.
+  std::vector<std::uint8_t> zeros(rowBytes, 0);
+  std::vector<std::uint8_t> rgb[2] = {std::vector<std::uint8_t>(palette ? 0 : rowBytes),
+                                      std::vector<std::uint8_t>(palette ? 0 : rowBytes)};
+  const std::uint8_t* prior = zeros.data();
+  for (int y = 0; y < image.Height(); ++y) {
+    const std::uint8_t* row = image.Row(y);
+    if (!palette) {
+      std::uint8_t* converted = rgb[y % 2].data();
+      RgbRow(image, y, converted);
+      row = converted;
     }
+    if (!idat.Add(filter.Filter(row, prior))) return false;
+    prior = row;
   }
-  deflatePiece(0);
-  for (std::thread& helper : helpers) helper.join();
-
-  // The zlib wrapper around the pieces: the header for a 32 KiB window at this level, and the
-  // Adler-32 of all the filtered bytes.
-  const std::uint8_t compressionMethod = 0x78;
-  const int levelHint = level < 2 ? 0 : level < 6 ? 1 : level == 6 ? 2 : 3;
-  std::uint8_t flags = static_cast<std::uint8_t>(levelHint << 6);
-  flags = static_cast<std::uint8_t>(flags + (31 - (compressionMethod * 256 + flags) % 31) % 31);
-  IdatChunks idat(sink);
-  const std::uint8_t header[2] = {compressionMethod, flags};
-  if (!idat.Add(header)) return false;
-  uLong adler = 1;
-  for (const DeflatedPiece& piece : pieces) {
-    if (!piece.ok || !idat.Add(piece.bytes)) return false;
-    adler = adler32_combine(adler, piece.adler, static_cast<z_off_t>(piece.length));
-  }
-  std::uint8_t trailer[4];
-  PutBe32(trailer, static_cast<std::uint32_t>(adler));
-  return idat.Add(trailer) && idat.Finish();
+  return idat.Finish();
 }
 
 }  // namespace

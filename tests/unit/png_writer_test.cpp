@@ -175,39 +175,6 @@ TEST(PngWriter, TheDeflateLevelReachesZlib) {
   EXPECT_GE(Chunks(Png(picture.image, 0)).zlibStream.size(), 64u * (64 * 3 + 1));
 }
 
-// A tall picture is deflated in pieces side by side: the joined stream still decodes to the picture,
-// zlib checks its Adler-32, and priming each piece with the rows before it keeps the size of one
-// stream.
-TEST(PngWriter, APictureDeflatedInPiecesDecodesWholeAtEveryLevel) {
-  auto picture = PatternPicture(32, 200, 400);
-  const std::size_t rowBytes = 200 * 3;
-  for (int level : {0, 1, 6, 9}) {
-    SCOPED_TRACE(level);
-    const auto file = Png(picture.image, level);
-    auto decoded = testing::DecodePng(file);
-    ASSERT_TRUE(decoded.ok) << decoded.error;
-    EXPECT_EQ(decoded.rgb, picture.rgb);
-    const auto chunks = Chunks(file);
-    std::vector<std::uint8_t> raw((rowBytes + 1) * 400);
-    uLongf size = raw.size();
-    ASSERT_EQ(uncompress(raw.data(), &size, chunks.zlibStream.data(), chunks.zlibStream.size()), Z_OK);
-    EXPECT_EQ(size, raw.size());
-    if (level == 0) continue;
-    // The same rows as one stream, deflated as the writer deflates them.
-    z_stream stream{};
-    ASSERT_EQ(deflateInit2(&stream, level, Z_DEFLATED, 15, 8, Z_FILTERED), Z_OK);
-    std::vector<std::uint8_t> single(deflateBound(&stream, raw.size()));
-    stream.next_in = raw.data();
-    stream.avail_in = static_cast<uInt>(raw.size());
-    stream.next_out = single.data();
-    stream.avail_out = static_cast<uInt>(single.size());
-    ASSERT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
-    const std::size_t singleSize = stream.total_out;
-    deflateEnd(&stream);
-    EXPECT_LE(chunks.zlibStream.size(), singleSize + singleSize / 50 + 64);
-  }
-}
-
 TEST(PngWriter, AnEmptyImageOrAFailingSinkGivesFalse) {
   MemorySink sink;
   EXPECT_FALSE(WritePng(Image(), 1, sink));
