@@ -35,13 +35,18 @@ void StoreCommonSettings() {
   registry::WriteNumber(L"CopyImageToClipboard", 0);
 }
 
-// Posts the full-screen hotkey's message as the system would, and times the file's arrival.
-void HotkeyToFile(const wchar_t* format, DWORD listIndex, int runs, double bareCopy) {
+// Work mode 1 writing into `folder` in the format of list index `format` (0 BMP, 1 JPEG, 2 PNG).
+void StoreAutosaveSettings(const TempDirectory& folder, DWORD format) {
   StoreCommonSettings();
-  TempDirectory folder;
   registry::WriteNumber(L"WorkMode", 1);
   registry::WriteText(L"DirAutosave", folder.Path());
-  registry::WriteNumber(L"GraphFormatAutosave", listIndex);
+  registry::WriteNumber(L"GraphFormatAutosave", format);
+}
+
+// Posts the full-screen hotkey's message as the system would, and times the file's arrival.
+void HotkeyToFile(const wchar_t* format, DWORD listIndex, int runs, double bareCopy) {
+  TempDirectory folder;
+  StoreAutosaveSettings(folder, listIndex);
   Program program;
   if (!WaitUntilStarted(program)) {
     std::printf("%ls: the program did not start\n", format);
@@ -67,11 +72,8 @@ void HotkeyToFile(const wchar_t* format, DWORD listIndex, int runs, double bareC
 // returns once the shot is captured and routed to the writer. With the clipboard copy on and off in
 // turn, shot by shot, so that both see the same machine; the difference is the clipboard step.
 void ClipboardStep(int shots) {
-  StoreCommonSettings();
   TempDirectory folder;
-  registry::WriteNumber(L"WorkMode", 1);
-  registry::WriteText(L"DirAutosave", folder.Path());
-  registry::WriteNumber(L"GraphFormatAutosave", 0);
+  StoreAutosaveSettings(folder, 0);
   registry::WriteNumber(L"ConfirmationOnClose", 0);
   const ATOM fullScreen = GlobalFindAtomW(L"TesselumHotkey1");
   std::vector<double> times[2];
@@ -174,11 +176,8 @@ void SeriesCadence(int shots) {
 // While a full-screen PNG at slider 0 is written, how long the main window takes to answer a
 // message sent from this process, round trip.
 void UiLatency(int shots) {
-  StoreCommonSettings();
   TempDirectory folder;
-  registry::WriteNumber(L"WorkMode", 1);
-  registry::WriteText(L"DirAutosave", folder.Path());
-  registry::WriteNumber(L"GraphFormatAutosave", 2);
+  StoreAutosaveSettings(folder, 2);
   registry::WriteNumber(L"QualityJPEG", 0);
   Program program;
   if (!WaitUntilStarted(program)) {
