@@ -64,17 +64,14 @@ bool MainWindow::Start(const std::vector<std::string>& arguments) {
   series_.Attach(Handle(), kSeriesTimer);
   notifications_.Attach(Handle());
   shortcuts_ = LoadAcceleratorsW(instance_, MAKEINTRESOURCEW(IDA_MAIN));
-  // The window's contents are built when it is first shown, or while a run that stays waits in the
-  // tray: a run that ends after its shot has no use for them.
-
   requests_ = Check_cmd_Params(arguments);
   arguments_ = arguments;
   FormCreate(*this, settings_, flags_, requests_);
   // The reactions of the hotkey choices are bound only now, so that loading them did not run them.
   hotkeyChoicesBound_ = true;
   if (Handle()) CheckPrintScreenTakeover();
-  // A run that stays builds the window's contents while it waits, so that the first opening
-  // finds them made.
+  // The window's contents are built when it is first shown, or while a run that stays waits in the
+  // tray, so that the first opening finds them made; a run that ends after its shot never needs them.
   if (Handle() && !requests_.OneShot) SetTimer(Handle(), kBuildTimer, kIdleBuildDelayMs, nullptr);
   return true;
 }
