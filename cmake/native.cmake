@@ -4,14 +4,17 @@ include(CTest)
 # Only the core and the fuzz targets (the "fuzz" preset, built with clang for libFuzzer).
 option(TESSELLUM_FUZZ_ONLY "Build only the core and the fuzz targets" OFF)
 
-find_package(ZLIB REQUIRED)
 find_package(JPEG REQUIRED)
+find_library(DEFLATE_LIBRARY NAMES deflate REQUIRED)
+find_path(DEFLATE_INCLUDE_DIR libdeflate.h REQUIRED)
 # The real decoders that read back what the writers wrote, and the reference encoders of bench/.
+find_package(ZLIB REQUIRED)
 find_package(PNG REQUIRED)
 find_package(TIFF REQUIRED)
 
-add_library(tessellum_zlib INTERFACE)
-target_link_libraries(tessellum_zlib INTERFACE ZLIB::ZLIB)
+add_library(tessellum_deflate INTERFACE)
+target_include_directories(tessellum_deflate INTERFACE ${DEFLATE_INCLUDE_DIR})
+target_link_libraries(tessellum_deflate INTERFACE ${DEFLATE_LIBRARY})
 add_library(tessellum_jpeg INTERFACE)
 target_link_libraries(tessellum_jpeg INTERFACE JPEG::JPEG)
 
@@ -74,7 +77,7 @@ target_include_directories(unit_tests PRIVATE tests/unit)
 target_compile_options(unit_tests PRIVATE ${TESSELLUM_WARNINGS} ${TESSELLUM_SANITIZERS})
 target_compile_definitions(unit_tests PRIVATE TESSELLUM_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 target_link_libraries(unit_tests PRIVATE tessellum_core GTest::gtest GTest::gmock GTest::gtest_main
-                                         PNG::PNG TIFF::TIFF)
+                                         PNG::PNG TIFF::TIFF ZLIB::ZLIB)
 add_test(NAME unit_tests COMMAND unit_tests)
 
 # Benchmarks measure an uninstrumented, optimised copy of the core.

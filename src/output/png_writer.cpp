@@ -1,9 +1,10 @@
 #include "output/png_writer.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "output/byte_order.h"
@@ -28,7 +29,7 @@ class Chunk {
   bool WriteTo(ByteSink& sink) {
     const auto length = static_cast<std::uint32_t>(bytes_.size() - 8);
     PutBe32(bytes_.data(), length);
-    const auto crc = crc32(0, bytes_.data() + 4, static_cast<uInt>(length + 4));
+    const auto crc = libdeflate_crc32(0, bytes_.data() + 4, length + 4);
     bytes_.resize(bytes_.size() + 4);
     PutBe32(bytes_.data() + bytes_.size() - 4, static_cast<std::uint32_t>(crc));
     const bool ok = sink.Write(bytes_);
@@ -63,75 +64,32 @@ bool WritePalette(const Image& image, ByteSink& sink) {
   return plte.WriteTo(sink);
 }
 
-// zlib's stream, turned into IDAT chunks as its output fills them.
-class IdatStream {
- public:
-  IdatStream(int level, ByteSink& sink) : sink_(sink), chunk_("IDAT", kMaxIdatData) {
-    // Filtered data is what Z_FILTERED is tuned for.
-    ok_ = deflateInit2(&stream_, level, Z_DEFLATED, 15, 8, Z_FILTERED) == Z_OK;
-    initialised_ = ok_;
-    chunk_.Data().resize(8 + kMaxIdatData);
-    Rewind();
-  }
-  ~IdatStream() {
-    if (initialised_) deflateEnd(&stream_);
-  }
-  IdatStream(const IdatStream&) = delete;
-  IdatStream& operator=(const IdatStream&) = delete;
+// The compressor's level for a deflate level of 0 to 9. The compressor reaches zlib's ratio one
+// level lower in a fraction of its time (bench/png_bench.cpp), so it is asked one level higher,
+// up to 9: above that its parsing costs more time than zlib's level 9.
+int CompressorLevel(int level) { return level == 0 ? 0 : std::min(level + 1, 9); }
 
-  bool Add(std::span<const std::uint8_t> bytes) {
-    stream_.next_in = const_cast<Bytef*>(bytes.data());
-    stream_.avail_in = static_cast<uInt>(bytes.size());
-    while (ok_ && stream_.avail_in > 0) Deflate(Z_NO_FLUSH);
-    return ok_;
-  }
-
-  bool Finish() {
-    int result = Z_OK;
-    while (ok_ && result != Z_STREAM_END) result = Deflate(Z_FINISH);
-    if (ok_ && stream_.avail_out < kMaxIdatData) ok_ = Emit();
-    return ok_;
-  }
-
- private:
-  int Deflate(int flush) {
-    const int result = deflate(&stream_, flush);
-    if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) ok_ = false;
-    if (ok_ && stream_.avail_out == 0) ok_ = Emit();
-    return result;
-  }
-
-  bool Emit() {
-    chunk_.Data().resize(8 + kMaxIdatData - stream_.avail_out);
-    const bool written = chunk_.WriteTo(sink_);
-    chunk_.Data().resize(8 + kMaxIdatData);
-    Rewind();
-    return written;
-  }
-
-  void Rewind() {
-    stream_.next_out = chunk_.Data().data() + 8;
-    stream_.avail_out = static_cast<uInt>(kMaxIdatData);
-  }
-
-  ByteSink& sink_;
-  Chunk chunk_;
-  z_stream stream_{};
-  bool ok_ = false;
-  bool initialised_ = false;
+// Bytes left uninitialised: each buffer here is as large as the image and filled at once.
+struct Buffer {
+  std::unique_ptr<std::uint8_t[]> bytes;
+  std::size_t size = 0;
+  explicit Buffer(std::size_t n) : bytes(std::make_unique_for_overwrite<std::uint8_t[]>(n)), size(n) {}
 };
 
-bool WritePixels(const Image& image, bool palette, int level, ByteSink& sink) {
+// The filter type byte and filtered bytes of every row, one after the other: the compressor takes
+// the whole stream at once.
+Buffer FilteredRows(const Image& image, bool palette) {
   const auto width = static_cast<std::size_t>(image.Width());
   const std::size_t rowBytes = palette ? (width * static_cast<std::size_t>(image.BitsPerPixel()) + 7) / 8
                                        : 3 * width;
   PngRowFilter filter(rowBytes, palette ? 1 : 3);
-  IdatStream idat(level, sink);
+  Buffer filtered((rowBytes + 1) * static_cast<std::size_t>(image.Height()));
   // True-colour rows are converted into two buffers that take turns as this row and the prior.
   std::vector<std::uint8_t> zeros(rowBytes, 0);
   std::vector<std::uint8_t> rgb[2] = {std::vector<std::uint8_t>(palette ? 0 : rowBytes),
                                       std::vector<std::uint8_t>(palette ? 0 : rowBytes)};
   const std::uint8_t* prior = zeros.data();
+  std::uint8_t* out = filtered.bytes.get();
   for (int y = 0; y < image.Height(); ++y) {
     const std::uint8_t* row = image.Row(y);
     if (!palette) {
@@ -139,10 +97,31 @@ bool WritePixels(const Image& image, bool palette, int level, ByteSink& sink) {
       RgbRow(image, y, converted);
       row = converted;
     }
-    if (!idat.Add(filter.Filter(row, prior))) return false;
+    const auto bytes = filter.Filter(row, prior);
+    out = std::copy(bytes.begin(), bytes.end(), out);
     prior = row;
   }
-  return idat.Finish();
+  return filtered;
+}
+
+// The zlib stream of the filtered rows, cut into IDAT chunks of at most kMaxIdatData bytes.
+bool WritePixels(const Image& image, bool palette, int level, ByteSink& sink) {
+  const Buffer filtered = FilteredRows(image, palette);
+  libdeflate_compressor* compressor = libdeflate_alloc_compressor(CompressorLevel(level));
+  if (compressor == nullptr) return false;
+  Buffer stream(libdeflate_zlib_compress_bound(compressor, filtered.size));
+  const std::size_t length =
+      libdeflate_zlib_compress(compressor, filtered.bytes.get(), filtered.size, stream.bytes.get(), stream.size);
+  libdeflate_free_compressor(compressor);
+  if (length == 0) return false;
+
+  Chunk idat("IDAT", std::min(length, kMaxIdatData));
+  for (std::size_t at = 0; at < length; at += kMaxIdatData) {
+    const std::uint8_t* piece = stream.bytes.get() + at;
+    idat.Data().insert(idat.Data().end(), piece, piece + std::min(kMaxIdatData, length - at));
+    if (!idat.WriteTo(sink)) return false;
+  }
+  return true;
 }
 
 }  // namespace

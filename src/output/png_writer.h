@@ -9,7 +9,7 @@
 namespace tessellum {
 
 // Writes the whole file with every row filtered (never with None) and deflated at `level`, 0 to 9;
-// false when the sink or zlib failed or the image is empty.
+// false when the sink or the compressor failed or the image is empty.
 bool WritePng(const Image& image, int level, ByteSink& sink);
 
 }  // namespace tessellum

@@ -164,14 +164,28 @@ TEST(PngWriter, LongStreamsAreCutIntoIdatPiecesOf65535Bytes) {
   EXPECT_TRUE(testing::DecodePng(file).ok);
 }
 
-TEST(PngWriter, TheDeflateLevelReachesZlib) {
-  auto picture = PatternPicture(32, 64, 64);
-  // The zlib header's level field: 0 for levels 0 and 1, 1 for 2 to 5, 2 for 6, 3 for 7 to 9.
-  for (auto [level, field] : {std::pair{1, 0}, std::pair{4, 1}, std::pair{6, 2}, std::pair{9, 3}}) {
-    auto chunks = Chunks(Png(picture.image, level));
-    EXPECT_EQ(chunks.zlibStream.at(1) >> 6, field) << "level " << level;
+TEST(PngWriter, AHigherDeflateLevelNeverGivesALargerFile) {
+  // Runs of a few colours with noise between them, like text on a screen: each level finds
+  // longer or more matches than the one below it.
+  Image image = Image::Allocate(256, 256, 32);
+  std::mt19937 random(7);
+  auto bits = image.Bits();
+  for (std::size_t at = 0; at < bits.size();) {
+    const auto colour = static_cast<std::uint8_t>(random() % 4 * 60);
+    const std::size_t run = std::min<std::size_t>(bits.size() - at, 4 * (1 + random() % 24));
+    for (std::size_t i = 0; i < run; ++i) bits[at + i] = random() % 9 == 0 ? static_cast<std::uint8_t>(random()) : colour;
+    at += run;
   }
+  std::size_t previous = SIZE_MAX;
+  for (int level = 0; level <= 9; ++level) {
+    const auto file = Png(image, level);
+    EXPECT_TRUE(testing::DecodePng(file).ok) << "level " << level;
+    EXPECT_LE(file.size(), previous) << "level " << level;
+    previous = file.size();
+  }
+  EXPECT_LT(Png(image, 9).size(), Png(image, 1).size());
   // Level 0 stores: the stream is at least as long as the filtered rows.
+  auto picture = PatternPicture(32, 64, 64);
   EXPECT_GE(Chunks(Png(picture.image, 0)).zlibStream.size(), 64u * (64 * 3 + 1));
 }
 
