@@ -25,8 +25,24 @@ start_virtual_display() {
   return 1
 }
 
+# Starts a window manager on the display, as every desktop has. Without one, Wine waits up to 2 s
+# for a confirmation that never comes each time it hides or destroys a window it gave the window
+# manager (a dialog, the overlay, the main window). The tests run without one: they place and
+# click windows where the program puts them, undecorated.
+start_window_manager() {
+  openbox --sm-disable >/dev/null 2>&1 &
+  WINDOW_MANAGER_PID=$!
+  for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  echo "could not start a window manager" >&2
+  return 1
+}
+
 stop_virtual_display() {
   /usr/lib/wine/wineserver -k 2>/dev/null || true
+  [[ -n ${WINDOW_MANAGER_PID:-} ]] && kill "$WINDOW_MANAGER_PID" 2>/dev/null || true
   [[ -n ${VIRTUAL_DISPLAY_PID:-} ]] && kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
 }
 
