@@ -28,6 +28,41 @@ size_t CompleteFiles(const TempDirectory& folder) {
   return count;
 }
 
+// Wakes when a name in the folder changes, so that waiting for a file costs the machine nothing:
+// polling the folder in a loop would take a core from the program being timed.
+class FolderWatch {
+ public:
+  explicit FolderWatch(const TempDirectory& folder)
+      : folder_(folder),
+        change_(FindFirstChangeNotificationW(folder.Path().c_str(), FALSE, FILE_NOTIFY_CHANGE_FILE_NAME)) {}
+  ~FolderWatch() {
+    if (change_ != INVALID_HANDLE_VALUE) FindCloseChangeNotification(change_);
+  }
+  FolderWatch(const FolderWatch&) = delete;
+  FolderWatch& operator=(const FolderWatch&) = delete;
+
+  // The count of files in place once it exceeds `count`, or the last count when `limit` ran out.
+  size_t WaitForMoreThan(size_t count, std::chrono::milliseconds limit) {
+    const Clock::time_point end = Clock::now() + limit;
+    for (;;) {
+      const size_t now = CompleteFiles(folder_);
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+      if (now > count || left <= 0) return now;
+      // Without a watch, a short nap between looks.
+      if (change_ == INVALID_HANDLE_VALUE) {
+        Sleep(1);
+        continue;
+      }
+      WaitForSingleObject(change_, static_cast<DWORD>(left));
+      FindNextChangeNotification(change_);
+    }
+  }
+
+ private:
+  const TempDirectory& folder_;
+  HANDLE change_;
+};
+
 void StoreCommonSettings() {
   registry::DeleteSettings();
   registry::WriteNumber(L"TrayIconEnabled", 0);
@@ -55,11 +90,12 @@ void HotkeyToFile(const wchar_t* format, DWORD listIndex, int runs, double bareC
   HWND main = program.MainWindow();
   const ATOM fullScreen = GlobalFindAtomW(L"TesselumHotkey1");
   std::vector<double> times;
+  FolderWatch watch(folder);
   for (int run = 0; run < runs; ++run) {
     const size_t before = CompleteFiles(folder);
     const Clock::time_point start = Clock::now();
     PostMessageW(main, WM_HOTKEY, fullScreen, MAKELPARAM(0, VK_SNAPSHOT));
-    while (CompleteFiles(folder) == before && Clock::now() - start < std::chrono::seconds(20)) Sleep(0);
+    watch.WaitForMoreThan(before, std::chrono::seconds(20));
     times.push_back(Milliseconds(Clock::now() - start));
     WaitUntil([] { return false; }, std::chrono::milliseconds(200));
   }
@@ -120,12 +156,12 @@ std::vector<Clock::time_point> SeriesArrivals(int shots, bool copy, Clock::time_
   std::vector<Clock::time_point> arrivals;
   if (!WaitUntilStarted(program)) return arrivals;
   const ATOM fullScreen = GlobalFindAtomW(L"TesselumHotkey1");
+  FolderWatch watch(folder);
   start = Clock::now();
   PostMessageW(program.MainWindow(), WM_HOTKEY, fullScreen, MAKELPARAM(0, VK_SNAPSHOT));
   while (arrivals.size() < static_cast<size_t>(shots) && Clock::now() - start < std::chrono::seconds(120)) {
-    size_t count = CompleteFiles(folder);
+    const size_t count = watch.WaitForMoreThan(arrivals.size(), std::chrono::seconds(5));
     while (arrivals.size() < count) arrivals.push_back(Clock::now());
-    Sleep(1);
   }
   return arrivals;
 }
@@ -184,6 +220,9 @@ void UiLatency(int shots) {
     std::printf("latency: the program did not start\n");
     return;
   }
+  // Shortly after its start the program builds its window's contents, a part at a time, while it
+  // has nothing else to do; the shots are timed once that is over.
+  WaitUntil([] { return false; }, std::chrono::seconds(3));
   HWND main = program.MainWindow();
   const ATOM fullScreen = GlobalFindAtomW(L"TesselumHotkey1");
   std::vector<double> captures;
@@ -192,23 +231,24 @@ void UiLatency(int shots) {
   for (int shot = 0; shot < shots; ++shot) {
     const size_t before = CompleteFiles(folder);
     const Clock::time_point start = Clock::now();
-    PostMessageW(main, WM_HOTKEY, fullScreen, MAKELPARAM(0, VK_SNAPSHOT));
-    // The first message waits behind the capture itself, which stays on the window's thread: it is
-    // counted apart, and the answers after it are those given while the shot is written.
-    bool first = true;
+    // The hotkey's handler captures the screen, which stays on the window's thread, and hands the
+    // shot to the writer: sent rather than posted, it returns when the capture is over. A posted
+    // hotkey would let the first message sent after it overtake it, and the next one wait behind
+    // the capture. The answers after it are those given while the shot is written.
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(main, WM_HOTKEY, fullScreen, MAKELPARAM(0, VK_SNAPSHOT), SMTO_NORMAL, 10000, &result);
+    captures.push_back(Milliseconds(Clock::now() - start));
     while (CompleteFiles(folder) == before && Clock::now() - start < std::chrono::seconds(60)) {
       const Clock::time_point sent = Clock::now();
-      DWORD_PTR result = 0;
       SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &result);
-      (first ? captures : answers).push_back(Milliseconds(Clock::now() - sent));
-      first = false;
+      answers.push_back(Milliseconds(Clock::now() - sent));
       Sleep(5);
     }
     saves.push_back(Milliseconds(Clock::now() - start));
     WaitUntil([] { return false; }, std::chrono::milliseconds(300));
   }
   if (answers.empty()) return;
-  std::printf("latency during a PNG save at slider 0, %dx%d (save median %.0f ms, first answer behind the "
+  std::printf("latency during a PNG save at slider 0, %dx%d (save median %.0f ms, the hotkey's "
               "capture median %.0f ms): answers median %.1f ms, longest %.1f ms over %zu messages\n",
               GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), Median(saves), Median(captures),
               Median(answers), *std::max_element(answers.begin(), answers.end()), answers.size());
