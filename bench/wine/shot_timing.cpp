@@ -63,6 +63,15 @@ class FolderWatch {
   HANDLE change_;
 };
 
+// Shortly after its start the program builds its window's contents, a part at a time, while it
+// has nothing else to do. A shot taken meanwhile waits for a part, up to 100 ms at 4K: shots are
+// timed once that is over, as when the user presses a key.
+bool WaitUntilSettled(Program& program) {
+  if (!WaitUntilStarted(program)) return false;
+  WaitUntil([] { return false; }, std::chrono::seconds(3));
+  return true;
+}
+
 void StoreCommonSettings() {
   registry::DeleteSettings();
   registry::WriteNumber(L"TrayIconEnabled", 0);
@@ -83,7 +92,7 @@ void HotkeyToFile(const wchar_t* format, DWORD listIndex, int runs, double bareC
   TempDirectory folder;
   StoreAutosaveSettings(folder, listIndex);
   Program program;
-  if (!WaitUntilStarted(program)) {
+  if (!WaitUntilSettled(program)) {
     std::printf("%ls: the program did not start\n", format);
     return;
   }
@@ -117,7 +126,7 @@ void ClipboardStep(int shots) {
     for (int copy = 0; copy < 2; ++copy) {
       registry::WriteNumber(L"CopyImageToClipboard", static_cast<DWORD>(copy));
       Program program;
-      if (!WaitUntilStarted(program)) {
+      if (!WaitUntilSettled(program)) {
         std::printf("clipboard step: the program did not start\n");
         return;
       }
@@ -154,7 +163,7 @@ std::vector<Clock::time_point> SeriesArrivals(int shots, bool copy, Clock::time_
   registry::WriteNumber(L"QuantityOfScreenshots", static_cast<DWORD>(shots));
   Program program;
   std::vector<Clock::time_point> arrivals;
-  if (!WaitUntilStarted(program)) return arrivals;
+  if (!WaitUntilSettled(program)) return arrivals;
   const ATOM fullScreen = GlobalFindAtomW(L"TesselumHotkey1");
   FolderWatch watch(folder);
   start = Clock::now();
@@ -216,13 +225,10 @@ void UiLatency(int shots) {
   StoreAutosaveSettings(folder, 2);
   registry::WriteNumber(L"QualityJPEG", 0);
   Program program;
-  if (!WaitUntilStarted(program)) {
+  if (!WaitUntilSettled(program)) {
     std::printf("latency: the program did not start\n");
     return;
   }
-  // Shortly after its start the program builds its window's contents, a part at a time, while it
-  // has nothing else to do; the shots are timed once that is over.
-  WaitUntil([] { return false; }, std::chrono::seconds(3));
   HWND main = program.MainWindow();
   const ATOM fullScreen = GlobalFindAtomW(L"TesselumHotkey1");
   std::vector<double> captures;
