@@ -156,15 +156,18 @@ void PlainStart(int runs) {
 }
 
 // The first opening of the settings by a double-click on the tray icon, until the page is drawn:
-// at once after the start, when the window's contents are still to be built, and a few seconds
-// later, when the program has built them while it waited.
+// at once after the start (as soon as the hotkeys are registered), when the window's contents are
+// still to be built, and a few seconds later, when the program has built them while idle.
 void FirstSettingsOpening(int runs, std::chrono::milliseconds afterStart) {
   std::vector<double> times;
   for (int run = 0; run < runs; ++run) {
     StoreManualMode();
     registry::WriteNumber(L"TrayIconEnabled", 1);
     Program program;
-    if (!WaitUntilStarted(program)) break;
+    if (afterStart.count() == 0 ? !WaitUntilHotkeyHeld(MOD_CONTROL | MOD_SHIFT, VK_SNAPSHOT)
+                                : !WaitUntilStarted(program)) {
+      break;
+    }
     WaitUntil([] { return false; }, afterStart);
     HWND main = program.MainWindow();
     PostTrayEvent(main, WM_LBUTTONDBLCLK);
