@@ -1,5 +1,6 @@
 // The row filter of the PNG writer: each row gets the one of Sub, Up, Average and Paeth whose
-// output has the smallest sum of magnitudes (bytes read as signed), the first of them on a tie.
+// output has the smallest sum of magnitudes (bytes read as signed, each counted up to 4), the
+// first of them on a tie.
 #pragma once
 
 #include <array>

@@ -152,6 +152,28 @@ TEST(PngWriter, EachRowGetsTheFilterThatFitsIt) {
   EXPECT_EQ(decoded.rgb, rgb);
 }
 
+// A ramp whose row above equals it but for ten bytes: Up leaves ten large values and zeros, Sub
+// and Average leave a few units at every byte. By plain magnitudes Sub would win over Up (120 at
+// ten bytes); deflate codes Up's row far smaller, and Up is chosen.
+TEST(PngWriter, AFewLargeValuesBeatManySmallOnes) {
+  constexpr int kWidth = 61;
+  constexpr std::size_t kRowBytes = 3 * kWidth;
+  std::vector<std::uint8_t> row(kRowBytes);
+  for (std::size_t i = 0; i < kRowBytes; ++i) row[i] = static_cast<std::uint8_t>(i < 3 ? 40 * i : row[i - 3] + 5);
+  std::vector<std::uint8_t> prior = row;
+  for (std::size_t i = 20; i < 20 + 10 * 15; i += 15) prior[i] = static_cast<std::uint8_t>(prior[i] - 120);
+
+  Image image = Image::Allocate(kWidth, 2, 24);
+  for (int y = 0; y < 2; ++y) {
+    const std::vector<std::uint8_t>& rgb = y == 0 ? prior : row;
+    for (int x = 0; x < kWidth; ++x) {
+      const std::uint8_t* p = &rgb[static_cast<std::size_t>(x) * 3];
+      image.Row(y)[x * 3] = p[2], image.Row(y)[x * 3 + 1] = p[1], image.Row(y)[x * 3 + 2] = p[0];
+    }
+  }
+  EXPECT_EQ(FilterTypes(Chunks(Png(image)), kRowBytes, 2).at(1), 2);
+}
+
 TEST(PngWriter, LongStreamsAreCutIntoIdatPiecesOf65535Bytes) {
   Image image = Image::Allocate(300, 300, 32);
   std::mt19937 random(1);
