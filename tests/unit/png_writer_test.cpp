@@ -54,6 +54,19 @@ std::vector<int> FilterTypes(const PngChunks& chunks, std::size_t rowBytes, int 
   return types;
 }
 
+// A 24-bit image of rows given as PNG stores them (RGB, top first).
+Image ImageOfRgbRows(const std::vector<std::uint8_t>& rgb, int width) {
+  const std::size_t rowBytes = 3 * static_cast<std::size_t>(width);
+  Image image = Image::Allocate(width, static_cast<int>(rgb.size() / rowBytes), 24);
+  for (int y = 0; y < image.Height(); ++y) {
+    for (int x = 0; x < width; ++x) {
+      const std::uint8_t* p = &rgb[static_cast<std::size_t>(y) * rowBytes + static_cast<std::size_t>(x) * 3];
+      image.Row(y)[x * 3] = p[2], image.Row(y)[x * 3 + 1] = p[1], image.Row(y)[x * 3 + 2] = p[0];
+    }
+  }
+  return image;
+}
+
 std::vector<std::uint8_t> Png(const Image& image, int level = 1) {
   MemorySink sink;
   EXPECT_TRUE(WritePng(image, level, sink));
@@ -134,13 +147,7 @@ TEST(PngWriter, EachRowGetsTheFilterThatFitsIt) {
     rgb.insert(rgb.end(), row.begin(), row.end());
   }
 
-  Image image = Image::Allocate(kWidth, static_cast<int>(2 * plan.size()), 24);
-  for (int y = 0; y < image.Height(); ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      const std::uint8_t* p = &rgb[static_cast<std::size_t>(y) * kRowBytes + static_cast<std::size_t>(x) * 3];
-      image.Row(y)[x * 3] = p[2], image.Row(y)[x * 3 + 1] = p[1], image.Row(y)[x * 3 + 2] = p[0];
-    }
-  }
+  const Image image = ImageOfRgbRows(rgb, kWidth);
 
   const auto file = Png(image);
   const auto types = FilterTypes(Chunks(file), kRowBytes, image.Height());
@@ -163,15 +170,9 @@ TEST(PngWriter, AFewLargeValuesBeatManySmallOnes) {
   std::vector<std::uint8_t> prior = row;
   for (std::size_t i = 20; i < 20 + 10 * 15; i += 15) prior[i] = static_cast<std::uint8_t>(prior[i] - 120);
 
-  Image image = Image::Allocate(kWidth, 2, 24);
-  for (int y = 0; y < 2; ++y) {
-    const std::vector<std::uint8_t>& rgb = y == 0 ? prior : row;
-    for (int x = 0; x < kWidth; ++x) {
-      const std::uint8_t* p = &rgb[static_cast<std::size_t>(x) * 3];
-      image.Row(y)[x * 3] = p[2], image.Row(y)[x * 3 + 1] = p[1], image.Row(y)[x * 3 + 2] = p[0];
-    }
-  }
-  EXPECT_EQ(FilterTypes(Chunks(Png(image)), kRowBytes, 2).at(1), 2);
+  std::vector<std::uint8_t> rgb = prior;
+  rgb.insert(rgb.end(), row.begin(), row.end());
+  EXPECT_EQ(FilterTypes(Chunks(Png(ImageOfRgbRows(rgb, kWidth))), kRowBytes, 2).at(1), 2);
 }
 
 TEST(PngWriter, LongStreamsAreCutIntoIdatPiecesOf65535Bytes) {
