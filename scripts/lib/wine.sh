@@ -40,9 +40,14 @@ start_window_manager() {
   return 1
 }
 
+stop_window_manager() {
+  [[ -n ${WINDOW_MANAGER_PID:-} ]] && kill "$WINDOW_MANAGER_PID" 2>/dev/null || true
+  WINDOW_MANAGER_PID=
+}
+
 stop_virtual_display() {
   /usr/lib/wine/wineserver -k 2>/dev/null || true
-  [[ -n ${WINDOW_MANAGER_PID:-} ]] && kill "$WINDOW_MANAGER_PID" 2>/dev/null || true
+  stop_window_manager
   [[ -n ${VIRTUAL_DISPLAY_PID:-} ]] && kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
 }
 

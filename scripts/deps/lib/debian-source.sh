@@ -1,4 +1,4 @@
-# Helpers for the scripts that build a MinGW library from Debian's source package. Sourced.
+# Helpers for the scripts that build a MinGW library from Debian's sources. Sourced.
 
 apt_get() { apt-get -o DPkg::Lock::Timeout=600 "$@"; }
 
