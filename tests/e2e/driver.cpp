@@ -590,7 +590,21 @@ void PatternWindow::Show(const RECT& area, const std::function<COLORREF(int, int
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(pattern_));
   ShowWindow(hwnd_, SW_SHOW);
   UpdateWindow(hwnd_);
-  WaitUntil([] { return false; }, 300ms);
+  // Under Wine the drawing reaches the screen a little later, later still on a busy machine: wait
+  // until the corners and the middle read back as drawn, so that no shot sees half a pattern.
+  const POINT probes[] = {{0, 0}, {width - 1, 0}, {0, height - 1}, {width - 1, height - 1}, {width / 2, height / 2}};
+  const bool shown = WaitUntil(
+      [&] {
+        HDC screen = GetDC(nullptr);
+        bool all = true;
+        for (const POINT& p : probes) {
+          all = all && GetPixel(screen, area.left + p.x, area.top + p.y) == colourAt(area.left + p.x, area.top + p.y);
+        }
+        ReleaseDC(nullptr, screen);
+        return all;
+      },
+      5s);
+  if (!shown) ADD_FAILURE() << "the pattern did not reach the screen";
 }
 
 PatternWindow::~PatternWindow() {

@@ -137,13 +137,17 @@ TEST_P(InscriptionPlacement, TheBackgroundBoxStandsWhereThePositionPutsIt) {
 
   // Around the box the screen is untouched.
   int changed = 0;
+  RECT changedArea{picture->width, picture->height, 0, 0};
   for (int y = 0; y < picture->height; ++y) {
     for (int x = 0; x < picture->width; ++x) {
       const bool inBox = x >= expected.left && x < expected.right && y >= expected.top && y < expected.bottom;
-      if (!inBox && picture->At(x, y) != PatternWindow::ColourAt(x, y)) ++changed;
+      if (inBox || picture->At(x, y) == PatternWindow::ColourAt(x, y)) continue;
+      ++changed;
+      changedArea = {std::min<LONG>(changedArea.left, x), std::min<LONG>(changedArea.top, y),
+                     std::max<LONG>(changedArea.right, x + 1), std::max<LONG>(changedArea.bottom, y + 1)};
     }
   }
-  EXPECT_EQ(changed, 0);
+  EXPECT_EQ(changed, 0) << "changed within " << Describe(changedArea);
 }
 
 std::wstring LongText() {
