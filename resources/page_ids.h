@@ -1,5 +1,7 @@
 // Identifiers of the settings pages, the About page and their controls, named after the controls
 // they stand for. Plain #defines: the resource compiler, the Windows layer and the core read them.
+// Each page's controls take ids in the page's own hundred (Main 1000, Autosave 1100, ... About
+// 1600): a step on a control waits for the page its id names.
 #pragma once
 
 // Page templates, in tab order, then the About page.

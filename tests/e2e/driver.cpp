@@ -1,5 +1,6 @@
 #include "driver.h"
 
+#include <commctrl.h>
 #include <shellapi.h>
 #include <wincodec.h>
 
@@ -690,15 +691,24 @@ HWND PageControl(HWND main, int id) {
     int id;
     HWND found;
   } search{id, nullptr};
-  EnumChildWindows(
-      main,
-      [](HWND hwnd, LPARAM context) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(context);
-        if (GetDlgCtrlID(hwnd) != s->id) return TRUE;
-        s->found = hwnd;
-        return FALSE;
+  WaitUntil(
+      [&] {
+        EnumChildWindows(
+            main,
+            [](HWND hwnd, LPARAM context) -> BOOL {
+              auto* s = reinterpret_cast<Search*>(context);
+              if (GetDlgCtrlID(hwnd) != s->id) return TRUE;
+              s->found = hwnd;
+              return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.found != nullptr || !IsWindow(main);
       },
-      reinterpret_cast<LPARAM>(&search));
+      5s);
+  // A page's controls exist a moment before the program has set them up: its window thread
+  // answers once it has.
+  DWORD_PTR reply = 0;
+  if (search.found) SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_BLOCK, 5000, &reply);
   return search.found;
 }
 
@@ -716,15 +726,50 @@ void ClickPageButton(HWND main, int id) {
   SendMessageTimeoutW(PageControl(main, id), BM_CLICK, 0, 0, SMTO_NORMAL, 2000, &result);
 }
 
+namespace {
+
+// Where tab `index` of the program's tab control stands on the screen. The control writes the
+// rectangle into memory of its own process, lent to it here.
+std::optional<RECT> TabOnScreen(HWND tabs, int index) {
+  DWORD processId = 0;
+  GetWindowThreadProcessId(tabs, &processId);
+  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+  if (!process) return std::nullopt;
+  std::optional<RECT> result;
+  if (void* lent = VirtualAllocEx(process, nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE)) {
+    DWORD_PTR found = 0;
+    RECT rect{};
+    if (SendMessageTimeoutW(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(lent),
+                            SMTO_BLOCK, 5000, &found) &&
+        found && ReadProcessMemory(process, lent, &rect, sizeof rect, nullptr)) {
+      MapWindowPoints(tabs, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+      result = rect;
+    }
+    VirtualFreeEx(process, lent, 0, MEM_RELEASE);
+  }
+  CloseHandle(process);
+  return result;
+}
+
+}  // namespace
+
 bool OpenTabOf(HWND main, HWND control) {
   HWND tabs = PageControl(main, IDC_PAGECONTROL1);
-  RECT strip;
-  if (!tabs || !GetWindowRect(tabs, &strip)) return false;
-  for (int x = strip.left + 5; x < strip.right; x += 12) {
-    if (!MoveMouse(x, strip.top + 8)) continue;
+  if (!tabs) return false;
+  if (IsWindowVisible(control)) return true;
+  DWORD_PTR count = 0;
+  SendMessageTimeoutW(tabs, TCM_GETITEMCOUNT, 0, 0, SMTO_BLOCK, 5000, &count);
+  for (int tab = 0; tab < static_cast<int>(count); ++tab) {
+    // Rows of tabs change places as tabs are chosen: each tab is found again before its click.
+    const std::optional<RECT> rect = TabOnScreen(tabs, tab);
+    if (!rect || !MoveMouse((rect->left + rect->right) / 2, (rect->top + rect->bottom) / 2)) continue;
     MouseButton(MOUSEEVENTF_LEFTDOWN);
     MouseButton(MOUSEEVENTF_LEFTUP);
-    if (WaitUntil([&] { return IsWindowVisible(control) != FALSE; }, 300ms)) return true;
+    WaitUntil([&] { return SendMessageW(tabs, TCM_GETCURSEL, 0, 0) == tab; }, 2s);
+    // The page shown: built first if it is shown for the first time.
+    DWORD_PTR reply = 0;
+    SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_BLOCK, 5000, &reply);
+    if (IsWindowVisible(control)) return true;
   }
   return false;
 }

@@ -193,7 +193,9 @@ class CleanSettingsTest : public ::testing::Test {
 // The text of a window or control.
 std::wstring WindowText(HWND window);
 
-// A control of the settings pages, found by its id anywhere below the main window.
+// A control of the settings pages, found by its id anywhere below the main window. The program
+// builds a page when its tab is first shown, and the others soon after while it idles: a control
+// not there yet is waited for, a few seconds at most.
 HWND PageControl(HWND main, int id);
 // Picks a list item as the user does: the selection, then the notification to the list's page.
 void ChooseListItem(HWND list, int index);

@@ -1,13 +1,16 @@
-// The window's contents are made only when the window is first shown: the settings opened for the
-// first time after a start show every stored value on its control, closing them leaves every
-// stored value as it was, and the Watermark page lists the installed fonts with the stored one.
+// The window's contents are made only when the window is first shown, each page when its tab is:
+// the settings opened for the first time after a start show every stored value on its control,
+// closing them leaves every stored value as it was, and the Watermark page lists the installed
+// fonts with the stored one.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "driver.h"
@@ -116,10 +119,21 @@ TEST_F(LatePagesTest, TheFirstOpeningShowsEveryStoredValueAndClosingKeepsThemAll
   PostTrayEvent(main, WM_LBUTTONDBLCLK);
   ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
 
+  // The values page by page, as the user looks at them: each tab is opened once.
+  std::vector<std::pair<const StoredOnPage*, HWND>> onPages;
   for (const StoredOnPage& value : kStored) {
-    SCOPED_TRACE(testing::Message() << "stored " << ::testing::PrintToString(std::wstring(value.name)));
     HWND control = PageControl(main, value.control);
-    ASSERT_NE(control, nullptr);
+    ASSERT_NE(control, nullptr) << ::testing::PrintToString(std::wstring(value.name));
+    onPages.emplace_back(&value, control);
+  }
+  std::stable_sort(onPages.begin(), onPages.end(),
+                   [](const auto& a, const auto& b) { return GetParent(a.second) < GetParent(b.second); });
+  for (const auto& [stored, control] : onPages) {
+    const StoredOnPage& value = *stored;
+    SCOPED_TRACE(testing::Message() << "stored " << ::testing::PrintToString(std::wstring(value.name)));
+    if (!IsWindowVisible(control)) {
+      ASSERT_TRUE(OpenTabOf(main, control));
+    }
     switch (value.shown) {
       case Shown::Ticked:
         EXPECT_EQ(SendMessageW(control, BM_GETCHECK, 0, 0), BST_CHECKED);

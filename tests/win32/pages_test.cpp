@@ -484,7 +484,7 @@ class FrameHost {
     RegisterClassW(&wc);
     window_ = CreateWindowExW(WS_EX_TOOLWINDOW, wc.lpszClassName, L"frame", kStyle, 0, 0, 100, 100,
                               nullptr, nullptr, wc.hInstance, nullptr);
-    created_ = withPages ? frame_.Build(window_, strings) : frame_.BuildNextPart(window_, strings);
+    created_ = frame_.BuildFurniture(window_, strings) && (!withPages || BuildEveryPage());
     FitWindow();
     ShowWindow(window_, SW_SHOWNOACTIVATE);
     Settle();
@@ -501,9 +501,15 @@ class FrameHost {
   }
 
   bool BuildPages() {
-    const bool built = frame_.Build(window_, strings_);
+    const bool built = BuildEveryPage();
     FitWindow();
     return built;
+  }
+  bool BuildEveryPage() {
+    for (int tab = 0; tab < 6; ++tab) {
+      if (!frame_.BuildPage(tab)) return false;
+    }
+    return true;
   }
   bool Created() const { return created_; }
   HWND Window() const { return window_; }
@@ -602,13 +608,29 @@ TEST_F(FrameLayoutTest, PagesBuiltAfterADpiChangeTakeTheFramesDpi) {
   FrameHost host(strings_, false);
   ASSERT_TRUE(host.Created());
   EXPECT_TRUE(host.Frame().Created());
-  EXPECT_FALSE(host.Frame().Complete());
+  EXPECT_EQ(host.Frame().FirstMissingPage(), 0);
   const int dpi = host.Frame().Dpi();
   const int target = dpi >= 144 ? dpi * 2 / 3 : dpi * 3 / 2;
   host.Frame().ChangeDpi(target);
   ASSERT_TRUE(host.BuildPages());
   Settle();
   EXPECT_EQ(host.Frame().Dpi(), target);
+  ExpectEverythingInside(host, strings_);
+}
+
+// The furniture is laid out for every page before any is built: a page built when its tab is
+// first shown fits the window as it stands, which keeps its size.
+TEST_F(FrameLayoutTest, PagesBuiltOneByOneFitTheFurnituresLayout) {
+  FrameHost host(strings_, false);
+  ASSERT_TRUE(host.Created());
+  const SIZE furniture = host.Frame().ClientSize();
+  for (int tab : {3, 0, 5, 1, 4, 2}) {
+    ASSERT_TRUE(host.Frame().BuildPage(tab));
+    EXPECT_EQ(host.Frame().ClientSize().cx, furniture.cx) << "tab " << tab;
+    EXPECT_EQ(host.Frame().ClientSize().cy, furniture.cy) << "tab " << tab;
+  }
+  EXPECT_EQ(host.Frame().FirstMissingPage(), -1);
+  Settle();
   ExpectEverythingInside(host, strings_);
 }
 

@@ -3,7 +3,6 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <climits>
 
 #include "lang/win32/translate.h"
 #include "capture/picture_fit.h"
@@ -52,19 +51,17 @@ void Place(HWND control, int x, int y, int width, int height) {
   SetWindowPos(control, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// The width a dialog page needs: its widest control with the same margin on the right as on the
-// left. Measured rather than taken from the template, which the dialog font scales by its own
-// metrics, not by the DPI.
-int ContentWidth(HWND page) {
-  int left = INT_MAX;
-  int right = 0;
-  for (HWND child = GetWindow(page, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    RECT rect = ui::RectInParent(child);
-    if (IsRectEmpty(&rect)) continue;
-    left = std::min(left, static_cast<int>(rect.left));
-    right = std::max(right, static_cast<int>(rect.right));
-  }
-  return left == INT_MAX ? 0 : right + left;
+// The width of a dialog template, in dialog units. Each page's template is as wide as its widest
+// control with the same margin on both sides.
+int TemplateWidth(int templateId) {
+  HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(templateId), MAKEINTRESOURCEW(5));  // RT_DIALOG
+  HGLOBAL loaded = found ? LoadResource(nullptr, found) : nullptr;
+  const auto* bytes = static_cast<const BYTE*>(loaded ? LockResource(loaded) : nullptr);
+  if (!bytes || SizeofResource(nullptr, found) < 26) return 0;
+  const auto word = [bytes](size_t at) { return static_cast<short>(bytes[at] | bytes[at + 1] << 8); };
+  // An extended template (DIALOGEX) starts with version 1 and the signature 0xFFFF.
+  const bool extended = word(0) == 1 && word(2) == -1;
+  return word(extended ? 22 : 14);
 }
 
 // Moves and sizes every control of a dialog page, and the page, from one DPI to another, and gives
@@ -104,23 +101,14 @@ void MainFrame::MakeFonts() {
   for (HWND control : {saveButton_, viewButton_, preview_, tabs_}) SetFont(control, font_);
 }
 
-bool MainFrame::Build(HWND window, const Strings& strings) {
-  while (!Complete()) {
-    if (!BuildNextPart(window, strings)) return false;
-  }
-  return true;
-}
-
-bool MainFrame::BuildNextPart(HWND window, const Strings& strings) {
-  if (!created_) return CreateFurniture(window);
+int MainFrame::FirstMissingPage() const {
   for (size_t tab = 0; tab < pages_.size(); ++tab) {
-    if (!pages_[tab]) return CreatePage(static_cast<int>(tab));
+    if (!pages_[tab]) return static_cast<int>(tab);
   }
-  if (!about_) return CreateAbout(strings);
-  return true;
+  return -1;
 }
 
-bool MainFrame::CreateFurniture(HWND window) {
+bool MainFrame::BuildFurniture(HWND window, const Strings& strings) {
   // The common controls are registered only for the window's contents, which a run that ends
   // after its shot never builds.
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
@@ -156,12 +144,15 @@ bool MainFrame::CreateFurniture(HWND window) {
     TabCtrl_InsertItem(tabs_, tab, &item);
   }
   TabCtrl_SetCurSel(tabs_, activeTab_);
+  if (!CreateAbout(strings)) return false;
   created_ = true;
   Layout();
+  SelectMainPage(pageIndex_, strings);
   return true;
 }
 
-bool MainFrame::CreatePage(int tab) {
+bool MainFrame::BuildPage(int tab) {
+  if (!created_ || HasPage(tab)) return created_;
   auto box = std::make_unique<ui::ScrollBox>();
   const int number = kBoxNumberOfTab[static_cast<size_t>(tab)];
   if (!box->Create(window_, IDC_SCROLLBOX1 + number - 1, RECT{0, 0, 0, 0})) return false;
@@ -172,8 +163,15 @@ bool MainFrame::CreatePage(int tab) {
     DestroyWindow(box->Handle());
     return false;
   }
+  // The dialog took the DPI the window has now; a frame laid out for another keeps its own.
+  const int madeAt = ui::DpiOf(window_);
+  if (madeAt != dpi_) RescalePage(page->Handle(), madeAt, dpi_, PageFont());
   pages_[static_cast<size_t>(tab)] = std::move(page);
   boxes_[static_cast<size_t>(tab)] = std::move(box);
+  LayoutTabs();
+  boxes_[static_cast<size_t>(tab)]->SetPage(pages_[static_cast<size_t>(tab)]->Handle());
+  ShowBoxes();
+  if (pageIndex_ == 1 && tab == ActiveTab()) SetFocus(TabBox(tab).Handle());
   return true;
 }
 
@@ -183,15 +181,27 @@ bool MainFrame::CreateAbout(const Strings& strings) {
   SetWindowLongPtrW(about->Handle(), GWLP_ID, IDC_MAINPANEL2);
   ShowWindow(about->Handle(), SW_HIDE);
   about_ = std::move(about);
-  // The last part: the frame is laid out around the pages. The dialogs took the DPI the window
-  // has now; a frame laid out for another keeps its own.
-  const int pagesDpi = ui::DpiOf(window_);
-  if (pagesDpi != dpi_) RescalePages(pagesDpi, dpi_);
-  Layout();
-  for (size_t tab = 0; tab < boxes_.size(); ++tab) boxes_[tab]->SetPage(pages_[tab]->Handle());
-  ShowTab(ActiveTab());
-  SelectMainPage(pageIndex_, strings);
+  aboutDpi_ = ui::DpiOf(window_);
+  if (aboutDpi_ != dpi_) RescalePage(about_->Handle(), aboutDpi_, dpi_, PageFont());
   return true;
+}
+
+int MainFrame::PageWidth(int tab) const {
+  // The pages and About share one dialog font, so About's dialog units measure every template.
+  RECT width{0, 0, TemplateWidth(PageTemplateId(kAllPages[static_cast<size_t>(tab)])), 0};
+  MapDialogRect(about_->Handle(), &width);
+  return MulDiv(width.right, dpi_, aboutDpi_);
+}
+
+HFONT MainFrame::PageFont() {
+  if (!pageFont_) {
+    // About's dialog font, at the frame's DPI: scaled from the DPI About was made at.
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(about_->Handle(), WM_GETFONT, 0, 0)), sizeof font, &font);
+    font.lfHeight = MulDiv(font.lfHeight, dpi_, aboutDpi_);
+    pageFont_ = CreateFontIndirectW(&font);
+  }
+  return pageFont_;
 }
 
 void MainFrame::Layout() {
@@ -200,17 +210,15 @@ void MainFrame::Layout() {
   const int header = px(kHeaderHeight);
   const int margin = px(8);
 
-  // Wide enough for the widest page beside its scroll bar, and for the About page; never narrower
-  // than the layout drawn for 96 DPI. Before the pages are built only the furniture is laid out.
+  // Wide enough for the widest page beside its scroll bar, built or not, and for the About page;
+  // never narrower than the layout drawn for 96 DPI.
   int pageWidth = 0;
-  for (const auto& page : pages_) {
-    if (page) pageWidth = std::max(pageWidth, ContentWidth(page->Handle()));
-  }
+  for (int tab = 0; tab < static_cast<int>(pages_.size()); ++tab) pageWidth = std::max(pageWidth, PageWidth(tab));
   RECT tabsRect{0, 0, px(kWidth), px(kHeight)};
   TabCtrl_AdjustRect(tabs_, FALSE, &tabsRect);
   const int tabBorders = px(kWidth) - (tabsRect.right - tabsRect.left);
-  RECT aboutRect{};
-  if (about_) GetWindowRect(about_->Handle(), &aboutRect);
+  RECT aboutRect;
+  GetWindowRect(about_->Handle(), &aboutRect);
   const int width = std::max({px(kWidth),
                               column + tabBorders + pageWidth + ui::SystemMetricForDpi(SM_CXVSCROLL, dpi_) + px(4),
                               column + margin + static_cast<int>(aboutRect.right - aboutRect.left) + margin});
@@ -237,10 +245,8 @@ void MainFrame::Layout() {
   const int boxHeight = edge.bottom - edge.top;
   Place(preview_, column + (areaWidth - boxWidth) / 2, header + (areaHeight - boxHeight) / 2, boxWidth, boxHeight);
   Place(tabs_, column, header, areaWidth, areaHeight);
-  if (about_) {
-    SetWindowPos(about_->Handle(), nullptr, column + margin, header + margin, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
+  SetWindowPos(about_->Handle(), nullptr, column + margin, header + margin, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   LayoutTabs();
   clientSize_ = {width, height};
 }
@@ -251,12 +257,10 @@ void MainFrame::ChangeDpi(int dpi) {
   const int from = dpi_;
   dpi_ = dpi;
   MakeFonts();
-  if (Complete()) {
-    RescalePages(from, dpi);
-    Layout();
-    for (size_t tab = 0; tab < boxes_.size(); ++tab) boxes_[tab]->SetPage(pages_[tab]->Handle());
-  } else {
-    Layout();
+  RescalePages(from, dpi);
+  Layout();
+  for (size_t tab = 0; tab < boxes_.size(); ++tab) {
+    if (boxes_[tab]) boxes_[tab]->SetPage(pages_[tab]->Handle());
   }
 }
 
@@ -267,7 +271,9 @@ void MainFrame::RescalePages(int from, int dpi) {
   pageFont.lfHeight = MulDiv(pageFont.lfHeight, dpi, from);
   HFONT previousPageFont = pageFont_;
   pageFont_ = CreateFontIndirectW(&pageFont);
-  for (Page page : kAllPages) RescalePage(PageWindow(page), from, dpi, pageFont_);
+  for (Page page : kAllPages) {
+    if (HWND dialog = PageWindow(page)) RescalePage(dialog, from, dpi, pageFont_);
+  }
   if (previousPageFont) DeleteObject(previousPageFont);
 }
 
@@ -279,10 +285,10 @@ void MainFrame::SelectMainPage(int page, const Strings& strings) {
   ShowWindow(saveButton_, page == 0 ? SW_SHOW : SW_HIDE);
   ShowWindow(tabs_, page == 1 ? SW_SHOW : SW_HIDE);
   ShowBoxes();
-  if (about_) ShowWindow(about_->Handle(), page == 2 ? SW_SHOW : SW_HIDE);
+  ShowWindow(about_->Handle(), page == 2 ? SW_SHOW : SW_HIDE);
   EnableWindow(aboutLink_, page != 2);
   SetText(header_, HeaderCaption(strings, page));
-  if (page == 1 && Complete()) SetFocus(TabBox(ActiveTab()).Handle());
+  if (page == 1 && HasPage(ActiveTab())) SetFocus(TabBox(ActiveTab()).Handle());
 }
 
 int MainFrame::ActiveTab() const {
@@ -298,12 +304,12 @@ void MainFrame::ShowTab(int tab) {
   TabCtrl_SetCurSel(tabs_, tab);
   ShowBoxes();
   // A page shown again starts at its top.
-  if (Complete()) TabBox(tab).ScrollTo(0);
+  if (HasPage(tab)) TabBox(tab).ScrollTo(0);
 }
 
 void MainFrame::ShowBoxes() {
-  if (!Complete()) return;
   for (int tab = 0; tab < 6; ++tab) {
+    if (!HasPage(tab)) continue;
     ShowWindow(boxes_[static_cast<size_t>(tab)]->Handle(), pageIndex_ == 1 && tab == ActiveTab() ? SW_SHOW : SW_HIDE);
   }
 }
@@ -311,6 +317,12 @@ void MainFrame::ShowBoxes() {
 PageSet MainFrame::Pages() const {
   std::array<SettingsPage*, 6> pages{};
   for (size_t i = 0; i < pages.size(); ++i) pages[i] = pages_[i].get();
+  return PageSet(pages);
+}
+
+PageSet MainFrame::PageOfTab(int tab) const {
+  std::array<SettingsPage*, 6> pages{};
+  pages[static_cast<size_t>(tab)] = pages_[static_cast<size_t>(tab)].get();
   return PageSet(pages);
 }
 
@@ -333,6 +345,12 @@ void MainFrame::Translate(const Strings& strings, std::wstring* settingsFileFilt
   windows.settingsFileFilter = settingsFileFilter;
   TranslateProgramInterface(strings, windows);
   LayoutTabs();
+}
+
+void MainFrame::TranslatePage(const Strings& strings, Page page) {
+  InterfaceWindows windows;
+  windows.pages[static_cast<size_t>(page)] = PageWindow(page);
+  TranslateProgramInterface(strings, windows);
 }
 
 void MainFrame::LayoutTabs() {

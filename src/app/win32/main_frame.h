@@ -24,15 +24,19 @@ class MainFrame {
   MainFrame& operator=(const MainFrame&) = delete;
   ~MainFrame();
 
-  // The frame is built in parts, when the window first needs it or a part at a time while the
-  // program is idle: the furniture (at the window's DPI), each settings page, then About, which
-  // completes it and lays it out. Until then it keeps the page, tab and preview button that are
-  // asked for, and shows them once built. The window is then sized to ClientSize().
-  bool Build(HWND window, const Strings& strings);
-  // Builds the next missing part; false when it could not be made.
-  bool BuildNextPart(HWND window, const Strings& strings);
+  // The frame is built in parts, each when the window first needs it or while the program is
+  // idle: the furniture with the About page (at the window's DPI), already laid out for every page,
+  // then each settings page when its tab is first shown. Until then it keeps the page, tab and
+  // preview button that are asked for, and shows them once built. The window is sized to
+  // ClientSize() once the furniture is made; a page built later does not change it.
+  bool BuildFurniture(HWND window, const Strings& strings);
   bool Created() const { return created_; }
-  bool Complete() const { return about_ != nullptr; }
+  // Builds the settings page of a tab (0 to 5) into its scrolling box; false when it could not be
+  // made. The furniture must be there.
+  bool BuildPage(int tab);
+  bool HasPage(int tab) const { return pages_[static_cast<size_t>(tab)] != nullptr; }
+  // The first tab whose page is not built yet, or -1 when every page is.
+  int FirstMissingPage() const;
   // Lays everything out again at a new DPI: fonts, controls, pages and pictures.
   void ChangeDpi(int dpi);
   // The client size the layout needs at the current DPI.
@@ -50,12 +54,17 @@ class MainFrame {
   // The six settings pages, for moving the settings to and from their controls; those not built
   // yet are missing.
   PageSet Pages() const;
+  // Only the page of one tab.
+  PageSet PageOfTab(int tab) const;
   // The dialog of a settings page, or of the About page.
   HWND PageWindow(Page page) const;
   HWND TabControl() const { return tabs_; }
 
-  // Puts the texts of the current language on the header, the tabs, the link and the buttons.
+  // Puts the texts of the current language on the header, the tabs, the link, the buttons and the
+  // pages built so far.
   void Translate(const Strings& strings, std::wstring* settingsFileFilter = nullptr);
+  // The same for one page just built.
+  void TranslatePage(const Strings& strings, Page page);
 
   // The picture box of the preview page.
   HWND PreviewControl() const { return preview_; }
@@ -65,14 +74,16 @@ class MainFrame {
   bool PreviewButtonEnabled() const { return previewEnabled_; }
 
  private:
-  bool CreateFurniture(HWND window);
-  bool CreatePage(int tab);
   bool CreateAbout(const Strings& strings);
+  // The width of a settings page: its template's, in the pixels of the frame's DPI.
+  int PageWidth(int tab) const;
   void MakeFonts();
   void Layout();
   void LayoutTabs();
   // Moves, sizes and refonts the pages' controls from one DPI to another.
   void RescalePages(int from, int to);
+  // The pages' dialog font at the frame's DPI, for a page made at another.
+  HFONT PageFont();
   // The box of the active tab shown while the settings page is, the others hidden.
   void ShowBoxes();
 
@@ -83,6 +94,8 @@ class MainFrame {
   // The pages' dialog font once the DPI has changed; until then the dialogs own theirs.
   HFONT pageFont_ = nullptr;
   int dpi_ = 96;
+  // The DPI the About page was made at: its dialog units measure the pages' templates.
+  int aboutDpi_ = 96;
   SIZE clientSize_{};
   HWND header_ = nullptr;
   HWND aboutLink_ = nullptr;

@@ -96,12 +96,13 @@ bool MainWindow::PreTranslate(MSG& message) {
   if (message.hwnd != Handle() && !IsChild(Handle(), message.hwnd)) return false;
   if (message.message == WM_MOUSEWHEEL && WheelScrollsPage(message)) return true;
   if (shortcuts_ && TranslateAcceleratorW(Handle(), shortcuts_, &message)) return true;
-  HWND page = frame_.Complete() && frame_.PageIndex() == 1 ? frame_.TabBox(frame_.ActiveTab()).Page() : nullptr;
+  const int tab = frame_.ActiveTab();
+  HWND page = frame_.PageIndex() == 1 && frame_.HasPage(tab) ? frame_.TabBox(tab).Page() : nullptr;
   return page && IsDialogMessageW(page, &message);
 }
 
 bool MainWindow::WheelScrollsPage(const MSG& message) {
-  if (!frame_.Complete() || frame_.PageIndex() != 1) return false;
+  if (frame_.PageIndex() != 1 || !frame_.HasPage(frame_.ActiveTab())) return false;
   HWND box = frame_.TabBox(frame_.ActiveTab()).Handle();
   if (message.hwnd == box || !IsChild(box, message.hwnd)) return false;
   // The control with the keyboard focus keeps its own wheel, as in the system's settings pages.
@@ -114,16 +115,20 @@ bool MainWindow::WheelScrollsPage(const MSG& message) {
 void MainWindow::SelectMainPage(int page) {
   frame_.SelectMainPage(page, strings_);
   settingsPageShown_ = page == 1;
-  if (page == 1) {
-    flags_.settingsSaved = false;
+  if (page != 1) return;
+  flags_.settingsSaved = false;
+  // A page shown for the first time is built now, and shown as it is built.
+  if (frame_.HasPage(frame_.ActiveTab())) {
     OnSettingsTabShown();
+  } else if (IsWindowVisible(Handle())) {
+    BuildShownParts();
   }
 }
 
 void MainWindow::OnSettingsTabShown() {
-  if (!frame_.Complete()) return;
   // Each page starts at its top whenever it is shown; Watermark composes its preview.
   const int tab = frame_.ActiveTab();
+  if (!frame_.HasPage(tab)) return;
   frame_.TabBox(tab).ScrollTo(0);
   if (tab == static_cast<int>(Page::Watermark)) watermarkPage_.UpdateTextFormat();
   // The system's switch may have moved since the page was last shown.
@@ -132,52 +137,87 @@ void MainWindow::OnSettingsTabShown() {
   }
 }
 
-void MainWindow::BuildFrame() {
-  if (frame_.Complete() || !frame_.Build(Handle(), strings_)) return;
-  OnFrameComplete();
+bool MainWindow::BuildFurniture() {
+  if (frame_.Created()) return true;
+  if (!frame_.BuildFurniture(Handle(), strings_)) return false;
+  OnFurnitureBuilt();
+  return true;
+}
+
+bool MainWindow::BuildPage(int tab) {
+  if (!BuildFurniture()) return false;
+  if (frame_.HasPage(tab)) return true;
+  if (!frame_.BuildPage(tab)) return false;
+  OnPageBuilt(tab);
+  return true;
+}
+
+void MainWindow::BuildShownParts() {
+  if (BuildFurniture() && frame_.PageIndex() == 1) BuildPage(frame_.ActiveTab());
 }
 
 void MainWindow::BuildFramePartWhenIdle() {
   KillTimer(Handle(), kBuildTimer);
-  if (frame_.Complete() || !frame_.BuildNextPart(Handle(), strings_)) return;
-  if (frame_.Complete()) {
-    OnFrameComplete();
-  } else {
-    // A part at a time, so that a hotkey pressed meanwhile waits for one part at most.
-    SetTimer(Handle(), kBuildTimer, kBuildPartDelayMs, nullptr);
-  }
+  const bool built = frame_.Created() ? BuildPage(frame_.FirstMissingPage()) : BuildFurniture();
+  // A part at a time, so that a hotkey pressed meanwhile waits for one part at most.
+  if (built && frame_.FirstMissingPage() >= 0) SetTimer(Handle(), kBuildTimer, kBuildPartDelayMs, nullptr);
 }
 
-void MainWindow::OnFrameComplete() {
+void MainWindow::OnFurnitureBuilt() {
   shot_.AttachPreview(frame_.PreviewControl());
-  // The Watermark page lists the installed fonts with the record's font chosen by the rule.
-  fonts_.CheckRecordFont(settings_);
-  SetUpPageControls(frame_.Pages(), fonts_.SortedFonts());
-  const PageSet pages = frame_.Pages();
-  for (int field : {IDC_EDIT1, IDC_EDIT5}) ui::FilterTypedCharacters(pages.Control(field), DirectoryFieldRefuses);
-  for (int field : {IDC_EDIT2, IDC_EDIT6}) ui::FilterTypedCharacters(pages.Control(field), NameFieldRefuses);
-  model_.Attach(pages);
-  // The pages compose and play from the record, which every edit of their controls has reached.
-  auto liveSettings = [this] { return settings_; };
-  watermarkPage_.Attach(*pages.PageOf(IDC_PREVIEWTEXTIMAGE), liveSettings, [] { return GetWindowsLanguage(LOCALE_STIME); });
-  eventsPage_.Attach(frame_.PageWindow(Page::Events), Handle(), strings_, liveSettings, [this] { return flags_.oneShot; });
   frame_.Translate(strings_);
-  ShowOnPages(true);
-  // What the program did to the controls before they existed: enabled states and labels.
-  pageSteps_.Ready();
   FitToFrame();
   if (!settings_.Coordinates) CentreMainWindow();
-  if (frame_.PageIndex() == 1) OnSettingsTabShown();
 }
 
-void MainWindow::RunOnPages(std::function<void()> step) { pageSteps_.Run(std::move(step)); }
+void MainWindow::OnPageBuilt(int tab) {
+  const Page page = kAllPages[static_cast<size_t>(tab)];
+  const PageSet added = frame_.PageOfTab(tab);
+  if (page == Page::Watermark) {
+    // The Watermark page lists the installed fonts with the record's font chosen by the rule.
+    fonts_.CheckRecordFont(settings_);
+    SetUpPageControls(added, fonts_.SortedFonts());
+  } else {
+    SetUpPageControls(added, {});
+  }
+  for (int field : {IDC_EDIT1, IDC_EDIT5}) {
+    if (HWND control = added.Control(field)) ui::FilterTypedCharacters(control, DirectoryFieldRefuses);
+  }
+  for (int field : {IDC_EDIT2, IDC_EDIT6}) {
+    if (HWND control = added.Control(field)) ui::FilterTypedCharacters(control, NameFieldRefuses);
+  }
+  // The pages compose and play from the record, which every edit of their controls has reached.
+  auto liveSettings = [this] { return settings_; };
+  if (page == Page::Watermark) {
+    watermarkPage_.Attach(*added.PageOf(IDC_PREVIEWTEXTIMAGE), liveSettings,
+                          [] { return GetWindowsLanguage(LOCALE_STIME); });
+  }
+  if (page == Page::Events) {
+    eventsPage_.Attach(frame_.PageWindow(Page::Events), Handle(), strings_, liveSettings, [this] { return flags_.oneShot; });
+  }
+  // The lists whose items are texts get them from the translation, before the record's choices.
+  frame_.TranslatePage(strings_, page);
+  model_.AttachPage(frame_.Pages(), added);
+  // What the program did to the page's controls before they existed: enabled states and labels.
+  pageSteps_[static_cast<size_t>(tab)].Ready();
+  if (frame_.PageIndex() == 1 && frame_.ActiveTab() == tab) OnSettingsTabShown();
+}
+
+void MainWindow::RunOnPage(Page page, std::function<void()> step) {
+  pageSteps_[static_cast<size_t>(page)].Run(std::move(step));
+}
 
 void MainWindow::EnablePageControl(int id, bool enabled) {
-  RunOnPages([this, id, enabled] { EnableWindow(frame_.Pages().Control(id), enabled); });
+  RunOnPage(PageOfControl(id), [this, id, enabled] { EnableWindow(frame_.Pages().Control(id), enabled); });
+}
+
+void MainWindow::ShowFirstSettingsTab() {
+  frame_.ShowTab(0);
+  if (IsWindowVisible(Handle())) BuildShownParts();
 }
 
 void MainWindow::ShowMainWindow() {
-  BuildFrame();
+  BuildShownParts();
   if (IsIconic(Handle())) ShowWindow(Handle(), SW_RESTORE);
   ShowWindow(Handle(), SW_SHOW);
   SetForegroundWindow(Handle());
@@ -228,8 +268,8 @@ void MainWindow::ShowOnPages(bool everything) {
   model_.Refresh(everything);
   // The Watermark page composes its preview only while it is in view, not at every shot of a
   // series; it composes it again whenever it comes into view.
-  const bool watermarkInView = frame_.Complete() && IsWindowVisible(Handle()) && frame_.PageIndex() == 1 &&
-                               frame_.ActiveTab() == static_cast<int>(Page::Watermark);
+  const bool watermarkInView = frame_.HasPage(static_cast<int>(Page::Watermark)) && IsWindowVisible(Handle()) &&
+                               frame_.PageIndex() == 1 && frame_.ActiveTab() == static_cast<int>(Page::Watermark);
   if (watermarkInView) watermarkPage_.UpdateTextFormat();
 }
 
@@ -272,8 +312,9 @@ void MainWindow::SaveSettings() {
 }
 
 void MainWindow::ScrollPagesToTop() {
-  if (!frame_.Complete()) return;
-  for (int tab = 0; tab < 6; ++tab) frame_.TabBox(tab).ScrollTo(0);
+  for (int tab = 0; tab < 6; ++tab) {
+    if (frame_.HasPage(tab)) frame_.TabBox(tab).ScrollTo(0);
+  }
 }
 
 void MainWindow::SettingsPriorityCheck() { tessellum::SettingsPriorityCheck(settings_, *this); }
@@ -316,7 +357,7 @@ void MainWindow::EnableStartupTimer() { SetTimer(Handle(), kStartupTimer, 1, nul
 
 void MainWindow::CheckEmptyHotkeys() {
   const PageSet pages = frame_.Pages();
-  if (IsWindowVisible(Handle()) && frame_.Complete()) {
+  if (IsWindowVisible(Handle())) {
     // The focus leaves a user-defined choice that is about to be unticked.
     HWND focus = GetFocus();
     for (int choice : {IDC_RADIOBUTTON4, IDC_RADIOBUTTON7, IDC_RADIOBUTTON10, IDC_RADIOBUTTON13}) {
@@ -384,7 +425,7 @@ void MainWindow::SetMainWindowTop(int top) {
 }
 
 void MainWindow::ShowQualityLabels(const std::string& quality, const std::string& compression) {
-  RunOnPages([this, quality, compression] {
+  RunOnPage(Page::Main, [this, quality, compression] {
     const PageSet pages = frame_.Pages();
     SetWindowTextW(pages.Control(IDC_LABEL1), ui::Widen(quality).c_str());
     SetWindowTextW(pages.Control(IDC_LABEL54), ui::Widen(compression).c_str());
@@ -392,7 +433,7 @@ void MainWindow::ShowQualityLabels(const std::string& quality, const std::string
 }
 
 void MainWindow::ShowFontList(const std::vector<std::string>& sortedFonts) {
-  RunOnPages([this, sortedFonts] { watermarkPage_.ShowFontList(sortedFonts); });
+  RunOnPage(Page::Watermark, [this, sortedFonts] { watermarkPage_.ShowFontList(sortedFonts); });
 }
 
 void MainWindow::EnablePriorityControls(bool enabled) {
@@ -411,27 +452,27 @@ void MainWindow::ApplyStayOnTop(bool onTop) {
 }
 
 void MainWindow::EnableDateTimeFormats(bool enabled) {
-  RunOnPages([this, enabled] { watermarkPage_.EnableDateTimeFormats(enabled); });
+  RunOnPage(Page::Watermark, [this, enabled] { watermarkPage_.EnableDateTimeFormats(enabled); });
 }
 
 void MainWindow::EnableBackgroundColour(bool enabled) {
-  RunOnPages([this, enabled] { watermarkPage_.EnableBackgroundColour(enabled); });
+  RunOnPage(Page::Watermark, [this, enabled] { watermarkPage_.EnableBackgroundColour(enabled); });
 }
 
 void MainWindow::EnableSoundKind(int event, bool enabled) {
-  RunOnPages([this, event, enabled] { eventsPage_.EnableSoundKind(event, enabled); });
+  RunOnPage(Page::Events, [this, event, enabled] { eventsPage_.EnableSoundKind(event, enabled); });
 }
 
 void MainWindow::EnableSoundFile(int event, bool enabled) {
-  RunOnPages([this, event, enabled] { eventsPage_.EnableSoundFile(event, enabled); });
+  RunOnPage(Page::Events, [this, event, enabled] { eventsPage_.EnableSoundFile(event, enabled); });
 }
 
 void MainWindow::EnableAfterSaveModes(bool enabled) {
-  RunOnPages([this, enabled] { eventsPage_.EnableAfterSaveModes(enabled); });
+  RunOnPage(Page::Events, [this, enabled] { eventsPage_.EnableAfterSaveModes(enabled); });
 }
 
 void MainWindow::EnableCommand(bool enabled) {
-  RunOnPages([this, enabled] { eventsPage_.EnableCommand(enabled); });
+  RunOnPage(Page::Events, [this, enabled] { eventsPage_.EnableCommand(enabled); });
 }
 
 void MainWindow::EnableSeriesQuantity(bool enabled) {
@@ -539,8 +580,14 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NOTIFY: {
       auto* header = reinterpret_cast<NMHDR*>(lParam);
       if (header->hwndFrom == frame_.TabControl() && header->code == TCN_SELCHANGE) {
-        frame_.ShowTab(frame_.ActiveTab());
-        OnSettingsTabShown();
+        const int tab = frame_.ActiveTab();
+        frame_.ShowTab(tab);
+        // A page shown for the first time is built now, and shown as it is built.
+        if (frame_.HasPage(tab)) {
+          OnSettingsTabShown();
+        } else {
+          BuildPage(tab);
+        }
       }
       return 0;
     }

@@ -96,15 +96,22 @@ class MainWindow : public ui::Window,
   void CheckRunning(const std::vector<std::string>& arguments);
   // The window shown, its contents built the first time.
   void ShowMainWindow();
-  // The frame with its pages, whatever of it is not built yet.
-  void BuildFrame();
+  // The furniture with the About page, made once; false when it could not be made.
+  bool BuildFurniture();
+  // The page of a settings tab, made once, with the furniture first.
+  bool BuildPage(int tab);
+  // Whatever the window shows and is not built yet: the furniture, and the active tab's page while
+  // the settings are shown.
+  void BuildShownParts();
   // One more part of the frame, while the program is idle.
   void BuildFramePartWhenIdle();
-  // The pages show the record, and the steps the program took on their controls before they
-  // existed; the window takes the frame's size.
-  void OnFrameComplete();
-  // A step on the pages' controls: now, or once the pages are built.
-  void RunOnPages(std::function<void()> step);
+  // The window takes the frame's size and the furniture its texts.
+  void OnFurnitureBuilt();
+  // A page just built shows the record in the current language, then the steps the program took
+  // on its controls before it existed.
+  void OnPageBuilt(int tab);
+  // A step on one page's controls: now, or once that page is built.
+  void RunOnPage(Page page, std::function<void()> step);
   void EnablePageControl(int id, bool enabled);
   // A wheel turned over a page's control that has no keyboard focus scrolls the page instead of
   // changing the control (a list, a spin field, the slider) that the pointer happens to rest on.
@@ -161,7 +168,7 @@ class MainWindow : public ui::Window,
   WindowPosition MainWindowPosition() override;
   void SetMainWindowLeft(int left) override;
   void SetMainWindowTop(int top) override;
-  void ShowFirstSettingsTab() override { frame_.ShowTab(0); }
+  void ShowFirstSettingsTab() override;
   void ShowQualityLabels(const std::string& quality, const std::string& compression) override;
   void ShowFontList(const std::vector<std::string>& sortedFonts) override;
   void EnablePriorityControls(bool enabled) override;
@@ -257,7 +264,7 @@ class MainWindow : public ui::Window,
   std::vector<std::string> arguments_;
   AppFlags flags_;
   bool settingsPageShown_ = false;
-  ui::PendingSteps pageSteps_;
+  std::array<ui::PendingSteps, 6> pageSteps_;  // by tab
   // The reactions bound at the end of start-up: before them, loading values only sets them.
   bool trayOptionBound_ = false;
   bool hotkeyChoicesBound_ = false;

@@ -55,6 +55,25 @@ void PageModel::Attach(const PageSet& pages) {
   shownAutostart_.reset();
 }
 
+void PageModel::AttachPage(const PageSet& pages, const PageSet& added) {
+  pages_ = pages;
+  if (shown_) {
+    // The new page catches up with the others, so that one refresh brings them all to the record.
+    refreshing_ = true;
+    ShowSettingsOnPages(*shown_, added, keyNames_);
+    if (shownAutostart_) ShowAutostart(added, *shownAutostart_);
+    refreshing_ = false;
+  }
+  Refresh();
+}
+
+void PageModel::ShowAutostart(const PageSet& pages, AutostartChoice choice) {
+  for (size_t item = 0; item < kAutostartItems.size(); ++item) {
+    const bool ticked = static_cast<size_t>(choice) == item;
+    SendMessageW(pages.Control(kAutostartItems[item]), BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
+  }
+}
+
 const SettingField* PageModel::OnControlNotified(int id, int code) {
   if (!pages_ || refreshing_) return nullptr;
   if (code == BN_CLICKED) {
@@ -106,10 +125,7 @@ void PageModel::Refresh(bool everything) {
   ShowSettingsOnPages(settings_, *pages_, keyNames_, everything || !shown_ ? nullptr : &*shown_);
   shown_ = settings_;
   if (everything || shownAutostart_ != autostart_) {
-    for (size_t item = 0; item < kAutostartItems.size(); ++item) {
-      const bool ticked = static_cast<size_t>(autostart_) == item;
-      SendMessageW(pages_->Control(kAutostartItems[item]), BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
-    }
+    ShowAutostart(*pages_, autostart_);
     shownAutostart_ = autostart_;
   }
   refreshing_ = false;

@@ -26,6 +26,8 @@ class PageModel {
 
   // The pages exist from now on; until then a refresh has nothing to show the record on.
   void Attach(const PageSet& pages);
+  // One more page was built into `pages`: it shows what the others show, then the record.
+  void AttachPage(const PageSet& pages, const PageSet& added);
 
   // The autostart group (RadioGroup2) is page state that is not a stored value: the load's probe
   // sets it, a click changes it, the save reads it.
@@ -57,6 +59,8 @@ class PageModel {
   AutostartChoice autostart_ = AutostartChoice::Disabled;
   std::optional<AutostartChoice> shownAutostart_;
   bool refreshing_ = false;
+  // Ticks the autostart item of a choice on the pages given.
+  static void ShowAutostart(const PageSet& pages, AutostartChoice choice);
   struct Typed {
     std::string text;
     ShortCut shortcut = 0;

@@ -82,6 +82,8 @@ SettingsPage* PageSet::PageOf(int id) const {
   return nullptr;
 }
 
+Page PageOfControl(int id) { return static_cast<Page>(std::clamp((id - 1000) / 100, 0, kPageCount - 1)); }
+
 void SetUpPageControls(const PageSet& pages, const std::vector<std::string>& sortedFonts) {
   for (const PageBinding& binding : PageBindings()) {
     const SettingField* field = FindSetting(binding.setting);

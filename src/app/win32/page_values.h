@@ -12,6 +12,7 @@
 #include "app/win32/settings_page.h"
 #include "hotkeys/key_names.h"
 #include "hotkeys/shortcut_text.h"
+#include "lang/translation.h"
 #include "settings/settings.h"
 
 namespace tessellum {
@@ -26,6 +27,10 @@ class PageSet {
  private:
   std::array<SettingsPage*, 6> pages_;
 };
+
+// The page a control of the settings or About pages stands on: each page's ids lie in its own
+// hundred, 1000 + 100 × the page's number.
+Page PageOfControl(int id);
 
 // Ranges of the numeric controls, the fixed items of the format and language lists, and the
 // installed fonts (sorted) in the font list. Run once, before the first values are shown.
