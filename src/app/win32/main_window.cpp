@@ -38,6 +38,8 @@ namespace {
 
 // Posted to repaint the controls after the keyboard cues changed.
 constexpr UINT kRepaintControlsMessage = WM_APP + 1;
+// Adds the tray icon that start-up asked for, once the hotkeys are registered.
+constexpr UINT kShowTrayIconMessage = WM_APP + 4;
 constexpr DWORD kMainWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 // The hotkey editors of the Hotkeys page, hotkey 1 first.
 constexpr std::array<int, 5> kHotkeyEditors = {IDC_HOTKEY1, IDC_HOTKEY2, IDC_HOTKEY3, IDC_HOTKEY4, IDC_HOTKEY5};
@@ -67,6 +69,7 @@ bool MainWindow::Start(const std::vector<std::string>& arguments) {
   requests_ = Check_cmd_Params(arguments);
   arguments_ = arguments;
   FormCreate(*this, settings_, flags_, requests_);
+  startingUp_ = false;
   // The reactions of the hotkey choices are bound only now, so that loading them did not run them.
   hotkeyChoicesBound_ = true;
   if (Handle()) CheckPrintScreenTakeover();
@@ -547,6 +550,9 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case kShotWrittenMessage:
       OnShotsWritten();
       return 0;
+    case kShowTrayIconMessage:
+      if (settings_.TrayIconEnabled && !flags_.ended) tray_.Show(Handle());
+      return 0;
     case kRepaintControlsMessage:
       RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_ERASE);
       return 0;
@@ -675,7 +681,13 @@ void MainWindow::OnFieldEdited(const SettingField& field) {
 void MainWindow::TrayIconCheckOption() {
   trayOptionBound_ = true;
   if (settings_.TrayIconEnabled) {
-    tray_.Show(Handle());
+    // At start-up the icon follows the hotkeys: a shell may take a while to add it (under Wine
+    // about 45 ms), and the hotkeys are what the user waits for.
+    if (startingUp_) {
+      PostMessageW(Handle(), kShowTrayIconMessage, 0, 0);
+    } else {
+      tray_.Show(Handle());
+    }
     SetTimer(Handle(), kTrayTimer, 60000, nullptr);
   } else {
     tray_.Hide();

@@ -265,6 +265,8 @@ class MainWindow : public ui::Window,
   AppFlags flags_;
   bool settingsPageShown_ = false;
   std::array<ui::PendingSteps, 6> pageSteps_;  // by tab
+  // Until the start-up sequence has run.
+  bool startingUp_ = true;
   // The reactions bound at the end of start-up: before them, loading values only sets them.
   bool trayOptionBound_ = false;
   bool hotkeyChoicesBound_ = false;
