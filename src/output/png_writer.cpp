@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "output/byte_order.h"
@@ -17,6 +19,8 @@ namespace {
 
 constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr std::size_t kMaxIdatData = 65535;
+// Below this many filtered bytes (about a 600 × 600 picture) a second thread costs more than it saves.
+constexpr std::size_t kTwoThreadFilterBytes = 1 << 20;
 
 // A chunk as it goes to the sink: length, type, data, CRC of type and data.
 class Chunk {
@@ -76,31 +80,47 @@ struct Buffer {
   explicit Buffer(std::size_t n) : bytes(std::make_unique_for_overwrite<std::uint8_t[]>(n)), size(n) {}
 };
 
-// The filter type byte and filtered bytes of every row, one after the other: the compressor takes
-// the whole stream at once.
-Buffer FilteredRows(const Image& image, bool palette) {
-  const auto width = static_cast<std::size_t>(image.Width());
-  const std::size_t rowBytes = palette ? (width * static_cast<std::size_t>(image.BitsPerPixel()) + 7) / 8
-                                       : 3 * width;
+// Filters rows [first, last) into `out`, each as its type byte and filtered bytes.
+void FilterRows(const Image& image, bool palette, std::size_t rowBytes, int first, int last, std::uint8_t* out) {
   PngRowFilter filter(rowBytes, palette ? 1 : 3);
-  Buffer filtered((rowBytes + 1) * static_cast<std::size_t>(image.Height()));
   // True-colour rows are converted into two buffers that take turns as this row and the prior.
   std::vector<std::uint8_t> zeros(rowBytes, 0);
   std::vector<std::uint8_t> rgb[2] = {std::vector<std::uint8_t>(palette ? 0 : rowBytes),
                                       std::vector<std::uint8_t>(palette ? 0 : rowBytes)};
-  const std::uint8_t* prior = zeros.data();
-  std::uint8_t* out = filtered.bytes.get();
-  for (int y = 0; y < image.Height(); ++y) {
-    const std::uint8_t* row = image.Row(y);
-    if (!palette) {
-      std::uint8_t* converted = rgb[y % 2].data();
-      RgbRow(image, y, converted);
-      row = converted;
-    }
+  const auto unfiltered = [&](int y) {
+    if (palette) return image.Row(y);
+    std::uint8_t* converted = rgb[y % 2].data();
+    RgbRow(image, y, converted);
+    return static_cast<const std::uint8_t*>(converted);
+  };
+  const std::uint8_t* prior = first > 0 ? unfiltered(first - 1) : zeros.data();
+  for (int y = first; y < last; ++y) {
+    const std::uint8_t* row = unfiltered(y);
     const auto bytes = filter.Filter(row, prior);
     out = std::copy(bytes.begin(), bytes.end(), out);
     prior = row;
   }
+}
+
+// The filter type byte and filtered bytes of every row, one after the other: the compressor takes
+// the whole stream at once. Each row's filter depends only on the unfiltered rows, so a large
+// image is filtered in two halves at once, the lower half on a second thread.
+Buffer FilteredRows(const Image& image, bool palette) {
+  const auto width = static_cast<std::size_t>(image.Width());
+  const std::size_t rowBytes = palette ? (width * static_cast<std::size_t>(image.BitsPerPixel()) + 7) / 8
+                                       : 3 * width;
+  const int height = image.Height();
+  Buffer filtered((rowBytes + 1) * static_cast<std::size_t>(height));
+  std::uint8_t* out = filtered.bytes.get();
+  if (filtered.size < kTwoThreadFilterBytes) {
+    FilterRows(image, palette, rowBytes, 0, height, out);
+    return filtered;
+  }
+  const int middle = height / 2;
+  std::thread lower(FilterRows, std::cref(image), palette, rowBytes, middle, height,
+                    out + (rowBytes + 1) * static_cast<std::size_t>(middle));
+  FilterRows(image, palette, rowBytes, 0, middle, out);
+  lower.join();
   return filtered;
 }
 

@@ -110,12 +110,14 @@ TEST_P(PngDepths, DecodesToThePictureWithTheRightKindAndChunks) {
   }
 }
 
-// Widths around the 16-byte steps of the filter, and the smallest image.
+// Widths around the 16-byte steps of the filter, and the smallest image; then pictures large
+// enough to be filtered in two halves at once, with an odd number of rows.
 INSTANTIATE_TEST_SUITE_P(Writer, PngDepths,
                          ::testing::Values(DepthCase{32, 37, 9, 8, 2}, DepthCase{32, 1, 1, 8, 2},
                                            DepthCase{24, 21, 7, 8, 2}, DepthCase{16, 19, 5, 8, 2},
                                            DepthCase{8, 45, 6, 8, 3}, DepthCase{4, 33, 5, 4, 3},
-                                           DepthCase{1, 70, 4, 1, 3}));
+                                           DepthCase{1, 70, 4, 1, 3}, DepthCase{32, 700, 801, 8, 2},
+                                           DepthCase{8, 1500, 701, 8, 3}));
 
 // Rows built so that exactly one filter turns them into (almost) nothing, each below a row of
 // noise: each such row must get that filter, and each filter's output must undo to the pixels.
