@@ -54,7 +54,7 @@ void Place(HWND control, int x, int y, int width, int height) {
 // The width of a dialog template, in dialog units. Each page's template is as wide as its widest
 // control with the same margin on both sides.
 int TemplateWidth(int templateId) {
-  HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(templateId), MAKEINTRESOURCEW(5));  // RT_DIALOG
+  HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(templateId), RT_DIALOG);
   HGLOBAL loaded = found ? LoadResource(nullptr, found) : nullptr;
   const auto* bytes = static_cast<const BYTE*>(loaded ? LockResource(loaded) : nullptr);
   if (!bytes || SizeofResource(nullptr, found) < 26) return 0;

@@ -161,7 +161,9 @@ void MainWindow::BuildShownParts() {
 
 void MainWindow::BuildFramePartWhenIdle() {
   KillTimer(Handle(), kBuildTimer);
-  const bool built = frame_.Created() ? BuildPage(frame_.FirstMissingPage()) : BuildFurniture();
+  // Tabs the user chose meanwhile may have built every page already.
+  const int missing = frame_.FirstMissingPage();
+  const bool built = frame_.Created() ? missing >= 0 && BuildPage(missing) : BuildFurniture();
   // A part at a time, so that a hotkey pressed meanwhile waits for one part at most.
   if (built && frame_.FirstMissingPage() >= 0) SetTimer(Handle(), kBuildTimer, kBuildPartDelayMs, nullptr);
 }
