@@ -40,6 +40,8 @@ namespace {
 constexpr UINT kRepaintControlsMessage = WM_APP + 1;
 // Adds the tray icon that start-up asked for, once the hotkeys are registered.
 constexpr UINT kShowTrayIconMessage = WM_APP + 4;
+// The start-up tick: the command line's requests, carried out once the message loop runs.
+constexpr UINT kStartupTickMessage = WM_APP + 5;
 constexpr DWORD kMainWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 // The hotkey editors of the Hotkeys page, hotkey 1 first.
 constexpr std::array<int, 5> kHotkeyEditors = {IDC_HOTKEY1, IDC_HOTKEY2, IDC_HOTKEY3, IDC_HOTKEY4, IDC_HOTKEY5};
@@ -358,7 +360,12 @@ void MainWindow::LimitAutostartChoices() {
   }
 }
 
-void MainWindow::EnableStartupTimer() { SetTimer(Handle(), kStartupTimer, 1, nullptr); }
+void MainWindow::EnableStartupTimer() {
+  // Posted rather than a 1 ms timer, which the system holds back to its 10 ms minimum: a run for one
+  // shot waits for nothing before its shot.
+  startupTickPending_ = true;
+  PostMessageW(Handle(), kStartupTickMessage, 0, 0);
+}
 
 void MainWindow::CheckEmptyHotkeys() {
   const PageSet pages = frame_.Pages();
@@ -410,7 +417,7 @@ void MainWindow::Terminate() {
   series_.Stop();
   // Every file announced with a sound is already in place; those still held are finished here.
   shot_.FinishWrites(kWriterGrace);
-  KillTimer(Handle(), kStartupTimer);
+  startupTickPending_ = false;
   tray_.Hide();
   DestroyWindow(Handle());
 }
@@ -531,7 +538,6 @@ void MainWindow::ImportSettings() {
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_TIMER:
-      if (wParam == kStartupTimer) OnStartupTimer();
       if (wParam == kBuildTimer) BuildFramePartWhenIdle();
       if (wParam == kTrayTimer && settings_.TrayIconEnabled) tray_.Show(Handle());
       if (wParam == kSeriesTimer) {
@@ -551,6 +557,9 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case kShotWrittenMessage:
       OnShotsWritten();
+      return 0;
+    case kStartupTickMessage:
+      if (startupTickPending_) OnStartupTick();
       return 0;
     case kShowTrayIconMessage:
       if (settings_.TrayIconEnabled && !flags_.ended) tray_.Show(Handle());
@@ -630,8 +639,8 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-void MainWindow::OnStartupTimer() {
-  KillTimer(Handle(), kStartupTimer);
+void MainWindow::OnStartupTick() {
+  startupTickPending_ = false;
   for (int mode = 0; mode < 4; ++mode) {
     if (requests_.ModeRequested[static_cast<size_t>(mode)]) settings_.WorkMode = mode;
   }

@@ -75,7 +75,7 @@ class MainWindow : public ui::Window,
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  enum TimerId : UINT_PTR { kTrayTimer = 1, kSeriesTimer = 2, kStartupTimer = 3, kBuildTimer = 4 };
+  enum TimerId : UINT_PTR { kTrayTimer = 1, kSeriesTimer = 2, kBuildTimer = 4 };
   // After start-up, a run that stays builds its window's contents a part at a time while idle.
   static constexpr UINT kIdleBuildDelayMs = 500;
   static constexpr UINT kBuildPartDelayMs = 1;
@@ -122,7 +122,7 @@ class MainWindow : public ui::Window,
   void ShowAboutPage();
   // Brought up from the tray or the About link, the window stops a running series first.
   void StopSeriesForWindow();
-  void OnStartupTimer();
+  void OnStartupTick();
   void OnTrayMessage(LPARAM event);
   // A control of a settings page changed.
   void OnPageCommand(int id, int code);
@@ -267,6 +267,8 @@ class MainWindow : public ui::Window,
   std::array<ui::PendingSteps, 6> pageSteps_;  // by tab
   // Until the start-up sequence has run.
   bool startingUp_ = true;
+  // The start-up tick is posted and not yet handled; the end of the program cancels it.
+  bool startupTickPending_ = false;
   // The reactions bound at the end of start-up: before them, loading values only sets them.
   bool trayOptionBound_ = false;
   bool hotkeyChoicesBound_ = false;
