@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "output/auto_name.h"
-#include "output/encode.h"
 #include "output/target.h"
 
 namespace tessellum {
@@ -87,47 +86,10 @@ SaveFlow::Next SaveFlow::Attempt(const std::string& stem, int saveFormat) {
   const std::string name = first.substr(0, first.size() - extension.size());
 
   blockedNames_.clear();
-  Target target = Resolve(name, extension);
+  const Target target = Resolve(name, extension);
   if (target.outcome != Target::kPath) return EndWithoutPath(target.outcome, first);
-  if (settings_.WorkMode != 0) {
-    Hand(target.path, name, extension, saveFormat);
-    return Next::kDone;
-  }
-  // Encoded once, beside the target; moved into place only when every byte is on disk.
-  auto file = ports_.files.CreateTemporaryFile(target.path);
-  if (!file || !EncodeImage(screenshot_, saveFormat, settings_.QualityJPEG, *file)) {
-    file.reset();
-    return Failed(target.path);
-  }
-  for (;;) {
-    // Only an overwrite the user agreed to replaces a file; in the automatic modes a file that
-    // appeared since the check is taken like any other.
-    switch (file->MoveTo(target.path, settings_.WorkMode == 0)) {
-      case TemporaryFile::MoveResult::kMoved:
-        file.reset();
-        Succeeded(target.path, ports_.series.AfterSaveActionDue(), ports_.window.Visible(), false);
-        return Next::kDone;
-      case TemporaryFile::MoveResult::kFailed:
-        file.reset();
-        return Failed(target.path);
-      case TemporaryFile::MoveResult::kTaken:
-        if (!ports_.files.FileExists(target.path)) {
-          // No file holds the name, yet it is taken: another name when renaming is on, else the
-          // write has failed. Trying the same name again would never end.
-          if (!RenameInForce()) {
-            file.reset();
-            return Failed(target.path);
-          }
-          blockedNames_.push_back(target.path);
-        }
-        target = Resolve(name, extension);
-        if (target.outcome != Target::kPath) {
-          file.reset();
-          return EndWithoutPath(target.outcome, first);
-        }
-        break;
-    }
-  }
+  Hand(target.path, name, extension, saveFormat);
+  return Next::kDone;
 }
 
 SaveFlow::Next SaveFlow::EndWithoutPath(Target::Outcome outcome, const std::string& path) {
@@ -160,21 +122,25 @@ SaveFlow::Target SaveFlow::Resolve(const std::string& name, const std::string& e
 std::string SaveFlow::CheckFileExists(const std::string& path) {
   switch (settings_.WorkMode) {
     case 0:
-      if (!ports_.files.FileExists(path)) return path;
+      // A name still being written is asked about as the file it is about to be.
+      if (!ports_.files.FileExists(path) && !BeingWritten(path)) return path;
       ports_.window.BringToForeground();
       return ports_.boxes.Show(path + strings_.LoadStrEx(kRewriteQuestion), MessageKind::Warning) == Answer::Yes
                  ? path
                  : std::string();
     case 1:
     case 2: {
-      const bool blocked = std::find(blockedNames_.begin(), blockedNames_.end(), path) != blockedNames_.end() ||
-                           std::any_of(handed_.begin(), handed_.end(),
-                                       [&](const Handed& shot) { return SamePath(shot.path, path); });
+      const bool blocked =
+          std::find(blockedNames_.begin(), blockedNames_.end(), path) != blockedNames_.end() || BeingWritten(path);
       return blocked || ports_.files.FileExists(path) ? std::string() : path;
     }
     default:
       return {};
   }
+}
+
+bool SaveFlow::BeingWritten(const std::string& path) const {
+  return std::any_of(handed_.begin(), handed_.end(), [&](const Handed& shot) { return SamePath(shot.path, path); });
 }
 
 bool SaveFlow::RenameInForce() const {
@@ -186,10 +152,20 @@ void SaveFlow::Hand(const std::string& path, const std::string& name, const std:
                     int saveFormat) {
   // What follows the write is decided by the state now, at the shot, not at the write: the window
   // shown by the user meanwhile is not for this shot to close.
-  handed_.push_back(
-      {path, ports_.series.AfterSaveActionDue(), ports_.window.Visible(), counting_, counting_ ? *counting_ : 0});
-  ShotWrite shot{std::move(screenshot_), path, name, extension, RenameInForce(), saveFormat, settings_.QualityJPEG};
-  screenshot_ = Image();
+  Handed handed{path, ports_.series.AfterSaveActionDue(), ports_.window.Visible(), counting_,
+                counting_ ? *counting_ : 0, nullptr};
+  ShotWrite shot{nullptr, path, name, extension, RenameInForce(), false, saveFormat, settings_.QualityJPEG};
+  if (settings_.WorkMode == 0) {
+    // The manual save keeps its shot in hand until the write is known: a failed one is offered
+    // again in the dialog. The user agreed to replace a file of this name.
+    handed.manualShot = screenshot_.ShareReadOnly();
+    shot.image = handed.manualShot;
+    shot.replace = true;
+  } else {
+    shot.image = std::make_shared<const Image>(std::move(screenshot_));
+    screenshot_ = Image();
+  }
+  handed_.push_back(std::move(handed));
   ports_.writer.Hand(std::move(shot));
 }
 
@@ -197,16 +173,23 @@ void SaveFlow::Written(const WriteResult& result) {
   if (handed_.empty()) return;
   const Handed shot = handed_.front();
   handed_.pop_front();
+  // A manual save whose shot the user has replaced meanwhile leaves the new one and its window be.
+  const bool stillInHand = shot.manualShot && shot.manualShot->Storage() == screenshot_.Storage();
   switch (result.outcome) {
     case WriteResult::kWritten:
-      Succeeded(result.path, shot.afterSaveDue, shot.windowShown, true);
+      Succeeded(result.path, shot.afterSaveDue, shot.windowShown && (!shot.manualShot || stillInHand), stillInHand);
       break;
     case WriteResult::kFailed:
       RewindCounter(shot);
       // Shots taken from now on are new ones: the user may go on while the message is open.
       ports_.writer.Resume();
       SaveError(result.path);
-      EndAttempt();
+      if (shot.manualShot) {
+        // The user may pick another place for the shot that could not be written.
+        if (stillInHand) SaveFileDialog();
+      } else {
+        EndAttempt();
+      }
       break;
     case WriteResult::kDropped:
       EndAttempt();
@@ -238,13 +221,13 @@ void SaveFlow::AllNamesTaken(const std::string& path) {
                               strings_.LoadStrEx(kTooManyNames3));
 }
 
-void SaveFlow::Succeeded(const std::string& path, bool afterSaveDue, bool windowShown, bool handedOver) {
+void SaveFlow::Succeeded(const std::string& path, bool afterSaveDue, bool windowShown, bool shotInHand) {
   ports_.sound.PlaySoundAfterSave();
   if (afterSaveDue) ports_.afterSave.ExecuteAfterSave(path);
-  if (handedOver) {
-    EndAttempt();
-  } else {
+  if (shotInHand) {
     EndSave();
+  } else {
+    EndAttempt();
   }
   if (windowShown && ports_.window.Visible()) {
     if (ports_.window.SettingsPageShown()) {
@@ -253,14 +236,6 @@ void SaveFlow::Succeeded(const std::string& path, bool afterSaveDue, bool window
       ports_.window.Close();
     }
   }
-}
-
-SaveFlow::Next SaveFlow::Failed(const std::string& path) {
-  SaveError(path);
-  // In the manual mode the user may pick another place; the shot waits until then.
-  if (settings_.WorkMode == 0) return Next::kReopenDialog;
-  EndSave();
-  return Next::kDone;
 }
 
 void SaveFlow::EndSave() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,14 +26,14 @@ class SaveFlow {
   // Work mode 2: the same with the series profile.
   void AutosaveSerial();
 
-  // Resolves the target path (taken names by work mode) and saves the shot. In work mode 0 it is
-  // written at once and what follows runs; in the automatic modes the name is decided now and the
-  // shot handed to the writer, and what follows runs when its result comes back (`Written`).
+  // Resolves the target path (taken names by work mode) and hands the shot to the writer; what
+  // follows runs when its result comes back (`Written`). The automatic modes let go of the shot;
+  // work mode 0 keeps it in hand until then, to offer it again if the write fails.
   // A stem may carry an extension: a recognised one is replaced by the format's.
   void SaveScreenshot(const std::string& stem, int saveFormat);
 
   // The writer's result for the oldest shot handed to it: the sound, the after-save action, the
-  // end of the attempt or the failure report, as a save written at once would have run them.
+  // end of the attempt or the failure report; after a failed manual save, the dialog again.
   void Written(const WriteResult& result);
 
   // The manual save: the dialog, then a save attempt for its choice; cancelling does nothing.
@@ -62,6 +63,8 @@ class SaveFlow {
     bool windowShown;  // the main window was visible when the shot was taken
     int* counter;  // the profile's counter when the name used it, else null
     int counterAfter;
+    // The manual save's shot, still in hand while it is written; null in the automatic modes.
+    std::shared_ptr<const Image> manualShot;
   };
 
   void Autosave(const Profile& profile);
@@ -70,14 +73,14 @@ class SaveFlow {
   Target Resolve(const std::string& name, const std::string& extension);
   void Hand(const std::string& path, const std::string& name, const std::string& extension, int saveFormat);
   // `windowShown`: the main window was visible at the shot; only then does the save close it or
-  // change its preview button. `handedOver`: the image went to the writer, and the shot in hand
-  // now is another one.
-  void Succeeded(const std::string& path, bool afterSaveDue, bool windowShown, bool handedOver);
+  // change its preview button. `shotInHand`: the shot in hand is the one written, and is done with.
+  void Succeeded(const std::string& path, bool afterSaveDue, bool windowShown, bool shotInHand);
   void AllNamesTaken(const std::string& path);
   // The steps of EndSave after the image is dropped.
   void EndAttempt();
   void RewindCounter(const Handed& failed);
-  Next Failed(const std::string& path);
+  // A shot with the writer goes to `path`.
+  bool BeingWritten(const std::string& path) const;
   bool RenameInForce() const;
   void StopSeries();
   void Quit();

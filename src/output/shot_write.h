@@ -2,6 +2,7 @@
 // everything decided about its file when it was taken, and how its write ended.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "capture/image.h"
@@ -10,11 +11,14 @@
 namespace tessellum {
 
 struct ShotWrite {
-  Image image;
+  // The pixels: moved in from the shot in hand, or a read-only second hold of them when the shot
+  // stays in hand until its write is known (the manual save may have to offer it again).
+  std::shared_ptr<const Image> image;
   std::string path;       // the free name chosen when the shot was taken
   std::string name;       // the path without its extension, for numbered names
   std::string extension;  // ".jpg"...
   bool rename = false;    // a name taken meanwhile may give way to a numbered one
+  bool replace = false;   // the user agreed to replace the file of this name
   int saveFormat = 1;
   int qualityPosition = 85;
 };
@@ -31,8 +35,8 @@ struct WriteResult {
 };
 
 // Encodes the shot beside its target and moves it into place; a name that something took since
-// the shot was taken gives way to the first free numbered name when renaming is on. Never
-// replaces a file. Frees the image as soon as it is encoded.
+// the shot was taken gives way to the first free numbered name when renaming is on. Replaces a
+// file only when the user agreed to. Lets go of the image as soon as it is encoded.
 WriteResult WriteShot(ShotWrite& shot, FileSystem& files);
 
 }  // namespace tessellum

@@ -36,6 +36,51 @@ TEST_F(ManualSaveTest, TheWaitingShotIsSavedUnderTheNameTheUserGives) {
   EXPECT_TRUE(program.Running());  // the manual mode keeps the program
 }
 
+// The shot is written off the window's thread; a write that fails comes back as the save error,
+// and the dialog offers the same shot again.
+TEST_F(ManualSaveTest, AReadOnlyFileIsReportedAndTheDialogOffersTheShotAgain) {
+  TempDirectory folder;
+  const std::wstring locked = folder.Path() + L"\\shot.bmp";
+  WriteFileBytes(locked, {'o', 'l', 'd'});
+  SetFileAttributesW(locked.c_str(), FILE_ATTRIBUTE_READONLY);
+  registry::WriteNumber(L"WorkMode", 0);
+  registry::WriteNumber(L"LastSaveFormat", 1);  // BMP
+  registry::WriteNumber(L"TrayIconEnabled", 0);
+  PatternWindow screen;
+  Program program(L"/screenshot_full");
+  HWND main = program.MainWindow();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+
+  ClickButton(main, IDC_PNGBITBTN2);
+  HWND dialog = program.WaitForFileDialog();
+  ASSERT_NE(dialog, nullptr);
+  ChooseFile(dialog, folder.Path() + L"\\shot");
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
+  HWND box = program.WaitForMessageBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageBoxText(box), locked + ProgramText(800));
+  Answer(box, IDYES);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+  box = program.WaitForMessageBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageBoxText(box), ProgramText(840) + locked + ProgramText(841));
+  Answer(box, IDOK);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+
+  dialog = program.WaitForFileDialog();
+  ASSERT_NE(dialog, nullptr);
+  ChooseFile(dialog, folder.Path() + L"\\other");
+  const std::wstring other = folder.Path() + L"\\other.bmp";
+  std::optional<Picture> picture;
+  WaitUntil([&] { return (picture = ReadBmp(ReadFileBytes(other))).has_value(); });
+  ASSERT_TRUE(picture.has_value());
+  EXPECT_EQ(picture->Mismatches(PatternWindow::ColourAt), 0);
+  EXPECT_EQ(ReadFileBytes(locked), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+  EXPECT_EQ(folder.Files(), (std::vector<std::wstring>{L"other.bmp", L"shot.bmp"})) << "no temporary file is left";
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); })) << "the saved shot's preview page closes";
+  SetFileAttributesW(locked.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
 
 // The save dialog opens wholly on the screen, centred on the main window, and so does the question
 // the Quit button asks; Escape leaves both without a change.

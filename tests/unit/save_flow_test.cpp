@@ -387,6 +387,72 @@ TEST_F(SaveFlowTest, TheDialogLoopEndsWhenTheUserCancels) {
   EXPECT_FALSE(shot.Empty()) << "the shot still waits on the preview page";
 }
 
+// The manual save is written by the writer too: its shot and the preview page stay until the write
+// is known, and a name still being written is asked about as a file.
+TEST_F(SaveFlowTest, AManualSaveKeepsItsShotUntilTheWriteIsKnown) {
+  settings.WorkMode = 0;
+  window.visible = true;
+  writer.holding = true;
+  dialog.choices = {SaveDialogChoice{"C:\\x\\a", 1}};
+  flow.SaveFileDialog();
+  EXPECT_EQ(log.calls, (Calls{"SaveDialog NoName 1"}));
+  EXPECT_FALSE(shot.Empty());
+  EXPECT_TRUE(writer.held.front().replace) << "the user chose this name in the dialog";
+
+  dialog.choices = {SaveDialogChoice{"C:\\x\\A", 1}};  // then cancel
+  boxes.answers = {false};
+  flow.SaveFileDialog();
+  EXPECT_EQ(log.calls, (Calls{"SaveDialog NoName 1", "SaveDialog C:\\x\\a 1", "BringToForeground",
+                              Rewrite("C:\\x\\A.bmp"), "SaveDialog C:\\x\\A 1"}));
+
+  log.calls.clear();
+  writer.WriteAll();
+  EXPECT_EQ(log.calls, (Calls{"Wrote C:\\x\\a.bmp", "PlaySoundAfterSave", "ExecuteAfterSave C:\\x\\a.bmp",
+                              "CloseMainWindow"}));
+  EXPECT_TRUE(shot.Empty());
+}
+
+struct LateManualCase {
+  const char* name;
+  bool diskFull;
+  Calls calls;  // from the write on
+};
+
+void PrintTo(const LateManualCase& c, std::ostream* os) { *os << c.name; }
+
+class ManualSaveEndingAfterANewShot : public SaveFlowTest, public ::testing::WithParamInterface<LateManualCase> {};
+
+// The user took another shot while the last one was being written: its end neither drops the new
+// shot nor closes its preview, and a failure offers no dialog for a shot no longer in hand.
+TEST_P(ManualSaveEndingAfterANewShot, LeavesTheNewShotAndItsWindow) {
+  const LateManualCase& c = GetParam();
+  settings.WorkMode = 0;
+  window.visible = true;
+  writer.holding = true;
+  dialog.choices = {SaveDialogChoice{"C:\\x\\a", 3}};
+  flow.SaveFileDialog();
+  NewShot();
+  const PixelStorage* newShot = shot.Storage();
+  log.calls.clear();
+  if (c.diskFull) files.SetFreeSpace(10);
+  writer.WriteAll();
+  Calls expected = c.calls;
+  for (auto& call : expected) {
+    if (call == "CannotSave") call = CannotSave("C:\\x\\a.png");
+  }
+  EXPECT_EQ(log.calls, expected);
+  EXPECT_EQ(shot.Storage(), newShot);
+  EXPECT_TRUE(window.visible);
+  EXPECT_EQ(files.OpenTemporaryFiles(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveFlow, ManualSaveEndingAfterANewShot,
+    ::testing::Values(LateManualCase{"Written", false,
+                                     {"Wrote C:\\x\\a.png", "PlaySoundAfterSave", "ExecuteAfterSave C:\\x\\a.png"}},
+                      LateManualCase{"Failed", true, {"CannotSave", "BringToForeground"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SaveFlowTest, TheDialogsExtensionIsReplacedOnlyWhenRecognised) {
   settings.WorkMode = 0;
   dialog.choices = {SaveDialogChoice{"C:\\x\\shot.JPEG", 2}};

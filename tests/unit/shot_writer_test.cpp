@@ -76,7 +76,7 @@ class ResultSignal {
 
 ShotWrite Shot(const std::string& path) {
   ShotWrite shot;
-  shot.image = Image::Allocate(2, 2, 32);
+  shot.image = std::make_shared<const Image>(Image::Allocate(2, 2, 32));
   shot.path = path;
   return shot;
 }

@@ -5,10 +5,13 @@
 #include <commdlg.h>
 #include <dlgs.h>
 
+#include <functional>
+
 #include "capture/picture_fit.h"
 #include "lang/win32/resource_strings.h"
 #include "modal_script.h"
 #include "output/save_flow.h"
+#include "output/shot_write.h"
 #include "app/win32/message_boxes.h"
 #include "output/win32/picture_save_dialog.h"
 #include "output/win32/windows_clock.h"
@@ -245,8 +248,12 @@ TEST(PictureSaveDialog, ShowsTheShotScaledToFitBesideTheSystemsControls) {
   EXPECT_EQ(widened.pane.bottom - opened.pane.bottom, 100);
 }
 
-// The rest of the program, as far as a manual save needs it: nothing happens there.
+// The rest of the program, as far as a manual save needs it: nothing happens there, and a shot
+// handed to the writer is written at once, its result going to `written`.
 struct QuietProgram : MainWindowView, SeriesState, ProgramRun, ShotPriority, ShotSound, AfterSaveAction, ShotQueue {
+  explicit QuietProgram(FileSystem& files) : files(files) {}
+  FileSystem& files;
+  std::function<void(const WriteResult&)> written;
   void BringToForeground() override {}
   bool Visible() override { return false; }
   bool SettingsPageShown() override { return false; }
@@ -261,7 +268,7 @@ struct QuietProgram : MainWindowView, SeriesState, ProgramRun, ShotPriority, Sho
   void PlaySoundAfterSave() override {}
   void ExecuteAfterSave(const std::string&) override {}
   bool HasRoom() override { return true; }
-  void Hand(ShotWrite) override {}
+  void Hand(ShotWrite shot) override { written(WriteShot(shot, files)); }
   void Resume() override {}
 };
 
@@ -276,13 +283,14 @@ TEST(ManualSave, AReadOnlyFileIsReportedThenTheDialogOpensAgain) {
   WindowMessageBoxes boxes(owner);
   Image shot = Image::Allocate(8, 8, 32);
   WindowsPictureSaveDialog dialog(owner, shot);
-  QuietProgram program;
+  QuietProgram program(files);
   Settings settings;
   settings.WorkMode = 0;
   settings.LastSavePath = folder.Path("NoName");
   settings.LastSaveFormat = 3;
   SaveFlow flow(settings, shot, strings,
                 SavePorts{files, clock, boxes, dialog, program, program, program, program, program, program, program});
+  program.written = [&](const WriteResult& result) { flow.Written(result); };
 
   ModalScript script({[&](HWND d) { testing::SaveAs(d, folder.Path("shot")); },
                       [&](HWND box) { testing::Press(box, IDYES); },

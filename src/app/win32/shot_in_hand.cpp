@@ -24,7 +24,10 @@ ShotInHand::ShotInHand(Settings& settings, const AppFlags& flags, const Strings&
 
 void ShotInHand::DeliverResults() {
   // One at a time: what follows a result may open a message box, whose loop delivers the next.
+  const bool hadShot = !image_.Empty();
   while (auto result = writer_.TakeResult()) save_.Written(*result);
+  // A manual save's shot stays on the preview page until it is written.
+  if (hadShot && image_.Empty()) preview_.Refresh();
 }
 
 bool ShotInHand::CaptureScreen(tessellum::Image& frozen) {
