@@ -21,12 +21,18 @@ std::uint8_t PaethPredictor(int a, int b, int c) {
   return static_cast<std::uint8_t>(pb <= pc ? b : c);
 }
 
-// A filtered byte's cost: its magnitude when read as a signed byte, counted up to kMagnitudeCap.
-// Deflate codes zeros and small values cheaply and every larger value at about the same price, so
-// a row with a few large values beats one with many middling ones; on screens this chooses rows
-// that compress 1-4 % smaller than the plain sum of magnitudes does.
+// A filtered byte's cost. Deflate codes zeros cheaply and other values at much the same price, so
+// the count of bytes that are not zero weighs most; their magnitude, counted up to kMagnitudeCap,
+// breaks the tie between rows with as many, so that a ramp (a row of small equal steps) still
+// gets the filter that makes it a run of one value. On screens this compresses 1-4 % smaller than
+// the plain sum of magnitudes, and smaller than the capped magnitude alone at the default slider
+// and at slider 0.
+constexpr unsigned kNonZeroWeight = 8;
 constexpr unsigned kMagnitudeCap = 4;
-unsigned Magnitude(std::uint8_t v) { return std::min(v < 128 ? v : 256u - v, kMagnitudeCap); }
+unsigned Cost(std::uint8_t v) {
+  const unsigned magnitude = v < 128 ? v : 256u - v;
+  return kNonZeroWeight * std::min(magnitude, 1u) + std::min(magnitude, kMagnitudeCap);
+}
 
 struct Outputs {
   std::uint8_t* sub;
@@ -49,10 +55,10 @@ void FilterBytes(const std::uint8_t* row, const std::uint8_t* prior, std::size_t
     out.up[i] = static_cast<std::uint8_t>(x - b);
     out.average[i] = static_cast<std::uint8_t>(x - ((a + b) >> 1));
     out.paeth[i] = static_cast<std::uint8_t>(x - PaethPredictor(a, b, c));
-    out.sums[0] += Magnitude(out.sub[i]);
-    out.sums[1] += Magnitude(out.up[i]);
-    out.sums[2] += Magnitude(out.average[i]);
-    out.sums[3] += Magnitude(out.paeth[i]);
+    out.sums[0] += Cost(out.sub[i]);
+    out.sums[1] += Cost(out.up[i]);
+    out.sums[2] += Cost(out.average[i]);
+    out.sums[3] += Cost(out.paeth[i]);
   }
 }
 
@@ -84,8 +90,12 @@ std::size_t FilterVectors(const std::uint8_t* row, const std::uint8_t* prior, st
   auto load = [](const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
   auto store = [](std::uint8_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); };
   auto add = [&](int k, __m128i v) {
-    const __m128i magnitude = _mm_min_epu8(_mm_min_epu8(v, _mm_sub_epi8(zero, v)), cap);
-    sums[k] = _mm_add_epi64(sums[k], _mm_sad_epu8(magnitude, zero));
+    const __m128i magnitude = _mm_min_epu8(v, _mm_sub_epi8(zero, v));
+    // 8 for a byte that is not zero (a 0 or 1 shifted by 3 in 16-bit lanes stays in its byte).
+    static_assert(kNonZeroWeight == 8);
+    const __m128i nonZero = _mm_slli_epi16(_mm_min_epu8(magnitude, ones), 3);
+    const __m128i cost = _mm_add_epi8(nonZero, _mm_min_epu8(magnitude, cap));
+    sums[k] = _mm_add_epi64(sums[k], _mm_sad_epu8(cost, zero));
   };
 
   std::size_t i = from;
