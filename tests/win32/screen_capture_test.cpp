@@ -91,9 +91,20 @@ std::string Describe(COLORREF c) {
          std::to_string(GetBValue(c));
 }
 
-TEST(ScreenCapture, CopiesTheRectangleExactly) {
+// On the caller's thread, as a run for one shot reads the screen, and on the capture thread a run
+// that stays starts; a second shot there takes the memory made ready after the first.
+class ScreenCaptureThreads : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ScreenCaptureThreads, CopyTheRectangleExactly) {
   PatternWindow window(100, 80, 64, 48, true);
   GdiScreen screen;
+  if (GetParam()) {
+    screen.StartCaptureThread();
+    Sleep(1000);  // its first copies are made meanwhile
+    Image first;
+    ASSERT_TRUE(screen.CaptureScreenRect(screen.PrimaryScreenRect(), true, false, first));
+    EXPECT_EQ(first.Width(), screen.PrimaryScreenRect().Width());
+  }
   Image image;
   ASSERT_TRUE(screen.CaptureScreenRect({100, 80, 164, 128}, true, false, image));
   ASSERT_EQ(image.Width(), 64);
@@ -110,6 +121,9 @@ TEST(ScreenCapture, CopiesTheRectangleExactly) {
   }
   EXPECT_EQ(wrong, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(ScreenCapture, ScreenCaptureThreads, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "OnTheCaptureThread" : "OnTheCallersThread"; });
 
 TEST(ScreenCapture, AnInnerRectangleStartsAtItsOwnCorner) {
   PatternWindow window(200, 200, 40, 40, true);

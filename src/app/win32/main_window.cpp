@@ -77,7 +77,10 @@ bool MainWindow::Start(const std::vector<std::string>& arguments) {
   if (Handle()) CheckPrintScreenTakeover();
   // The window's contents are built when it is first shown, or while a run that stays waits in the
   // tray, so that the first opening finds them made; a run that ends after its shot never needs them.
-  if (Handle() && !requests_.OneShot) SetTimer(Handle(), kBuildTimer, kIdleBuildDelayMs, nullptr);
+  if (Handle() && !requests_.OneShot) {
+    SetTimer(Handle(), kBuildTimer, kIdleBuildDelayMs, nullptr);
+    shot_.StartCaptureThread();
+  }
   return true;
 }
 
@@ -838,6 +841,8 @@ void MainWindow::HotKeyMessage(WPARAM identifier) {
 }
 
 void MainWindow::StartSeriesTimer(int captureKind) {
+  // A series keeps a run for one shot going: its shots are read on the capture thread too.
+  shot_.StartCaptureThread();
   shot_.ForgetSeriesFrame();
   series_.Start(captureKind);
 }
@@ -875,6 +880,7 @@ void MainWindow::OnAreaClosed(std::optional<AreaOverlay::Area> area) {
 
 void MainWindow::StartAreaSeries(const Rect& area) {
   // The series of work mode 2 starts on the confirmation of its area, the shot in hand first.
+  shot_.StartCaptureThread();
   shot_.ForgetSeriesFrame();
   series_.StartArea(area, settings_);
 }

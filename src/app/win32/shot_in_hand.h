@@ -55,6 +55,8 @@ class ShotInHand : private ShotRoute {
 
   const tessellum::Image& Shot() const { return image_; }
   Rect PrimaryScreenRect() { return screen_.PrimaryScreenRect(); }
+  // A run that stays reads the screen on a thread of its own from now on (see GdiScreen).
+  void StartCaptureThread() { screen_.StartCaptureThread(); }
   // A copy of the whole screen for the overlay to freeze; false when the screen cannot be read.
   bool CaptureScreen(tessellum::Image& frozen);
 

@@ -1,5 +1,6 @@
 #include "capture/win32/screen_capture.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace tessellum {
@@ -99,36 +100,95 @@ Image NewDibImage(int width, int height, int bitsPerPixel, std::vector<PaletteEn
   return image;
 }
 
+void GdiScreen::StartCaptureThread() {
+  if (thread_) return;
+  thread_ = std::make_unique<CaptureThread>();
+  const Rect screen = PrimaryScreenRect();
+  const int depth = DisplayDepth();
+  thread_->Post([this, screen, depth] {
+    // A thread's first copies of the screen are slow (it makes its connection to the display):
+    // they are made now, into the spare, while nobody waits for them.
+    PrepareSpare(screen.Width(), screen.Height(), depth);
+    for (int warmUp = 0; warmUp < 2; ++warmUp) {
+      if (!spare_.Empty()) CopyScreen(screen, false, spare_);
+    }
+    threadReady_ = true;
+  });
+}
+
+int GdiScreen::DisplayDepth() {
+  HDC display = GetDC(nullptr);
+  if (!display) return 32;
+  const int depth = DibDepthFor(GetDeviceCaps(display, BITSPIXEL) * GetDeviceCaps(display, PLANES));
+  ReleaseDC(nullptr, display);
+  return depth;
+}
+
+void GdiScreen::PrepareSpare(int width, int height, int depth) {
+  // Displays with a palette take theirs at each shot: no spare for them.
+  if (depth <= 8 || (!spare_.Empty() && spare_.Width() == width && spare_.Height() == height &&
+                     spare_.BitsPerPixel() == depth)) {
+    return;
+  }
+  spare_ = NewDibImage(width, height, depth, {});
+  // Touched now, so that the copy does not wait for the system to bring in fresh pages.
+  std::fill(spare_.Bits().begin(), spare_.Bits().end(), std::uint8_t{0});
+}
+
+bool GdiScreen::CopyScreen(const Rect& rect, bool captureLayered, Image& image) {
+  HDC display = CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr);
+  if (!display) return false;
+  HDC memory = CreateCompatibleDC(display);
+  if (memory) {
+    HGDIOBJ previous = SelectObject(memory, static_cast<DibSectionPixels*>(image.Storage())->Bitmap());
+    // A failed transfer is not detected; the image then shows what the bitmap held.
+    BitBlt(memory, 0, 0, rect.Width(), rect.Height(), display, rect.left, rect.top,
+           SRCCOPY | (captureLayered ? CAPTUREBLT : 0));
+    GdiFlush();
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+  }
+  DeleteDC(display);
+  return memory != nullptr;
+}
+
 bool GdiScreen::CaptureScreenRect(const Rect& rect, bool captureLayered, bool withCursor,
                                   Image& target) {
   const int width = rect.Width();
   const int height = rect.Height();
   if (width <= 0 || height <= 0) return false;
-
-  HDC display = CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr);
-  if (!display) return false;
-  HDC memory = CreateCompatibleDC(display);
-  const int depth = DibDepthFor(GetDeviceCaps(display, BITSPIXEL) * GetDeviceCaps(display, PLANES));
+  const int depth = DisplayDepth();
+  // The palette is the focus window's, which only this thread can tell.
   std::vector<PaletteEntry> palette = depth <= 8 ? SystemPaletteEntries() : std::vector<PaletteEntry>{};
 
   // A DIB section in the display's depth: the block transfer lands in memory the core reads
   // directly, so the pixels are copied once, from the screen.
-  Image image = memory ? NewDibImage(width, height, depth, std::move(palette)) : Image();
-  const bool ok = !image.Empty();
-  if (ok) {
-    HGDIOBJ previous =
-        SelectObject(memory, static_cast<DibSectionPixels*>(image.Storage())->Bitmap());
-    // A failed transfer is not detected; the image then shows what the bitmap held.
-    BitBlt(memory, 0, 0, width, height, display, rect.left, rect.top,
-           SRCCOPY | (captureLayered ? CAPTUREBLT : 0));
-    if (withCursor) DrawCursor(memory, rect);
+  Image image;
+  if (threadReady_) {
+    thread_->Run([&] {
+      const bool spareFits = !spare_.Empty() && spare_.Width() == width && spare_.Height() == height &&
+                             spare_.BitsPerPixel() == depth && palette.empty();
+      image = spareFits ? std::move(spare_) : NewDibImage(width, height, depth, std::move(palette));
+      if (!image.Empty() && !CopyScreen(rect, captureLayered, image)) image = Image();
+    });
+    // The next full-screen shot finds its memory made.
+    const Rect screen = PrimaryScreenRect();
+    thread_->Post([this, screen, depth] { PrepareSpare(screen.Width(), screen.Height(), depth); });
+  } else {
+    image = NewDibImage(width, height, depth, std::move(palette));
+    if (!image.Empty() && !CopyScreen(rect, captureLayered, image)) image = Image();
+  }
+  if (image.Empty()) return false;
+
+  if (withCursor) {
+    // The cursor that this thread's windows show is known here; it is drawn straight after the copy.
+    HDC memory = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(memory, static_cast<DibSectionPixels*>(image.Storage())->Bitmap());
+    DrawCursor(memory, rect);
     GdiFlush();
     SelectObject(memory, previous);
+    DeleteDC(memory);
   }
-  if (memory) DeleteDC(memory);
-  DeleteDC(display);
-  if (!ok) return false;
-
   target = std::move(image);
   return true;
 }

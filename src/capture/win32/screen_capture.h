@@ -3,9 +3,12 @@
 
 #include <windows.h>
 
+#include <atomic>
+#include <memory>
 #include <vector>
 
 #include "capture/screen.h"
+#include "capture/win32/capture_thread.h"
 
 namespace tessellum {
 
@@ -40,11 +43,30 @@ class DibSectionPixels : public PixelStorage {
 // when the section could not be made.
 Image NewDibImage(int width, int height, int bitsPerPixel, std::vector<PaletteEntry> palette);
 
+// Reads the screen into fresh pixel memory each time: on the caller's thread, or, once started
+// and warmed up, on a thread of its own (see CaptureThread), which also makes the memory for the
+// next full-screen shot ready while nobody waits.
 class GdiScreen : public Screen {
  public:
+  // For a run that stays: the thread is started, and used once its first slow copies are made.
+  // A run that ends after one shot does better without it.
+  void StartCaptureThread();
+
   bool CaptureScreenRect(const Rect& rect, bool captureLayered, bool withCursor,
                          Image& target) override;
   Rect PrimaryScreenRect() override;
+
+ private:
+  static int DisplayDepth();
+  // The screen's pixels of `rect` into `image`; false when the display cannot be read.
+  static bool CopyScreen(const Rect& rect, bool captureLayered, Image& image);
+  // On the capture thread: fresh, touched memory for a full-screen shot.
+  void PrepareSpare(int width, int height, int depth);
+
+  // Touched on the capture thread only. Declared before the thread, so that it outlives it.
+  Image spare_;
+  std::atomic<bool> threadReady_ = false;
+  std::unique_ptr<CaptureThread> thread_;
 };
 
 }  // namespace tessellum
