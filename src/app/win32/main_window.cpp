@@ -77,10 +77,7 @@ bool MainWindow::Start(const std::vector<std::string>& arguments) {
   if (Handle()) CheckPrintScreenTakeover();
   // The window's contents are built when it is first shown, or while a run that stays waits in the
   // tray, so that the first opening finds them made; a run that ends after its shot never needs them.
-  if (Handle() && !requests_.OneShot) {
-    SetTimer(Handle(), kBuildTimer, kIdleBuildDelayMs, nullptr);
-    shot_.StartCaptureThread();
-  }
+  if (Handle() && !requests_.OneShot) SetTimer(Handle(), kBuildTimer, kIdleBuildDelayMs, nullptr);
   return true;
 }
 
@@ -170,7 +167,13 @@ void MainWindow::BuildFramePartWhenIdle() {
   const int missing = frame_.FirstMissingPage();
   const bool built = frame_.Created() ? missing >= 0 && BuildPage(missing) : BuildFurniture();
   // A part at a time, so that a hotkey pressed meanwhile waits for one part at most.
-  if (built && frame_.FirstMissingPage() >= 0) SetTimer(Handle(), kBuildTimer, kBuildPartDelayMs, nullptr);
+  if (built && frame_.FirstMissingPage() >= 0) {
+    SetTimer(Handle(), kBuildTimer, kBuildPartDelayMs, nullptr);
+  } else {
+    // Then the screen reader's thread makes its first, slow copies, still while the run idles: at
+    // once after the start they would hold up a first opening of the settings.
+    shot_.StartCaptureThread();
+  }
 }
 
 void MainWindow::OnFurnitureBuilt() {
