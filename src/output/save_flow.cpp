@@ -85,7 +85,6 @@ SaveFlow::Next SaveFlow::Attempt(const std::string& stem, int saveFormat) {
   const std::string first = TargetPath(stem, saveFormat);
   const std::string name = first.substr(0, first.size() - extension.size());
 
-  blockedNames_.clear();
   const Target target = Resolve(name, extension);
   if (target.outcome != Target::kPath) return EndWithoutPath(target.outcome, first);
   Hand(target.path, name, extension, saveFormat);
@@ -130,9 +129,7 @@ std::string SaveFlow::CheckFileExists(const std::string& path) {
                  : std::string();
     case 1:
     case 2: {
-      const bool blocked =
-          std::find(blockedNames_.begin(), blockedNames_.end(), path) != blockedNames_.end() || BeingWritten(path);
-      return blocked || ports_.files.FileExists(path) ? std::string() : path;
+      return BeingWritten(path) || ports_.files.FileExists(path) ? std::string() : path;
     }
     default:
       return {};

@@ -6,7 +6,6 @@
 #include <deque>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "capture/image.h"
 #include "lang/strings.h"
@@ -89,9 +88,6 @@ class SaveFlow {
   Image& screenshot_;
   const Strings& strings_;
   SavePorts ports_;
-  // Names of this attempt that something other than a file holds (a folder): the existence check,
-  // which sees files only, cannot tell them.
-  std::vector<std::string> blockedNames_;
   // Shots with the writer, oldest first: their names count as taken until they are written.
   std::deque<Handed> handed_;
   // The counter of the automatic name being saved, while it is.
