@@ -124,12 +124,13 @@ int GdiScreen::DisplayDepth() {
   return depth;
 }
 
+bool GdiScreen::SpareFits(int width, int height, int depth) const {
+  return !spare_.Empty() && spare_.Width() == width && spare_.Height() == height && spare_.BitsPerPixel() == depth;
+}
+
 void GdiScreen::PrepareSpare(int width, int height, int depth) {
   // Displays with a palette take theirs at each shot: no spare for them.
-  if (depth <= 8 || (!spare_.Empty() && spare_.Width() == width && spare_.Height() == height &&
-                     spare_.BitsPerPixel() == depth)) {
-    return;
-  }
+  if (depth <= 8 || SpareFits(width, height, depth)) return;
   spare_ = NewDibImage(width, height, depth, {});
   // Touched now, so that the copy does not wait for the system to bring in fresh pages.
   std::fill(spare_.Bits().begin(), spare_.Bits().end(), std::uint8_t{0});
@@ -166,9 +167,8 @@ bool GdiScreen::CaptureScreenRect(const Rect& rect, bool captureLayered, bool wi
   Image image;
   if (threadReady_) {
     thread_->Run([&] {
-      const bool spareFits = !spare_.Empty() && spare_.Width() == width && spare_.Height() == height &&
-                             spare_.BitsPerPixel() == depth && palette.empty();
-      image = spareFits ? std::move(spare_) : NewDibImage(width, height, depth, std::move(palette));
+      image = SpareFits(width, height, depth) && palette.empty() ? std::move(spare_)
+                                                                 : NewDibImage(width, height, depth, std::move(palette));
       if (!image.Empty() && !CopyScreen(rect, captureLayered, image)) image = Image();
     });
     // The next full-screen shot finds its memory made.

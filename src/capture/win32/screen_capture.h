@@ -60,7 +60,9 @@ class GdiScreen : public Screen {
   static int DisplayDepth();
   // The screen's pixels of `rect` into `image`; false when the display cannot be read.
   static bool CopyScreen(const Rect& rect, bool captureLayered, Image& image);
-  // On the capture thread: fresh, touched memory for a full-screen shot.
+  // On the capture thread: whether the spare is memory for a picture of this size and depth, and
+  // fresh, touched memory for a full-screen shot.
+  bool SpareFits(int width, int height, int depth) const;
   void PrepareSpare(int width, int height, int depth);
 
   // Touched on the capture thread only. Declared before the thread, so that it outlives it.
