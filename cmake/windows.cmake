@@ -136,6 +136,8 @@ tessellum_wine_bench(wait_timing)
 # Wine's floor for a whole process, against which scripts/bench-wine sets a one-shot run.
 add_executable(wine_floor WIN32 bench/wine/floor.cpp)
 target_link_options(wine_floor PRIVATE ${TESSELLUM_STATIC_LINK} -municode)
+# The plain start is timed against the floor, started beside it.
+add_dependencies(wait_timing wine_floor)
 # The clipboard step of a shot, timed in-process on the program's own adapter.
 add_executable(clipboard_timing bench/wine/clipboard_timing.cpp)
 target_compile_options(clipboard_timing PRIVATE ${TESSELLUM_WARNINGS})

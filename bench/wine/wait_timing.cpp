@@ -142,17 +142,64 @@ void QuitYesToEnd(int runs) {
   Report("Quit's Yes until the process has ended", times);
 }
 
-// A plain start, from the launch until the hotkeys are registered.
+// Wine's floor for a process (bench/wine/floor.cpp), started as the program is, from its launch
+// until it has ended; `arguments` as the floor takes them.
+double FloorProcess(const std::wstring& arguments) {
+  wchar_t self[MAX_PATH];
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  std::wstring commandLine(self);
+  commandLine = L"\"" + commandLine.substr(0, commandLine.find_last_of(L"\\/") + 1) + L"wine_floor.exe\" " + arguments;
+  STARTUPINFOW startup{sizeof startup};
+  PROCESS_INFORMATION process{};
+  const Clock::time_point start = Clock::now();
+  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+    return -1;
+  }
+  WaitForSingleObject(process.hProcess, INFINITE);
+  const double time = Milliseconds(Clock::now() - start);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return time;
+}
+
+// A plain start, from the launch until the hotkeys are registered, paired run by run with Wine's
+// floor started the same way. The end is taken when the main window first answers a message sent
+// to it: the program then waits in its message loop, so its start-up is over and the hotkeys are
+// registered, which is checked once the time is taken. Trying the hotkey itself while the program
+// starts would slow the start down: under Wine each try grabs the key on the X server.
 void PlainStart(int runs) {
-  std::vector<double> times;
+  std::vector<double> floors, windowFloors, times;
   for (int run = 0; run < runs; ++run) {
     StoreManualMode();
+    const double floor = FloorProcess(L"");
+    const double windowFloor = FloorProcess(L"window");
+    if (floor < 0 || windowFloor < 0) break;
     const Clock::time_point start = Clock::now();
     Program program;
-    if (!WaitUntilHotkeyHeld(MOD_CONTROL | MOD_SHIFT, VK_SNAPSHOT)) break;
-    times.push_back(Milliseconds(Clock::now() - start));
+    // A light poll: a busy one would take the machine's time from the start it measures.
+    double time = -1;
+    while (time < 0 && Clock::now() - start < std::chrono::seconds(20)) {
+      HWND main = FindWindowW(TESSELLUM_MAIN_WINDOW_CLASS, nullptr);
+      DWORD owner = 0;
+      if (main) GetWindowThreadProcessId(main, &owner);
+      DWORD_PTR answer;
+      if (main && owner == program.Id() && SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer)) {
+        time = Milliseconds(Clock::now() - start);
+      }
+      Sleep(1);
+    }
+    if (time < 0 || !WaitUntilHotkeyHeld(MOD_CONTROL | MOD_SHIFT, VK_SNAPSHOT)) break;
+    times.push_back(time);
+    floors.push_back(floor);
+    windowFloors.push_back(windowFloor);
   }
+  Report("Wine's floor for a process, started alike", floors);
+  Report("that floor with one hidden top-level window", windowFloors);
   Report("a plain start until the hotkeys are registered", times);
+  if (!times.empty()) {
+    std::printf("a plain start against the floor: %.2fx, against the floor with a window: %.2fx\n",
+                Median(times) / Median(floors), Median(times) / Median(windowFloors));
+  }
 }
 
 // The first opening of the settings by a double-click on the tray icon, until the page is drawn:
@@ -199,7 +246,7 @@ int wmain(int argc, wchar_t** argv) {
   if (only.empty() || only == L"overlay") OverlayEnterToPreview(5);
   if (only.empty() || only == L"rewrite") NoToRewriteBackInDialog(5);
   if (only.empty() || only == L"quit") QuitYesToEnd(5);
-  if (only.empty() || only == L"start") PlainStart(7);
+  if (only.empty() || only == L"start") PlainStart(11);
   if (only.empty() || only == L"settings") {
     FirstSettingsOpening(7, std::chrono::milliseconds(0));
     FirstSettingsOpening(7, std::chrono::seconds(3));
