@@ -91,14 +91,41 @@ std::string Describe(COLORREF c) {
          std::to_string(GetBValue(c));
 }
 
-// On the caller's thread, as a run for one shot reads the screen, and on the capture thread a run
-// that stays starts; a second shot there takes the memory made ready after the first.
-class ScreenCaptureThreads : public ::testing::TestWithParam<bool> {};
+// The pattern window's pixels as `image` shows them with its top left corner at (left, top) of
+// the window: the number that differ, the first few reported.
+int WrongPixels(const Image& image, int left, int top, const PatternWindow& window) {
+  int wrong = 0;
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const COLORREF found = PixelAt(image, left + x, top + y);
+      if (found != window.ExpectedAt(x, y) && wrong++ < 5) {
+        ADD_FAILURE() << "pixel " << x << "," << y << " is " << Describe(found) << ", expected "
+                      << Describe(window.ExpectedAt(x, y));
+      }
+    }
+  }
+  return wrong;
+}
+
+// On the caller's thread, as a run for one shot reads the screen; into memory made ahead, as a run
+// asked for a whole-screen shot at its start reads it; and on the capture thread a run that stays
+// starts, where a second shot takes the memory made ready after the first.
+enum class CaptureWay { kCallersThread, kMemoryMadeAhead, kCaptureThread };
+class ScreenCaptureThreads : public ::testing::TestWithParam<CaptureWay> {};
 
 TEST_P(ScreenCaptureThreads, CopyTheRectangleExactly) {
   PatternWindow window(100, 80, 64, 48, true);
   GdiScreen screen;
-  if (GetParam()) {
+  if (GetParam() == CaptureWay::kMemoryMadeAhead) {
+    screen.PrepareFirstShot();
+    Image first;
+    ASSERT_TRUE(screen.CaptureScreenRect(screen.PrimaryScreenRect(), true, false, first));
+    ASSERT_EQ(first.Width(), screen.PrimaryScreenRect().Width());
+    EXPECT_EQ(WrongPixels(first, 100, 80, window), 0);
+    // A series started afterwards still warms the thread up and reads on it.
+    screen.StartCaptureThread();
+  }
+  if (GetParam() == CaptureWay::kCaptureThread) {
     screen.StartCaptureThread();
     Sleep(1000);  // its first copies are made meanwhile
     Image first;
@@ -110,20 +137,20 @@ TEST_P(ScreenCaptureThreads, CopyTheRectangleExactly) {
   ASSERT_EQ(image.Width(), 64);
   ASSERT_EQ(image.Height(), 48);
   EXPECT_TRUE(image.Palette().empty());  // a true-colour display has no palette
-  int wrong = 0;
-  for (int y = 0; y < 48; ++y) {
-    for (int x = 0; x < 64; ++x) {
-      if (PixelAt(image, x, y) != window.ExpectedAt(x, y) && wrong++ < 5) {
-        ADD_FAILURE() << "pixel " << x << "," << y << " is " << Describe(PixelAt(image, x, y))
-                      << ", expected " << Describe(window.ExpectedAt(x, y));
-      }
-    }
-  }
-  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(WrongPixels(image, 0, 0, window), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(ScreenCapture, ScreenCaptureThreads, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "OnTheCaptureThread" : "OnTheCallersThread"; });
+INSTANTIATE_TEST_SUITE_P(ScreenCapture, ScreenCaptureThreads,
+                         ::testing::Values(CaptureWay::kCallersThread, CaptureWay::kMemoryMadeAhead,
+                                           CaptureWay::kCaptureThread),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case CaptureWay::kCallersThread: return "OnTheCallersThread";
+                             case CaptureWay::kMemoryMadeAhead: return "IntoMemoryMadeAhead";
+                             case CaptureWay::kCaptureThread: return "OnTheCaptureThread";
+                           }
+                           return "";
+                         });
 
 TEST(ScreenCapture, AnInnerRectangleStartsAtItsOwnCorner) {
   PatternWindow window(200, 200, 40, 40, true);

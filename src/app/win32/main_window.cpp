@@ -58,6 +58,10 @@ MainWindow::MainWindow(HINSTANCE instance)
     : instance_(instance), stringTable_(instance), strings_(stringTable_) {}
 
 bool MainWindow::Start(const std::vector<std::string>& arguments) {
+  requests_ = Check_cmd_Params(arguments);
+  arguments_ = arguments;
+  // The memory of a whole-screen shot asked for on the command line is made while the window is.
+  if (requests_.FullShotRequested || requests_.AreaShotRequested) shot_.PrepareFirstShot();
   ClassInfo info{TESSELLUM_MAIN_WINDOW_CLASS};
   info.icon = LoadIconW(instance_, L"MAINICON");
   info.background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
@@ -68,8 +72,6 @@ bool MainWindow::Start(const std::vector<std::string>& arguments) {
   series_.Attach(Handle(), kSeriesTimer);
   notifications_.Attach(Handle());
   shortcuts_ = LoadAcceleratorsW(instance_, MAKEINTRESOURCEW(IDA_MAIN));
-  requests_ = Check_cmd_Params(arguments);
-  arguments_ = arguments;
   FormCreate(*this, settings_, flags_, requests_);
   startingUp_ = false;
   // The reactions of the hotkey choices are bound only now, so that loading them did not run them.

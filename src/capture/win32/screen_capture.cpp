@@ -101,8 +101,9 @@ Image NewDibImage(int width, int height, int bitsPerPixel, std::vector<PaletteEn
 }
 
 void GdiScreen::StartCaptureThread() {
-  if (thread_) return;
-  thread_ = std::make_unique<CaptureThread>();
+  if (warmingUp_) return;
+  warmingUp_ = true;
+  if (!thread_) thread_ = std::make_unique<CaptureThread>();
   const Rect screen = PrimaryScreenRect();
   const int depth = DisplayDepth();
   thread_->Post([this, screen, depth] {
@@ -113,6 +114,15 @@ void GdiScreen::StartCaptureThread() {
       if (!spare_.Empty()) CopyScreen(screen, false, spare_);
     }
     threadReady_ = true;
+  });
+}
+
+void GdiScreen::PrepareFirstShot() {
+  if (thread_) return;
+  thread_ = std::make_unique<CaptureThread>();
+  thread_->Post([this] {
+    const Rect screen = PrimaryScreenRect();
+    PrepareSpare(screen.Width(), screen.Height(), DisplayDepth());
   });
 }
 
@@ -175,7 +185,14 @@ bool GdiScreen::CaptureScreenRect(const Rect& rect, bool captureLayered, bool wi
     const Rect screen = PrimaryScreenRect();
     thread_->Post([this, screen, depth] { PrepareSpare(screen.Width(), screen.Height(), depth); });
   } else {
-    image = NewDibImage(width, height, depth, std::move(palette));
+    // Memory made ahead for the first shot is taken once it is ready; a thread that is making its
+    // first copies is not waited for.
+    if (thread_ && !warmingUp_ && palette.empty()) {
+      thread_->Run([&] {
+        if (SpareFits(width, height, depth)) image = std::move(spare_);
+      });
+    }
+    if (image.Empty()) image = NewDibImage(width, height, depth, std::move(palette));
     if (!image.Empty() && !CopyScreen(rect, captureLayered, image)) image = Image();
   }
   if (image.Empty()) return false;

@@ -51,6 +51,10 @@ class GdiScreen : public Screen {
   // For a run that stays: the thread is started, and used once its first slow copies are made.
   // A run that ends after one shot does better without it.
   void StartCaptureThread();
+  // For a run that takes a shot of the whole screen as soon as it has started: the thread makes
+  // and touches that shot's memory while the window and the settings are made; the shot itself is
+  // still read on the caller's thread.
+  void PrepareFirstShot();
 
   bool CaptureScreenRect(const Rect& rect, bool captureLayered, bool withCursor,
                          Image& target) override;
@@ -68,6 +72,7 @@ class GdiScreen : public Screen {
   // Touched on the capture thread only. Declared before the thread, so that it outlives it.
   Image spare_;
   std::atomic<bool> threadReady_ = false;
+  bool warmingUp_ = false;  // the thread's first copies are posted
   std::unique_ptr<CaptureThread> thread_;
 };
 
