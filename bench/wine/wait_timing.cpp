@@ -165,8 +165,9 @@ double FloorProcess(const std::wstring& arguments) {
 // A plain start, from the launch until the hotkeys are registered, paired run by run with Wine's
 // floor started the same way. The end is taken when the main window first answers a message sent
 // to it: the program then waits in its message loop, so its start-up is over and the hotkeys are
-// registered, which is checked once the time is taken. Trying the hotkey itself while the program
-// starts would slow the start down: under Wine each try grabs the key on the X server.
+// registered, which is checked once the time is taken. Trying the hotkey itself finds the end late
+// (under Wine each try grabs the key on the X server, and a poll adds up to its period), and a try
+// made just as the program registers the key makes the program's registration fail.
 void PlainStart(int runs) {
   std::vector<double> floors, windowFloors, times;
   for (int run = 0; run < runs; ++run) {
