@@ -162,12 +162,29 @@ double FloorProcess(const std::wstring& arguments) {
   return time;
 }
 
+// The time from `start` until the program's start-up is over: until its main window first answers
+// a message sent to it, as the program then waits in its message loop, with its hotkeys registered
+// (checked once the time is taken); negative when that never came. Trying the hotkey itself would
+// find the end late (under Wine each try grabs the key on the X server, and a poll adds up to its
+// period), and a try made just as the program registers the key makes the program's registration
+// fail. The poll is light: a busy one would take the machine's time from the start it measures.
+double TimeUntilStartedUp(const Program& program, Clock::time_point start) {
+  while (Clock::now() - start < std::chrono::seconds(20)) {
+    HWND main = FindWindowW(TESSELLUM_MAIN_WINDOW_CLASS, nullptr);
+    DWORD owner = 0;
+    if (main) GetWindowThreadProcessId(main, &owner);
+    DWORD_PTR answer;
+    if (main && owner == program.Id() && SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer)) {
+      const double time = Milliseconds(Clock::now() - start);
+      return WaitUntilHotkeyHeld(MOD_CONTROL | MOD_SHIFT, VK_SNAPSHOT) ? time : -1;
+    }
+    Sleep(1);
+  }
+  return -1;
+}
+
 // A plain start, from the launch until the hotkeys are registered, paired run by run with Wine's
-// floor started the same way. The end is taken when the main window first answers a message sent
-// to it: the program then waits in its message loop, so its start-up is over and the hotkeys are
-// registered, which is checked once the time is taken. Trying the hotkey itself finds the end late
-// (under Wine each try grabs the key on the X server, and a poll adds up to its period), and a try
-// made just as the program registers the key makes the program's registration fail.
+// floor started the same way.
 void PlainStart(int runs) {
   std::vector<double> floors, windowFloors, times;
   for (int run = 0; run < runs; ++run) {
@@ -177,19 +194,8 @@ void PlainStart(int runs) {
     if (floor < 0 || windowFloor < 0) break;
     const Clock::time_point start = Clock::now();
     Program program;
-    // A light poll: a busy one would take the machine's time from the start it measures.
-    double time = -1;
-    while (time < 0 && Clock::now() - start < std::chrono::seconds(20)) {
-      HWND main = FindWindowW(TESSELLUM_MAIN_WINDOW_CLASS, nullptr);
-      DWORD owner = 0;
-      if (main) GetWindowThreadProcessId(main, &owner);
-      DWORD_PTR answer;
-      if (main && owner == program.Id() && SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer)) {
-        time = Milliseconds(Clock::now() - start);
-      }
-      Sleep(1);
-    }
-    if (time < 0 || !WaitUntilHotkeyHeld(MOD_CONTROL | MOD_SHIFT, VK_SNAPSHOT)) break;
+    const double time = TimeUntilStartedUp(program, start);
+    if (time < 0) break;
     times.push_back(time);
     floors.push_back(floor);
     windowFloors.push_back(windowFloor);
@@ -212,10 +218,7 @@ void FirstSettingsOpening(int runs, std::chrono::milliseconds afterStart) {
     StoreManualMode();
     registry::WriteNumber(L"TrayIconEnabled", 1);
     Program program;
-    if (afterStart.count() == 0 ? !WaitUntilHotkeyHeld(MOD_CONTROL | MOD_SHIFT, VK_SNAPSHOT)
-                                : !WaitUntilStarted(program)) {
-      break;
-    }
+    if (afterStart.count() == 0 ? TimeUntilStartedUp(program, Clock::now()) < 0 : !WaitUntilStarted(program)) break;
     WaitUntil([] { return false; }, afterStart);
     HWND main = program.MainWindow();
     PostTrayEvent(main, WM_LBUTTONDBLCLK);
