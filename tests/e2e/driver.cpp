@@ -459,7 +459,10 @@ std::vector<std::wstring> FilesIn(const std::wstring& folder) {
 
 std::vector<std::uint8_t> ReadFileBytes(const std::wstring& path) {
   std::vector<std::uint8_t> bytes;
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  // Shared every way: a file that has just been moved into place may still be held for a moment by
+  // the handle that moved it, which holds it for deletion, and a stricter open would fail then.
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, 0, nullptr);
   if (file == INVALID_HANDLE_VALUE) return bytes;
   LARGE_INTEGER size{};
   GetFileSizeEx(file, &size);
@@ -509,14 +512,18 @@ void WriteFileBytes(const std::wstring& path, const std::vector<std::uint8_t>& b
 std::optional<Picture> ReadPicture(const std::wstring& path) {
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   std::optional<Picture> picture;
+  // Read through ReadFileBytes, for its sharing, and decoded from memory.
+  std::vector<std::uint8_t> bytes = ReadFileBytes(path);
   IWICImagingFactory* factory = nullptr;
+  IWICStream* stream = nullptr;
   IWICBitmapDecoder* decoder = nullptr;
   IWICBitmapFrameDecode* frame = nullptr;
   IWICFormatConverter* converter = nullptr;
   UINT width = 0, height = 0;
   if (SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory))) &&
-      SUCCEEDED(factory->CreateDecoderFromFilename(path.c_str(), nullptr, GENERIC_READ,
-                                                   WICDecodeMetadataCacheOnDemand, &decoder)) &&
+      !bytes.empty() && SUCCEEDED(factory->CreateStream(&stream)) &&
+      SUCCEEDED(stream->InitializeFromMemory(bytes.data(), static_cast<DWORD>(bytes.size()))) &&
+      SUCCEEDED(factory->CreateDecoderFromStream(stream, nullptr, WICDecodeMetadataCacheOnLoad, &decoder)) &&
       SUCCEEDED(decoder->GetFrame(0, &frame)) && SUCCEEDED(factory->CreateFormatConverter(&converter)) &&
       SUCCEEDED(converter->Initialize(frame, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0,
                                       WICBitmapPaletteTypeCustom)) &&
@@ -527,7 +534,7 @@ std::optional<Picture> ReadPicture(const std::wstring& path) {
       for (size_t i = 0; i < bgra.size(); i += 4) picture->pixels.push_back(RGB(bgra[i + 2], bgra[i + 1], bgra[i]));
     }
   }
-  for (IUnknown* object : std::initializer_list<IUnknown*>{converter, frame, decoder, factory}) {
+  for (IUnknown* object : std::initializer_list<IUnknown*>{converter, frame, decoder, stream, factory}) {
     if (object) object->Release();
   }
   CoUninitialize();
