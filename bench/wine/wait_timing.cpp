@@ -145,10 +145,7 @@ void QuitYesToEnd(int runs) {
 // Wine's floor for a process (bench/wine/floor.cpp), started as the program is, from its launch
 // until it has ended; `arguments` as the floor takes them.
 double FloorProcess(const std::wstring& arguments) {
-  wchar_t self[MAX_PATH];
-  GetModuleFileNameW(nullptr, self, MAX_PATH);
-  std::wstring commandLine(self);
-  commandLine = L"\"" + commandLine.substr(0, commandLine.find_last_of(L"\\/") + 1) + L"wine_floor.exe\" " + arguments;
+  std::wstring commandLine = L"\"" + PathBesideThisProgram(L"wine_floor.exe") + L"\" " + arguments;
   STARTUPINFOW startup{sizeof startup};
   PROCESS_INFORMATION process{};
   const Clock::time_point start = Clock::now();

@@ -61,12 +61,14 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
   }
 }
 
-std::wstring ProgramPath() {
+std::wstring PathBesideThisProgram(const std::wstring& name) {
   wchar_t self[MAX_PATH];
   GetModuleFileNameW(nullptr, self, MAX_PATH);
   std::wstring path(self);
-  return path.substr(0, path.find_last_of(L"\\/") + 1) + L"tessellum.exe";
+  return path.substr(0, path.find_last_of(L"\\/") + 1) + name;
 }
+
+std::wstring ProgramPath() { return PathBesideThisProgram(L"tessellum.exe"); }
 
 std::wstring ProgramText(int id) {
   static HMODULE program =

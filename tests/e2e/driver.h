@@ -21,6 +21,8 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 
 // tessellum.exe, which the build puts beside the test program.
 std::wstring ProgramPath();
+// A file of the build beside the running test or benchmark program.
+std::wstring PathBesideThisProgram(const std::wstring& name);
 
 // The program's own text of a base id in the language the Windows locale asks for.
 std::wstring ProgramText(int id);
