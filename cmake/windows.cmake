@@ -53,7 +53,10 @@ target_link_libraries(tessellum_win32 PUBLIC tessellum_core ${TESSELLUM_STARTUP_
 
 add_executable(tessellum WIN32 src/app/win32/win_main.cpp resources/tessellum.rc)
 target_compile_options(tessellum PRIVATE ${TESSELLUM_WARNINGS})
-target_link_options(tessellum PRIVATE ${TESSELLUM_STATIC_LINK} -municode)
+# Under Wine every start reads the whole executable: a release carries no debugging sections, and
+# sections aligned to pages in the file are mapped rather than read and copied.
+target_link_options(tessellum PRIVATE ${TESSELLUM_STATIC_LINK} -municode -Wl,--file-alignment=4096
+                    $<$<CONFIG:Release>:-s>)
 target_link_libraries(tessellum PRIVATE tessellum_win32 ${TESSELLUM_DELAYED_LIBS} delayimp)
 add_dependencies(tessellum tessellum_delayed_libs)
 set_source_files_properties(resources/tessellum.rc PROPERTIES

@@ -180,6 +180,14 @@ double TimeUntilStartedUp(const Program& program, Clock::time_point start) {
   return -1;
 }
 
+// The median of the runs' own ratios: a run's start and its floors share the machine's moment, so
+// the ratio moves less from one benchmark to the next than a ratio of medians does.
+double MedianRatio(const std::vector<double>& times, const std::vector<double>& references) {
+  std::vector<double> ratios;
+  for (size_t run = 0; run < times.size(); ++run) ratios.push_back(times[run] / references[run]);
+  return Median(ratios);
+}
+
 // A plain start, from the launch until the hotkeys are registered, paired run by run with Wine's
 // floor started the same way.
 void PlainStart(int runs) {
@@ -201,8 +209,9 @@ void PlainStart(int runs) {
   Report("that floor with one hidden top-level window", windowFloors);
   Report("a plain start until the hotkeys are registered", times);
   if (!times.empty()) {
-    std::printf("a plain start against the floor: %.2fx, against the floor with a window: %.2fx\n",
-                Median(times) / Median(floors), Median(times) / Median(windowFloors));
+    std::printf("a plain start against the floor: %.2fx, against the floor with a window: %.2fx (medians of "
+                "the runs' ratios)\n",
+                MedianRatio(times, floors), MedianRatio(times, windowFloors));
   }
 }
 
@@ -247,7 +256,7 @@ int wmain(int argc, wchar_t** argv) {
   if (only.empty() || only == L"overlay") OverlayEnterToPreview(5);
   if (only.empty() || only == L"rewrite") NoToRewriteBackInDialog(5);
   if (only.empty() || only == L"quit") QuitYesToEnd(5);
-  if (only.empty() || only == L"start") PlainStart(11);
+  if (only.empty() || only == L"start") PlainStart(21);
   if (only.empty() || only == L"settings") {
     FirstSettingsOpening(7, std::chrono::milliseconds(0));
     FirstSettingsOpening(7, std::chrono::seconds(3));

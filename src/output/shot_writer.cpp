@@ -3,9 +3,18 @@
 namespace tessellum {
 
 ShotWriter::ShotWriter(std::function<WriteResult(ShotWrite&)> write, std::function<void()> resultWaiting)
-    : write_(std::move(write)), resultWaiting_(std::move(resultWaiting)), thread_([this] { Run(); }) {}
+    : write_(std::move(write)), resultWaiting_(std::move(resultWaiting)) {}
 
 ShotWriter::~ShotWriter() { Finish(std::chrono::milliseconds(0)); }
+
+void ShotWriter::Prepare() {
+  std::lock_guard lock(mutex_);
+  MakeThread();
+}
+
+void ShotWriter::MakeThread() {
+  if (!thread_.joinable() && !stopping_) thread_ = std::thread([this] { Run(); });
+}
 
 bool ShotWriter::HasRoom() {
   std::lock_guard lock(mutex_);
@@ -23,6 +32,10 @@ void ShotWriter::Hand(ShotWrite shot) {
     return;
   }
   waiting_.push_back(std::move(shot));
+  // The thread is made for the first shot, not with the writer: under Wine a thread that starts
+  // while the program starts holds up the loading of the window system's DLLs, and a run that
+  // only waits in the tray needs none.
+  MakeThread();
   changed_.notify_all();
 }
 
@@ -46,7 +59,10 @@ bool ShotWriter::Idle() {
 
 bool ShotWriter::Finish(std::chrono::milliseconds limit) {
   std::unique_lock lock(mutex_);
-  if (!thread_.joinable()) return true;
+  if (!thread_.joinable()) {
+    stopping_ = true;
+    return true;
+  }
   const bool done = changed_.wait_for(lock, limit, [this] { return waiting_.empty() && !writing_; });
   // A write under way is always completed: a file half moved into place helps no one.
   stopping_ = true;

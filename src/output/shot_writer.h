@@ -1,6 +1,7 @@
-// The one writer of shots: a thread of its own that encodes and writes the shots handed to it,
-// one after another in the order they were taken, so that the user-interface thread never waits
-// for an encoder or a disk. Results wait in order until the user-interface thread takes them.
+// The one writer of shots: a thread of its own, made for the first shot, that encodes and writes
+// the shots handed to it, one after another in the order they were taken, so that the
+// user-interface thread never waits for an encoder or a disk. Results wait in order until the
+// user-interface thread takes them.
 #pragma once
 
 #include <chrono>
@@ -29,6 +30,9 @@ class ShotWriter : public ShotQueue {
   ShotWriter(const ShotWriter&) = delete;
   ShotWriter& operator=(const ShotWriter&) = delete;
 
+  // Makes the thread now rather than for the first shot, for a run that is sure to write one.
+  void Prepare();
+
   // ShotQueue. Hand waits for a place while both are taken.
   bool HasRoom() override;
   void Hand(ShotWrite shot) override;
@@ -47,6 +51,8 @@ class ShotWriter : public ShotQueue {
   void Run();
   // Shots taken in: waiting or being written. Called with the mutex held.
   std::size_t Held() const { return waiting_.size() + (writing_ ? 1 : 0); }
+  // Called with the mutex held.
+  void MakeThread();
 
   std::function<WriteResult(ShotWrite&)> write_;
   std::function<void()> resultWaiting_;

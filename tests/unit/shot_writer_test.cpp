@@ -150,6 +150,15 @@ TEST(ShotWriterTest, TheEndWaitsForTheShotsHeld) {
   EXPECT_EQ(rig.writes.Started().size(), 2u);
 }
 
+TEST(ShotWriterTest, AnEndBeforeTheFirstShotLeavesNoWriterBehind) {
+  WriterRig rig;
+  EXPECT_TRUE(rig.writer.Finish(10s));
+  rig.writes.OpenAll();
+  rig.writer.Hand(Shot("a"));
+  EXPECT_TRUE(rig.writer.Idle());
+  EXPECT_TRUE(rig.writes.Started().empty());
+}
+
 TEST(ShotWriterTest, TheEndGivesUpOnShotsNotStartedWhenTheLimitRunsOut) {
   WriterRig rig;
   rig.writer.Hand(Shot("a"));

@@ -57,8 +57,12 @@ class ShotInHand : private ShotRoute {
   Rect PrimaryScreenRect() { return screen_.PrimaryScreenRect(); }
   // A run that stays reads the screen on a thread of its own from now on (see GdiScreen).
   void StartCaptureThread() { screen_.StartCaptureThread(); }
-  // A run asked for a shot of the whole screen at its start (see GdiScreen).
-  void PrepareFirstShot() { screen_.PrepareFirstShot(); }
+  // A run asked for a shot of the whole screen at its start: the shot's memory (see GdiScreen) and
+  // the writer's thread are made while the window is.
+  void PrepareFirstShot() {
+    screen_.PrepareFirstShot();
+    writer_.Prepare();
+  }
   // A copy of the whole screen for the overlay to freeze; false when the screen cannot be read.
   bool CaptureScreen(tessellum::Image& frozen);
 
