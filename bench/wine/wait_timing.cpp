@@ -159,25 +159,20 @@ double FloorProcess(const std::wstring& arguments) {
   return time;
 }
 
-// The time from `start` until the program's start-up is over: until its main window first answers
-// a message sent to it, as the program then waits in its message loop, with its hotkeys registered
-// (checked once the time is taken); negative when that never came. Trying the hotkey itself would
-// find the end late (under Wine each try grabs the key on the X server, and a poll adds up to its
-// period), and a try made just as the program registers the key makes the program's registration
-// fail. The poll is light: a busy one would take the machine's time from the start it measures.
+// The time from `start` until the program's start-up is over: until it first waits for input in
+// its message loop, the system's own measure of a started program; negative when that never came,
+// or came before the start-up was over (the main window not made, or the hotkeys not yet held then).
+// The wait asks nothing of the starting program. A poll of its window, as before, took the window
+// system's time from the start it measured: some 5 ms under Wine, by stamps in the program. Trying
+// the hotkey while the program starts could take the key from the program's own registration.
 double TimeUntilStartedUp(const Program& program, Clock::time_point start) {
-  while (Clock::now() - start < std::chrono::seconds(20)) {
-    HWND main = FindWindowW(TESSELLUM_MAIN_WINDOW_CLASS, nullptr);
-    DWORD owner = 0;
-    if (main) GetWindowThreadProcessId(main, &owner);
-    DWORD_PTR answer;
-    if (main && owner == program.Id() && SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer)) {
-      const double time = Milliseconds(Clock::now() - start);
-      return WaitUntilHotkeyHeld(MOD_CONTROL | MOD_SHIFT, VK_SNAPSHOT) ? time : -1;
-    }
-    Sleep(1);
-  }
-  return -1;
+  HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | SYNCHRONIZE, FALSE, program.Id());
+  if (!process) return -1;
+  const DWORD waited = WaitForInputIdle(process, 20000);
+  const double time = Milliseconds(Clock::now() - start);
+  CloseHandle(process);
+  if (waited != 0 || !program.MainWindow(std::chrono::milliseconds(0))) return -1;
+  return WaitUntilHotkeyHeld(MOD_CONTROL | MOD_SHIFT, VK_SNAPSHOT, std::chrono::milliseconds(0)) ? time : -1;
 }
 
 // The median of the runs' own ratios: a run's start and its floors share the machine's moment, so
