@@ -162,8 +162,8 @@ double FloorProcess(const std::wstring& arguments) {
 // The time from `start` until the program's start-up is over: until it first waits for input in
 // its message loop, the system's own measure of a started program; negative when that never came,
 // or came before the start-up was over (the main window not made, or the hotkeys not yet held then).
-// The wait asks nothing of the starting program. A poll of its window, as before, took the window
-// system's time from the start it measured: some 5 ms under Wine, by stamps in the program. Trying
+// The wait asks nothing of the starting program. A poll of its window would take the window
+// system's time from the start it measures: some 5 ms under Wine, by stamps in the program. Trying
 // the hotkey while the program starts could take the key from the program's own registration.
 double TimeUntilStartedUp(const Program& program, Clock::time_point start) {
   HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | SYNCHRONIZE, FALSE, program.Id());
