@@ -11,6 +11,7 @@ enum class MessageKind {
   Warning,      // warning icon, Yes and No: questions that delete or discard
   Question,     // question icon, Yes and No: whether to go on
   Information,  // information icon, Yes and No: the quit confirmation
+  Notice,       // warning icon, OK: something the user should know that stops nothing
 };
 
 enum class Answer { Ok, Yes, No };

@@ -14,8 +14,13 @@ struct Rect {
 
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }
+  bool Empty() const { return Width() <= 0 || Height() <= 0; }
   bool operator==(const Rect&) const = default;
 };
+
+// The part of `a` that lies in `b`; empty when they do not meet. A window's shot is cut to the
+// screen so: a copy of pixels past the screen's edge gives none, and can spoil the whole copy.
+Rect Intersection(const Rect& a, const Rect& b);
 
 class Screen {
  public:
@@ -29,6 +34,8 @@ class Screen {
                                  Image& target) = 0;
 
   virtual Rect PrimaryScreenRect() = 0;
+  // The rectangle around every monitor; the primary one's when there is only that.
+  virtual Rect VirtualScreenRect() = 0;
 };
 
 }  // namespace tessellum

@@ -15,10 +15,11 @@ constexpr int kMirroredLeftRight[] = {kNoZone,   kRightEdge, kLeftEdge,    kTopE
 constexpr int kMirroredTopBottom[] = {kNoZone,     kLeftEdge,    kRightEdge, kBottomEdge, kTopEdge,
                                       kBottomLeft, kBottomRight, kTopLeft,   kTopRight};
 
-// The extent from the anchor to the pointer, whichever side of the anchor the pointer is on.
+// The pixels from the anchor's to the pointer's, both included, whichever side of the anchor the
+// pointer is on: a drag into the screen's last pixel takes that pixel.
 void Span(int pointer, int anchor, int& start, int& length) {
   start = std::min(pointer, anchor);
-  length = std::abs(pointer - anchor);
+  length = std::abs(pointer - anchor) + 1;
 }
 
 }  // namespace
@@ -103,8 +104,9 @@ void AreaSelection::TheMouseDown(int x, int y) {
     return;
   }
   if (inside && resizeAllowed_) {
-    const int right = left_ + width_;
-    const int bottom = top_ + height_;
+    // The anchor is the last pixel kept on the side that stays.
+    const int right = left_ + width_ - 1;
+    const int bottom = top_ + height_ - 1;
     if (OneOf(zone_, kLeftEdge, kTopLeft, kBottomLeft)) anchorX_ = right;
     if (OneOf(zone_, kRightEdge, kTopRight, kBottomRight)) anchorX_ = left_;
     if (OneOf(zone_, kTopEdge, kTopLeft, kTopRight)) anchorY_ = bottom;

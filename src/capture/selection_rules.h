@@ -49,7 +49,8 @@ class AreaSelection {
 
   // The pointer moved to (x, y): zone detection without a drag, the drag otherwise.
   void TheMouseMove(int x, int y);
-  // The left button went down at (x, y): move, resize or a new rectangle.
+  // The left button went down at (x, y): move, resize or a new rectangle, which spans the pixels
+  // under both ends of the drag once the pointer moves.
   void TheMouseDown(int x, int y);
   // The left button came up: the drag ends; a rectangle 1 pixel wide or high or less is dropped.
   void TheMouseUp();

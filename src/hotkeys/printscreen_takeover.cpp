@@ -4,6 +4,11 @@
 
 namespace tessellum {
 
+bool SystemTakesPrintScreen(std::optional<std::uint32_t> storedValue, std::uint32_t windowsBuild) {
+  if (storedValue) return *storedValue == 1;
+  return windowsBuild >= kFirstBuildTakingPrintScreen;
+}
+
 bool PlanHasBarePrintScreen(std::span<const HotkeyRegistration> plan) {
   return std::any_of(plan.begin(), plan.end(), [](const HotkeyRegistration& registration) {
     return registration.virtualKey == kVkSnapshot && registration.modifiers == 0;

@@ -3,6 +3,8 @@
 // tells the user once, and offers the system's setting that turns it off.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 
 #include "hotkeys/hotkey_plan.h"
@@ -14,6 +16,14 @@ namespace tessellum {
 inline constexpr char kPrintScreenSettingAddress[] = "ms-settings:easeofaccess-keyboard";
 // The question at start: the system takes the key; open its setting?
 inline constexpr int kPrintScreenTakeoverText = 860;
+
+// From this build on (Windows 11 22H2), PrintScreen opens the system's screen capture unless the
+// user turned it off; the setting's stored value may be absent while it is on.
+inline constexpr std::uint32_t kFirstBuildTakingPrintScreen = 22621;
+
+// Whether the system takes PrintScreen: the stored "PrintScreenKeyForSnippingEnabled" when there
+// is one, else the default of the Windows build.
+bool SystemTakesPrintScreen(std::optional<std::uint32_t> storedValue, std::uint32_t windowsBuild);
 
 // Whether a registration of the plan is PrintScreen alone, the combination the system takes.
 bool PlanHasBarePrintScreen(std::span<const HotkeyRegistration> plan);

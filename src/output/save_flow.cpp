@@ -17,6 +17,9 @@ constexpr int kTooManyNames2 = 836;
 constexpr int kTooManyNames3 = 837;
 constexpr int kCannotSave1 = 840;
 constexpr int kCannotSave2 = 841;
+constexpr int kFolderFallback1 = 842;
+constexpr int kFolderFallback2 = 843;
+constexpr int kFolderFallback3 = 844;
 
 void ShowError(MessageBoxes& boxes, const std::string& text) { boxes.Show(text, MessageKind::Error); }
 
@@ -52,16 +55,36 @@ void SaveFlow::AutosaveSerial() {
 }
 
 void SaveFlow::Autosave(const Profile& profile) {
-  // The field shows the directory actually used from now on, and is stored so.
-  profile.directory = CheckDirExists(profile.directory, ports_.files);
+  const UsedDirectory used = CheckDirExists(profile.directory, ports_.files);
+  // The field shows the directory actually used from now on, and is stored so; a fallback leaves
+  // the user's choice alone, to be used again once it can be.
+  const std::string wanted = profile.directory;
+  if (!used.fellBack) profile.directory = used.path;
   const std::string namePart =
       AutoNamePart(profile.nameFormat, profile.nameText, profile.counter, ports_.clock.Now());
-  const std::string stem = AutoNameStem(profile.directory, namePart);
+  const std::string stem = AutoNameStem(used.path, namePart);
   // The counter moves on whether or not the save that follows writes anything.
   if (profile.nameFormat == 2) profile.counter = NextCounter(profile.counter);
   counting_ = profile.nameFormat == 2 ? &profile.counter : nullptr;
   SaveScreenshot(stem, profile.graphFormat + 1);
   counting_ = nullptr;
+  // Told only once the shot is with the writer: a series shot taken while the box is open must
+  // not replace this one.
+  if (used.fellBack) TellOfFallback(wanted, used.path);
+}
+
+void SaveFlow::TellOfFallback(const std::string& wanted, const std::string& used) {
+  // Once for each folder that fails, not at every shot of a series.
+  if (!toldOfFallback_.insert(wanted).second) return;
+  ports_.window.BringToForeground();
+  // A run for one shot that ends meanwhile waits until the user has read this.
+  const bool quitAlready = quitRequested_;
+  telling_ = true;
+  ports_.boxes.Show(strings_.LoadStrEx(kFolderFallback1) + wanted + strings_.LoadStrEx(kFolderFallback2) + used +
+                        strings_.LoadStrEx(kFolderFallback3),
+                    MessageKind::Notice);
+  telling_ = false;
+  if (quitRequested_ && !quitAlready) ports_.run.QuitEx();
 }
 
 void SaveFlow::SaveScreenshot(const std::string& stem, int saveFormat) {
@@ -149,8 +172,8 @@ void SaveFlow::Hand(const std::string& path, const std::string& name, const std:
                     int saveFormat) {
   // What follows the write is decided by the state now, at the shot, not at the write: the window
   // shown by the user meanwhile is not for this shot to close.
-  Handed handed{path, ports_.series.AfterSaveActionDue(), ports_.window.Visible(), counting_,
-                counting_ ? *counting_ : 0, nullptr};
+  Handed handed{path,      settings_.WorkMode, ports_.series.AfterSaveActionDue(), ports_.window.Visible(),
+                counting_, counting_ ? *counting_ : 0, nullptr};
   ShotWrite shot{nullptr, path, name, extension, RenameInForce(), false, saveFormat, settings_.QualityJPEG};
   if (settings_.WorkMode == 0) {
     // The manual save keeps its shot in hand until the write is known: a failed one is offered
@@ -174,26 +197,26 @@ void SaveFlow::Written(const WriteResult& result) {
   const bool stillInHand = shot.manualShot && shot.manualShot->Storage() == screenshot_.Storage();
   switch (result.outcome) {
     case WriteResult::kWritten:
-      Succeeded(result.path, shot.afterSaveDue, shot.windowShown && (!shot.manualShot || stillInHand), stillInHand);
+      Succeeded(shot, result.path, shot.windowShown && (!shot.manualShot || stillInHand), stillInHand);
       break;
     case WriteResult::kFailed:
       RewindCounter(shot);
       // Shots taken from now on are new ones: the user may go on while the message is open.
       ports_.writer.Resume();
-      SaveError(result.path);
+      SaveError(result.path, shot.workMode);
       if (shot.manualShot) {
         // The user may pick another place for the shot that could not be written.
         if (stillInHand) SaveFileDialog();
       } else {
-        EndAttempt();
+        EndAttempt(shot.workMode);
       }
       break;
     case WriteResult::kDropped:
-      EndAttempt();
+      EndAttempt(shot.workMode);
       break;
     case WriteResult::kAllNamesTaken:
       AllNamesTaken(result.path);
-      EndAttempt();
+      EndAttempt(shot.workMode);
       break;
     case WriteResult::kDiscarded:
       break;
@@ -218,14 +241,11 @@ void SaveFlow::AllNamesTaken(const std::string& path) {
                               strings_.LoadStrEx(kTooManyNames3));
 }
 
-void SaveFlow::Succeeded(const std::string& path, bool afterSaveDue, bool windowShown, bool shotInHand) {
+void SaveFlow::Succeeded(const Handed& shot, const std::string& path, bool windowShown, bool shotInHand) {
   ports_.sound.PlaySoundAfterSave();
-  if (afterSaveDue) ports_.afterSave.ExecuteAfterSave(path);
-  if (shotInHand) {
-    EndSave();
-  } else {
-    EndAttempt();
-  }
+  if (shot.afterSaveDue) ports_.afterSave.ExecuteAfterSave(path);
+  if (shotInHand) screenshot_ = Image();
+  EndAttempt(shot.workMode);
   if (windowShown && ports_.window.Visible()) {
     if (ports_.window.SettingsPageShown()) {
       ports_.window.DisablePreviewButton();
@@ -237,22 +257,20 @@ void SaveFlow::Succeeded(const std::string& path, bool afterSaveDue, bool window
 
 void SaveFlow::EndSave() {
   screenshot_ = Image();
-  EndAttempt();
+  EndAttempt(settings_.WorkMode);
 }
 
-void SaveFlow::EndAttempt() {
-  if (settings_.PriorityChange && settings_.PriorityAutoChange && settings_.WorkMode != 2) {
-    ports_.priority.RestoreNormal();
-  }
-  if (ports_.run.OneShot() && (settings_.WorkMode == 1 || settings_.WorkMode == 3)) Quit();
+void SaveFlow::EndAttempt(int workMode) {
+  if (settings_.PriorityChange && settings_.PriorityAutoChange && workMode != 2) ports_.priority.RestoreNormal();
+  if (ports_.run.OneShot() && (workMode == 1 || workMode == 3)) Quit();
 }
 
-void SaveFlow::SaveError(const std::string& path) {
+void SaveFlow::SaveError(const std::string& path, int workMode) {
   // No series shot may be taken while the box is open, and a series ends at its first failure.
   StopSeries();
   ShowError(ports_.boxes, strings_.LoadStrEx(kCannotSave1) + path + strings_.LoadStrEx(kCannotSave2));
   ports_.window.BringToForeground();
-  if (ports_.run.OneShot() && settings_.WorkMode != 0) Quit();
+  if (ports_.run.OneShot() && workMode != 0) Quit();
 }
 
 void SaveFlow::StopSeries() {
@@ -263,7 +281,7 @@ void SaveFlow::StopSeries() {
 void SaveFlow::Quit() {
   if (quitRequested_) return;
   quitRequested_ = true;
-  ports_.run.QuitEx();
+  if (!telling_) ports_.run.QuitEx();
 }
 
 }  // namespace tessellum

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "capture/image.h"
@@ -41,9 +42,6 @@ class SaveFlow {
   // Closes a save attempt: drops the shot, lowers a raised priority, ends a one-shot run.
   void EndSave();
 
-  // Reports that `path` could not be written.
-  void SaveError(const std::string& path);
-
   // The path when it may be written in the work mode in force, else an empty text.
   std::string CheckFileExists(const std::string& path);
 
@@ -58,6 +56,9 @@ class SaveFlow {
   // A shot with the writer, as much as its end needs to know.
   struct Handed {
     std::string path;
+    // How its attempt closes goes by the work mode of the shot: a mode changed while the shot is
+    // written (hotkey 5) neither keeps a run for one shot alive nor leaves the priority raised.
+    int workMode;
     bool afterSaveDue;
     bool windowShown;  // the main window was visible when the shot was taken
     int* counter;  // the profile's counter when the name used it, else null
@@ -67,16 +68,20 @@ class SaveFlow {
   };
 
   void Autosave(const Profile& profile);
+  // The directory field names one that cannot be used: the program directory takes the shots.
+  void TellOfFallback(const std::string& wanted, const std::string& used);
   Next Attempt(const std::string& stem, int saveFormat);
   Next EndWithoutPath(Target::Outcome outcome, const std::string& path);
   Target Resolve(const std::string& name, const std::string& extension);
   void Hand(const std::string& path, const std::string& name, const std::string& extension, int saveFormat);
   // `windowShown`: the main window was visible at the shot; only then does the save close it or
   // change its preview button. `shotInHand`: the shot in hand is the one written, and is done with.
-  void Succeeded(const std::string& path, bool afterSaveDue, bool windowShown, bool shotInHand);
+  void Succeeded(const Handed& shot, const std::string& path, bool windowShown, bool shotInHand);
   void AllNamesTaken(const std::string& path);
-  // The steps of EndSave after the image is dropped.
-  void EndAttempt();
+  // Reports that `path` could not be written, for a shot taken in `workMode`.
+  void SaveError(const std::string& path, int workMode);
+  // The steps of EndSave after the image is dropped, for a shot taken in `workMode`.
+  void EndAttempt(int workMode);
   void RewindCounter(const Handed& failed);
   // A shot with the writer goes to `path`.
   bool BeingWritten(const std::string& path) const;
@@ -93,6 +98,9 @@ class SaveFlow {
   // The counter of the automatic name being saved, while it is.
   int* counting_ = nullptr;
   bool quitRequested_ = false;
+  bool telling_ = false;  // a message that a quit waits for is open
+  // Directory fields whose fallback the user has been told of.
+  std::set<std::string> toldOfFallback_;
 };
 
 }  // namespace tessellum

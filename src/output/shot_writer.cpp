@@ -3,100 +3,110 @@
 namespace tessellum {
 
 ShotWriter::ShotWriter(std::function<WriteResult(ShotWrite&)> write, std::function<void()> resultWaiting)
-    : write_(std::move(write)), resultWaiting_(std::move(resultWaiting)) {}
+    : state_(std::make_shared<State>()) {
+  state_->write = std::move(write);
+  state_->resultWaiting = std::move(resultWaiting);
+}
 
 ShotWriter::~ShotWriter() { Finish(std::chrono::milliseconds(0)); }
 
 void ShotWriter::Prepare() {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(state_->mutex);
   MakeThread();
 }
 
 void ShotWriter::MakeThread() {
-  if (!thread_.joinable() && !stopping_) thread_ = std::thread([this] { Run(); });
+  if (!thread_.joinable() && !state_->stopping) thread_ = std::thread([state = state_] { Run(*state); });
 }
 
 bool ShotWriter::HasRoom() {
-  std::lock_guard lock(mutex_);
-  return Held() < kPlaces;
+  std::lock_guard lock(state_->mutex);
+  return state_->Held() < kPlaces;
 }
 
 void ShotWriter::Hand(ShotWrite shot) {
-  std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return stopping_ || halted_ || Held() < kPlaces; });
-  if (stopping_) return;
-  if (halted_) {
-    results_.push_back({WriteResult::kDiscarded, shot.path});
+  State& s = *state_;
+  std::unique_lock lock(s.mutex);
+  s.changed.wait(lock, [&s] { return s.stopping || s.halted || s.Held() < kPlaces; });
+  if (s.stopping) return;
+  if (s.halted) {
+    s.results.push_back({WriteResult::kDiscarded, shot.path});
     lock.unlock();
-    resultWaiting_();
+    s.resultWaiting();
     return;
   }
-  waiting_.push_back(std::move(shot));
+  s.waiting.push_back(std::move(shot));
   // The thread is made for the first shot, not with the writer: under Wine a thread that starts
   // while the program starts holds up the loading of the window system's DLLs, and a run that
   // only waits in the tray needs none.
   MakeThread();
-  changed_.notify_all();
+  s.changed.notify_all();
 }
 
 void ShotWriter::Resume() {
-  std::lock_guard lock(mutex_);
-  halted_ = false;
+  std::lock_guard lock(state_->mutex);
+  state_->halted = false;
 }
 
 std::optional<WriteResult> ShotWriter::TakeResult() {
-  std::lock_guard lock(mutex_);
-  if (results_.empty()) return std::nullopt;
-  WriteResult result = std::move(results_.front());
-  results_.pop_front();
+  std::lock_guard lock(state_->mutex);
+  if (state_->results.empty()) return std::nullopt;
+  WriteResult result = std::move(state_->results.front());
+  state_->results.pop_front();
   return result;
 }
 
 bool ShotWriter::Idle() {
-  std::lock_guard lock(mutex_);
-  return waiting_.empty() && !writing_ && results_.empty();
+  std::lock_guard lock(state_->mutex);
+  return state_->waiting.empty() && !state_->writing && state_->results.empty();
 }
 
-bool ShotWriter::Finish(std::chrono::milliseconds limit) {
-  std::unique_lock lock(mutex_);
+bool ShotWriter::Finish(std::chrono::milliseconds limit, std::chrono::milliseconds hungWrite) {
+  State& s = *state_;
+  std::unique_lock lock(s.mutex);
   if (!thread_.joinable()) {
-    stopping_ = true;
+    s.stopping = true;
     return true;
   }
-  const bool done = changed_.wait_for(lock, limit, [this] { return waiting_.empty() && !writing_; });
-  // A write under way is always completed: a file half moved into place helps no one.
-  stopping_ = true;
-  waiting_.clear();
-  changed_.notify_all();
+  const bool done = s.changed.wait_for(lock, limit, [&s] { return s.waiting.empty() && !s.writing; });
+  s.stopping = true;
+  s.waiting.clear();
+  s.changed.notify_all();
+  // A write under way is completed if it can be: a file half moved into place helps no one.
+  const bool finished = s.changed.wait_for(lock, hungWrite, [&s] { return !s.writing; });
   lock.unlock();
-  thread_.join();
-  return done;
+  if (finished) {
+    thread_.join();
+  } else {
+    thread_.detach();
+  }
+  return done && finished;
 }
 
-void ShotWriter::Run() {
+void ShotWriter::Run(State& s) {
   for (;;) {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
-    if (stopping_) return;
-    ShotWrite shot = std::move(waiting_.front());
-    waiting_.pop_front();
-    writing_ = true;
+    std::unique_lock lock(s.mutex);
+    s.changed.wait(lock, [&s] { return s.stopping || !s.waiting.empty(); });
+    if (s.stopping) return;
+    ShotWrite shot = std::move(s.waiting.front());
+    s.waiting.pop_front();
+    s.writing = true;
     lock.unlock();
 
-    WriteResult result = write_(shot);
+    WriteResult result = s.write(shot);
 
     lock.lock();
-    writing_ = false;
-    results_.push_back(std::move(result));
-    if (results_.back().outcome == WriteResult::kFailed) {
+    s.writing = false;
+    s.results.push_back(std::move(result));
+    if (s.results.back().outcome == WriteResult::kFailed) {
       // The shots behind a failed one are not written: their series has ended with the failure.
-      halted_ = true;
-      for (ShotWrite& behind : waiting_) results_.push_back({WriteResult::kDiscarded, behind.path});
-      waiting_.clear();
+      s.halted = true;
+      for (ShotWrite& behind : s.waiting) s.results.push_back({WriteResult::kDiscarded, behind.path});
+      s.waiting.clear();
     }
-    changed_.notify_all();
+    s.changed.notify_all();
     lock.unlock();
-    resultWaiting_();
+    s.resultWaiting();
   }
 }
 

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -43,28 +44,39 @@ class ShotWriter : public ShotQueue {
   // No shot held and no result waiting.
   bool Idle();
 
+  // A write under way at the end gets this long at most before the end goes on without it.
+  static constexpr std::chrono::milliseconds kHungWriteLimit{10000};
+
   // The end of the program: waits until the shots held are written, at most `limit`; the shots
-  // that have not started by then are dropped. Then the thread ends. False when the limit ran out.
-  bool Finish(std::chrono::milliseconds limit);
+  // that have not started by then are dropped. A write under way is let finish, for `hungWrite`
+  // more at most: a write that hangs (a lost network share) is left behind with its thread, so
+  // that it cannot hold the end of the program or of the session. False when a limit ran out.
+  bool Finish(std::chrono::milliseconds limit, std::chrono::milliseconds hungWrite = kHungWriteLimit);
 
  private:
-  void Run();
-  // Shots taken in: waiting or being written. Called with the mutex held.
-  std::size_t Held() const { return waiting_.size() + (writing_ ? 1 : 0); }
+  // What the thread works on, kept alive by the thread too: one left behind at the end outlives
+  // the writer.
+  struct State {
+    std::function<WriteResult(ShotWrite&)> write;
+    std::function<void()> resultWaiting;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<ShotWrite> waiting;
+    std::deque<WriteResult> results;
+    bool writing = false;
+    // A write failed and the user-interface thread has not taken note yet: every shot handed
+    // until then is discarded, as the series it belongs to has ended.
+    bool halted = false;
+    bool stopping = false;
+    // Shots taken in: waiting or being written. Called with the mutex held.
+    std::size_t Held() const { return waiting.size() + (writing ? 1 : 0); }
+  };
+
+  static void Run(State& state);
   // Called with the mutex held.
   void MakeThread();
 
-  std::function<WriteResult(ShotWrite&)> write_;
-  std::function<void()> resultWaiting_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::deque<ShotWrite> waiting_;
-  std::deque<WriteResult> results_;
-  bool writing_ = false;
-  // A write failed and the user-interface thread has not taken note yet: every shot handed until
-  // then is discarded, as the series it belongs to has ended.
-  bool halted_ = false;
-  bool stopping_ = false;
+  std::shared_ptr<State> state_;
   std::thread thread_;
 };
 

@@ -45,19 +45,37 @@ std::string TargetPath(const std::string& stem, int saveFormat) {
   return name + SaveFormatExtension(saveFormat);
 }
 
-std::string CheckDirExists(const std::string& text, FileSystem& files) {
+bool MakeDirectoryLevels(const std::string& path, FileSystem& files) {
+  std::string whole = path;
+  while (whole.size() > 1 && whole.back() == '\\' && whole[whole.size() - 2] != ':') whole.pop_back();
+  // Levels start below a drive's root or a share ("\\server\share"), which cannot be made.
+  std::size_t first = 0;
+  if (whole.starts_with("\\\\")) {
+    const std::size_t share = whole.find('\\', 2);
+    first = share == std::string::npos ? std::string::npos : whole.find('\\', share + 1);
+    if (first == std::string::npos) return files.DirectoryExists(whole);
+    ++first;
+  } else if (whole.size() >= 3 && whole[1] == ':' && whole[2] == '\\') {
+    first = 3;
+  } else if (whole.starts_with("\\")) {
+    first = 1;
+  }
+  for (std::size_t end = whole.find('\\', first);; end = whole.find('\\', end + 1)) {
+    const std::string level = whole.substr(0, end);
+    if (!files.DirectoryExists(level) && !files.MakeDirectory(level)) return false;
+    if (end == std::string::npos) return true;
+  }
+}
+
+UsedDirectory CheckDirExists(const std::string& text, FileSystem& files) {
   const std::string programDirectory = files.ProgramDirectory();
-  if (text.empty()) return programDirectory;
-  if (files.DirectoryExists(text)) return text;
-  if (text.size() > 3 && StartsWithDrive(text)) {
-    return files.MakeDirectory(text) ? text : programDirectory;
-  }
-  if (text.size() > 3) {
-    // A longer text without a drive lies below the program directory, joined as it stands.
-    std::string below = programDirectory + text;
-    return files.MakeDirectory(below) ? below : programDirectory;
-  }
-  return files.MakeDirectory(text) ? text : programDirectory;
+  if (text.empty()) return {programDirectory};
+  if (files.DirectoryExists(text)) return {text};
+  // A longer text without a drive or a share lies below the program directory, joined as it stands.
+  const bool belowProgram = text.size() > 3 && !StartsWithDrive(text) && !text.starts_with("\\\\");
+  const std::string wanted = belowProgram ? programDirectory + text : text;
+  if (MakeDirectoryLevels(wanted, files)) return {wanted};
+  return {programDirectory, true};
 }
 
 std::string NumberedPath(const std::string& stem, int n, const std::string& extension) {

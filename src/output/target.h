@@ -25,9 +25,19 @@ bool IsRecognisedExtension(const std::string& extension);
 // part of the name), then the extension of the format.
 std::string TargetPath(const std::string& stem, int saveFormat);
 
-// The directory to write into for the text of a directory field; never empty. A directory that
-// cannot be used or created gives the program directory.
-std::string CheckDirExists(const std::string& text, FileSystem& files);
+// Makes every missing level of a directory path, from the first below its drive or share.
+bool MakeDirectoryLevels(const std::string& path, FileSystem& files);
+
+// The directory to write into for the text of a directory field.
+struct UsedDirectory {
+  std::string path;  // never empty
+  // The field names a directory that cannot be used or made: the program directory stands in.
+  bool fellBack = false;
+};
+
+// An empty text gives the program directory; a missing directory is made, every missing level of
+// it; one that still cannot be used gives the program directory as a fallback.
+UsedDirectory CheckDirExists(const std::string& text, FileSystem& files);
 
 // The n-th numbered name of a taken one: stem + "(" + n + ")" + extension.
 std::string NumberedPath(const std::string& stem, int n, const std::string& extension);

@@ -15,8 +15,9 @@ namespace {
 enum Type : std::uint16_t { kAscii = 2, kShort = 3, kLong = 4, kRational = 5 };
 enum class Kind { kBilevel, kPalette, kRgb };
 
-constexpr char kSoftware[] = "tesselum.exe";  // 12 characters, written without the zero
-constexpr std::uint32_t kSoftwareSize = sizeof kSoftware - 1;
+// An ASCII field ends in a zero byte, which its count includes: readers warn of one without it.
+constexpr char kSoftware[] = "tesselum.exe";
+constexpr std::uint32_t kSoftwareSize = sizeof kSoftware;
 constexpr std::uint32_t kRationalSize = 8;
 constexpr std::uint32_t kHeaderSize = 8;
 // Rows are converted into a block of about this size and handed to the sink block by block. Each

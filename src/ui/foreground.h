@@ -5,9 +5,9 @@
 
 namespace tessellum::ui {
 
-// Makes `window` the foreground window even while the system's foreground lock holds, attaching
-// to the input of the window in front around each attempt. The window keeps its own stay-on-top
-// state. True when `window` became the foreground window.
+// Makes `window` the foreground window, as the input that asked for it allows (a hotkey, a click):
+// lifted above the others for the attempt, its own stay-on-top state kept. True when `window`
+// became the foreground window.
 bool BringWindowToForeground(HWND window);
 
 }  // namespace tessellum::ui

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "driver.h"
+#include "resource.h"
 
 namespace e2e {
 namespace {
@@ -118,6 +119,57 @@ TEST_F(Autosave, AFolderOfTheFilesNameIsTakenOrFailsTheWrite) {
   EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
   EXPECT_EQ(folder.Files(), std::vector<std::wstring>{L"Shot-7(1).png"}) << "nothing more written";
   RemoveDirectoryW(blocking.c_str());
+}
+
+// A folder whose three last levels are missing is made, every level of it, and used.
+TEST_F(Autosave, EveryMissingLevelOfTheFolderIsMade) {
+  const std::wstring deep = folder.Path() + L"\\a\\b\\c";
+  registry::WriteText(L"DirAutosave", deep + L"\\");
+  registry::WriteNumber(L"GraphFormatAutosave", 0);
+  ShootOnce();
+  EXPECT_EQ(FilesIn(deep), std::vector<std::wstring>{L"Shot-7.bmp"});
+  EXPECT_TRUE(ReadPicture(deep + L"\\Shot-7.bmp").has_value());
+  DeleteFileW((deep + L"\\Shot-7.bmp").c_str());
+  for (const wchar_t* level : {L"\\a\\b\\c", L"\\a\\b", L"\\a"}) RemoveDirectoryW((folder.Path() + level).c_str());
+}
+
+// A folder that cannot be made (a file stands where one of its levels would be): the user is told
+// once, the shots go to the program's folder, and the folder the user chose stays in the settings.
+TEST_F(Autosave, AFolderThatCannotBeMadeIsToldOfOnceAndKept) {
+  const std::wstring blocked = folder.Path() + L"\\notes.txt\\shots";
+  WriteFileBytes(folder.Path() + L"\\notes.txt", {'n'});
+  registry::WriteText(L"DirAutosave", blocked);
+  registry::WriteNumber(L"GraphFormatAutosave", 0);
+  // A name of this run's own: the files land beside the program.
+  const std::wstring name = L"Fallback-" + std::to_wstring(GetCurrentProcessId()) + L"-";
+  registry::WriteText(L"NameAutosave", name);
+  registry::WriteNumber(L"ConfirmationOnClose", 0);
+  const std::wstring program = ProgramPath();
+  const std::wstring programFolder = program.substr(0, program.find_last_of(L'\\'));
+  const std::wstring first = programFolder + L"\\" + name + L"7.bmp";
+  const std::wstring second = programFolder + L"\\" + name + L"8.bmp";
+
+  Program running;
+  ASSERT_TRUE(WaitUntilStarted(running));
+  PressCombination({}, VK_SNAPSHOT);
+  HWND box = running.WaitForMessageBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageBoxText(box), ProgramText(842) + blocked + ProgramText(843) + programFolder + ProgramText(844));
+  Answer(box, IDOK);
+  EXPECT_TRUE(WaitUntil([&] { return ReadPicture(first).has_value(); }));
+
+  // Told once: the next shot goes the same way without a word.
+  PressCombination({}, VK_SNAPSHOT);
+  EXPECT_TRUE(WaitUntil([&] { return ReadPicture(second).has_value(); }));
+  EXPECT_EQ(running.WaitForMessageBox(1s), nullptr);
+
+  // Quit writes every setting: the folder is still the user's.
+  PostMessageW(running.MainWindow(), WM_COMMAND, IDM_TRAY_QUIT, 0);
+  ASSERT_TRUE(running.WaitForExit().has_value());
+  EXPECT_EQ(registry::ReadText(L"DirAutosave"), std::optional<std::wstring>(blocked));
+  DeleteFileW(first.c_str());
+  DeleteFileW(second.c_str());
+  DeleteFileW((folder.Path() + L"\\notes.txt").c_str());
 }
 
 // A drive of a few kilobytes that the test run maps for Wine (scripts/lib/tiny-disk).

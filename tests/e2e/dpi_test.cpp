@@ -1,8 +1,10 @@
 // The program on a display set to 144 DPI, the most common laptop setting: the window grows with
-// the DPI, every control stays inside it, and a shot keeps the screen's physical pixels.
+// the DPI, every control stays inside it, and a shot keeps the screen's physical pixels; and at
+// 192 DPI the dialogs stay on the screen.
 #include <gtest/gtest.h>
 
 #include "driver.h"
+#include "resource.h"
 
 namespace e2e {
 namespace {
@@ -82,6 +84,24 @@ TEST_F(HighDpi, TheWindowGrowsWithTheDpiAndHoldsItsControls) {
     EXPECT_TRUE(rect.left >= 0 && rect.top >= 0 && rect.right <= client.right && rect.bottom <= client.bottom)
         << "control " << GetDlgCtrlID(child) << " leaves the window";
   }
+}
+
+// The file dialogs grow once shown at a high DPI: they still end up inside the work area, even
+// centred on a window at the screen's right edge.
+TEST_F(HighDpi, TheExportDialogStaysInsideTheWorkArea) {
+  registry::WriteNumber(L"Coordinates", 1);
+  registry::WriteNumber(L"Left", static_cast<DWORD>(screenWidth - 700));
+  registry::WriteNumber(L"Top", 100);
+  DisplayDpi dpi(192);
+  Program program(L"/open_settings");
+  HWND main = ShownMainWindow(program);
+  ASSERT_NE(main, nullptr);
+  ClickPageButton(main, IDC_PNGBITBTN15);  // the window reaches past the screen: no mouse there
+  HWND dialog = program.WaitForFileDialog();
+  ASSERT_NE(dialog, nullptr);
+  ExpectInsideWorkArea(dialog);
+  PressKeys({VK_ESCAPE});
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
 }
 
 }  // namespace

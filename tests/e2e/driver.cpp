@@ -1,5 +1,7 @@
 #include "driver.h"
 
+#include <cstdio>
+
 #include <commctrl.h>
 #include <shellapi.h>
 #include <wincodec.h>
@@ -158,6 +160,27 @@ HWND Program::WaitForMessageBox(std::chrono::milliseconds timeout) const {
       },
       timeout);
   return found;
+}
+
+LRESULT EndTheSession(HWND main, bool ends) {
+  DWORD_PTR reply = 0;
+  SendMessageTimeoutW(main, WM_QUERYENDSESSION, 0, 0, SMTO_BLOCK, 10000, &reply);
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutW(main, WM_ENDSESSION, ends ? TRUE : FALSE, 0, SMTO_BLOCK, 20000, &ignored);
+  return static_cast<LRESULT>(reply);
+}
+
+void ExpectInsideWorkArea(HWND window) {
+  // A dialog may still change its size just after it shows.
+  WaitUntil([] { return false; }, 300ms);
+  RECT rect;
+  GetWindowRect(window, &rect);
+  MONITORINFO monitor{sizeof monitor};
+  GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+  const RECT& work = monitor.rcWork;
+  EXPECT_TRUE(rect.left >= work.left && rect.top >= work.top && rect.right <= work.right && rect.bottom <= work.bottom)
+      << "window " << rect.left << "," << rect.top << ".." << rect.right << "," << rect.bottom << " leaves the work area "
+      << work.left << "," << work.top << ".." << work.right << "," << work.bottom;
 }
 
 std::wstring WindowText(HWND window) {
@@ -420,6 +443,12 @@ std::optional<std::wstring> ReadRunValue() {
 }
 
 void DeleteRunValue() { RegDeleteKeyValueW(HKEY_CURRENT_USER, kRunKey, L"Tessellum"); }
+
+void WriteBmpAutosave(const std::wstring& folder) {
+  WriteNumber(L"WorkMode", 1);
+  WriteText(L"DirAutosave", folder);
+  WriteNumber(L"GraphFormatAutosave", 0);
+}
 
 void WriteRedCornerInscription() {
   WriteNumber(L"InscriptionEnabled", 1);

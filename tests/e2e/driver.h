@@ -67,6 +67,10 @@ void Answer(HWND box, int button);
 // Whether the shell holds the tray icon `id` of `owner` (modifying nothing about it).
 bool TrayIconRegistered(HWND owner, UINT id);
 
+// The end of the Windows session as the system announces it to the main window: the question,
+// whose answer comes back, then the end itself or, with `ends` false, its cancellation.
+LRESULT EndTheSession(HWND main, bool ends);
+
 // Sends the tray icon's callback message as the shell would for a mouse event.
 void PostTrayEvent(HWND owner, UINT mouseMessage);
 
@@ -116,6 +120,9 @@ bool SettingsExist();
 void WriteRunValue(const std::wstring& value);
 std::optional<std::wstring> ReadRunValue();
 void DeleteRunValue();
+
+// Work mode 1, saving BMP files into `folder`: every hotkey shot leaves one file there.
+void WriteBmpAutosave(const std::wstring& folder);
 
 // An enabled inscription of three leading blanks and a word at the top-left corner, on a red
 // background: the shot's corner pixels are red where the inscription stands.
@@ -194,6 +201,9 @@ class CleanSettingsTest : public ::testing::Test {
 
 // The text of a window or control.
 std::wstring WindowText(HWND window);
+
+// Expects `window` to lie wholly inside the work area of its monitor, once it has settled.
+void ExpectInsideWorkArea(HWND window);
 
 // A control of the settings pages, found by its id anywhere below the main window. The program
 // builds a page when its tab is first shown, and the others soon after while it idles: a control

@@ -13,9 +13,7 @@ using HotkeysTest = CleanSettingsTest;
 
 TEST_F(HotkeysTest, PrintScreenInAutosaveModeSavesAShotAndKeepsRunning) {
   TempDirectory folder;
-  registry::WriteNumber(L"WorkMode", 1);
-  registry::WriteText(L"DirAutosave", folder.Path());
-  registry::WriteNumber(L"GraphFormatAutosave", 0);
+  registry::WriteBmpAutosave(folder.Path());
   Program program;
   ASSERT_TRUE(WaitUntilStarted(program));
 
@@ -24,6 +22,31 @@ TEST_F(HotkeysTest, PrintScreenInAutosaveModeSavesAShotAndKeepsRunning) {
   PressCombination({}, VK_SNAPSHOT);
   EXPECT_TRUE(WaitUntil([&] { return folder.Files().size() == 2; }));
   EXPECT_TRUE(program.Running());
+}
+
+// Holding PrintScreen: the keyboard repeats its key-down twenty times before the key comes up.
+// One press, one shot; the next press takes the next.
+TEST_F(HotkeysTest, AHeldPrintScreenTakesOneShot) {
+  TempDirectory folder;
+  registry::WriteBmpAutosave(folder.Path());
+  Program program;
+  ASSERT_TRUE(WaitUntilStarted(program));
+
+  INPUT key{};
+  key.type = INPUT_KEYBOARD;
+  key.ki.wVk = VK_SNAPSHOT;
+  for (int repeat = 0; repeat < 20; ++repeat) {
+    SendInput(1, &key, sizeof key);
+    WaitUntil([] { return false; }, 30ms);  // the keyboard's repeat rate
+  }
+  key.ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(1, &key, sizeof key);
+  EXPECT_TRUE(WaitUntil([&] { return folder.Files().size() == 1; }));
+  WaitUntil([] { return false; }, 1s);
+  EXPECT_EQ(folder.Files().size(), 1u) << "the repeats took shots";
+
+  PressCombination({}, VK_SNAPSHOT);
+  EXPECT_TRUE(WaitUntil([&] { return folder.Files().size() == 2; }));
 }
 
 TEST_F(HotkeysTest, ShiftPrintScreenOpensTheSettingsAndCtrlShiftPrintScreenNextMode) {

@@ -90,8 +90,7 @@ TEST_F(LatePagesTest, TheFirstOpeningShowsEveryStoredValueAndClosingKeepsThemAll
     HWND main = first.MainWindow();
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(WaitUntil([&] { return TrayIconRegistered(main, TRAY_ICON_ID); }));
-    DWORD_PTR reply = 0;
-    SendMessageTimeoutW(main, WM_QUERYENDSESSION, 0, 0, SMTO_BLOCK, 10000, &reply);
+    EndTheSession(main, true);
     ASSERT_EQ(registry::ValueNames().size(), 73u);
   }
   for (const StoredOnPage& value : kStored) {

@@ -82,6 +82,29 @@ TEST_F(MainWindowTest, ASecondStartSaysSoAndLeavesTheFirstAsItWas) {
   EXPECT_FALSE(IsWindowVisible(main));  // the switches of the second start are not carried out
 }
 
+// Two starts within the same moment (a double click on a shortcut): one says the program is
+// running and ends, the other stays.
+TEST_F(MainWindowTest, TwoStartsAtTheSameMomentLeaveOneInstance) {
+  Program one;
+  Program other;
+  const Program* second = nullptr;
+  HWND box = nullptr;
+  WaitUntil([&] {
+    for (const Program* start : {&one, &other}) {
+      if ((box = start->WaitForMessageBox(50ms))) second = start;
+      if (box) return true;
+    }
+    return false;
+  }, 20s);
+  ASSERT_NE(box, nullptr) << "neither start saw the other";
+  EXPECT_EQ(MessageBoxText(box), ProgramText(805));
+  Answer(box, IDOK);
+  EXPECT_TRUE(second->WaitForExit().has_value());
+  const Program& first = second == &one ? other : one;
+  EXPECT_TRUE(WaitUntilStarted(first));
+  EXPECT_TRUE(first.Running());
+}
+
 TEST_F(MainWindowTest, ASecondStartSpeaksTheStoredLanguage) {
   registry::WriteNumber(L"Language", 0);
   Program first;

@@ -93,11 +93,14 @@ class OverlayTest : public CleanSettingsTest {
     return overlay;
   }
 
-  // Drags out `area` from its corner `from` and waits until the overlay shows it.
+  // Drags out `area` from its corner `from` to the opposite one and waits until the overlay shows
+  // it. The pixels under both ends of a drag are inside it: a drag from the right or bottom starts
+  // on the area's last column or row.
   void Select(const RECT& area, POINT from) {
-    const POINT to{from.x == area.left ? area.right : area.left,
-                   from.y == area.top ? area.bottom : area.top};
-    DragMouse(from, to);
+    const bool fromLeft = from.x == area.left;
+    const bool fromTop = from.y == area.top;
+    DragMouse({fromLeft ? area.left : area.right - 1, fromTop ? area.top : area.bottom - 1},
+              {fromLeft ? area.right - 1 : area.left, fromTop ? area.bottom - 1 : area.top});
     EXPECT_TRUE(WaitUntil([&] { return OutlineShownAt(area); }))
         << "no outline at the dragged area";
   }
@@ -166,6 +169,20 @@ TEST_F(OverlayTest, EnterSavesExactlyTheDraggedRectangle) {
   ExpectSavedArea(area);
   EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(overlay); }));
   EXPECT_TRUE(program.Running());
+}
+
+// The pixel under the pointer at the end of the drag is taken: a drag into the screen's corner
+// reaches its last row and column.
+TEST_F(OverlayTest, ADragIntoTheCornerTakesTheLastRowAndColumn) {
+  Program program;
+  HWND overlay = OpenByHotkey(program);
+  ASSERT_NE(overlay, nullptr);
+  const int width = GetSystemMetrics(SM_CXSCREEN);
+  const int height = GetSystemMetrics(SM_CYSCREEN);
+  const RECT area{width - 180, height - 200, width, height};
+  DragMouse({area.left, area.top}, {width - 1, height - 1});
+  PressKeys({VK_RETURN});
+  ExpectSavedArea(area);
 }
 
 TEST_F(OverlayTest, EscClosesTheOverlayAndNothingIsWritten) {

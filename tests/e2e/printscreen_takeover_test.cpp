@@ -5,6 +5,8 @@
 #include <windows.h>
 
 #include "driver.h"
+
+#include <cstdio>
 #include "resource.h"
 
 namespace e2e {
@@ -84,6 +86,59 @@ TEST_F(PrintScreenTakeover, NoLeavesTheSettingsClosed) {
   EXPECT_TRUE(program.Running());
 }
 
+// The start-up shot is taken before the question is asked, and the question stays above the
+// preview it blocks; answered, the preview's buttons work.
+TEST_F(PrintScreenTakeover, TheQuestionComesAfterTheStartUpShotAboveThePreview) {
+  SetSystemSwitch(1);
+  registry::WriteNumber(L"WorkMode", 0);
+  registry::WriteNumber(L"LastSaveFormat", 1);  // BMP
+  registry::WriteNumber(L"TrayIconEnabled", 0);
+  registry::WriteNumber(L"IncludeCursor", 0);
+  PatternWindow screen;
+  Program program(L"/screenshot_full");
+  HWND main = program.MainWindow();
+  ASSERT_NE(main, nullptr);
+  HWND box = program.WaitForMessageBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(IsWindowVisible(main)) << "the preview was not shown first";
+  EXPECT_EQ(GetWindow(box, GW_OWNER), main);
+  Answer(box, IDNO);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box) && IsWindowEnabled(main); }));
+
+  ClickButton(main, IDC_PNGBITBTN2);
+  HWND dialog = program.WaitForFileDialog();
+  ASSERT_NE(dialog, nullptr);
+  const std::wstring path = folder_.Path() + L"\\shot";
+  ChooseFile(dialog, path);
+  std::optional<Picture> picture;
+  WaitUntil([&] { return (picture = ReadBmp(ReadFileBytes(path + L".bmp"))).has_value(); });
+  ASSERT_TRUE(picture.has_value());
+  EXPECT_EQ(picture->Mismatches(PatternWindow::ColourAt), 0) << "the question is in the shot";
+  DeleteFileW((path + L".bmp").c_str());
+}
+
+TEST_F(PrintScreenTakeover, TheQuestionStaysAboveTheSettingsOpenedAtStart) {
+  SetSystemSwitch(1);
+  Program program(L"/open_settings");
+  HWND main = program.MainWindow();
+  ASSERT_NE(main, nullptr);
+  HWND box = program.WaitForMessageBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(IsWindowVisible(main));
+  EXPECT_EQ(GetWindow(box, GW_OWNER), main);
+  Answer(box, IDNO);
+}
+
+// A run that ends after its shot keeps quiet about hotkeys it will not hold.
+TEST_F(PrintScreenTakeover, ARunForOneShotAsksNothing) {
+  SetSystemSwitch(1);
+  registry::WriteNumber(L"WorkMode", 1);
+  registry::WriteText(L"DirAutosave", folder_.Path());
+  Program program(L"/screenshot_full");
+  EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
+  EXPECT_EQ(FilesIn(folder_.Path()).size(), 1u) << "the shot";
+}
+
 struct QuietCase {
   const char* what;
   DWORD systemSwitch;
@@ -120,11 +175,30 @@ TEST_F(PrintScreenTakeover, TheNoticeFollowsTheSystemEachTimeTheHotkeysPageIsSho
   ASSERT_TRUE(OpenTabOf(main, warningOption));
   EXPECT_FALSE(IsWindowVisible(notice));
 
+  // Where a control of the page stands, from the top of the box the page scrolls in.
+  HWND firstGroup = PageControl(main, IDC_GROUPBOX6);
+  auto topInBox = [](HWND control) {
+    RECT rect;
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, GetParent(GetParent(control)), reinterpret_cast<POINT*>(&rect), 2);
+    return rect.top;
+  };
+  const LONG closedUp = topInBox(firstGroup);
   for (DWORD value : {1, 0, 1}) {
     SetSystemSwitch(value);
     ASSERT_TRUE(OpenTabOf(main, otherPage));
     ASSERT_TRUE(OpenTabOf(main, warningOption));
     EXPECT_EQ(IsWindowVisible(notice) != FALSE, value == 1) << "switch " << value;
+    if (value == 1) {
+      // The notice stands at the top, where the first group stood without it, and the group below.
+      EXPECT_EQ(topInBox(notice), closedUp);
+      RECT noticeRect, groupRect;
+      GetWindowRect(notice, &noticeRect);
+      GetWindowRect(firstGroup, &groupRect);
+      EXPECT_LE(noticeRect.bottom, groupRect.top);
+    } else {
+      EXPECT_EQ(topInBox(firstGroup), closedUp) << "an empty band above the first group";
+    }
   }
   EXPECT_EQ(WindowText(notice), ProgramText(226));
 

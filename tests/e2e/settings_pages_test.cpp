@@ -166,12 +166,17 @@ std::string FileText(const std::wstring& path) {
 TEST_F(SettingsPagesTest, ExportedSettingsComeBackByImport) {
   TempDirectory folder;
   registry::WriteNumber(L"WorkMode", 2);
+  // The window at the right edge of the screen: the dialogs, centred on it, meet that edge.
+  registry::WriteNumber(L"Coordinates", 1);
+  registry::WriteNumber(L"Left", static_cast<DWORD>(GetSystemMetrics(SM_CXSCREEN) - 500));
+  registry::WriteNumber(L"Top", 100);
   Program program(L"/open_settings");
   HWND main = OpenSettings(program);
 
   ClickPageButton(main, IDC_PNGBITBTN15);  // Export
   HWND dialog = program.WaitForFileDialog();
   ASSERT_NE(dialog, nullptr);
+  ExpectInsideWorkArea(dialog);
   const std::wstring path = folder.Path() + L"\\mine.INI";
   ChooseFile(dialog, path);
   const std::wstring written = folder.Path() + L"\\mine.ini";
@@ -188,6 +193,7 @@ TEST_F(SettingsPagesTest, ExportedSettingsComeBackByImport) {
   ClickPageButton(main, IDC_PNGBITBTN16);  // Import
   dialog = program.WaitForFileDialog();
   ASSERT_NE(dialog, nullptr);
+  ExpectInsideWorkArea(dialog);
   ChooseFile(dialog, written);
   EXPECT_TRUE(WaitUntil([&] { return Checked(main, IDC_RADIOGROUP1_2); }));
   EXPECT_FALSE(Checked(main, IDC_RADIOGROUP1_3));

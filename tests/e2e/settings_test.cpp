@@ -96,11 +96,30 @@ TEST_F(SettingsTest, TheEndOfTheSessionWritesEverything) {
   ASSERT_NE(main, nullptr);
   ASSERT_TRUE(WaitUntil([&] { return TrayIconRegistered(main, TRAY_ICON_ID); }));
   EXPECT_FALSE(registry::SettingsExist());  // nothing is written at a first start
-  DWORD_PTR reply = 0;
-  SendMessageTimeoutW(main, WM_QUERYENDSESSION, 0, 0, SMTO_BLOCK, 10000, &reply);
-  EXPECT_EQ(reply, 1u);
+  EXPECT_EQ(EndTheSession(main, true), TRUE);
   EXPECT_EQ(registry::ReadNumber(L"AppVersion"), std::optional<DWORD>(300));
   EXPECT_EQ(registry::ValueNames().size(), 73u);  // every value but the five empty hotkeys
+  EXPECT_TRUE(program.WaitForExit().has_value());
+}
+
+// Another program cancels the end of the session: nothing was torn down meanwhile, the hotkeys
+// and the tray icon work on, and nothing was written yet.
+TEST_F(SettingsTest, ACancelledEndOfTheSessionLeavesTheProgramAsItWas) {
+  TempDirectory folder;
+  registry::WriteBmpAutosave(folder.Path());
+  Program program;
+  ASSERT_TRUE(WaitUntilStarted(program));
+  HWND main = program.MainWindow();
+  ASSERT_TRUE(WaitUntil([&] { return TrayIconRegistered(main, TRAY_ICON_ID); }));
+  const std::size_t storedBefore = registry::ValueNames().size();
+
+  EXPECT_EQ(EndTheSession(main, false), TRUE);
+  WaitUntil([] { return false; }, 500ms);
+  EXPECT_TRUE(program.Running());
+  EXPECT_TRUE(TrayIconRegistered(main, TRAY_ICON_ID));
+  EXPECT_EQ(registry::ValueNames().size(), storedBefore);
+  PressCombination({}, VK_SNAPSHOT);
+  EXPECT_TRUE(WaitUntil([&] { return folder.Files().size() == 1; })) << "the hotkey no longer works";
 }
 
 }  // namespace

@@ -177,5 +177,21 @@ TEST_F(WriterTest, ARunForOneShotEndsOnlyOnceItsFileIsInPlace) {
   EXPECT_EQ(registry::ReadNumber(L"NumberAutosave"), std::optional<DWORD>(1));
 }
 
+// Hotkey 5 pressed while the file of a run for one shot is being written: the run still ends by
+// itself, as the work mode of its shot decides, and nobody is left holding the priority.
+TEST_F(WriterTest, ARunForOneShotEndsThoughTheModeChangesWhileItsFileIsWritten) {
+  StoreSlowAutosave();
+  registry::WriteNumber(L"PriorityChange", 1);
+  registry::WriteNumber(L"PriorityAutoChange", 1);
+  PatternWindow screen;
+  Program program(L"/screenshot_full");
+  ASSERT_TRUE(WaitUntil([&] { return AnyTemporary(folder); }));
+  EXPECT_EQ(PriorityClassOf(program), static_cast<DWORD>(HIGH_PRIORITY_CLASS)) << "raised for the shot";
+  PressCombination({VK_CONTROL, VK_SHIFT}, VK_SNAPSHOT);
+  ASSERT_EQ(program.WaitForExit(), std::optional<DWORD>(0)) << "the run stayed alive";
+  EXPECT_EQ(Complete(folder), std::vector<std::wstring>{L"Shot-0.png"});
+  EXPECT_EQ(registry::ReadNumber(L"WorkMode"), std::optional<DWORD>(2)) << "the hotkey was not taken";
+}
+
 }  // namespace
 }  // namespace e2e

@@ -48,8 +48,6 @@ thread_local std::string tiffMessage;
 void CollectTiffMessage(const char* module, const char* format, va_list args) {
   char text[512];
   std::vsnprintf(text, sizeof text, format, args);
-  // The program's Software text is 12 characters without a closing zero, by its file layout.
-  if (std::string(text).find("does not end in null byte") != std::string::npos) return;
   tiffMessage += std::string(module ? module : "") + ": " + text + "\n";
 }
 

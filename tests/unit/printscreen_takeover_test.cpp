@@ -54,5 +54,25 @@ INSTANTIATE_TEST_SUITE_P(
                       TakeoverCase{"OneShotRunToThePreview", kDefaults, true, true, true, 0, true}),
     [](const ::testing::TestParamInfo<TakeoverCase>& info) { return std::string(info.param.what); });
 
+TEST(SystemTakesPrintScreen, TheStoredValueElseTheDefaultOfTheBuild) {
+  const struct {
+    std::optional<std::uint32_t> stored;
+    std::uint32_t build;
+    bool takes;
+  } cases[] = {
+      {1, 19045, true},              // Windows 10, turned on
+      {0, 22621, false},             // Windows 11, turned off
+      {std::nullopt, 19045, false},  // Windows 10 before anyone touched it
+      {std::nullopt, 22000, false},  // Windows 11 21H2: off by default
+      {std::nullopt, 22621, true},   // Windows 11 22H2: on by default
+      {std::nullopt, 26100, true},
+      {std::nullopt, 0, false},      // the build could not be read
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SystemTakesPrintScreen(c.stored, c.build), c.takes)
+        << (c.stored ? std::to_string(*c.stored) : "absent") << " on " << c.build;
+  }
+}
+
 }  // namespace
 }  // namespace tessellum

@@ -115,19 +115,49 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveFlowTest, TheDirectoryFieldShowsTheDirectoryActuallyUsed) {
-  // D:\a\b does not exist, so D:\a\b\c cannot be made: the program directory stands in.
-  settings.DirAutosave = "D:\\a\\b\\c";
+  // Every missing level is made, and the field shows what was used.
+  settings.DirAutosave = "\\Shots\\a\\b";
   flow.AutosaveScreenshot();
-  EXPECT_EQ(settings.DirAutosave, "C:\\Program Files\\Tessellum");
-  EXPECT_TRUE(Holds("C:\\Program Files\\Tessellum\\Screenshot-5.jpg"));
+  EXPECT_EQ(settings.DirAutosave, "C:\\Program Files\\Tessellum\\Shots\\a\\b");
+  EXPECT_TRUE(Holds("C:\\Program Files\\Tessellum\\Shots\\a\\b\\Screenshot-5.jpg"));
+  EXPECT_EQ(log.calls, (Calls{"MakeDirectory C:\\Program Files\\Tessellum\\Shots",
+                              "MakeDirectory C:\\Program Files\\Tessellum\\Shots\\a",
+                              "MakeDirectory C:\\Program Files\\Tessellum\\Shots\\a\\b",
+                              "Wrote C:\\Program Files\\Tessellum\\Shots\\a\\b\\Screenshot-5.jpg",
+                              "PlaySoundAfterSave", "ExecuteAfterSave C:\\Program Files\\Tessellum\\Shots\\a\\b\\Screenshot-5.jpg"}));
+}
 
-  // A text below the program directory is made there.
-  settings.DirAutosave = "\\Shots";
-  NewShot();
+TEST_F(SaveFlowTest, AFolderThatCannotBeMadeIsToldOfOnceAndKept) {
+  // No drive D: the shots go to the program directory, the user is told once, the field is kept.
+  settings.DirAutosave = "D:\\a\\b\\c";
+  const std::string notice = "ShowNotice " + Text(842) + "D:\\a\\b\\c" + Text(843) +
+                             "C:\\Program Files\\Tessellum" + Text(844);
+  for (int shots = 0; shots < 2; ++shots) {
+    NewShot();
+    flow.AutosaveScreenshot();
+  }
+  EXPECT_EQ(settings.DirAutosave, "D:\\a\\b\\c");
+  EXPECT_TRUE(Holds("C:\\Program Files\\Tessellum\\Screenshot-5.jpg"));
+  EXPECT_TRUE(Holds("C:\\Program Files\\Tessellum\\Screenshot-6.jpg"));
+  EXPECT_EQ(std::count(log.calls.begin(), log.calls.end(), notice), 1);
+  // The notice follows the shot's hand-over: a series shot taken while it is open is a new one.
+  EXPECT_EQ(log.calls.at(3), "BringToForeground");
+  EXPECT_EQ(log.calls.at(4), notice);
+}
+
+TEST_F(SaveFlowTest, ARunForOneShotEndsOnlyOnceTheFallbackIsRead) {
+  settings.DirAutosave = "D:\\Shots";
+  run.oneShot = true;
+  writer.holding = true;
+  bool endedWhileOpen = false;
+  boxes.whileOpen = [&] {
+    writer.WriteAll();  // the write's result arrives while the box is open
+    endedWhileOpen = std::count(log.calls.begin(), log.calls.end(), "QuitEx") > 0;
+  };
   flow.AutosaveScreenshot();
-  EXPECT_EQ(settings.DirAutosave, "C:\\Program Files\\Tessellum\\Shots");
-  EXPECT_TRUE(Holds("C:\\Program Files\\Tessellum\\Shots\\Screenshot-6.jpg"));
-  EXPECT_EQ(log.calls.at(3), "MakeDirectory C:\\Program Files\\Tessellum\\Shots");
+  EXPECT_FALSE(endedWhileOpen);
+  EXPECT_EQ(log.calls.back(), "QuitEx");
+  EXPECT_EQ(std::count(log.calls.begin(), log.calls.end(), "QuitEx"), 1);
 }
 
 // --- Taken names in the automatic modes -----------------------------------------------------------
@@ -281,6 +311,25 @@ TEST_F(SaveFlowTest, TheAfterSaveActionIsDecidedWhenTheShotIsTaken) {
   writer.WriteAll();
   EXPECT_TRUE(log.calls.back().starts_with("ExecuteAfterSave C:\\Series\\")) << log.calls.back();
 }
+
+// Hotkey 5 pressed while the shot of a run for one shot is written: the run still ends, and the
+// raised priority still comes down, as the work mode of the shot decides; written or not.
+class ModeChangedDuringTheWrite : public SaveFlowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ModeChangedDuringTheWrite, LeavesTheEndOfTheRunAndThePriorityToTheShot) {
+  writer.holding = true;
+  run.oneShot = true;
+  settings.PriorityChange = settings.PriorityAutoChange = true;
+  if (GetParam()) files.SetFreeSpace(100);  // the write fails
+  flow.AutosaveScreenshot();
+  settings.WorkMode = 2;
+  writer.WriteAll();
+  EXPECT_EQ(std::count(log.calls.begin(), log.calls.end(), "QuitEx"), 1);
+  EXPECT_EQ(std::count(log.calls.begin(), log.calls.end(), "RestoreNormalPriority"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveFlow, ModeChangedDuringTheWrite, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "WriteFails" : "FileWritten"; });
 
 // The first failed write of a series: one message, the series stopped, the shots behind it never
 // written, and the counter as if the series had stopped at the failure.
@@ -629,20 +678,6 @@ INSTANTIATE_TEST_SUITE_P(SaveFlow, EndSaveRules,
                                            EndCase{false, false, 3, true, {"QuitEx"}},
                                            EndCase{true, true, 0, true, {"RestoreNormalPriority"}},
                                            EndCase{false, false, 2, true, {}}));
-
-TEST_F(SaveFlowTest, SaveErrorQuitsAOneShotRunOutsideTheManualMode) {
-  run.oneShot = true;
-  for (int mode : {0, 1, 2, 3}) {
-    settings.WorkMode = mode;
-    log.calls.clear();
-    SaveFlow fresh(settings, shot, strings,
-                   SavePorts{files, clock, boxes, dialog, window, series, run, priority, sound, afterSave, writer});
-    fresh.SaveError("C:\\x\\y.bmp");
-    Calls expected = {CannotSave("C:\\x\\y.bmp"), "BringToForeground"};
-    if (mode != 0) expected.push_back("QuitEx");
-    EXPECT_EQ(log.calls, expected) << "mode " << mode;
-  }
-}
 
 TEST_F(SaveFlowTest, TheQualitySliderReachesTheEncoder) {
   settings.QualityJPEG = 95;  // PNG level 0: stored, not compressed

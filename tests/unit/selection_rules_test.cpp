@@ -24,11 +24,11 @@ void Drag(AreaSelection& selection, Point from, Point to) {
   selection.TheMouseUp();
 }
 
-// The rectangle (100, 100)-(200, 200), drawn and released, with no zone found yet.
+// The rectangle of pixels 100..199 both ways, drawn and released, with no zone found yet.
 AreaSelection DrawnSquare() {
   AreaSelection selection(kOverlayWidth, kOverlayHeight);
   selection.TheMouseDown(100, 100);
-  selection.TheMouseMove(200, 200);
+  selection.TheMouseMove(199, 199);
   selection.TheMouseUp();
   return selection;
 }
@@ -107,7 +107,7 @@ TEST(AreaSelection, ZoneDetectionAroundTheRectangle) {
 TEST(AreaSelection, LaterZoneTestsOverrideEarlierOnes) {
   // 4 pixels wide: the left-edge test and the unbounded right-edge test both match; right wins.
   AreaSelection narrow(kOverlayWidth, kOverlayHeight);
-  Drag(narrow, {100, 100}, {104, 200});
+  Drag(narrow, {100, 100}, {103, 199});
   narrow.TheMouseMove(101, 150);
   EXPECT_EQ(narrow.Zone(), kRightEdge);
   EXPECT_EQ(narrow.CursorAt(101, 150), Cursor::kSizeWestEast);
@@ -153,44 +153,44 @@ TEST(AreaSelection, APressMovesResizesOrStartsANewRectangle) {
        {90, 150},
        {90, 100, 200, 200},
        kLeftEdge},
-      {"right edge", {199, 150}, DragMode::kResizing, {300, 10}, {100, 100, 300, 200}, kRightEdge},
+      {"right edge", {199, 150}, DragMode::kResizing, {300, 10}, {100, 100, 301, 200}, kRightEdge},
       {"top edge", {150, 100}, DragMode::kResizing, {170, 40}, {100, 40, 200, 200}, kTopEdge},
       {"bottom edge",
        {150, 199},
        DragMode::kResizing,
        {10, 300},
-       {100, 100, 200, 300},
+       {100, 100, 200, 301},
        kBottomEdge},
       {"top-left corner", {100, 100}, DragMode::kResizing, {50, 60}, {50, 60, 200, 200}, kTopLeft},
       {"top-right corner",
        {199, 100},
        DragMode::kResizing,
        {300, 50},
-       {100, 50, 300, 200},
+       {100, 50, 301, 200},
        kTopRight},
       {"bottom-left corner",
        {100, 199},
        DragMode::kResizing,
        {20, 300},
-       {20, 100, 200, 300},
+       {20, 100, 200, 301},
        kBottomLeft},
       {"bottom-right corner",
        {199, 199},
        DragMode::kResizing,
        {250, 260},
-       {100, 100, 250, 260},
+       {100, 100, 251, 261},
        kBottomRight},
       {"1 outside draws anew",
        {99, 150},
        DragMode::kDrawing,
        {120, 170},
-       {99, 150, 120, 170},
+       {99, 150, 121, 171},
        kLeftEdge},
       {"far outside draws anew",
        {300, 300},
        DragMode::kDrawing,
        {250, 200},
-       {250, 200, 300, 300},
+       {250, 200, 301, 301},
        kBottomRight},
   };
   for (const PressCase& c : cases) {
@@ -212,11 +212,12 @@ TEST(AreaSelection, DrawingSpansFromTheAnchorToThePointerOnAnySide) {
     Point to;
     Rect after;
   } cases[] = {
-      {{350, 380}, {300, 300, 350, 380}},  // down and right
-      {{250, 200}, {250, 200, 300, 300}},  // up and left
-      {{350, 200}, {300, 200, 350, 300}},  // up and right
-      {{250, 380}, {250, 300, 300, 380}},  // down and left
-      {{300, 300}, {300, 300, 300, 300}},  // back on the anchor
+      // The pixels under the press and under the pointer are both inside.
+      {{350, 380}, {300, 300, 351, 381}},  // down and right
+      {{250, 200}, {250, 200, 301, 301}},  // up and left
+      {{350, 200}, {300, 200, 351, 301}},  // up and right
+      {{250, 380}, {250, 300, 301, 381}},  // down and left
+      {{300, 300}, {300, 300, 301, 301}},  // back on the anchor
   };
   for (const auto& c : cases) {
     AreaSelection selection(kOverlayWidth, kOverlayHeight);
@@ -236,17 +237,20 @@ TEST(AreaSelection, DraggingAnEdgeOrCornerAcrossTheOppositeSideFlipsTheGrip) {
     Rect after;
     int zone;
   } cases[] = {
-      {"left edge past the right", {100, 150}, {250, 10}, {200, 100, 250, 200}, kRightEdge},
-      {"left edge onto the right", {100, 150}, {200, 150}, {200, 100, 200, 200}, kLeftEdge},
-      {"right edge past the left", {199, 150}, {40, 150}, {40, 100, 100, 200}, kLeftEdge},
-      {"top edge past the bottom", {150, 100}, {150, 260}, {100, 200, 200, 260}, kBottomEdge},
-      {"bottom edge past the top", {150, 199}, {150, 40}, {100, 40, 200, 100}, kTopEdge},
-      {"top-left past both", {100, 100}, {300, 300}, {200, 200, 300, 300}, kBottomRight},
-      {"top-left past the right only", {100, 100}, {300, 150}, {200, 150, 300, 200}, kTopRight},
-      {"top-right past both", {199, 100}, {50, 250}, {50, 200, 100, 250}, kBottomLeft},
-      {"bottom-left past both", {100, 199}, {250, 50}, {200, 50, 250, 100}, kTopRight},
-      {"bottom-right past both", {199, 199}, {20, 30}, {20, 30, 100, 100}, kTopLeft},
-      {"bottom-right past the bottom only", {199, 199}, {150, 30}, {100, 30, 150, 100}, kTopRight},
+      // The last pixel on the side that stays is kept: 199 for a moving left or top side, 100 for
+      // a moving right or bottom side.
+      {"left edge past the right", {100, 150}, {250, 10}, {199, 100, 251, 200}, kRightEdge},
+      {"left edge onto the kept pixel", {100, 150}, {199, 150}, {199, 100, 200, 200}, kLeftEdge},
+      {"left edge one past it", {100, 150}, {200, 150}, {199, 100, 201, 200}, kRightEdge},
+      {"right edge past the left", {199, 150}, {40, 150}, {40, 100, 101, 200}, kLeftEdge},
+      {"top edge past the bottom", {150, 100}, {150, 260}, {100, 199, 200, 261}, kBottomEdge},
+      {"bottom edge past the top", {150, 199}, {150, 40}, {100, 40, 200, 101}, kTopEdge},
+      {"top-left past both", {100, 100}, {300, 300}, {199, 199, 301, 301}, kBottomRight},
+      {"top-left past the right only", {100, 100}, {300, 150}, {199, 150, 301, 200}, kTopRight},
+      {"top-right past both", {199, 100}, {50, 250}, {50, 199, 101, 251}, kBottomLeft},
+      {"bottom-left past both", {100, 199}, {250, 50}, {199, 50, 251, 101}, kTopRight},
+      {"bottom-right past both", {199, 199}, {20, 30}, {20, 30, 101, 101}, kTopLeft},
+      {"bottom-right past the bottom only", {199, 199}, {150, 30}, {100, 30, 151, 101}, kTopRight},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -263,7 +267,7 @@ TEST(AreaSelection, AFlippedGripFollowsThePointerBack) {
   AreaSelection selection = DrawnSquare();
   selection.TheMouseMove(100, 150);
   selection.TheMouseDown(100, 150);
-  selection.TheMouseMove(250, 150);  // now the right edge, anchored at 200
+  selection.TheMouseMove(250, 150);  // now the right edge, anchored at 199
   selection.TheMouseMove(150, 150);  // back across: the left edge again
   EXPECT_EQ(selection.Bounds(), (Rect{150, 100, 200, 200}));
   EXPECT_EQ(selection.Zone(), kLeftEdge);
@@ -297,12 +301,11 @@ TEST(AreaSelection, ReleaseDropsRectanglesOfOnePixelOrLess) {
     Point to;
     bool kept;
   } cases[] = {
-      {{100, 100}, false},  // a click without dragging: 0 x 0
-      {{101, 150}, false},  // 1 wide
-      {{150, 101}, false},  // 1 high
-      {{99, 99}, false},    // 1 x 1 up and left
-      {{102, 102}, true},   // 2 x 2
-      {{98, 98}, true},     // 2 x 2 up and left
+      {{100, 100}, false},  // a click without dragging: 1 x 1
+      {{100, 150}, false},  // 1 wide
+      {{150, 100}, false},  // 1 high
+      {{101, 101}, true},   // 2 x 2
+      {{99, 99}, true},     // 2 x 2 up and left
       {{300, 250}, true},
   };
   for (const auto& c : cases) {
@@ -348,12 +351,12 @@ TEST(AreaSelection, AHiddenRectangleCannotBeGrabbed) {
   EXPECT_EQ(selection.Mode(), DragMode::kDrawing);
   selection.TheMouseMove(50, 40);
   selection.TheMouseUp();
-  EXPECT_EQ(selection.Bounds(), (Rect{0, 0, 50, 40}));
+  EXPECT_EQ(selection.Bounds(), (Rect{0, 0, 51, 41}));
   EXPECT_TRUE(selection.HasSelection());
 
   // Likewise after a release dropped a rectangle.
   AreaSelection dropped(kOverlayWidth, kOverlayHeight);
-  Drag(dropped, {100, 100}, {101, 101});
+  Drag(dropped, {100, 100}, {100, 100});
   dropped.TheMouseMove(150, 150);
   dropped.TheMouseMove(100, 100);
   dropped.TheMouseDown(100, 100);

@@ -175,5 +175,21 @@ TEST(ShotWriterTest, TheEndGivesUpOnShotsNotStartedWhenTheLimitRunsOut) {
   EXPECT_EQ(rig.writes.Started(), (std::vector<std::string>{"a"}));
 }
 
+// A write that hangs (a network share that went away) does not hold the end: the writer goes on
+// without it, and the thread it leaves behind finishes on its own once the write returns.
+TEST(ShotWriterTest, TheEndDoesNotWaitForAWriteThatHangs) {
+  auto writes = std::make_shared<ScriptedWrites>();
+  auto signal = std::make_shared<ResultSignal>();
+  {
+    ShotWriter writer([writes](ShotWrite& shot) { return writes->Write(shot); }, [signal] { signal->Raise(); });
+    writer.Hand(Shot("hung"));
+    writes->WaitStarted(1);
+    EXPECT_FALSE(writer.Finish(0ms, 50ms));  // returns while the write still hangs
+  }
+  // The write returns long after the writer has gone; its result goes nowhere harmful.
+  writes->OpenAll();
+  signal->WaitFor(1);
+}
+
 }  // namespace
 }  // namespace tessellum

@@ -21,9 +21,9 @@ TEST(StringTable, HoldsEveryBaseIdInRussianAndAllButThreeInEnglish) {
       EXPECT_FALSE(table.Text(entry.id - kEnglishIdOffset).empty()) << entry.id;
     }
   }
-  EXPECT_EQ(base, 212);
-  EXPECT_EQ(english, 209);
-  EXPECT_EQ(table.Count(), 421u);
+  EXPECT_EQ(base, 217);
+  EXPECT_EQ(english, 214);
+  EXPECT_EQ(table.Count(), 431u);
 }
 
 struct LookupCase {

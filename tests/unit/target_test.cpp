@@ -45,7 +45,8 @@ struct DirectoryCase {
   const char* name;
   std::string text;
   std::string result;
-  std::string made;  // the directory created, if any
+  bool fellBack;
+  std::vector<std::string> made;  // the directories created, in order
 };
 
 void PrintTo(const DirectoryCase& c, std::ostream* os) { *os << c.name; }
@@ -58,8 +59,14 @@ TEST_P(CheckDirExistsBranches, GiveADirectoryThatCanBeUsed) {
   testing::FakeFileSystem files(log);
   files.AddDirectory("C:\\Shots");
   files.AddDirectory("D:\\a");
-  EXPECT_EQ(CheckDirExists(c.text, files), c.result);
-  EXPECT_EQ(log.calls, c.made.empty() ? std::vector<std::string>{} : std::vector<std::string>{"MakeDirectory " + c.made});
+  files.AddDirectory("\\\\server\\share");
+  files.AddFile("C:\\Shots\\notes.txt");
+  const UsedDirectory used = CheckDirExists(c.text, files);
+  EXPECT_EQ(used.path, c.result);
+  EXPECT_EQ(used.fellBack, c.fellBack);
+  std::vector<std::string> made;
+  for (const std::string& directory : c.made) made.push_back("MakeDirectory " + directory);
+  EXPECT_EQ(log.calls, made);
 }
 
 const std::string kProgram = "C:\\Program Files\\Tessellum";
@@ -67,18 +74,26 @@ const std::string kProgram = "C:\\Program Files\\Tessellum";
 INSTANTIATE_TEST_SUITE_P(
     Target, CheckDirExistsBranches,
     ::testing::Values(
-        DirectoryCase{"Empty", "", kProgram, ""},
-        DirectoryCase{"Existing", "C:\\Shots", "C:\\Shots", ""},
-        DirectoryCase{"ExistingWithClosingBackslash", "C:\\Shots\\", "C:\\Shots\\", ""},
-        DirectoryCase{"DriveLastLevelMade", "D:\\a\\b", "D:\\a\\b", "D:\\a\\b"},
-        DirectoryCase{"DriveMissingParent", "D:\\a\\b\\c", kProgram, ""},
-        DirectoryCase{"LowerCaseDrive", "d:\\a\\z", "d:\\a\\z", "d:\\a\\z"},
-        DirectoryCase{"BelowProgramDirectory", "\\Shots", kProgram + "\\Shots", kProgram + "\\Shots"},
-        DirectoryCase{"BelowProgramMissingParent", "\\No\\Shots", kProgram, ""},
+        DirectoryCase{"Empty", "", kProgram, false, {}},
+        DirectoryCase{"Existing", "C:\\Shots", "C:\\Shots", false, {}},
+        DirectoryCase{"ExistingWithClosingBackslash", "C:\\Shots\\", "C:\\Shots\\", false, {}},
+        DirectoryCase{"DriveLastLevelMade", "D:\\a\\b", "D:\\a\\b", false, {"D:\\a\\b"}},
+        DirectoryCase{"EveryMissingLevelMade", "D:\\a\\b\\c\\", "D:\\a\\b\\c\\", false,
+                      {"D:\\a\\b", "D:\\a\\b\\c"}},
+        DirectoryCase{"LowerCaseDrive", "d:\\a\\z", "d:\\a\\z", false, {"d:\\a\\z"}},
+        DirectoryCase{"AFileInTheWay", "C:\\Shots\\notes.txt\\x", kProgram, true, {}},
+        DirectoryCase{"ShortMissingDrive", "Q:\\", kProgram, true, {}},
+        DirectoryCase{"MissingDriveOfALongerPath", "Q:\\a\\b", kProgram, true, {}},
+        DirectoryCase{"BelowProgramDirectory", "\\Shots", kProgram + "\\Shots", false, {kProgram + "\\Shots"}},
+        DirectoryCase{"BelowProgramEveryLevel", "\\No\\Shots", kProgram + "\\No\\Shots", false,
+                      {kProgram + "\\No", kProgram + "\\No\\Shots"}},
         // Joined as it stands: beside the program directory, not below it.
-        DirectoryCase{"JoinedWithoutSeparator", "Shots", kProgram + "Shots", kProgram + "Shots"},
-        DirectoryCase{"ShortRelativeText", "ab", "ab", "ab"},
-        DirectoryCase{"ShortMissingDrive", "Q:\\", kProgram, ""}),
+        DirectoryCase{"JoinedWithoutSeparator", "Shots", kProgram + "Shots", false, {kProgram + "Shots"}},
+        DirectoryCase{"ShortRelativeText", "ab", "ab", false, {"ab"}},
+        // A network share is a place of its own; the share itself cannot be made.
+        DirectoryCase{"BelowAShare", "\\\\server\\share\\shots", "\\\\server\\share\\shots", false,
+                      {"\\\\server\\share\\shots"}},
+        DirectoryCase{"MissingShare", "\\\\server\\other\\shots", kProgram, true, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -145,7 +145,7 @@ TEST_F(AreaOverlayTest, ShowsTheFrozenPictureOneToOneOnTopOfTheScreen) {
 
 TEST_F(AreaOverlayTest, TheOutlineIsDottedAndInvertsWhatItCovers) {
   Open();
-  Drag(100, 80, 300, 200);
+  Drag(100, 80, 299, 199);  // the pixels under both ends are inside
   Settle();
   Image shot = ScreenShot();
   // The outline runs along the rectangle's outermost pixels: columns 100 and 299, rows 80 and 199.
@@ -174,7 +174,7 @@ TEST_F(AreaOverlayTest, TheOutlineIsDottedAndInvertsWhatItCovers) {
 
 TEST_F(AreaOverlayTest, EnterHandsBackExactlyTheAreaAndReleasesTheFrozenPicture) {
   Open();
-  Drag(300, 250, 120, 140);  // up and to the left
+  Drag(299, 249, 120, 140);  // up and to the left, both end pixels inside
   Key(VK_RETURN);
   ASSERT_TRUE(closed_);
   ASSERT_TRUE(area_.has_value());
@@ -211,7 +211,7 @@ TEST_F(AreaOverlayTest, EscAndCancelCloseWithoutAShot) {
 
 TEST_F(AreaOverlayTest, WithoutASelectionEnterAndApplyDoNothing) {
   Open();
-  Drag(150, 150, 150, 150);  // a click: the 0 x 0 rectangle is dropped on release
+  Drag(150, 150, 150, 150);  // a click: the 1 x 1 rectangle is dropped on release
   Key(VK_RETURN);
   SendMessageW(overlay_.Handle(), WM_COMMAND, IDM_OVERLAY_APPLY, 0);
   EXPECT_FALSE(closed_);
@@ -226,7 +226,7 @@ TEST_F(AreaOverlayTest, EachShowingStartsWithoutASelection) {
   Open();
   Key(VK_RETURN);
   EXPECT_TRUE(overlay_.Visible());
-  Drag(10, 10, 30, 40);
+  Drag(10, 10, 29, 39);
   Key(VK_RETURN);
   ASSERT_TRUE(area_.has_value());
   EXPECT_EQ(area_->rect, (Rect{10, 10, 30, 40}));
@@ -234,7 +234,7 @@ TEST_F(AreaOverlayTest, EachShowingStartsWithoutASelection) {
 
 TEST_F(AreaOverlayTest, ThePointerShowsTheZoneCursorOverTheRectangleOnly) {
   Open();
-  Drag(100, 100, 200, 200);
+  Drag(100, 100, 199, 199);  // the pixels 100..199 both ways
   const struct {
     int x;
     int y;

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "settings/win32/exchange_dialogs.h"
+#include "ui/dialog_position.h"
 #include "ui/text.h"
 
 namespace tessellum {
@@ -36,6 +37,7 @@ class DialogUser {
           proposed_ = text;
           GetDlgItemTextW(dialog, 0x470, text, MAX_PATH);  // the file type list
           filter_ = text;
+          GetWindowRect(dialog, &bounds_);
           if (fileName.empty()) {
             PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
           } else {
@@ -52,8 +54,11 @@ class DialogUser {
   // What the dialog showed: the proposed name and the file type.
   const std::wstring& Proposed() const { return proposed_; }
   const std::wstring& Filter() const { return filter_; }
+  // Where the dialog was once it was up.
+  const RECT& Bounds() const { return bounds_; }
 
  private:
+  RECT bounds_{};
   std::wstring proposed_;
   std::wstring filter_;
   std::thread thread_;
@@ -78,6 +83,30 @@ TEST(ExchangeDialogs, TheExportProposesTheNameAndReturnsTheChoice) {
   EXPECT_EQ(user.Proposed(), L"tesselum.ini");
   EXPECT_EQ(user.Filter().substr(0, 9), L"Files INI");
   EXPECT_EQ(result, chosen);
+}
+
+// Both dialogs lie inside the work area of their monitor, like every dialog of the program.
+TEST(ExchangeDialogs, EachDialogLiesInsideTheWorkArea) {
+  FilterTable table;
+  Strings strings(table);
+  WindowsExchangeDialogs dialogs(nullptr, strings);
+  ui::PlaceDialogsOfThisThread(nullptr);
+  const Rect workArea = ui::DialogWorkArea(nullptr);
+  for (bool exporting : {true, false}) {
+    SCOPED_TRACE(exporting ? "export" : "import");
+    DialogUser user(L"");
+    if (exporting) {
+      dialogs.ChooseExportFile("tesselum.ini");
+    } else {
+      dialogs.ChooseImportFile();
+    }
+    user.Finish();
+    const RECT& bounds = user.Bounds();
+    EXPECT_GE(bounds.left, workArea.left);
+    EXPECT_GE(bounds.top, workArea.top);
+    EXPECT_LE(bounds.right, workArea.right) << bounds.left << ".." << bounds.right;
+    EXPECT_LE(bounds.bottom, workArea.bottom) << bounds.top << ".." << bounds.bottom;
+  }
 }
 
 TEST(ExchangeDialogs, ACancelReturnsNothingAndTheImportTakesAMissingFile) {

@@ -165,6 +165,40 @@ TEST_F(IniProfileFileTest, CyrillicAndChineseTextsSurviveTheRoundTrip) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
+// Most editors save UTF-8 without a byte-order mark; the system would read such a file as ANSI.
+TEST_F(IniProfileFileTest, UnmarkedUtf8IsReadAsUtf8AndAnsiAsAnsi) {
+  const std::string head = "[Tessellum Settings]\r\nAppVersion=300\r\nWorkMode=1\r\n";
+  const struct {
+    const char* story;
+    std::string bytes;
+    std::string name;
+  } cases[] = {
+      {"UTF-8 without a mark", head + "NameAutosave=\xD0\xA2\xD0\xB5\xD1\x81\xD1\x82\r\n", "Тест"},
+      {"UTF-8 with a mark", "\xEF\xBB\xBF" + head + "NameAutosave=\xD0\xA2\xD0\xB5\xD1\x81\xD1\x82\r\n", "Тест"},
+      {"ANSI (Windows-1252 here)", head + "NameAutosave=Caf\xE9\r\n", "Café"},
+      {"plain ASCII", head + "NameAutosave=Shot-\r\n", "Shot-"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.story);
+    const std::string path = folder.File("encoding.ini");
+    WriteBytes(path, c.bytes);
+    messages.shown.clear();
+    const Settings settings = Import(path);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(settings.WorkMode, 1);
+    EXPECT_EQ(settings.NameAutosave, c.name);
+  }
+}
+
+// An export into a UTF-8 file without a mark keeps the file's other texts.
+TEST_F(IniProfileFileTest, AnExportIntoUnmarkedUtf8KeepsItsOtherTexts) {
+  const std::string path = folder.File("notes.ini");
+  WriteBytes(path, "[Заметки]\r\nПапка=C:\\Снимки\r\n");
+  Export(sample, path);
+  EXPECT_EQ(ProfileString(path, L"Заметки", L"Папка"), L"C:\\Снимки");
+  EXPECT_EQ(testing::DifferingFields(Import(path), sample), std::vector<std::string>{});
+}
+
 TEST_F(IniProfileFileTest, TextsComeBackExactlyWhateverTheirEnds) {
   IniProfileFile file(folder.File("texts.ini"));
   const std::vector<std::string> texts = {"plain", " lead", "trail ", "\"quoted\"", "'single'",

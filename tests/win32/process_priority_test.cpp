@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <thread>
+
 #include "settings/win32/process_priority.h"
 
 namespace tessellum {
@@ -37,6 +39,26 @@ TEST(ProcessPriority, FollowsTheChosenClassAndComesBackToNormal) {
   PriorityChange(true, none, priority);
   EXPECT_EQ(GetPriorityClass(GetCurrentProcess()), static_cast<DWORD>(IDLE_PRIORITY_CLASS));
   PriorityChange(false, none, priority);
+}
+
+// The capture and writer threads take the chosen thread priority before each piece of work.
+TEST(ProcessPriority, TheOtherThreadsFollowTheChosenPriority) {
+  WindowsProcessPriority priority;
+  Settings settings;
+  settings.PriorityClass = 0;  // High
+  const auto priorityOfAWorker = [] {
+    int seen = 0;
+    std::thread worker([&seen] {
+      FollowChosenThreadPriority();
+      seen = GetThreadPriority(GetCurrentThread());
+    });
+    worker.join();
+    return seen;
+  };
+  PriorityChange(true, settings, priority);
+  EXPECT_EQ(priorityOfAWorker(), THREAD_PRIORITY_HIGHEST);
+  PriorityChange(false, settings, priority);
+  EXPECT_EQ(priorityOfAWorker(), THREAD_PRIORITY_NORMAL);
 }
 
 }  // namespace

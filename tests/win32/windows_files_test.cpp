@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "output/win32/windows_files.h"
@@ -124,6 +125,29 @@ TEST(WindowsFiles, ReplaceOverwritesButNeverAReadOnlyFile) {
   file.reset();
   EXPECT_EQ(folder.Read("locked.bmp"), "locked");
   EXPECT_EQ(folder.Names().size(), 2u) << "the temporary file is gone";
+}
+
+// A scanner or the search indexer holds the file a shot replaces for a moment: the move waits for
+// it rather than failing the shot.
+TEST(WindowsFiles, AFileHeldBrieflyByAnotherProgramIsStillReplaced) {
+  Folder folder;
+  folder.Put("shot.bmp", "old");
+  WindowsFileSystem files;
+  auto file = files.CreateTemporaryFile(folder.Path("shot.bmp"));
+  ASSERT_TRUE(file->Write(Bytes("new")));
+  // Opened as a scanner opens it: others may read and write, but not rename or delete it.
+  HANDLE holder = CreateFileW(ui::Widen(folder.Path("shot.bmp")).c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+  std::thread release([holder] {
+    Sleep(200);
+    CloseHandle(holder);
+  });
+  EXPECT_EQ(file->MoveTo(folder.Path("shot.bmp"), true), MoveResult::kMoved);
+  release.join();
+  file.reset();
+  EXPECT_EQ(folder.Read("shot.bmp"), "new");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"shot.bmp"});
 }
 
 TEST(WindowsFiles, ADroppedFileLeavesNothingAndAMissingFolderGivesNone) {

@@ -16,6 +16,7 @@
 #include "capture/screen.h"
 #include "hotkeys/hotkey_plan.h"
 #include "hotkeys/printscreen_takeover.h"
+#include "hotkeys/win32/printscreen_notice.h"
 #include "hotkeys/win32/system_printscreen.h"
 #include "settings/priority.h"
 #include "resource.h"
@@ -31,6 +32,7 @@
 #include "ui/dpi.h"
 #include "ui/popup_menu.h"
 #include "ui/text.h"
+#include "ui/wine.h"
 
 namespace tessellum {
 
@@ -42,15 +44,16 @@ constexpr UINT kRepaintControlsMessage = WM_APP + 1;
 constexpr UINT kShowTrayIconMessage = WM_APP + 4;
 // The start-up tick: the command line's requests, carried out once the message loop runs.
 constexpr UINT kStartupTickMessage = WM_APP + 5;
+// Why the end of the session waits: shots are being written.
+constexpr int kSavingShotsText = 846;
+// How long a second start looks for the first one's marked window: 3 s in all.
+constexpr int kMarkWaits = 60;
+constexpr DWORD kMarkWaitMs = 50;
 constexpr DWORD kMainWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 // The hotkey editors of the Hotkeys page, hotkey 1 first.
 constexpr std::array<int, 5> kHotkeyEditors = {IDC_HOTKEY1, IDC_HOTKEY2, IDC_HOTKEY3, IDC_HOTKEY4, IDC_HOTKEY5};
 
-std::wstring ProgramPath() {
-  wchar_t path[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  return path;
-}
+
 
 }  // namespace
 
@@ -76,7 +79,8 @@ bool MainWindow::Start(const std::vector<std::string>& arguments) {
   startingUp_ = false;
   // The reactions of the hotkey choices are bound only now, so that loading them did not run them.
   hotkeyChoicesBound_ = true;
-  if (Handle()) CheckPrintScreenTakeover();
+  // A start with requests asks once they have run, so that the question is in no shot of theirs.
+  if (Handle() && !startupTickPending_) CheckPrintScreenTakeover();
   // The window's contents are built when it is first shown, or while a run that stays waits in the
   // tray, so that the first opening finds them made; a run that ends after its shot never needs them.
   if (Handle() && !requests_.OneShot) SetTimer(Handle(), kBuildTimer, kIdleBuildDelayMs, nullptr);
@@ -84,12 +88,23 @@ bool MainWindow::Start(const std::vector<std::string>& arguments) {
 }
 
 void MainWindow::CheckRunning(const std::vector<std::string>& arguments) {
-  HWND running = FindOtherInstance(Handle(), kInstanceMarker);
-  if (running == Handle()) return;
-  std::vector<std::string> programAndArguments = {ui::Narrow(ProgramPath())};
-  programAndArguments.insert(programAndArguments.end(), arguments.begin(), arguments.end());
-  SendCommandLine(running, QuotedCommandLine(programAndArguments), Handle(), 0);
-  ActivateOtherInstance(running);
+  HWND running = nullptr;
+  if (ClaimFirstInstance()) {
+    running = FindOtherInstance(Handle(), kInstanceMarker);
+    if (running == Handle()) return;
+  } else {
+    // The first start may not have marked its window yet: a moment for it.
+    for (int wait = 0; wait < kMarkWaits && !running; ++wait) {
+      running = FindMarkedInstance(Handle(), kInstanceMarker);
+      if (!running) Sleep(kMarkWaitMs);
+    }
+  }
+  if (running) {
+    std::vector<std::string> programAndArguments = {ProgramFilePath()};
+    programAndArguments.insert(programAndArguments.end(), arguments.begin(), arguments.end());
+    SendCommandLine(running, QuotedCommandLine(programAndArguments), Handle(), 0);
+    ActivateOtherInstance(running);
+  }
   ShowMessage(strings_.LoadStrEx(805), MB_ICONERROR | MB_OK);
   // Nothing of this start is kept: no settings written, no request carried out.
   ExitProcess(0);
@@ -140,7 +155,8 @@ void MainWindow::OnSettingsTabShown() {
   if (tab == static_cast<int>(Page::Watermark)) watermarkPage_.UpdateTextFormat();
   // The system's switch may have moved since the page was last shown.
   if (tab == static_cast<int>(Page::Hotkeys)) {
-    ShowWindow(frame_.Pages().Control(IDC_PRINTSCREEN_NOTICE), SystemTakesPrintScreen() ? SW_SHOW : SW_HIDE);
+    ui::ScrollBox& box = frame_.TabBox(tab);
+    if (ShowPrintScreenNotice(box.Page(), SystemTakesPrintScreen())) box.SetPage(box.Page());
   }
 }
 
@@ -547,6 +563,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_TIMER:
       if (wParam == kBuildTimer) BuildFramePartWhenIdle();
+      if (wParam == kHeldKeysTimer) WatchHeldKeys();
       if (wParam == kTrayTimer && settings_.TrayIconEnabled) tray_.Show(Handle());
       if (wParam == kSeriesTimer) {
         series_.Tick(settings_, flags_.oneShot);
@@ -576,7 +593,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_ERASE);
       return 0;
     case WM_HOTKEY:
-      HotKeyMessage(wParam);
+      HotKeyMessage(wParam, lParam);
       return 0;
     case WM_RENDERFORMAT:
     case WM_RENDERALLFORMATS:
@@ -630,9 +647,18 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (FormCloseQuery(*this, settings_, flags_)) FormClose(*this, settings_);
       return 0;
     case WM_QUERYENDSESSION:
-      // Never refused: everything is written and the program ends with the session.
-      EndSession(*this, settings_, flags_);
+      // Answered at once and never refused. The work waits for the end itself, which another
+      // program may still cancel; meanwhile shots being written are the reason to wait for us.
+      if (!shot_.WritesDone()) {
+        ShutdownBlockReasonCreate(Handle(), ui::Widen(strings_.LoadStrEx(kSavingShotsText)).c_str());
+      }
       return TRUE;
+    case WM_ENDSESSION:
+      ShutdownBlockReasonDestroy(Handle());
+      // Everything is written and the program ends with the session; a cancelled end leaves the
+      // program as it was, hotkeys and tray icon included.
+      if (wParam) EndSession(*this, settings_, flags_);
+      return 0;
     case WM_DESTROY:
       tray_.Hide();
       PostQuitMessage(0);
@@ -658,6 +684,7 @@ void MainWindow::OnStartupTick() {
   if (requests_.AreaShotRequested) MainActions(kAreaShot, settings_.WorkMode, flags_.oneShot, *this);
   if (requests_.OpenSettingsRequested) OpenProgramSettings();
   ShowOnPages();
+  if (Handle() && !flags_.ended) CheckPrintScreenTakeover();
 }
 
 void MainWindow::OnPageCommand(int id, int code) {
@@ -824,12 +851,27 @@ void MainWindow::CheckPrintScreenTakeover() {
   if (!WarnOfPrintScreenTakeover(settings_, PlanHotkeys(HotkeyChoices()), SystemTakesPrintScreen(), flags_.oneShot)) {
     return;
   }
-  if (ShowMessage(strings_.LoadStrEx(kPrintScreenTakeoverText), MB_ICONQUESTION | MB_YESNO) == IDYES) {
+  // Owned by what the start-up requests showed (the preview, the settings, the area overlay), so
+  // that it stays above the window it blocks; by the hidden main window otherwise.
+  HWND owner = GetActiveWindow();
+  if (!owner || !IsWindowVisible(owner)) owner = Handle();
+  SetForegroundWindow(owner);
+  if (MessageBoxW(owner, ui::Widen(strings_.LoadStrEx(kPrintScreenTakeoverText)).c_str(), L"Tessellum",
+                  MB_ICONQUESTION | MB_YESNO | MB_SETFOREGROUND | MB_TOPMOST) == IDYES) {
     OpenPrintScreenSetting(Handle());
   }
 }
 
-void MainWindow::HotKeyMessage(WPARAM identifier) {
+void MainWindow::HotKeyMessage(WPARAM identifier, LPARAM combination) {
+  const int pressed = hotkeys_.HotkeyOf(identifier);
+  if (pressed == 0) return;
+  // One press, one action. Windows sends no repeats of a held key (MOD_NOREPEAT); Wine ignores the
+  // flag, so there a held hotkey acts again only once its key has been seen up.
+  if (ui::RunningUnderWine()) {
+    if (!heldHotkeys_.Press(pressed)) return;
+    heldKeys_[static_cast<size_t>(pressed - 1)] = HIWORD(combination);
+    SetTimer(Handle(), kHeldKeysTimer, kHeldKeysPollMs, nullptr);
+  }
   // A combination typed into a hotkey editor is being chosen, not used.
   if (IsWindowVisible(Handle()) && frame_.ActiveTab() == 2) {
     HWND focus = GetFocus();
@@ -839,10 +881,19 @@ void MainWindow::HotKeyMessage(WPARAM identifier) {
   }
   if (overlay_.Visible()) return;
   if (viewer_.Visible()) return;
-  int hotkey = hotkeys_.HotkeyOf(identifier);
-  if (hotkey == 0) return;
-  MainActions(hotkey, settings_.WorkMode, flags_.oneShot, *this);
+  MainActions(pressed, settings_.WorkMode, flags_.oneShot, *this);
   ShowOnPages();
+  // A key let go while the action ran (a shot takes a moment) frees its hotkey before the next
+  // press, which may already be waiting, is read.
+  WatchHeldKeys();
+}
+
+void MainWindow::WatchHeldKeys() {
+  for (int hotkey = 1; hotkey <= 5; ++hotkey) {
+    const UINT key = heldKeys_[static_cast<size_t>(hotkey - 1)];
+    if (heldHotkeys_.Held(hotkey) && !(GetAsyncKeyState(static_cast<int>(key)) & 0x8000)) heldHotkeys_.Released(hotkey);
+  }
+  if (!heldHotkeys_.AnyHeld()) KillTimer(Handle(), kHeldKeysTimer);
 }
 
 void MainWindow::StartSeriesTimer(int captureKind) {
@@ -946,7 +997,7 @@ void MainWindow::RestoreNormal() { PriorityChange(false); }
 
 int MainWindow::ShowMessage(const std::string& text, UINT flags) {
   SetForegroundWindow(Handle());
-  return MessageBoxW(Handle(), ui::Widen(text).c_str(), L"Tessellum", flags);
+  return MessageBoxW(Handle(), ui::Widen(text).c_str(), L"Tessellum", flags | MB_SETFOREGROUND | MB_TOPMOST);
 }
 
 void MainWindow::Quit() { tessellum::Quit(*this, settings_, flags_); }

@@ -26,6 +26,7 @@
 #include "capture/win32/screen_capture.h"
 #include "capture/win32/viewer_form.h"
 #include "hotkeys/hotkey_choices.h"
+#include "hotkeys/held_hotkeys.h"
 #include "hotkeys/win32/hotkey_registrar.h"
 #include "hotkeys/win32/layout_key_names.h"
 #include "inscription/win32/watermark_page.h"
@@ -75,10 +76,12 @@ class MainWindow : public ui::Window,
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  enum TimerId : UINT_PTR { kTrayTimer = 1, kSeriesTimer = 2, kBuildTimer = 4 };
+  enum TimerId : UINT_PTR { kTrayTimer = 1, kSeriesTimer = 2, kBuildTimer = 4, kHeldKeysTimer = 5 };
   // After start-up, a run that stays builds its window's contents a part at a time while idle.
   static constexpr UINT kIdleBuildDelayMs = 500;
   static constexpr UINT kBuildPartDelayMs = 1;
+  // How often a held hotkey's key is looked at until it is up.
+  static constexpr UINT kHeldKeysPollMs = 15;
   // Posted by the writer's thread when a write has ended.
   static constexpr UINT kShotWrittenMessage = WM_APP + 3;
   // Up to this long the end of the program waits for the writer to finish the shots it holds.
@@ -195,7 +198,9 @@ class MainWindow : public ui::Window,
   void NotRegHotkeyMessage(const std::string& name);
   // Once per start: the system takes PrintScreen before the hotkey that wants it.
   void CheckPrintScreenTakeover();
-  void HotKeyMessage(WPARAM identifier);
+  void HotKeyMessage(WPARAM identifier, LPARAM combination);
+  // Lets a held hotkey act again once its key has been seen up.
+  void WatchHeldKeys();
 
   // ActionHost: what the actions ask of the window.
   bool SeriesRunning() override { return series_.Running(); }
@@ -253,6 +258,8 @@ class MainWindow : public ui::Window,
   FontChoice fonts_{defaults_};
   TrayIcon tray_;
   HotkeyRegistrar hotkeys_;
+  HeldHotkeys heldHotkeys_;
+  std::array<UINT, 5> heldKeys_{};  // the virtual key of each held hotkey
   MainFrame frame_;
   ViewerForm viewer_{strings_};
   UINT taskbarCreatedMessage_ = 0;

@@ -19,9 +19,14 @@ Answer WindowMessageBoxes::Show(const std::string& text, MessageKind kind) {
     case MessageKind::Information:
       flags = MB_ICONINFORMATION | MB_YESNO;
       break;
+    case MessageKind::Notice:
+      flags = MB_ICONWARNING | MB_OK;
+      break;
   }
   SetForegroundWindow(owner_.Handle());
-  int answer = MessageBoxW(owner_.Handle(), ui::Widen(text).c_str(), L"Tessellum", flags);
+  // A message of a shot written in the background must be seen: in front, above other windows.
+  int answer = MessageBoxW(owner_.Handle(), ui::Widen(text).c_str(), L"Tessellum",
+                           flags | MB_SETFOREGROUND | MB_TOPMOST);
   return answer == IDYES ? Answer::Yes : answer == IDOK ? Answer::Ok : Answer::No;
 }
 

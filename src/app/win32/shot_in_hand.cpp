@@ -1,8 +1,11 @@
 #include "app/win32/shot_in_hand.h"
 
+#include "capture/win32/composition.h"
+#include "capture/window_frame.h"
 #include "inscription/inscription.h"
 #include "inscription/win32/inscription_drawing.h"
 #include "lang/win32/resource_strings.h"
+#include "settings/win32/process_priority.h"
 
 namespace tessellum {
 
@@ -17,7 +20,12 @@ ShotInHand::ShotInHand(Settings& settings, const AppFlags& flags, const Strings&
       program_(std::move(program)),
       notifications_(notifications),
       dialog_(owner, image_),
-      writer_([this](ShotWrite& shot) { return WriteShot(shot, writerFiles_); }, program_.resultWaiting),
+      writer_(
+          [this](ShotWrite& shot) {
+            FollowChosenThreadPriority();
+            return WriteShot(shot, writerFiles_);
+          },
+          program_.resultWaiting),
       save_(settings, image_, strings,
             SavePorts{files, clock_, boxes, dialog_, window, series, run, priority, notifications, notifications,
                       writer_}) {}
@@ -44,14 +52,15 @@ void ShotInHand::Take(int captureKind, const Rect& seriesArea) {
   } else {
     if (AutomaticPriority(settings_)) PriorityChange(true);
     if (captureKind == 1) {
-      // The whole frame of the window in the foreground; with none there is nothing to take.
+      // The frame of the window in the foreground as the user sees it, and only what of it is on
+      // the screen (a maximised window's borders lie past it); with none there is nothing to take.
       HWND active = GetForegroundWindow();
-      RECT frame;
-      if (!active || !GetWindowRect(active, &frame)) {
+      rect = active ? WindowShotRect(VisibleFrame(active), WindowRectangle(active), screen_.VirtualScreenRect())
+                    : Rect{};
+      if (rect.Empty()) {
         Fail();
         return;
       }
-      rect = {frame.left, frame.top, frame.right, frame.bottom};
     }
   }
   if (!screen_.CaptureScreenRect(rect, flags_.isWin2000OrLater, settings_.IncludeCursor, image_)) {

@@ -1,6 +1,7 @@
 // Program entry: the hidden main window and the message loop.
 #include <windows.h>
 #include <shellapi.h>
+#include <delayimp.h>
 
 #include <string>
 #include <vector>
@@ -9,7 +10,38 @@
 #include "ui/text.h"
 #include "ui/window.h"
 
+namespace {
+
+// DLLs load from the system's folder only: a file planted beside the program (in Downloads, say)
+// is never taken for one the program loads when it first needs it. Looked up at run time, as
+// Windows 7 has it only with its update KB2533623.
+void LoadLibrariesFromTheSystemOnly() {
+  using SetDirectories = BOOL(WINAPI*)(DWORD);
+  const auto set = reinterpret_cast<SetDirectories>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "SetDefaultDllDirectories")));
+  if (set) set(LOAD_LIBRARY_SEARCH_SYSTEM32);
+}
+
+// A DLL that the program loads when it first needs it is missing or lacks a function (a damaged
+// or stripped-down system): say so and end, rather than crash.
+FARPROC WINAPI OnDelayLoadFailure(unsigned notice, PDelayLoadInfo info) {
+  if (notice != dliFailLoadLib && notice != dliFailGetProc) return nullptr;
+  constexpr UINT kMissingPart = 845;
+  const bool russian = PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_RUSSIAN;
+  const wchar_t* text = nullptr;
+  const int length = LoadStringW(GetModuleHandleW(nullptr), russian ? kMissingPart : kMissingPart + 1000,
+                                 reinterpret_cast<LPWSTR>(&text), 0);
+  std::wstring message(text ? text : L"", text ? static_cast<size_t>(length) : 0);
+  if (info && info->szDll) message += tessellum::ui::Widen(info->szDll);
+  MessageBoxW(nullptr, message.c_str(), L"Tessellum", MB_ICONERROR | MB_OK | MB_SETFOREGROUND | MB_TOPMOST);
+  ExitProcess(3);
+}
+
+}  // namespace
+
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  LoadLibrariesFromTheSystemOnly();
+  __pfnDliFailureHook2 = OnDelayLoadFailure;
   std::vector<std::string> arguments;
   int count = 0;
   if (LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &count)) {

@@ -1,5 +1,7 @@
 #include "capture/win32/capture_thread.h"
 
+#include "settings/win32/process_priority.h"
+
 namespace tessellum {
 
 CaptureThread::CaptureThread() : thread_([this] { Loop(); }) {}
@@ -42,6 +44,7 @@ void CaptureThread::Loop() {
     std::function<void()> job = std::move(jobs_.front());
     jobs_.pop_front();
     lock.unlock();
+    FollowChosenThreadPriority();
     job();
   }
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "capture/win32/composition.h"
+
 namespace tessellum {
 
 namespace {
@@ -43,20 +45,14 @@ void DrawCursor(HDC target, const Rect& rect) {
 }  // namespace
 
 ScreenCursor GetScreenCursor() {
-  ScreenCursor result;
-  if (!GetCursorPos(&result.position)) return {};
-  HWND window = WindowFromPoint(result.position);
-  if (!window || !IsWindow(window)) return result;
-  DWORD owner = GetWindowThreadProcessId(window, nullptr);
-  DWORD self = GetCurrentThreadId();
-  if (owner == self) {
-    result.cursor = GetCursor();
-  } else if (AttachThreadInput(self, owner, TRUE)) {
-    // Attached, GetCursor answers with the cursor the other thread shows; detach at once.
-    result.cursor = GetCursor();
-    AttachThreadInput(self, owner, FALSE);
-  }
-  return result;
+  // The system's own record of the cursor on the screen: no joining of another program's input,
+  // which would reset the key state while the hotkey's modifiers are held, and fails against
+  // programs that run elevated.
+  CURSORINFO info{sizeof info};
+  if (!GetCursorInfo(&info)) return {};
+  // A hidden cursor (typing in a text field, a full-screen video) is not drawn.
+  if (!(info.flags & CURSOR_SHOWING)) return {nullptr, info.ptScreenPos};
+  return {info.hCursor, info.ptScreenPos};
 }
 
 std::vector<PaletteEntry> SystemPaletteEntries() {
@@ -152,9 +148,12 @@ bool GdiScreen::CopyScreen(const Rect& rect, bool captureLayered, Image& image) 
   HDC memory = CreateCompatibleDC(display);
   if (memory) {
     HGDIOBJ previous = SelectObject(memory, static_cast<DibSectionPixels*>(image.Storage())->Bitmap());
-    // A failed transfer is not detected; the image then shows what the bitmap held.
+    // A failed transfer is not detected; the image then shows what the bitmap held. The desktop
+    // composition hands out translucent windows with the rest; without it they need CAPTUREBLT,
+    // which hides the cursor during the copy (a flicker in a fast series).
+    const bool layeredFlag = captureLayered && !CompositionOn();
     BitBlt(memory, 0, 0, rect.Width(), rect.Height(), display, rect.left, rect.top,
-           SRCCOPY | (captureLayered ? CAPTUREBLT : 0));
+           SRCCOPY | (layeredFlag ? CAPTUREBLT : 0));
     GdiFlush();
     SelectObject(memory, previous);
     DeleteDC(memory);
@@ -212,6 +211,12 @@ bool GdiScreen::CaptureScreenRect(const Rect& rect, bool captureLayered, bool wi
 
 Rect GdiScreen::PrimaryScreenRect() {
   return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
+Rect GdiScreen::VirtualScreenRect() {
+  const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+  const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  return {left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
 }
 
 }  // namespace tessellum

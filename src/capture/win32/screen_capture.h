@@ -12,8 +12,8 @@
 
 namespace tessellum {
 
-// The cursor that the user sees, as the cursor information record holds it: the handle of the
-// cursor that the window under the mouse shows (0 when it cannot be told) and the mouse position.
+// The cursor that the user sees, as the cursor information record holds it: its handle (0 while
+// it is hidden or when it cannot be told) and the mouse position.
 struct ScreenCursor {
   HCURSOR cursor = nullptr;
   POINT position{};
@@ -59,6 +59,7 @@ class GdiScreen : public Screen {
   bool CaptureScreenRect(const Rect& rect, bool captureLayered, bool withCursor,
                          Image& target) override;
   Rect PrimaryScreenRect() override;
+  Rect VirtualScreenRect() override;
 
  private:
   static int DisplayDepth();

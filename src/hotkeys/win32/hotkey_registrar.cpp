@@ -16,7 +16,8 @@ void HotkeyRegistrar::Register(HWND window, const std::vector<HotkeyRegistration
   }
   for (const HotkeyRegistration& hotkey : plan) {
     ATOM id = atoms_[static_cast<size_t>(hotkey.hotkey - 1)];
-    if (!RegisterHotKey(window, id, hotkey.modifiers, hotkey.virtualKey) && failed) failed(hotkey);
+    // Windows sends no repeats of a held combination; Wine ignores the flag (see HeldHotkeys).
+    if (!RegisterHotKey(window, id, hotkey.modifiers | MOD_NOREPEAT, hotkey.virtualKey) && failed) failed(hotkey);
   }
 }
 

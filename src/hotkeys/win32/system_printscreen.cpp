@@ -5,15 +5,28 @@
 
 namespace tessellum {
 
+namespace {
+
+// The build of Windows as the kernel tells it: GetVersionEx answers what the manifest admits to.
+std::uint32_t WindowsBuild() {
+  using GetVersion = LONG(WINAPI*)(OSVERSIONINFOW*);
+  HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  const auto read =
+      ntdll ? reinterpret_cast<GetVersion>(reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlGetVersion"))) : nullptr;
+  OSVERSIONINFOW version{sizeof version};
+  if (!read || read(&version) != 0) return 0;
+  return version.dwBuildNumber;
+}
+
+}  // namespace
+
 bool SystemTakesPrintScreen() {
   DWORD value = 0;
   DWORD size = sizeof value;
-  // Absent on systems without the feature: the key stays the programs'.
-  if (RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\Keyboard", L"PrintScreenKeyForSnippingEnabled",
-                   RRF_RT_REG_DWORD, nullptr, &value, &size) != ERROR_SUCCESS) {
-    return false;
-  }
-  return value == 1;
+  // Absent, the setting stands at the build's default: on from Windows 11 22H2.
+  const bool stored = RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\Keyboard", L"PrintScreenKeyForSnippingEnabled",
+                                   RRF_RT_REG_DWORD, nullptr, &value, &size) == ERROR_SUCCESS;
+  return SystemTakesPrintScreen(stored ? std::optional<std::uint32_t>(value) : std::nullopt, WindowsBuild());
 }
 
 void OpenPrintScreenSetting(HWND owner) {

@@ -3,26 +3,35 @@
 #include <objbase.h>
 #include <shlobj.h>
 
+#include <vector>
+
+#include "ui/com.h"
 #include "ui/text.h"
 
 namespace tessellum {
 
+namespace {
+
+constexpr DWORD kLongestPath = 32768;
+
+}  // namespace
+
 std::string SelectDir(HWND owner, const Strings& strings) {
-  // The shell's dialog wants COM on this thread; whoever started it first keeps it.
-  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  ui::UseComOnThisThread();
   const std::wstring title = ui::Widen(strings.LoadStrEx(802));
   BROWSEINFOW browse{};
   browse.hwndOwner = owner;
   browse.lpszTitle = title.c_str();
-  browse.ulFlags = BIF_RETURNONLYFSDIRS;
+  // The resizable dialog with its own "Make New Folder" button.
+  browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
 
   std::string chosen;
   if (PIDLIST_ABSOLUTE folder = SHBrowseForFolderW(&browse)) {
-    wchar_t path[MAX_PATH];
-    if (SHGetPathFromIDListW(folder, path)) chosen = ui::Narrow(path);
+    // Room for a folder past the classic path limit.
+    std::vector<wchar_t> path(kLongestPath, L'\0');
+    if (SHGetPathFromIDListEx(folder, path.data(), kLongestPath, GPFIDL_DEFAULT)) chosen = ui::Narrow(path.data());
     CoTaskMemFree(folder);
   }
-  if (SUCCEEDED(com)) CoUninitialize();
   return chosen;
 }
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cwchar>
+#include <optional>
 #include <vector>
 
+#include "output/transient_errors.h"
 #include "ui/text.h"
 
 namespace tessellum {
@@ -66,22 +68,29 @@ class WindowsTemporaryFile : public TemporaryFile {
   }
 
   MoveResult MoveTo(const std::string& path, bool replace) override {
-    // Every byte reaches the disk before the file takes the target's place.
+    // A file that replaces another reaches the disk before it takes the old one's place, so that a
+    // power cut cannot lose both; a new name costs no device flush (a hard disk, a USB stick or a
+    // network share pays one for each).
     if (file_ != INVALID_HANDLE_VALUE) {
-      if (!Flush() || !FlushFileBuffers(file_)) failed_ = true;
+      if (!Flush() || (replace && !FlushFileBuffers(file_))) failed_ = true;
       Close();
     }
     if (failed_) return MoveResult::kFailed;
     const std::wstring target = LongPathForm(path);
     if (replace && IsReadOnly(target)) return MoveResult::kFailed;
-    const DWORD flags = MOVEFILE_WRITE_THROUGH | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
-    if (MoveFileExW(path_.c_str(), target.c_str(), flags)) {
-      moved_ = true;
-      return MoveResult::kMoved;
+    const DWORD flags = replace ? MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH : 0;
+    for (int attempt = 1;; ++attempt) {
+      if (MoveFileExW(path_.c_str(), target.c_str(), flags)) {
+        moved_ = true;
+        return MoveResult::kMoved;
+      }
+      const DWORD error = GetLastError();
+      if (!replace && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)) return MoveResult::kTaken;
+      // Another program (a scanner, the indexer) may hold either file for a moment.
+      const std::optional<int> delay = RetryDelayMs(attempt, error);
+      if (!delay) return MoveResult::kFailed;
+      Sleep(static_cast<DWORD>(*delay));
     }
-    const DWORD error = GetLastError();
-    if (!replace && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)) return MoveResult::kTaken;
-    return MoveResult::kFailed;
   }
 
  private:
@@ -165,12 +174,18 @@ std::unique_ptr<TemporaryFile> WindowsFileSystem::CreateTemporaryFile(const std:
     wchar_t unique[16];
     swprintf(unique, 16, L"tsl%04X.tmp", ++sequence & 0xFFFF);
     const std::wstring name = folder + separator + unique;
-    HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (file != INVALID_HANDLE_VALUE) return std::make_unique<WindowsTemporaryFile>(name, file);
-    // Only a name in use is worth another try; a folder that cannot take the file will not.
-    const DWORD error = GetLastError();
-    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) return nullptr;
+    for (int sameName = 1;; ++sameName) {
+      HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+      if (file != INVALID_HANDLE_VALUE) return std::make_unique<WindowsTemporaryFile>(name, file);
+      // A name in use is worth another name, a program holding the folder a moment's wait; a
+      // folder that cannot take the file will not.
+      const DWORD error = GetLastError();
+      if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) break;
+      const std::optional<int> delay = RetryDelayMs(sameName, error);
+      if (!delay) return nullptr;
+      Sleep(static_cast<DWORD>(*delay));
+    }
   }
   return nullptr;
 }

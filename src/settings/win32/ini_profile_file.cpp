@@ -23,6 +23,19 @@ std::wstring ReadGrowing(Read read, DWORD reserve) {
   }
 }
 
+// The whole file, or nothing when it cannot be read; files of a gigabyte or more are not settings.
+std::optional<std::string> ReadWholeFile(HANDLE file) {
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file, &size) || size.QuadPart >= (1LL << 30)) return std::nullopt;
+  std::string bytes(static_cast<size_t>(size.QuadPart), '\0');
+  DWORD read = 0;
+  if (!bytes.empty() &&
+      (!ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) || read != bytes.size())) {
+    return std::nullopt;
+  }
+  return bytes;
+}
+
 }  // namespace
 
 std::wstring ProfileValue(const std::wstring& value) {
@@ -50,7 +63,20 @@ bool IniProfileFile::Exists() {
 
 std::string IniProfileFile::FullName() { return ui::Narrow(path_); }
 
+void IniProfileFile::ReadFileOnce() {
+  if (read_) return;
+  read_ = true;
+  HANDLE file = CreateFileW(path_.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  const std::optional<std::string> bytes = ReadWholeFile(file);
+  CloseHandle(file);
+  if (bytes && DetectIniEncoding(*bytes) == IniEncoding::kUtf8) unmarkedUtf8_.emplace(*bytes);
+}
+
 std::vector<std::string> IniProfileFile::Keys(std::string_view section) {
+  ReadFileOnce();
+  if (unmarkedUtf8_) return unmarkedUtf8_->Keys(section);
   const std::wstring wideSection = ui::Widen(section);
   std::wstring list = ReadGrowing(
       [&](wchar_t* buffer, DWORD size) {
@@ -68,6 +94,8 @@ std::vector<std::string> IniProfileFile::Keys(std::string_view section) {
 }
 
 std::string IniProfileFile::ReadText(std::string_view section, std::string_view key) {
+  ReadFileOnce();
+  if (unmarkedUtf8_) return unmarkedUtf8_->Value(section, key);
   const std::wstring wideSection = ui::Widen(section);
   const std::wstring wideKey = ui::Widen(key);
   return ui::Narrow(ReadGrowing(
@@ -83,23 +111,15 @@ void IniProfileFile::MakeUnicode() {
   HANDLE file = CreateFileW(path_.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return;  // the write fails and says so
-  LARGE_INTEGER size{};
-  std::string bytes;
-  if (GetFileSizeEx(file, &size) && size.QuadPart < (1LL << 30)) {
-    bytes.resize(static_cast<size_t>(size.QuadPart));
-    DWORD read = 0;
-    if (!bytes.empty() && (!ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) ||
-                           read != bytes.size())) {
-      CloseHandle(file);
-      return;
-    }
+  if (const std::optional<std::string> read = ReadWholeFile(file)) {
+    const std::string& bytes = *read;
+    const IniEncoding encoding = DetectIniEncoding(bytes);
     // A file with a byte-order mark is Unicode already.
-    const bool marked = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
-                        bytes.starts_with("\xEF\xBB\xBF");
-    if (!marked) {
+    if (encoding == IniEncoding::kAnsi || encoding == IniEncoding::kUtf8) {
+      const UINT codePage = encoding == IniEncoding::kUtf8 ? CP_UTF8 : CP_ACP;
       std::wstring text(bytes.size(), L'\0');
       const int length = bytes.empty() ? 0
-                                       : MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()),
+                                       : MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()),
                                                              text.data(), static_cast<int>(text.size()));
       text.resize(static_cast<size_t>(length));
       text.insert(text.begin(), L'\xFEFF');
@@ -114,6 +134,9 @@ void IniProfileFile::MakeUnicode() {
 
 bool IniProfileFile::WriteText(std::string_view section, std::string_view key, const std::string& value) {
   if (!unicode_) MakeUnicode();
+  // From now on the profile functions read the file, which is UTF-16.
+  read_ = true;
+  unmarkedUtf8_.reset();
   return WritePrivateProfileStringW(ui::Widen(section).c_str(), ui::Widen(key).c_str(),
                                     ProfileValue(ui::Widen(value)).c_str(), path_.c_str()) != FALSE;
 }

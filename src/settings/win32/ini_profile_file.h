@@ -2,9 +2,11 @@
 // every other section and key of the file.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "settings/ini_file.h"
+#include "settings/ini_text.h"
 
 namespace tessellum {
 
@@ -27,8 +29,14 @@ class IniProfileFile : public IniFile {
   // mark; an ANSI file is turned into one, its text kept as the profile functions read it.
   void MakeUnicode();
 
+  // The file's bytes, read once; UTF-8 without a byte-order mark is read here, not by the profile
+  // functions, which would take it for ANSI.
+  void ReadFileOnce();
+
   std::wstring path_;
   bool unicode_ = false;
+  bool read_ = false;
+  std::optional<IniText> unmarkedUtf8_;
 };
 
 class IniProfileFiles : public IniFiles {

@@ -23,10 +23,13 @@ class FakeSaveBoxes : public MessageBoxes {
  public:
   explicit FakeSaveBoxes(CallLog& log) : log_(log) {}
   std::deque<bool> answers;  // Yes or No, one per question; a question without one is answered No
-  // Questions are logged as "AskYesNo", reports as "ShowError".
+  // What happens while a box is open (its message loop delivers results, say).
+  std::function<void()> whileOpen;
+  // Questions are logged as "AskYesNo", reports as "ShowError" and "ShowNotice".
   Answer Show(const std::string& text, MessageKind kind) override {
-    if (kind == MessageKind::Error) {
-      log_.Add("ShowError " + text);
+    if (kind == MessageKind::Error || kind == MessageKind::Notice) {
+      log_.Add((kind == MessageKind::Error ? "ShowError " : "ShowNotice ") + text);
+      if (whileOpen) whileOpen();
       return Answer::Ok;
     }
     log_.Add("AskYesNo " + text);
