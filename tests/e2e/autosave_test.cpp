@@ -148,6 +148,13 @@ TEST_F(Autosave, AFolderThatCannotBeMadeIsToldOfOnceAndKept) {
   const std::wstring programFolder = program.substr(0, program.find_last_of(L'\\'));
   const std::wstring first = programFolder + L"\\" + name + L"7.bmp";
   const std::wstring second = programFolder + L"\\" + name + L"8.bmp";
+  // Removed from the program's folder however the scenario ends.
+  struct Removal {
+    std::vector<std::wstring> files;
+    ~Removal() {
+      for (const std::wstring& file : files) DeleteFileW(file.c_str());
+    }
+  } removal{{first, second}};
 
   Program running;
   ASSERT_TRUE(WaitUntilStarted(running));
@@ -167,9 +174,6 @@ TEST_F(Autosave, AFolderThatCannotBeMadeIsToldOfOnceAndKept) {
   PostMessageW(running.MainWindow(), WM_COMMAND, IDM_TRAY_QUIT, 0);
   ASSERT_TRUE(running.WaitForExit().has_value());
   EXPECT_EQ(registry::ReadText(L"DirAutosave"), std::optional<std::wstring>(blocked));
-  DeleteFileW(first.c_str());
-  DeleteFileW(second.c_str());
-  DeleteFileW((folder.Path() + L"\\notes.txt").c_str());
 }
 
 // A drive of a few kilobytes that the test run maps for Wine (scripts/lib/tiny-disk).
