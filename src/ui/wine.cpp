@@ -6,6 +6,10 @@ namespace tessellum::ui {
 
 bool RunningUnderWine() {
   static const bool wine = [] {
+    wchar_t windowsPaths[2] = {};
+    if (GetEnvironmentVariableW(L"TESSELLUM_WINDOWS_PATHS", windowsPaths, 2) == 1 && windowsPaths[0] == L'1') {
+      return false;
+    }
     HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
     return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
   }();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "capture/win32/composition.h"
+#include "ui/wine.h"
 
 namespace tessellum {
 
@@ -97,7 +98,10 @@ Image NewDibImage(int width, int height, int bitsPerPixel, std::vector<PaletteEn
 }
 
 void GdiScreen::StartCaptureThread() {
-  if (warmingUp_) return;
+  // Only under Wine is a thread's first copy of the screen slow, which the thread and its spare
+  // picture are for; on Windows the caller's thread copies at once, and nothing is held between
+  // shots.
+  if (warmingUp_ || !ui::RunningUnderWine()) return;
   warmingUp_ = true;
   if (!thread_) thread_ = std::make_unique<CaptureThread>();
   const Rect screen = PrimaryScreenRect();
@@ -114,7 +118,7 @@ void GdiScreen::StartCaptureThread() {
 }
 
 void GdiScreen::PrepareFirstShot() {
-  if (thread_) return;
+  if (thread_ || !ui::RunningUnderWine()) return;
   thread_ = std::make_unique<CaptureThread>();
   thread_->Post([this] {
     const Rect screen = PrimaryScreenRect();

@@ -43,9 +43,10 @@ class DibSectionPixels : public PixelStorage {
 // when the section could not be made.
 Image NewDibImage(int width, int height, int bitsPerPixel, std::vector<PaletteEntry> palette);
 
-// Reads the screen into fresh pixel memory each time: on the caller's thread, or, once started
-// and warmed up, on a thread of its own (see CaptureThread), which also makes the memory for the
-// next full-screen shot ready while nobody waits.
+// Reads the screen into fresh pixel memory each time: on the caller's thread, or, under Wine, once
+// started and warmed up, on a thread of its own (see CaptureThread), which also makes the memory
+// for the next full-screen shot ready while nobody waits. Under Wine a thread's first copies are
+// slow; Windows has no such cost, so there the caller's thread copies and nothing is held.
 class GdiScreen : public Screen {
  public:
   // For a run that stays: the thread is started, and used once its first slow copies are made.
