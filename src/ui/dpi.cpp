@@ -35,6 +35,20 @@ int SystemMetricForDpi(int index, int dpi) {
   return MulDiv(GetSystemMetrics(index), dpi, ScreenDpi());
 }
 
+void ScaleDialogOurselves(HWND dialog) {
+  using DialogBehaviour = BOOL(WINAPI*)(HWND, DIALOG_DPI_CHANGE_BEHAVIORS, DIALOG_DPI_CHANGE_BEHAVIORS);
+  using ControlBehaviour =
+      BOOL(WINAPI*)(HWND, DIALOG_CONTROL_DPI_CHANGE_BEHAVIORS, DIALOG_CONTROL_DPI_CHANGE_BEHAVIORS);
+  static const auto forDialog = User32Function<DialogBehaviour>("SetDialogDpiChangeBehavior");
+  static const auto forControl = User32Function<ControlBehaviour>("SetDialogControlDpiChangeBehavior");
+  if (forDialog) forDialog(dialog, DDC_DISABLE_ALL, DDC_DISABLE_ALL);
+  if (!forControl) return;
+  const auto off = static_cast<DIALOG_CONTROL_DPI_CHANGE_BEHAVIORS>(DCDC_DISABLE_FONT_UPDATE | DCDC_DISABLE_RELAYOUT);
+  for (HWND control = GetWindow(dialog, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+    forControl(control, off, off);
+  }
+}
+
 void AdjustFrameForDpi(RECT* rect, DWORD style, DWORD exStyle, int dpi) {
   using AdjustForDpiFunction = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
   static const auto forDpi = User32Function<AdjustForDpiFunction>("AdjustWindowRectExForDpi");

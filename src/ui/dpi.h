@@ -18,6 +18,11 @@ inline int ScaleToDpi(int pixels, int dpi) { return MulDiv(pixels, dpi, kDefault
 // A system metric (a scroll bar's width, a small icon's size) at `dpi`.
 int SystemMetricForDpi(int index, int dpi);
 
+// A page made from a dialog template is scaled by the program alone when its window moves to a
+// monitor of another DPI: the system's own scaling of dialogs and of their controls (Windows 10
+// 1703 and later, per-monitor aware programs) is turned off for it, so that it is not scaled twice.
+void ScaleDialogOurselves(HWND dialog);
+
 // The window rectangle around a client rectangle, with the frame's sizes at `dpi`.
 void AdjustFrameForDpi(RECT* rect, DWORD style, DWORD exStyle, int dpi);
 

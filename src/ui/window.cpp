@@ -1,5 +1,7 @@
 #include "ui/window.h"
 
+#include "ui/dpi.h"
+
 namespace tessellum::ui {
 
 RECT RectInParent(HWND control) {
@@ -75,8 +77,11 @@ Dialog::~Dialog() {
 }
 
 bool Dialog::CreateChild(HINSTANCE instance, int templateId, HWND parent) {
-  return CreateDialogParamW(instance, MAKEINTRESOURCEW(templateId), parent, &Dialog::DialogProc,
-                            reinterpret_cast<LPARAM>(this)) != nullptr;
+  HWND dialog = CreateDialogParamW(instance, MAKEINTRESOURCEW(templateId), parent, &Dialog::DialogProc,
+                                   reinterpret_cast<LPARAM>(this));
+  // The program rescales its pages itself on a change of DPI.
+  if (dialog) ScaleDialogOurselves(dialog);
+  return dialog != nullptr;
 }
 
 INT_PTR Dialog::HandleMessage(UINT, WPARAM, LPARAM) { return FALSE; }
