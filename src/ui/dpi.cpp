@@ -1,13 +1,14 @@
 #include "ui/dpi.h"
 
+#include "ui/system_function.h"
+
 namespace tessellum::ui {
 
 namespace {
 
 template <typename Function>
 Function User32Function(const char* name) {
-  return reinterpret_cast<Function>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
+  return FunctionIn<Function>(GetModuleHandleW(L"user32.dll"), name);
 }
 
 int ScreenDpi() {

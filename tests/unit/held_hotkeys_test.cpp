@@ -2,25 +2,36 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace tessellum {
 namespace {
 
-TEST(HeldHotkeys, AHeldKeyActsOnceUntilItIsReleased) {
+constexpr unsigned kPrintScreen = 0x2C;
+constexpr unsigned kLetterA = 'A';
+
+TEST(HeldHotkeys, AHeldKeyActsOnceUntilItIsSeenUp) {
   HeldHotkeys keys;
+  std::set<unsigned> down = {kPrintScreen};
+  const auto isDown = [&](unsigned key) { return down.count(key) > 0; };
   EXPECT_FALSE(keys.AnyHeld());
-  EXPECT_TRUE(keys.Press(1));
-  for (int repeat = 0; repeat < 19; ++repeat) EXPECT_FALSE(keys.Press(1)) << "repeat " << repeat;
+  EXPECT_TRUE(keys.Press(1, kPrintScreen));
+  for (int repeat = 0; repeat < 19; ++repeat) {
+    keys.ReleaseKeysUp(isDown);
+    EXPECT_FALSE(keys.Press(1, kPrintScreen)) << "repeat " << repeat;
+  }
   // Another hotkey pressed meanwhile acts on its own.
-  EXPECT_TRUE(keys.Press(3));
-  keys.Released(1);
-  EXPECT_FALSE(keys.Held(1));
-  EXPECT_TRUE(keys.AnyHeld());
-  EXPECT_TRUE(keys.Press(1)) << "a new press";
-  keys.Released(1);
-  keys.Released(3);
+  down.insert(kLetterA);
+  EXPECT_TRUE(keys.Press(3, kLetterA));
+  down.erase(kPrintScreen);
+  keys.ReleaseKeysUp(isDown);
+  EXPECT_TRUE(keys.AnyHeld()) << "hotkey 3's key is still down";
+  EXPECT_TRUE(keys.Press(1, kPrintScreen)) << "a new press";
+  down.clear();
+  keys.ReleaseKeysUp(isDown);
   EXPECT_FALSE(keys.AnyHeld());
-  EXPECT_FALSE(keys.Press(0));
-  EXPECT_FALSE(keys.Press(6));
+  EXPECT_FALSE(keys.Press(0, kPrintScreen));
+  EXPECT_FALSE(keys.Press(6, kPrintScreen));
 }
 
 }  // namespace

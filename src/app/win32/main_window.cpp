@@ -855,9 +855,7 @@ void MainWindow::CheckPrintScreenTakeover() {
   // that it stays above the window it blocks; by the hidden main window otherwise.
   HWND owner = GetActiveWindow();
   if (!owner || !IsWindowVisible(owner)) owner = Handle();
-  SetForegroundWindow(owner);
-  if (MessageBoxW(owner, ui::Widen(strings_.LoadStrEx(kPrintScreenTakeoverText)).c_str(), L"Tessellum",
-                  MB_ICONQUESTION | MB_YESNO | MB_SETFOREGROUND | MB_TOPMOST) == IDYES) {
+  if (ShowMessage(strings_.LoadStrEx(kPrintScreenTakeoverText), MB_ICONQUESTION | MB_YESNO, owner) == IDYES) {
     OpenPrintScreenSetting(Handle());
   }
 }
@@ -868,8 +866,7 @@ void MainWindow::HotKeyMessage(WPARAM identifier, LPARAM combination) {
   // One press, one action. Windows sends no repeats of a held key (MOD_NOREPEAT); Wine ignores the
   // flag, so there a held hotkey acts again only once its key has been seen up.
   if (ui::RunningUnderWine()) {
-    if (!heldHotkeys_.Press(pressed)) return;
-    heldKeys_[static_cast<size_t>(pressed - 1)] = HIWORD(combination);
+    if (!heldHotkeys_.Press(pressed, HIWORD(combination))) return;
     SetTimer(Handle(), kHeldKeysTimer, kHeldKeysPollMs, nullptr);
   }
   // A combination typed into a hotkey editor is being chosen, not used.
@@ -889,10 +886,7 @@ void MainWindow::HotKeyMessage(WPARAM identifier, LPARAM combination) {
 }
 
 void MainWindow::WatchHeldKeys() {
-  for (int hotkey = 1; hotkey <= 5; ++hotkey) {
-    const UINT key = heldKeys_[static_cast<size_t>(hotkey - 1)];
-    if (heldHotkeys_.Held(hotkey) && !(GetAsyncKeyState(static_cast<int>(key)) & 0x8000)) heldHotkeys_.Released(hotkey);
-  }
+  heldHotkeys_.ReleaseKeysUp([](unsigned key) { return (GetAsyncKeyState(static_cast<int>(key)) & 0x8000) != 0; });
   if (!heldHotkeys_.AnyHeld()) KillTimer(Handle(), kHeldKeysTimer);
 }
 
@@ -995,9 +989,10 @@ bool MainWindow::OneShot() { return flags_.oneShot; }
 
 void MainWindow::RestoreNormal() { PriorityChange(false); }
 
-int MainWindow::ShowMessage(const std::string& text, UINT flags) {
-  SetForegroundWindow(Handle());
-  return MessageBoxW(Handle(), ui::Widen(text).c_str(), L"Tessellum", flags | MB_SETFOREGROUND | MB_TOPMOST);
+int MainWindow::ShowMessage(const std::string& text, UINT flags, HWND owner) {
+  if (!owner) owner = Handle();
+  SetForegroundWindow(owner);
+  return MessageBoxW(owner, ui::Widen(text).c_str(), L"Tessellum", flags | MB_SETFOREGROUND | MB_TOPMOST);
 }
 
 void MainWindow::Quit() { tessellum::Quit(*this, settings_, flags_); }

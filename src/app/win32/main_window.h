@@ -246,8 +246,9 @@ class MainWindow : public ui::Window,
 
   void Quit();
 
-  // A message box titled "Tessellum" over the main window, brought to the foreground first.
-  int ShowMessage(const std::string& text, UINT flags);
+  // A message box titled "Tessellum" over `owner` (the main window when null), brought to the
+  // foreground first.
+  int ShowMessage(const std::string& text, UINT flags, HWND owner = nullptr);
 
   HINSTANCE instance_;
   ResourceStringTable stringTable_;
@@ -259,7 +260,6 @@ class MainWindow : public ui::Window,
   TrayIcon tray_;
   HotkeyRegistrar hotkeys_;
   HeldHotkeys heldHotkeys_;
-  std::array<UINT, 5> heldKeys_{};  // the virtual key of each held hotkey
   MainFrame frame_;
   ViewerForm viewer_{strings_};
   UINT taskbarCreatedMessage_ = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/win32/main_window.h"
+#include "ui/system_function.h"
 #include "ui/text.h"
 #include "ui/window.h"
 
@@ -17,8 +18,8 @@ namespace {
 // Windows 7 has it only with its update KB2533623.
 void LoadLibrariesFromTheSystemOnly() {
   using SetDirectories = BOOL(WINAPI*)(DWORD);
-  const auto set = reinterpret_cast<SetDirectories>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "SetDefaultDllDirectories")));
+  const auto set = tessellum::ui::FunctionIn<SetDirectories>(GetModuleHandleW(L"kernel32.dll"),
+                                                              "SetDefaultDllDirectories");
   if (set) set(LOAD_LIBRARY_SEARCH_SYSTEM32);
 }
 

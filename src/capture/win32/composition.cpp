@@ -1,5 +1,7 @@
 #include "capture/win32/composition.h"
 
+#include "ui/system_function.h"
+
 namespace tessellum {
 
 namespace {
@@ -9,28 +11,24 @@ constexpr DWORD kExtendedFrameBounds = 9;  // DWMWA_EXTENDED_FRAME_BOUNDS
 using GetWindowAttribute = HRESULT(WINAPI*)(HWND, DWORD, PVOID, DWORD);
 using IsCompositionEnabled = HRESULT(WINAPI*)(BOOL*);
 
-template <typename Function>
-Function CompositionFunction(const char* name) {
+HMODULE CompositionLibrary() {
   static const HMODULE library = LoadLibraryExW(L"dwmapi.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-  return library ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name))) : nullptr;
+  return library;
 }
 
-GetWindowAttribute CompositionAttributeReader() {
-  static const auto reader = CompositionFunction<GetWindowAttribute>("DwmGetWindowAttribute");
-  return reader;
-}
+Rect FromRect(const RECT& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
 
 }  // namespace
 
 std::optional<Rect> VisibleFrame(HWND window) {
-  const GetWindowAttribute read = CompositionAttributeReader();
+  static const auto read = ui::FunctionIn<GetWindowAttribute>(CompositionLibrary(), "DwmGetWindowAttribute");
   RECT frame{};
   if (!read || FAILED(read(window, kExtendedFrameBounds, &frame, sizeof frame))) return std::nullopt;
-  return Rect{frame.left, frame.top, frame.right, frame.bottom};
+  return FromRect(frame);
 }
 
 bool CompositionOn() {
-  static const auto isEnabled = CompositionFunction<IsCompositionEnabled>("DwmIsCompositionEnabled");
+  static const auto isEnabled = ui::FunctionIn<IsCompositionEnabled>(CompositionLibrary(), "DwmIsCompositionEnabled");
   BOOL enabled = FALSE;
   return isEnabled && SUCCEEDED(isEnabled(&enabled)) && enabled;
 }
@@ -38,7 +36,7 @@ bool CompositionOn() {
 std::optional<Rect> WindowRectangle(HWND window) {
   RECT frame{};
   if (!GetWindowRect(window, &frame)) return std::nullopt;
-  return Rect{frame.left, frame.top, frame.right, frame.bottom};
+  return FromRect(frame);
 }
 
 }  // namespace tessellum

@@ -2,6 +2,7 @@
 
 #include "hotkeys/printscreen_takeover.h"
 #include "notify/win32/shell_runner.h"
+#include "ui/system_function.h"
 
 namespace tessellum {
 
@@ -10,9 +11,7 @@ namespace {
 // The build of Windows as the kernel tells it: GetVersionEx answers what the manifest admits to.
 std::uint32_t WindowsBuild() {
   using GetVersion = LONG(WINAPI*)(OSVERSIONINFOW*);
-  HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-  const auto read =
-      ntdll ? reinterpret_cast<GetVersion>(reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlGetVersion"))) : nullptr;
+  const auto read = ui::FunctionIn<GetVersion>(GetModuleHandleW(L"ntdll.dll"), "RtlGetVersion");
   OSVERSIONINFOW version{sizeof version};
   if (!read || read(&version) != 0) return 0;
   return version.dwBuildNumber;
