@@ -1,6 +1,6 @@
 // A hotkey acts once for each press: while its key is held down, the keyboard's repeats do nothing.
-// Windows does this itself for hotkeys registered with MOD_NOREPEAT; Wine ignores that flag, so the
-// program keeps the rule too, and it holds on both.
+// Windows does this itself for hotkeys registered with MOD_NOREPEAT; Wine ignores that flag, so
+// under Wine the program keeps the rule itself.
 #pragma once
 
 #include <array>
