@@ -866,6 +866,8 @@ void MainWindow::HotKeyMessage(WPARAM identifier, LPARAM combination) {
   // One press, one action. Windows sends no repeats of a held key (MOD_NOREPEAT); Wine ignores the
   // flag, so there a held hotkey acts again only once its key has been seen up.
   if (ui::RunningUnderWine()) {
+    // A key already up again (a press read late, after a sound or a box) is a new press.
+    WatchHeldKeys();
     if (!heldHotkeys_.Press(pressed, HIWORD(combination))) return;
     SetTimer(Handle(), kHeldKeysTimer, kHeldKeysPollMs, nullptr);
   }
