@@ -28,9 +28,10 @@ start_virtual_display() {
 # Starts a window manager on the display, as every desktop has. Without one, Wine waits up to 2 s
 # for a confirmation that never comes each time it hides or destroys a window it gave the window
 # manager (a dialog, the overlay, the main window). The tests run without one: they place and
-# click windows where the program puts them, undecorated.
+# click windows where the program puts them, undecorated. Its configuration is the project's own:
+# Debian's default one binds PrintScreen, which the program's hotkeys need.
 start_window_manager() {
-  openbox --sm-disable >/dev/null 2>&1 &
+  openbox --config-file "$repo/scripts/lib/openbox-rc.xml" --sm-disable >/dev/null 2>&1 &
   WINDOW_MANAGER_PID=$!
   for _ in $(seq 50); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
