@@ -111,7 +111,10 @@ target_compile_options(record_arguments PRIVATE ${TESSELLUM_WARNINGS})
 target_compile_definitions(record_arguments PRIVATE UNICODE _UNICODE)
 target_link_options(record_arguments PRIVATE ${TESSELLUM_STATIC_LINK} -municode)
 target_link_libraries(record_arguments PRIVATE shell32)
-add_test(NAME e2e_tests COMMAND e2e_tests)
+# The scenarios of several monitors, whose suites are named TwoMonitors... (parameterised ones
+# with any prefix), need a desktop of two monitors: they have entries of their own below.
+set(TESSELLUM_TWO_MONITOR_SUITES "TwoMonitors*:*/TwoMonitors*")
+add_test(NAME e2e_tests COMMAND e2e_tests --gtest_filter=-${TESSELLUM_TWO_MONITOR_SUITES})
 
 # A disk that runs full, mapped as drive T: for the end-to-end tests while they run.
 set(TESSELLUM_TINY_DISK ${CMAKE_BINARY_DIR}/tiny-disk)
@@ -122,6 +125,19 @@ set_tests_properties(tiny_disk_unmount PROPERTIES FIXTURES_CLEANUP tiny_disk)
 set_tests_properties(e2e_tests PROPERTIES FIXTURES_REQUIRED tiny_disk ENVIRONMENT TESSELLUM_TINY_DRIVE=T:)
 # A program that hangs under Wine fails its test instead of holding up the run.
 set_tests_properties(win32_tests e2e_tests PROPERTIES TIMEOUT 1500)
+
+# The scenarios of several monitors, with the second monitor left of the primary (negative x) and
+# above it (negative y). The wrapper starts that desktop, an Xorg display of its own beside the
+# virtual display of the other tests, and runs the program under Wine itself. The two share a Wine
+# prefix, which can follow one display at a time.
+foreach(layout left above)
+  add_test(NAME e2e_two_monitors_${layout}
+    COMMAND ${CMAKE_SOURCE_DIR}/scripts/lib/on-two-monitors ${layout} $<TARGET_FILE:e2e_tests>
+            --gtest_filter=${TESSELLUM_TWO_MONITOR_SUITES})
+  set_tests_properties(e2e_two_monitors_${layout} PROPERTIES
+    ENVIRONMENT TESSELLUM_TWO_MONITORS_WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-two-monitors
+    RESOURCE_LOCK two_monitors_wineprefix SKIP_RETURN_CODE 77 TIMEOUT 900)
+endforeach()
 
 # Timings of the whole program under Wine (scripts/bench-wine), driving it as the end-to-end tests
 # do: hotkey to file and series cadence; the waits in the dialogs, the start and the first settings.
