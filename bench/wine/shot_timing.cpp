@@ -1,8 +1,10 @@
 // Under Wine: how long a shot takes from the hotkey message to its file in place, against a bare
 // copy of the screen measured in the same run; what the clipboard copy adds to a shot on the
 // window's thread; how evenly a series at the shortest interval keeps time, and how many files it
-// writes in its first ten seconds with the clipboard copy on and off; and, with "--latency", how quickly the main window answers while a large PNG at the top
-// deflate level is written. The screen shows a real screen image, so that the encoders see real
+// writes in its first ten seconds with the clipboard copy on and off; with "--latency", how quickly the main window answers while a large PNG at the top
+// deflate level is written; and, with "--monitors" on a desktop of several monitors, a series of
+// all monitors and the memory a running program holds between shots of all monitors and of the
+// primary only. The screen shows a real screen image, so that the encoders see real
 // content. Prints medians; asserts nothing.
 #include <windows.h>
 
@@ -72,8 +74,12 @@ bool WaitUntilSettled(Program& program) {
   return true;
 }
 
+// What every full-screen shot covers: 0 the primary monitor, 2 all monitors.
+DWORD fullScreenArea = 0;
+
 void StoreCommonSettings() {
   registry::DeleteSettings();
+  registry::WriteNumber(L"FullScreenArea", fullScreenArea);
   registry::WriteNumber(L"TrayIconEnabled", 0);
   registry::WriteNumber(L"IncludeCursor", 0);
   registry::WriteNumber(L"CopyImageToClipboard", 0);
@@ -218,6 +224,28 @@ void SeriesCadence(int shots) {
               arrivals.size(), Median(gaps), *std::max_element(gaps.begin(), gaps.end()), span - beat, beat);
 }
 
+// A running program after two full-screen shots in work mode 1 (JPEG): the memory it holds until the
+// next, with the shots covering the primary monitor and all monitors in turn.
+void MemoryBetweenShots() {
+  for (DWORD area : {0u, 2u}) {
+    fullScreenArea = area;
+    TempDirectory folder;
+    StoreAutosaveSettings(folder, 1);
+    Program program;
+    if (!WaitUntilSettled(program)) return;
+    const ATOM fullScreen = GlobalFindAtomW(L"TesselumHotkey1");
+    FolderWatch watch(folder);
+    for (size_t shot = 0; shot < 2; ++shot) {
+      PostMessageW(program.MainWindow(), WM_HOTKEY, fullScreen, MAKELPARAM(0, VK_SNAPSHOT));
+      watch.WaitForMoreThan(shot, std::chrono::seconds(20));
+    }
+    WaitUntil([] { return false; }, std::chrono::seconds(1));
+    std::printf("memory held between shots of %s: %.1f MB\n", area == 0 ? "the primary monitor" : "all monitors",
+                CommittedMegabytes(program));
+  }
+  fullScreenArea = 0;
+}
+
 // While a full-screen PNG at slider 0 is written, how long the main window takes to answer a
 // message sent from this process, round trip.
 void UiLatency(int shots) {
@@ -264,8 +292,26 @@ void UiLatency(int shots) {
 
 int wmain(int argc, wchar_t** argv) {
   if (argc < 2) {
-    std::printf("usage: shot_timing <screen image file> [--latency]\n");
+    std::printf("usage: shot_timing <screen image file> [--latency | --monitors]\n");
     return 2;
+  }
+  if (argc > 2 && std::wstring(argv[2]) == L"--monitors") {
+    // The real image on the primary, a busy pattern over every monitor beneath it.
+    const RECT desktop{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                       GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                       GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+    PatternWindow pattern(desktop);
+    std::optional<Picture> screen = ReadPicture(argv[1]);
+    std::optional<PatternWindow> image;
+    if (screen) image.emplace(*screen);
+    fullScreenArea = 2;
+    std::printf("all monitors, %ldx%ld at %ld,%ld:\n", desktop.right - desktop.left, desktop.bottom - desktop.top,
+                desktop.left, desktop.top);
+    SeriesCadence(100);
+    SeriesFirstTenSeconds(3);
+    MemoryBetweenShots();
+    registry::DeleteSettings();
+    return 0;
   }
   if (argc > 2 && std::wstring(argv[2]) == L"--latency") {
     PatternWindow pattern;  // a busy picture over the whole screen: a slow deflate

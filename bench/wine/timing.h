@@ -26,7 +26,7 @@ inline double BareScreenCopy(int runs) {
   std::vector<double> times;
   for (int run = 0; run < runs; ++run) {
     const Clock::time_point start = Clock::now();
-    HDC display = CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr);
+    HDC display = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(display);
     BITMAPINFO info{};
     info.bmiHeader = {sizeof info.bmiHeader, width, height, 1, 32, BI_RGB};
@@ -38,7 +38,7 @@ inline double BareScreenCopy(int runs) {
     SelectObject(memory, previous);
     DeleteObject(bitmap);
     DeleteDC(memory);
-    DeleteDC(display);
+    ReleaseDC(nullptr, display);
     times.push_back(Milliseconds(Clock::now() - start));
   }
   const double median = Median(times);

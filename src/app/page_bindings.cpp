@@ -84,6 +84,7 @@ constexpr PageBinding kBindings[] = {
     {"InsY", K::SpinEdit, {IDC_SPINEDIT7}},
     {"WarnPrintScreenTakeover", K::CheckBox, {IDC_PRINTSCREEN_WARNING}},
     {"SeriesSkipUnchanged", K::CheckBox, {IDC_SERIES_SKIP_UNCHANGED}},
+    {"FullScreenArea", K::ListIndex, {IDC_FULL_SCREEN_AREA}},
 };
 
 constexpr std::string_view kHeldElsewhere[] = {"AppVersion", "Left", "Top", "LastSaveFormat",

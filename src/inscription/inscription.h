@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "capture/screen.h"
 #include "output/auto_name.h"
 #include "settings/settings.h"
 
@@ -30,12 +31,6 @@ struct InscriptionFont {
 };
 
 InscriptionFont ComposeFont(const Settings& settings);
-
-struct Point {
-  int x = 0;
-  int y = 0;
-  bool operator==(const Point&) const = default;
-};
 
 // The top-left corner of the text on a width x height image, for a text of textWidth x textHeight.
 // A position outside 0..6 is placed as position 0. The text is not kept inside the image.

@@ -18,6 +18,7 @@ constexpr Caption kMainCaptions[] = {
     {IDC_RADIOBUTTON1, 102}, {IDC_RADIOBUTTON2, 103}, {IDC_LABEL6, 104},
     {IDC_LABEL8, 115},       {IDC_LABEL9, 116},       {IDC_LABEL10, 117},
     {IDC_GROUPBOX4, 120},    {IDC_PNGBITBTN15, 121},  {IDC_PNGBITBTN16, 122},
+    {IDC_FULL_SCREEN_AREA_LABEL, 84},
 };
 
 constexpr Caption kAutosaveCaptions[] = {
@@ -82,6 +83,7 @@ constexpr Caption kAboutCaptions[] = {
 };
 
 constexpr int kPriorityClasses[] = {105, 106, 107};
+constexpr int kFullScreenAreas[] = {97, 98, 99};
 constexpr int kAutosaveNameFormats[] = {154, 155, 156};
 constexpr int kDateTimeFormats[] = {403, 404, 405, 406, 407, 408, 409, 410, 411, 412, 413, 414};
 constexpr int kInscriptionPositions[] = {472, 473, 474, 475, 476, 477, 478};
@@ -89,6 +91,7 @@ constexpr int kSeriesNameFormats[] = {274, 275, 276};
 
 constexpr TranslatedList kLists[] = {
     {Page::Main, IDC_COMBOBOX1, kPriorityClasses},
+    {Page::Main, IDC_FULL_SCREEN_AREA, kFullScreenAreas},
     {Page::Autosave, IDC_COMBOBOX2, kAutosaveNameFormats},
     {Page::Watermark, IDC_COMBOBOX7, kDateTimeFormats},
     {Page::Watermark, IDC_COMBOBOX9, kInscriptionPositions},

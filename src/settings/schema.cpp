@@ -111,6 +111,8 @@ const std::array kSchema = {
     Range("InsY", &S::InsY, 0, 100),
     Plain("WarnPrintScreenTakeover", &S::WarnPrintScreenTakeover),
     Plain("SeriesSkipUnchanged", &S::SeriesSkipUnchanged),
+    // A number that is no choice leaves the choice as it was, rather than none.
+    Radio("FullScreenArea", &S::FullScreenArea, 3),
 };
 
 // The number a control ends up holding when given `value`, from the one it held before.

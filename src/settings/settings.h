@@ -88,6 +88,7 @@ struct Settings {
   int InsY = 15;
   bool WarnPrintScreenTakeover = true;  // tell at start when the system takes PrintScreen first
   bool SeriesSkipUnchanged = false;     // a series writes no shot equal to the one it wrote last
+  int FullScreenArea = 0;  // a full-screen shot takes 0 the primary, 1 the pointer's monitor, 2 all monitors
 };
 
 }  // namespace tessellum

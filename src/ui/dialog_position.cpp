@@ -2,7 +2,7 @@
 
 #include <cwchar>
 
-#include "app/dialog_placement.h"
+#include "capture/monitors.h"
 
 namespace tessellum::ui {
 
@@ -23,7 +23,7 @@ void KeepInsideWorkArea(HWND dialog) {
   MONITORINFO info{sizeof info};
   if (!GetMonitorInfoW(MonitorFromWindow(dialog, MONITOR_DEFAULTTONEAREST), &info)) return;
   // Centred on itself, it stays where it is unless it leaves the work area.
-  const Rect placed = tessellum::PlaceDialog(FromRect(rect), FromRect(rect), FromRect(info.rcWork));
+  const Rect placed = tessellum::PlaceWindow(FromRect(rect), FromRect(rect), FromRect(info.rcWork));
   if (placed.left == rect.left && placed.top == rect.top) return;
   SetWindowPos(dialog, nullptr, placed.left, placed.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -108,7 +108,7 @@ void PlaceDialog(HWND dialog, HWND mainWindow) {
   Rect anchor = workArea;
   RECT window;
   if (mainWindow && IsWindowVisible(mainWindow) && GetWindowRect(mainWindow, &window)) anchor = FromRect(window);
-  const Rect placed = tessellum::PlaceDialog(FromRect(rect), anchor, workArea);
+  const Rect placed = tessellum::PlaceWindow(FromRect(rect), anchor, workArea);
   SetWindowPos(dialog, nullptr, placed.left, placed.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -3,7 +3,6 @@
 // holds between shots is printed for the record.
 #include <gtest/gtest.h>
 #include <windows.h>
-#include <psapi.h>
 
 #include <cstdio>
 
@@ -11,17 +10,6 @@
 
 namespace e2e {
 namespace {
-
-// The memory the process has committed for itself, in MB (Wine reports it as the page file use).
-double PrivateMegabytes(const Program& program) {
-  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, program.Id());
-  PROCESS_MEMORY_COUNTERS_EX counters{};
-  counters.cb = sizeof counters;
-  const bool read = process && GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
-                                                    sizeof counters);
-  if (process) CloseHandle(process);
-  return read ? static_cast<double>(counters.PagefileUsage) / (1 << 20) : 0;
-}
 
 class CapturePaths : public CleanSettingsTest, public ::testing::WithParamInterface<bool> {
  protected:
@@ -51,7 +39,7 @@ TEST_P(CapturePaths, GiveTheScreenPixelForPixel) {
   }
   WaitUntil([] { return false; }, 1s);
   std::printf("[ memory   ] %s path: %.1f MB held between shots\n", windowsPath ? "Windows" : "Wine",
-              PrivateMegabytes(program));
+              CommittedMegabytes(program));
   for (const std::wstring& name : folder.Files()) {
     std::optional<Picture> picture;
     ASSERT_TRUE(WaitUntil([&] { return (picture = ReadBmp(ReadFileBytes(folder.Path() + L"\\" + name))).has_value(); }));

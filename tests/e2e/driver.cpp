@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include <commctrl.h>
+#include <psapi.h>
 #include <shellapi.h>
 #include <wincodec.h>
 
@@ -260,6 +261,16 @@ bool WaitUntilHotkeyHeld(UINT modifiers, UINT key, std::chrono::milliseconds tim
       timeout);
 }
 
+double CommittedMegabytes(const Program& program) {
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, program.Id());
+  PROCESS_MEMORY_COUNTERS_EX counters{};
+  counters.cb = sizeof counters;
+  const bool read = process && GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
+                                                    sizeof counters);
+  if (process) CloseHandle(process);
+  return read ? static_cast<double>(counters.PagefileUsage) / (1 << 20) : 0;
+}
+
 DWORD PriorityClassOf(const Program& program) {
   HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, program.Id());
   DWORD priority = process ? GetPriorityClass(process) : 0;
@@ -312,15 +323,17 @@ void PressCombination(const std::vector<WORD>& modifiers, WORD key) {
 }
 
 bool MoveMouse(int x, int y) {
-  // Absolute positions run from 0 to 65535 over the primary screen; rounded up, each lands on
-  // the pixel meant.
-  const int width = GetSystemMetrics(SM_CXSCREEN);
-  const int height = GetSystemMetrics(SM_CYSCREEN);
+  // Absolute positions run from 0 to 65535 over the whole desktop, every monitor; rounded up, each
+  // lands on the pixel meant.
+  const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+  const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+  const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
   INPUT input{};
   input.type = INPUT_MOUSE;
-  input.mi.dx = (x * 65536 + width - 1) / width;
-  input.mi.dy = (y * 65536 + height - 1) / height;
-  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  input.mi.dx = ((x - left) * 65536 + width - 1) / width;
+  input.mi.dy = ((y - top) * 65536 + height - 1) / height;
+  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
   SendInput(1, &input, sizeof input);
   bool there = WaitUntil(
       [&] {

@@ -82,10 +82,14 @@ void PressKeys(const std::vector<WORD>& virtualKeys);
 // Clicks a push button of a window by its control id.
 void ClickButton(HWND window, int id);
 
-// Waits until some program holds the global hotkey: this test program can no longer register it.
+// The memory the program's process has committed for itself, in MB (Wine reports it as the page
+// file use); 0 when it cannot be read.
+double CommittedMegabytes(const Program& program);
+
 // The program's process priority class, or 0 when it cannot be read.
 DWORD PriorityClassOf(const Program& program);
 
+// Waits until some program holds the global hotkey: this test program can no longer register it.
 bool WaitUntilHotkeyHeld(UINT modifiers, UINT key, std::chrono::milliseconds timeout = 15s);
 
 // The main window, once the program has finished starting and shows it (a start with
@@ -99,8 +103,8 @@ bool WaitUntilStarted(const Program& program);
 // Holds the modifiers down around the key, as a user would.
 void PressCombination(const std::vector<WORD>& modifiers, WORD key);
 
-// The mouse through SendInput: the pointer to a pixel of the primary screen (true once it is
-// there), and a button down or up where the pointer is. Each gives the program a moment to see it.
+// The mouse through SendInput: the pointer to a pixel of the desktop, on any monitor (true once it
+// is there), and a button down or up where the pointer is. Each gives the program a moment to see it.
 bool MoveMouse(int x, int y);
 void MouseButton(DWORD flag);  // MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_RIGHTDOWN...
 // Presses the left button at `from`, drags through the middle to `to` and releases it there.

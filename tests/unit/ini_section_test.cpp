@@ -94,7 +94,7 @@ TEST(IniSection, FallbacksAreThoseOfTheImport) {
       {"InscriptionBackGroundColor", 0}, {"InscriptionTransporent", 0}, {"InscriptionStyleBold", 0},
       {"InscriptionStyleItalic", 0}, {"InscriptionStyleUnderline", 0}, {"InscriptionStyleStrikeOut", 0},
       {"InscriptionCoordinates", 3}, {"InsX", 15}, {"InsY", 15},
-      {"WarnPrintScreenTakeover", 1}, {"SeriesSkipUnchanged", 0},
+      {"WarnPrintScreenTakeover", 1}, {"SeriesSkipUnchanged", 0}, {"FullScreenArea", 0},
   };
   size_t numeric = 0;
   for (const SettingField& field : SettingsSchema()) numeric += field.Type() != ValueType::String;

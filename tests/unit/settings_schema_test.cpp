@@ -15,14 +15,14 @@ std::string DefaultAsText(const SettingField& field) {
 
 TEST(SettingsSchema, ListsEveryValueOnceInWritingOrder) {
   auto schema = SettingsSchema();
-  ASSERT_EQ(schema.size(), 78u);
+  ASSERT_EQ(schema.size(), 79u);
   EXPECT_EQ(schema.front().name, "AppVersion");
   EXPECT_EQ(schema[1].name, "WorkMode");
   EXPECT_EQ(schema[15].name, "FNameFormatAutosave");
   EXPECT_EQ(schema[35].name, "UserHotKey1");
   EXPECT_EQ(schema[60].name, "FontName");
   EXPECT_EQ(schema[75].name, "InsY");
-  EXPECT_EQ(schema.back().name, "SeriesSkipUnchanged");
+  EXPECT_EQ(schema.back().name, "FullScreenArea");
   std::set<std::string_view> names;
   for (const auto& field : schema) EXPECT_TRUE(names.insert(field.name).second) << field.name;
   // Misspellings are part of the stored format.
@@ -57,6 +57,7 @@ TEST(SettingsSchema, BuiltInDefaults) {
       {"InscriptionTransporent", "0"}, {"InscriptionCoordinates", "3"},
       {"InsX", "15"},                 {"InsY", "15"},
       {"WarnPrintScreenTakeover", "1"}, {"SeriesSkipUnchanged", "0"},
+      {"FullScreenArea", "0"},
   };
   for (const auto& [name, value] : expected) {
     const SettingField* field = FindSetting(name);

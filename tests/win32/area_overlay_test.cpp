@@ -84,7 +84,8 @@ class AreaOverlayTest : public ::testing::Test {
   }
 
   void Open() {
-    ASSERT_TRUE(overlay_.Open(nullptr, Frozen(), [this](std::optional<AreaOverlay::Area> area) {
+    const Rect primary{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    ASSERT_TRUE(overlay_.Open(nullptr, Frozen(), primary, [this](std::optional<AreaOverlay::Area> area) {
       closed_ = true;
       area_ = std::move(area);
     }));
@@ -108,7 +109,8 @@ class AreaOverlayTest : public ::testing::Test {
   Image ScreenShot() {
     GdiScreen screen;
     Image shot;
-    EXPECT_TRUE(screen.CaptureScreenRect(screen.PrimaryScreenRect(), true, false, shot));
+    EXPECT_TRUE(screen.CaptureScreenRect({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, true,
+                                         false, shot));
     return shot;
   }
 

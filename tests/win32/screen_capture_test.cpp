@@ -111,26 +111,27 @@ int WrongPixels(const Image& image, int left, int top, const PatternWindow& wind
 // asked for a whole-screen shot at its start reads it; and on the capture thread a run that stays
 // starts, where a second shot takes the memory made ready after the first.
 enum class CaptureWay { kCallersThread, kMemoryMadeAhead, kCaptureThread };
+Rect PrimaryRect() { return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
 class ScreenCaptureThreads : public ::testing::TestWithParam<CaptureWay> {};
 
 TEST_P(ScreenCaptureThreads, CopyTheRectangleExactly) {
   PatternWindow window(100, 80, 64, 48, true);
   GdiScreen screen;
   if (GetParam() == CaptureWay::kMemoryMadeAhead) {
-    screen.PrepareFirstShot();
+    screen.PrepareFirstShot(PrimaryRect());
     Image first;
-    ASSERT_TRUE(screen.CaptureScreenRect(screen.PrimaryScreenRect(), true, false, first));
-    ASSERT_EQ(first.Width(), screen.PrimaryScreenRect().Width());
+    ASSERT_TRUE(screen.CaptureScreenRect(PrimaryRect(), true, false, first));
+    ASSERT_EQ(first.Width(), PrimaryRect().Width());
     EXPECT_EQ(WrongPixels(first, 100, 80, window), 0);
     // A series started afterwards still warms the thread up and reads on it.
-    screen.StartCaptureThread();
+    screen.StartCaptureThread(PrimaryRect());
   }
   if (GetParam() == CaptureWay::kCaptureThread) {
-    screen.StartCaptureThread();
+    screen.StartCaptureThread(PrimaryRect());
     Sleep(1000);  // its first copies are made meanwhile
     Image first;
-    ASSERT_TRUE(screen.CaptureScreenRect(screen.PrimaryScreenRect(), true, false, first));
-    EXPECT_EQ(first.Width(), screen.PrimaryScreenRect().Width());
+    ASSERT_TRUE(screen.CaptureScreenRect(PrimaryRect(), true, false, first));
+    EXPECT_EQ(first.Width(), PrimaryRect().Width());
   }
   Image image;
   ASSERT_TRUE(screen.CaptureScreenRect({100, 80, 164, 128}, true, false, image));

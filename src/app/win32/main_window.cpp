@@ -13,7 +13,8 @@
 #include "settings/reactions.h"
 #include "ui/typed_char_filter.h"
 #include "app/win32/single_instance.h"
-#include "capture/screen.h"
+#include "capture/monitors.h"
+#include "capture/win32/screen_capture.h"
 #include "hotkeys/hotkey_plan.h"
 #include "hotkeys/printscreen_takeover.h"
 #include "hotkeys/win32/printscreen_notice.h"
@@ -64,7 +65,7 @@ bool MainWindow::Start(const std::vector<std::string>& arguments) {
   requests_ = Check_cmd_Params(arguments);
   arguments_ = arguments;
   // The memory of a whole-screen shot asked for on the command line is made while the window is.
-  if (requests_.FullShotRequested || requests_.AreaShotRequested) shot_.PrepareFirstShot();
+  if (requests_.FullShotRequested || requests_.AreaShotRequested) shot_.PrepareFirstShot(requests_.AreaShotRequested);
   ClassInfo info{TESSELLUM_MAIN_WINDOW_CLASS};
   info.icon = LoadIconW(instance_, L"MAINICON");
   info.background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
@@ -247,8 +248,9 @@ void MainWindow::ShowFirstSettingsTab() {
   if (IsWindowVisible(Handle())) BuildShownParts();
 }
 
-void MainWindow::ShowMainWindow() {
+void MainWindow::ShowMainWindow(const Rect* shotPlace) {
   BuildShownParts();
+  if (!IsWindowVisible(Handle())) PlaceHiddenWindow(shotPlace);
   if (IsIconic(Handle())) ShowWindow(Handle(), SW_RESTORE);
   ShowWindow(Handle(), SW_SHOW);
   SetForegroundWindow(Handle());
@@ -282,13 +284,32 @@ void MainWindow::FitToFrame() {
 }
 
 void MainWindow::CentreMainWindow() {
-  RECT frame;
+  const std::vector<Monitor> monitors = DesktopMonitors();
+  if (const Monitor* monitor = MonitorAt(monitors, PointerPosition())) MoveMainWindow(*monitor, false);
+}
+
+void MainWindow::PlaceHiddenWindow(const Rect* shotPlace) {
+  const std::vector<Monitor> monitors = DesktopMonitors();
+  if (settings_.Coordinates) {
+    // A stored position whose monitor is gone (a laptop undocked) would open out of sight.
+    if (const Monitor* monitor = MonitorOf(monitors, WindowBounds())) MoveMainWindow(*monitor, true);
+    return;
+  }
+  const Monitor* monitor = shotPlace ? MonitorOf(monitors, *shotPlace) : MonitorAt(monitors, PointerPosition());
+  if (monitor) MoveMainWindow(*monitor, false);
+}
+
+Rect MainWindow::WindowBounds() const {
+  RECT frame{};
   GetWindowRect(Handle(), &frame);
-  const int width = frame.right - frame.left;
-  const int height = frame.bottom - frame.top;
-  SetWindowPos(Handle(), nullptr, GetSystemMetrics(SM_CXSCREEN) / 2 - width / 2,
-               GetSystemMetrics(SM_CYSCREEN) / 2 - height / 2, 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return {frame.left, frame.top, frame.right, frame.bottom};
+}
+
+void MainWindow::MoveMainWindow(const Monitor& monitor, bool keepPosition) {
+  const Rect now = WindowBounds();
+  const Rect placed = keepPosition ? PlaceWindow(now, now, monitor.workArea) : CentreOnMonitor(now, monitor);
+  if (placed == now) return;
+  SetWindowPos(Handle(), nullptr, placed.left, placed.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void MainWindow::ShowOnPages() { ShowOnPages(false); }
@@ -914,15 +935,16 @@ AreaShotMode MainWindow::AreaMode() const {
 
 bool MainWindow::OpenOverlay() {
   Image frozen;
-  if (!shot_.CaptureScreen(frozen)) return false;
-  return overlay_.Open(Handle(), std::move(frozen), [this](std::optional<AreaOverlay::Area> area) {
+  Rect place;
+  if (!shot_.CaptureDesktop(frozen, place)) return false;
+  return overlay_.Open(Handle(), std::move(frozen), place, [this](std::optional<AreaOverlay::Area> area) {
     OnAreaClosed(std::move(area));
   });
 }
 
 void MainWindow::OnAreaClosed(std::optional<AreaOverlay::Area> area) {
   if (area) {
-    shot_.TakeArea(std::move(area->image));
+    shot_.TakeArea(std::move(area->image), area->rect);
     AreaTaken(area->rect, AreaMode(), *this);
   } else {
     AreaCancelled(AreaMode(), *this);
@@ -960,14 +982,14 @@ void MainWindow::CreateScreenshot(int captureKind) { shot_.Take(captureKind, ser
 void MainWindow::ShowPreview() {
   SelectMainPage(0);
   frame_.EnablePreviewButton(true);
-  ShowMainWindow();
+  ShowMainWindow(&shot_.ShotPlace());
 }
 
 void MainWindow::PngBitBtn1Click() {
   if (viewer_.Visible()) return;
   // Made the first time it is needed, then only hidden between viewings.
   if (!viewer_.Handle() && !viewer_.Create()) return;
-  viewer_.ToShow(shot_.Shot());
+  viewer_.ToShow(shot_.Shot(), shot_.ShotPlace());
 }
 
 void MainWindow::PngBitBtn2Click() { SaveFileDialog(); }

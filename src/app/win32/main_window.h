@@ -97,8 +97,16 @@ class MainWindow : public ui::Window,
   void OnFieldEdited(const SettingField& field);
   // Ends a second start after handing its command line to the running instance.
   void CheckRunning(const std::vector<std::string>& arguments);
-  // The window shown, its contents built the first time.
-  void ShowMainWindow();
+  // The window shown, its contents built the first time. A hidden window opens where the user is
+  // (see PlaceHiddenWindow).
+  void ShowMainWindow(const Rect* shotPlace = nullptr);
+  // Where a hidden window opens: at its stored position when that is kept, moved onto a monitor
+  // that is there; otherwise centred on the monitor of the shot it shows (`shotPlace`), else on
+  // the pointer's.
+  void PlaceHiddenWindow(const Rect* shotPlace);
+  Rect WindowBounds() const;
+  // Into the monitor's work area: as little as needed, or centred on it.
+  void MoveMainWindow(const Monitor& monitor, bool keepPosition);
   // The furniture with the About page, made once; false when it could not be made.
   bool BuildFurniture();
   // The page of a settings tab, made once, with the furniture first.

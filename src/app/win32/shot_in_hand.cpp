@@ -38,13 +38,21 @@ void ShotInHand::DeliverResults() {
   if (hadShot && image_.Empty()) preview_.Refresh();
 }
 
-bool ShotInHand::CaptureScreen(tessellum::Image& frozen) {
-  return screen_.CaptureScreenRect(screen_.PrimaryScreenRect(), flags_.isWin2000OrLater, settings_.IncludeCursor,
-                                   frozen);
+Rect ShotInHand::FullScreen() const {
+  return FullScreenRect(settings_.FullScreenArea, DesktopMonitors(), PointerPosition());
+}
+
+bool ShotInHand::CaptureDesktop(tessellum::Image& frozen, Rect& place) {
+  place = BoundsOfAll(DesktopMonitors());
+  return screen_.CaptureScreenRect(place, flags_.isWin2000OrLater, settings_.IncludeCursor, frozen);
 }
 
 void ShotInHand::Take(int captureKind, const Rect& seriesArea) {
-  Rect rect = screen_.PrimaryScreenRect();
+  Rect rect{};
+  if (captureKind == 0) {
+    rect = FullScreen();
+    screen_.ExpectFullScreen(rect);
+  }
   if (captureKind == 2) {
     // A tick of an area series: the remembered area, from the live screen.
     if (settings_.WorkMode != 2) return;
@@ -55,7 +63,7 @@ void ShotInHand::Take(int captureKind, const Rect& seriesArea) {
       // The frame of the window in the foreground as the user sees it, and only what of it is on
       // the screen (a maximised window's borders lie past it); with none there is nothing to take.
       HWND active = GetForegroundWindow();
-      rect = active ? WindowShotRect(VisibleFrame(active), WindowRectangle(active), screen_.VirtualScreenRect())
+      rect = active ? WindowShotRect(VisibleFrame(active), WindowRectangle(active), BoundsOfAll(DesktopMonitors()))
                     : Rect{};
       if (rect.Empty()) {
         Fail();
@@ -67,6 +75,7 @@ void ShotInHand::Take(int captureKind, const Rect& seriesArea) {
     Fail();
     return;
   }
+  place_ = rect;
   Route();
 }
 

@@ -54,22 +54,28 @@ class ShotInHand : private ShotRoute {
   bool AttachPreview(HWND control) { return preview_.Attach(control, image_); }
 
   const tessellum::Image& Shot() const { return image_; }
-  Rect PrimaryScreenRect() { return screen_.PrimaryScreenRect(); }
+  // Where on the desktop the shot in hand was taken, in virtual-screen coordinates.
+  const Rect& ShotPlace() const { return place_; }
   // A run that stays reads the screen on a thread of its own from now on (see GdiScreen).
-  void StartCaptureThread() { screen_.StartCaptureThread(); }
-  // A run asked for a shot of the whole screen at its start: the shot's memory (see GdiScreen) and
-  // the writer's thread are made while the window is.
-  void PrepareFirstShot() {
-    screen_.PrepareFirstShot();
+  void StartCaptureThread() { screen_.StartCaptureThread(FullScreen()); }
+  // A run asked for a shot of the whole screen (or of an area of the desktop) at its start: the
+  // shot's memory (see GdiScreen) and the writer's thread are made while the window is. The
+  // settings are not read yet: a full-screen shot is guessed to be of the primary monitor.
+  void PrepareFirstShot(bool wholeDesktop) {
+    screen_.PrepareFirstShot(wholeDesktop ? BoundsOfAll(DesktopMonitors()) : FullScreen());
     writer_.Prepare();
   }
-  // A copy of the whole screen for the overlay to freeze; false when the screen cannot be read.
-  bool CaptureScreen(tessellum::Image& frozen);
+  // A copy of every monitor for the overlay to freeze, and where it lies; false when the screen
+  // cannot be read.
+  bool CaptureDesktop(tessellum::Image& frozen, Rect& place);
 
   // `CreateScreenshot`: 0 the screen, 1 the active window, 2 the area of a running area series.
   void Take(int captureKind, const Rect& seriesArea);
   // The confirmed area of the overlay becomes the shot and goes where every shot goes.
-  void TakeArea(tessellum::Image area) { image_ = std::move(area); }
+  void TakeArea(tessellum::Image area, const Rect& place) {
+    image_ = std::move(area);
+    place_ = place;
+  }
   void Route();
   // A series starts: its first shot is written whatever the last series wrote.
   void ForgetSeriesFrame() { unchanged_.Forget(); }
@@ -94,6 +100,8 @@ class ShotInHand : private ShotRoute {
  private:
   // Draws the inscription onto the shot when it is enabled.
   void IncludeInscription();
+  // What a full-screen shot covers now, by the setting, the monitors and the pointer.
+  Rect FullScreen() const;
 
   // ShotRoute.
   bool CopyToClipboard() override;
@@ -112,6 +120,7 @@ class ShotInHand : private ShotRoute {
   GdiScreen screen_;
   WindowsClock clock_;
   tessellum::Image image_;
+  Rect place_{};
   ClipboardShot clipboard_;
   PreviewPicture preview_;
   WindowsPictureSaveDialog dialog_;

@@ -62,7 +62,7 @@ void DrawOutline(HDC dc, const Rect& bounds) {
 
 }  // namespace
 
-bool AreaOverlay::Open(HWND owner, Image frozen, Closed closed) {
+bool AreaOverlay::Open(HWND owner, Image frozen, const Rect& place, Closed closed) {
   // The picture is drawn straight from its DIB section, as the screen copy makes it.
   auto* pixels = dynamic_cast<DibSectionPixels*>(frozen.Storage());
   if (!pixels) return false;
@@ -70,18 +70,20 @@ bool AreaOverlay::Open(HWND owner, Image frozen, Closed closed) {
     ClassInfo info{TESSELLUM_OVERLAY_WINDOW_CLASS};
     info.cursor = RectCursor();
     info.background = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-    if (!Create(info, L"Tessellum", WS_POPUP, WS_EX_TOPMOST, 0, 0, frozen.Width(), frozen.Height(),
-                owner)) {
+    if (!Create(info, L"Tessellum", WS_POPUP, WS_EX_TOPMOST, place.left, place.top, frozen.Width(),
+                frozen.Height(), owner)) {
       return false;
     }
   }
   frozenBitmap_ = pixels->Bitmap();
   frozen_ = std::move(frozen);
   closed_ = std::move(closed);
-  // Sized to the screen as it is now, so that the overlay covers it after a change of resolution.
+  place_ = place;
+  // Sized to the desktop as it is now, so that the overlay covers it after a change of resolution
+  // or of the monitors.
   selection_ = AreaSelection(frozen_.Width(), frozen_.Height());
   shown_ = true;
-  SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, frozen_.Width(), frozen_.Height(), SWP_NOACTIVATE);
+  SetWindowPos(Handle(), HWND_TOPMOST, place.left, place.top, frozen_.Width(), frozen_.Height(), SWP_NOACTIVATE);
   ShowWindow(Handle(), SW_SHOW);
   UpdateWindow(Handle());
   ui::BringWindowToForeground(Handle());
@@ -105,7 +107,9 @@ void AreaOverlay::Confirm() {
     return;
   }
   CopyArea(frozen_, rect, image);
-  Finish(Area{std::move(image), rect});
+  // The selection is in the picture's own coordinates, whose (0,0) is the desktop's top-left.
+  Finish(Area{std::move(image), {rect.left + place_.left, rect.top + place_.top, rect.right + place_.left,
+                                 rect.bottom + place_.top}});
 }
 
 void AreaOverlay::Finish(std::optional<Area> area) {

@@ -1,5 +1,5 @@
-// The area overlay: the frozen screen at 1:1 in a borderless topmost window over the primary
-// screen, on which the user drags out the rectangle of an area shot.
+// The area overlay: the frozen desktop at 1:1 in a borderless topmost window over every monitor,
+// on which the user drags out the rectangle of an area shot.
 #pragma once
 
 #include <windows.h>
@@ -17,7 +17,7 @@ namespace tessellum {
 
 class AreaOverlay : public ui::Window {
  public:
-  // A confirmed area: its pixels cut out of the frozen screen, and where it lay.
+  // A confirmed area: its pixels cut out of the frozen screen, and where it lay on the desktop.
   struct Area {
     Image image;
     Rect rect;
@@ -29,9 +29,10 @@ class AreaOverlay : public ui::Window {
   // The popup's texts come from `strings` in the language current when it opens.
   explicit AreaOverlay(const Strings& strings) : strings_(strings) {}
 
-  // Shows `frozen` over the primary screen, owned by `owner`, with a fresh selection; the window is
-  // made on the first showing and only hidden between showings. False when it could not be made.
-  bool Open(HWND owner, Image frozen, Closed closed);
+  // Shows `frozen` over `place` (virtual-screen coordinates, the picture's size), owned by `owner`,
+  // with a fresh selection; the window is made on the first showing and only hidden between
+  // showings. False when it could not be made.
+  bool Open(HWND owner, Image frozen, const Rect& place, Closed closed);
 
   bool Visible() const { return shown_; }
 
@@ -58,6 +59,7 @@ class AreaOverlay : public ui::Window {
   Image frozen_;
   HBITMAP frozenBitmap_ = nullptr;  // the DIB section of `frozen_`
   Closed closed_;
+  Rect place_{};
   bool shown_ = false;
   AreaSelection selection_{0, 0};
 };

@@ -73,6 +73,28 @@ std::vector<PaletteEntry> SystemPaletteEntries() {
   return entries;
 }
 
+std::vector<Monitor> DesktopMonitors() {
+  std::vector<Monitor> monitors;
+  auto add = [](HMONITOR handle, HDC, LPRECT, LPARAM data) -> BOOL {
+    MONITORINFO info{sizeof info};
+    if (GetMonitorInfoW(handle, &info)) {
+      auto* list = reinterpret_cast<std::vector<Monitor>*>(data);
+      list->push_back({{info.rcMonitor.left, info.rcMonitor.top, info.rcMonitor.right, info.rcMonitor.bottom},
+                       {info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom},
+                       (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
+    }
+    return TRUE;
+  };
+  EnumDisplayMonitors(nullptr, nullptr, add, reinterpret_cast<LPARAM>(&monitors));
+  return monitors;
+}
+
+Point PointerPosition() {
+  POINT at{};
+  GetCursorPos(&at);
+  return {at.x, at.y};
+}
+
 Image NewDibImage(int width, int height, int bitsPerPixel, std::vector<PaletteEntry> palette) {
   BitmapInfoWithColours info{};
   info.header.biSize = sizeof info.header;
@@ -97,33 +119,32 @@ Image NewDibImage(int width, int height, int bitsPerPixel, std::vector<PaletteEn
   return image;
 }
 
-void GdiScreen::StartCaptureThread() {
+void GdiScreen::StartCaptureThread(const Rect& fullScreen) {
   // Only under Wine is a thread's first copy of the screen slow, which the thread and its spare
   // picture are for; on Windows the caller's thread copies at once, and nothing is held between
   // shots.
   if (warmingUp_ || !ui::RunningUnderWine()) return;
   warmingUp_ = true;
+  fullScreen_ = fullScreen;
   if (!thread_) thread_ = std::make_unique<CaptureThread>();
-  const Rect screen = PrimaryScreenRect();
+  const Rect screen = fullScreen;
   const int depth = DisplayDepth();
   thread_->Post([this, screen, depth] {
     // A thread's first copies of the screen are slow (it makes its connection to the display):
     // they are made now, into the spare, while nobody waits for them.
     PrepareSpare(screen.Width(), screen.Height(), depth);
     for (int warmUp = 0; warmUp < 2; ++warmUp) {
-      if (!spare_.Empty()) CopyScreen(screen, false, spare_);
+      if (!spare_.Empty()) CopyScreen(screen, {}, false, spare_);
     }
     threadReady_ = true;
   });
 }
 
-void GdiScreen::PrepareFirstShot() {
+void GdiScreen::PrepareFirstShot(const Rect& fullScreen) {
   if (thread_ || !ui::RunningUnderWine()) return;
+  fullScreen_ = fullScreen;
   thread_ = std::make_unique<CaptureThread>();
-  thread_->Post([this] {
-    const Rect screen = PrimaryScreenRect();
-    PrepareSpare(screen.Width(), screen.Height(), DisplayDepth());
-  });
+  thread_->Post([this, fullScreen] { PrepareSpare(fullScreen.Width(), fullScreen.Height(), DisplayDepth()); });
 }
 
 int GdiScreen::DisplayDepth() {
@@ -146,8 +167,11 @@ void GdiScreen::PrepareSpare(int width, int height, int depth) {
   std::fill(spare_.Bits().begin(), spare_.Bits().end(), std::uint8_t{0});
 }
 
-bool GdiScreen::CopyScreen(const Rect& rect, bool captureLayered, Image& image) {
-  HDC display = CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr);
+bool GdiScreen::CopyScreen(const Rect& rect, const std::vector<Rect>& uncovered, bool captureLayered,
+                           Image& image) {
+  // The screen's own context keeps (0,0) at the primary's top-left, as every coordinate here is;
+  // a display context made for "DISPLAY" has it at the virtual screen's corner under Wine.
+  HDC display = GetDC(nullptr);
   if (!display) return false;
   HDC memory = CreateCompatibleDC(display);
   if (memory) {
@@ -158,11 +182,17 @@ bool GdiScreen::CopyScreen(const Rect& rect, bool captureLayered, Image& image) 
     const bool layeredFlag = captureLayered && !CompositionOn();
     BitBlt(memory, 0, 0, rect.Width(), rect.Height(), display, rect.left, rect.top,
            SRCCOPY | (layeredFlag ? CAPTUREBLT : 0));
+    // What lies between monitors of different sizes is nobody's picture: black, whatever the
+    // display returned there.
+    for (const Rect& part : uncovered) {
+      const RECT black{part.left - rect.left, part.top - rect.top, part.right - rect.left, part.bottom - rect.top};
+      FillRect(memory, &black, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    }
     GdiFlush();
     SelectObject(memory, previous);
     DeleteDC(memory);
   }
-  DeleteDC(display);
+  ReleaseDC(nullptr, display);
   return memory != nullptr;
 }
 
@@ -174,6 +204,7 @@ bool GdiScreen::CaptureScreenRect(const Rect& rect, bool captureLayered, bool wi
   const int depth = DisplayDepth();
   // The palette is the focus window's, which only this thread can tell.
   std::vector<PaletteEntry> palette = depth <= 8 ? SystemPaletteEntries() : std::vector<PaletteEntry>{};
+  const std::vector<Rect> uncovered = UncoveredParts(rect, DesktopMonitors());
 
   // A DIB section in the display's depth: the block transfer lands in memory the core reads
   // directly, so the pixels are copied once, from the screen.
@@ -182,10 +213,10 @@ bool GdiScreen::CaptureScreenRect(const Rect& rect, bool captureLayered, bool wi
     thread_->Run([&] {
       image = SpareFits(width, height, depth) && palette.empty() ? std::move(spare_)
                                                                  : NewDibImage(width, height, depth, std::move(palette));
-      if (!image.Empty() && !CopyScreen(rect, captureLayered, image)) image = Image();
+      if (!image.Empty() && !CopyScreen(rect, uncovered, captureLayered, image)) image = Image();
     });
     // The next full-screen shot finds its memory made.
-    const Rect screen = PrimaryScreenRect();
+    const Rect screen = fullScreen_;
     thread_->Post([this, screen, depth] { PrepareSpare(screen.Width(), screen.Height(), depth); });
   } else {
     // Memory made ahead for the first shot is taken once it is ready; a thread that is making its
@@ -196,7 +227,7 @@ bool GdiScreen::CaptureScreenRect(const Rect& rect, bool captureLayered, bool wi
       });
     }
     if (image.Empty()) image = NewDibImage(width, height, depth, std::move(palette));
-    if (!image.Empty() && !CopyScreen(rect, captureLayered, image)) image = Image();
+    if (!image.Empty() && !CopyScreen(rect, uncovered, captureLayered, image)) image = Image();
   }
   if (image.Empty()) return false;
 
@@ -211,16 +242,6 @@ bool GdiScreen::CaptureScreenRect(const Rect& rect, bool captureLayered, bool wi
   }
   target = std::move(image);
   return true;
-}
-
-Rect GdiScreen::PrimaryScreenRect() {
-  return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-}
-
-Rect GdiScreen::VirtualScreenRect() {
-  const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
-  const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-  return {left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
 }
 
 }  // namespace tessellum

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "capture/monitors.h"
 #include "capture/screen.h"
 #include "capture/win32/capture_thread.h"
 
@@ -22,6 +23,11 @@ ScreenCursor GetScreenCursor();
 
 // The system palette's entries; empty on a display without a palette.
 std::vector<PaletteEntry> SystemPaletteEntries();
+
+// Every monitor of the desktop where it lies, the primary marked; empty when none can be told.
+std::vector<Monitor> DesktopMonitors();
+// Where the mouse pointer is, in virtual-screen coordinates.
+Point PointerPosition();
 
 // Pixel memory that GDI can draw into and the core can read: a DIB section.
 class DibSectionPixels : public PixelStorage {
@@ -50,22 +56,24 @@ Image NewDibImage(int width, int height, int bitsPerPixel, std::vector<PaletteEn
 class GdiScreen : public Screen {
  public:
   // For a run that stays: the thread is started, and used once its first slow copies are made.
-  // A run that ends after one shot does better without it.
-  void StartCaptureThread();
+  // A run that ends after one shot does better without it. `fullScreen` is what a full-screen shot
+  // covers now, whose memory the thread keeps ready.
+  void StartCaptureThread(const Rect& fullScreen);
   // For a run that takes a shot of the whole screen as soon as it has started: the thread makes
   // and touches that shot's memory while the window and the settings are made; the shot itself is
   // still read on the caller's thread.
-  void PrepareFirstShot();
+  void PrepareFirstShot(const Rect& fullScreen);
+  // What the next full-screen shot will cover, for the memory made ahead of it.
+  void ExpectFullScreen(const Rect& fullScreen) { fullScreen_ = fullScreen; }
 
   bool CaptureScreenRect(const Rect& rect, bool captureLayered, bool withCursor,
                          Image& target) override;
-  Rect PrimaryScreenRect() override;
-  Rect VirtualScreenRect() override;
 
  private:
   static int DisplayDepth();
-  // The screen's pixels of `rect` into `image`; false when the display cannot be read.
-  static bool CopyScreen(const Rect& rect, bool captureLayered, Image& image);
+  // The screen's pixels of `rect` into `image`, the `uncovered` parts of it black; false when the
+  // display cannot be read.
+  static bool CopyScreen(const Rect& rect, const std::vector<Rect>& uncovered, bool captureLayered, Image& image);
   // On the capture thread: whether the spare is memory for a picture of this size and depth, and
   // fresh, touched memory for a full-screen shot.
   bool SpareFits(int width, int height, int depth) const;
@@ -75,6 +83,7 @@ class GdiScreen : public Screen {
   Image spare_;
   std::atomic<bool> threadReady_ = false;
   bool warmingUp_ = false;  // the thread's first copies are posted
+  Rect fullScreen_{};  // on the caller's thread
   std::unique_ptr<CaptureThread> thread_;
 };
 

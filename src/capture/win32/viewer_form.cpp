@@ -4,6 +4,7 @@
 
 #include "capture/picture_fit.h"
 #include "capture/win32/dib.h"
+#include "capture/win32/screen_capture.h"
 #include "resource.h"
 #include "ui/text.h"
 
@@ -41,14 +42,15 @@ void ViewerForm::SetBorder(bool sizeable) {
   SetWindowLongPtrW(Handle(), GWL_STYLE, style);
 }
 
-void ViewerForm::ToShow(const Image& image) {
+void ViewerForm::ToShow(const Image& image, const Rect& place) {
   image_ = &image;
   SetBorder(true);
   RECT frame{0, 0, 0, 0};
   AdjustWindowRectEx(&frame, kBorderedStyle, FALSE, 0);
-  RECT workArea;
-  SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
-  const Rect bounds = layout_.ToShow(image.Width(), image.Height(), ToRect(workArea),
+  const std::vector<Monitor> monitors = DesktopMonitors();
+  const Monitor* monitor = MonitorOf(monitors, place);
+  if (!monitor) return;
+  const Rect bounds = layout_.ToShow(image.Width(), image.Height(), monitor->workArea,
                                      {frame.right - frame.left, frame.bottom - frame.top});
   // Shown here, the window reports the bounds it really took (a minimum width, say) as normal.
   SetWindowPos(Handle(), HWND_TOP, bounds.left, bounds.top, bounds.Width(), bounds.Height(),
@@ -58,8 +60,10 @@ void ViewerForm::ToShow(const Image& image) {
 }
 
 void ViewerForm::Fullscreen() {
-  const Rect screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  std::optional<Rect> bounds = layout_.EnterFullScreen(Bounds(), screen);
+  // The whole of the monitor the window is on now: where the shot was, or where the user took it.
+  MONITORINFO info{sizeof info};
+  if (!GetMonitorInfoW(MonitorFromWindow(Handle(), MONITOR_DEFAULTTONEAREST), &info)) return;
+  std::optional<Rect> bounds = layout_.EnterFullScreen(Bounds(), ToRect(info.rcMonitor));
   if (!bounds) return;
   // The frame changes in place: the new style and the new bounds take effect in one step.
   SetBorder(false);

@@ -1,5 +1,6 @@
 // The viewer: a window of its own that shows the screenshot at its own size (scaled down only
-// where the window is smaller), bordered and centred, or borderless over the whole screen.
+// where the window is smaller), bordered and centred on the monitor of the shot, or borderless over
+// the whole of the monitor it is on.
 #pragma once
 
 #include <windows.h>
@@ -23,9 +24,10 @@ class ViewerForm : public ui::Window {
 
   bool Visible() const { return Handle() && IsWindowVisible(Handle()); }
 
-  // Opens the bordered window for the image, which is read at every paint until the window
-  // closes; the image's pixels are never copied.
-  void ToShow(const Image& image);
+  // Opens the bordered window for the image, on the monitor that holds most of `place` (where the
+  // shot was taken); the image is read at every paint until the window closes, its pixels never
+  // copied.
+  void ToShow(const Image& image, const Rect& place);
 
   // The three items of the window's menu: Fullscreen, View normal and Close.
   void Fullscreen();

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/dialog_placement.h"
+#include "capture/monitors.h"
 #include "capture/win32/preview_picture.h"
 #include "ui/dialog_position.h"
 #include "ui/text.h"

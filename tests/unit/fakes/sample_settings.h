@@ -89,6 +89,7 @@ inline Settings DistinctSettings() {
   s.InsY = 100;
   s.WarnPrintScreenTakeover = false;
   s.SeriesSkipUnchanged = true;
+  s.FullScreenArea = 2;
   return s;
 }
 
