@@ -90,9 +90,17 @@ TEST_F(TwoMonitors, TheChoiceOnTheMainPageTakesEffectAtOnce) {
   ASSERT_TRUE(OpenTabOf(main, choice));
   EXPECT_EQ(SendMessageW(choice, CB_GETCURSEL, 0, 0), 0);  // the primary monitor, by default
   ChooseListItem(choice, 2);
+  RECT frame;
+  GetWindowRect(main, &frame);
   PostMessageW(main, WM_CLOSE, 0, 0);
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); }));
-  EXPECT_EQ(registry::ReadNumber(L"FullScreenArea"), std::optional<DWORD>(2));
+  EXPECT_TRUE(WaitUntil([&] { return registry::ReadNumber(L"FullScreenArea") == std::optional<DWORD>(2); }));
+  // The window takes a moment to leave the display; the shot must not find it there.
+  ASSERT_TRUE(WaitUntil([&] {
+    const Picture seen = ScreenPicture(frame);
+    return !IsWindowVisible(main) && seen.Mismatches([&](int x, int y) {
+      return PatternWindow::ColourAt(frame.left + x, frame.top + y);
+    }) == 0;
+  }));
 
   PressCombination({}, VK_SNAPSHOT);
   const std::optional<Picture> picture = SavedPicture();
