@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/message_box.h"
+#include "ui/message_box.h"
 #include "output/clock.h"
 #include "output/files.h"
 #include "output/shot_write.h"

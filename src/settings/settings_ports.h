@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/message_box.h"
+#include "ui/message_box.h"
 #include "hotkeys/key_names.h"
 #include "lang/strings.h"
 #include "settings/defaults.h"

@@ -109,6 +109,30 @@ TEST_F(HotkeysTest, ACombinationTypedInTheEditorWorksAsPressed) {
   EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
 }
 
+// Over a stored "Ctrl+1", Ctrl with the keypad's 1 reads as the same text, yet it is another key:
+// the hotkey moves to the key pressed.
+TEST_F(HotkeysTest, TheKeypadsOneTypedOverTheMainRowsOneTakesItsPlace) {
+  registry::WriteNumber(L"HotKey1Mode", 1);
+  registry::WriteText(L"UserHotKey1", L"Ctrl+1");
+  Program program(L"/open_settings");
+  HWND main = ShownMainWindow(program);
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(WaitUntilHotkeyHeld(MOD_CONTROL, '1'));
+  HWND editor = PageControl(main, IDC_HOTKEY1);
+  ASSERT_TRUE(ClickControl(main, editor));
+  PressCombination({VK_CONTROL}, VK_NUMPAD1);
+  ASSERT_TRUE(WaitUntil([&] { return LOBYTE(SendMessageW(editor, HKM_GETHOTKEY, 0, 0)) == VK_NUMPAD1; }));
+  ASSERT_TRUE(WaitUntilHotkeyHeld(MOD_CONTROL, VK_NUMPAD1));
+  ASSERT_TRUE(ClickControl(main, GetDlgItem(main, IDC_PNGBUTTON3)));  // the window closes
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); }));
+  // The main row's 1 is free again.
+  EXPECT_TRUE(RegisterHotKey(nullptr, 0x7001, MOD_CONTROL, '1'));
+  UnregisterHotKey(nullptr, 0x7001);
+
+  PressCombination({VK_CONTROL}, VK_NUMPAD1);  // a shot in the preview mode shows it
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+}
+
 // A user-defined choice stored without its combination registers nothing and reports nothing.
 TEST_F(HotkeysTest, AUserDefinedHotkeyWithoutACombinationIsQuiet) {
   registry::WriteNumber(L"HotKey2Mode", 1);

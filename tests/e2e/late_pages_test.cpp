@@ -91,7 +91,7 @@ TEST_F(LatePagesTest, TheFirstOpeningShowsEveryStoredValueAndClosingKeepsThemAll
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(WaitUntil([&] { return TrayIconRegistered(main, TRAY_ICON_ID); }));
     EndTheSession(main, true);
-    ASSERT_EQ(registry::ValueNames().size(), 73u);
+    ASSERT_EQ(registry::ValueNames().size(), 74u);
   }
   for (const StoredOnPage& value : kStored) {
     if (value.text) {
@@ -164,6 +164,35 @@ TEST_F(LatePagesTest, TheFirstOpeningShowsEveryStoredValueAndClosingKeepsThemAll
   DWORD_PTR reply = 0;
   SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_BLOCK, 10000, &reply);  // the save has finished
   EXPECT_EQ(StoredValues(), before);
+}
+
+// Settings imported at once after a start, before the Watermark page is made: the page, opened
+// afterwards, lists the installed fonts with the imported one chosen.
+TEST_F(LatePagesTest, AFontImportedBeforeTheWatermarkPageIsMadeShowsThere) {
+  const std::set<std::wstring> fonts = InstalledFontFamilies();
+  std::wstring font;
+  for (const std::wstring& family : fonts) {
+    if (family != L"Arial" && family != L"Tahoma") font = family;
+  }
+  ASSERT_FALSE(font.empty());
+  TempDirectory folder;
+  const std::wstring file = folder.Path() + L"\\imported.ini";
+  WritePrivateProfileStringW(L"Tessellum Settings", L"AppVersion", L"300", file.c_str());
+  WritePrivateProfileStringW(L"Tessellum Settings", L"FontName", font.c_str(), file.c_str());
+
+  Program program(L"/open_settings");
+  HWND main = ShownMainWindow(program);
+  ASSERT_NE(main, nullptr);
+  ClickPageButton(main, IDC_PNGBITBTN16);  // Import
+  HWND dialog = program.WaitForFileDialog();
+  ASSERT_NE(dialog, nullptr);
+  ChooseFile(dialog, file);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
+
+  HWND fontList = PageControl(main, IDC_COMBOBOX8);
+  ASSERT_TRUE(OpenTabOf(main, fontList));
+  EXPECT_EQ(SendMessageW(fontList, CB_GETCOUNT, 0, 0), static_cast<LRESULT>(fonts.size()));
+  EXPECT_TRUE(WaitUntil([&] { return WindowText(fontList) == font; }));
 }
 
 }  // namespace

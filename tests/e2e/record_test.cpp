@@ -193,17 +193,48 @@ TEST_F(SeriesStopTest, HotkeyFiveStopsTheSeriesAndMovesTheModeOnce) {
   EXPECT_EQ(registry::ReadNumber(L"WorkMode"), std::optional<DWORD>(3));
 }
 
-// The interval field shows the interval in force once the series has used it.
-TEST_F(SeriesStopTest, AZeroTypedForTheIntervalShowsOneAfterTheNextTick) {
+// The interval field shows the interval in force once it is left: a typed zero becomes one.
+TEST_F(SeriesStopTest, AZeroTypedForTheIntervalShowsOneOnceTheFieldIsLeft) {
   Program program(L"/open_settings");
   HWND main = ShownMainWindow(program);
   ASSERT_NE(main, nullptr);
   HWND interval = PageControl(main, IDC_SPINEDIT1);
   ASSERT_TRUE(ReplaceText(main, interval, {'0'}));
   ASSERT_TRUE(WaitUntil([&] { return WindowText(interval) == L"0"; }));
+  PressKeys({VK_TAB});
+  EXPECT_TRUE(WaitUntil([&] { return WindowText(interval) == L"1"; }));
 
   StartSeries();
-  EXPECT_TRUE(WaitUntil([&] { return WindowText(interval) == L"1"; }));
+  EXPECT_EQ(WindowText(interval), L"1");
+  PressCombination({}, VK_SNAPSHOT);
+  ExpectStopped();
+}
+
+// What the user types into a number field during a series stays as typed until the field is left:
+// the ticks neither rewrite it nor take half of it ("1" on the way to "15" would be 0.1 s).
+TEST_F(SeriesStopTest, NumbersTypedDuringASeriesCountOnceTheFieldIsLeft) {
+  Program program(L"/open_settings");
+  HWND main = ShownMainWindow(program);
+  ASSERT_NE(main, nullptr);
+  HWND interval = PageControl(main, IDC_SPINEDIT1);
+  HWND number = PageControl(main, IDC_SPINEDIT4);
+  StartSeries();
+
+  ASSERT_TRUE(ReplaceText(main, number, {'5', '0', '0'}));
+  Settle(1000ms);  // three ticks, each a new number
+  EXPECT_EQ(WindowText(number), L"500");
+  ASSERT_TRUE(ReplaceText(main, interval, {'1'}));  // on the way to 15
+  const size_t before = folder.Files().size();
+  Settle(1500ms);
+  // At 0.3 s about five shots; at 0.1 s fifteen.
+  EXPECT_LE(folder.Files().size() - before, 8u) << "the half-typed interval took effect";
+  PressKeys({'5', VK_TAB});
+  EXPECT_TRUE(WaitUntil([&] { return WindowText(interval) == L"15"; }));
+  // The series numbers on from what was typed.
+  EXPECT_TRUE(WaitUntil([&] {
+    const auto files = folder.Files();
+    return std::find(files.begin(), files.end(), L"Screenshot-500.bmp") != files.end();
+  }, 5s));
   PressCombination({}, VK_SNAPSHOT);
   ExpectStopped();
 }

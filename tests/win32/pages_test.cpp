@@ -14,7 +14,7 @@
 #include "app/about.h"
 #include "app/win32/about_page.h"
 #include "app/win32/main_frame.h"
-#include "app/win32/settings_page.h"
+#include "ui/settings_page.h"
 #include "app/win32/tray_menu.h"
 #include "capture/picture_fit.h"
 #include "capture/win32/screen_capture.h"

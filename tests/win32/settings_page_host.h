@@ -10,7 +10,7 @@
 
 #include "app/win32/page_model.h"
 #include "app/win32/page_values.h"
-#include "app/win32/settings_page.h"
+#include "ui/settings_page.h"
 #include "hotkeys/win32/layout_key_names.h"
 #include "lang/translation.h"
 #include "resource.h"

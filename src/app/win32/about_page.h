@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "app/win32/settings_page.h"
+#include "ui/settings_page.h"
 #include "lang/strings.h"
 
 namespace tessellum {

@@ -9,7 +9,7 @@
 
 #include "app/win32/about_page.h"
 #include "app/win32/page_values.h"
-#include "app/win32/settings_page.h"
+#include "ui/settings_page.h"
 #include "lang/strings.h"
 #include "lang/translation.h"
 #include "ui/image_button.h"

@@ -490,7 +490,11 @@ void MainWindow::ShowQualityLabels(const std::string& quality, const std::string
 }
 
 void MainWindow::ShowFontList(const std::vector<std::string>& sortedFonts) {
-  RunOnPage(Page::Watermark, [this, sortedFonts] { watermarkPage_.ShowFontList(sortedFonts); });
+  // A page built later lists the installed fonts as it is made; replayed then, a refill would
+  // empty the choice it has just shown. A page in place is refilled and shows its choice again.
+  if (!frame_.HasPage(static_cast<int>(Page::Watermark))) return;
+  watermarkPage_.ShowFontList(sortedFonts);
+  model_.ShowAgain(*FindSetting("FontName"));
 }
 
 void MainWindow::EnablePriorityControls(bool enabled) {

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <climits>
+#include <string>
+#include <type_traits>
 #include <variant>
 
 #include "page_ids.h"
@@ -88,18 +90,34 @@ const SettingField* PageModel::OnControlNotified(int id, int code) {
   if (found == bindingOf_.end()) return nullptr;
   const PageBinding& binding = *found->second;
   const SettingField& field = *FindSetting(binding.setting);
-  if (binding.kind == ControlKind::SpinEdit && code == EN_KILLFOCUS) {
-    // The field left shows the value in force, a typed number out of range brought into it.
+  const bool typedField = binding.kind == ControlKind::SpinEdit || binding.kind == ControlKind::Edit;
+  if (typedField && code == EN_KILLFOCUS) {
+    // A number typed into a field counts once the field is left; the field then shows the value in
+    // force, a typed number out of range brought into it, and what the program changed meanwhile.
+    // Only what was typed: a field merely visited must not put back a counter it showed before.
+    const SettingField* edited = nullptr;
+    if (typedSpinEdit_ == id) edited = TakeTypedNumber(binding, field);
+    typedSpinEdit_ = 0;
     Refresh();
-    return nullptr;
+    return edited;
   }
   if (!IsEdit(binding, id, code)) return nullptr;
+  // Half a number is no value: "1" on the way to "15" must not set the interval of a running series.
+  if (binding.kind == ControlKind::SpinEdit && GetFocus() == pages_->Control(id)) {
+    typedSpinEdit_ = id;
+    return nullptr;
+  }
   const Settings before = settings_;
   const bool shownAsRead = ReadBoundControl(binding, settings_, *pages_, keyNames_);
+  bool keyChanged = false;
   if (binding.kind == ControlKind::HotKeyEditor) {
     const int hotkey = binding.setting.back() - '0';  // UserHotKey1 to UserHotKey5
-    typed_[static_cast<size_t>(hotkey - 1)] =
-        Typed{StoredText(settings_, field), HotKeyEditorValue(pages_->Control(id))};
+    const std::string& was = StoredText(before, field);
+    const ShortCut wasPressed = TypedShortcut(hotkey, was).value_or(ParseShortcutText(was, keyNames_));
+    const ShortCut pressed = HotKeyEditorValue(pages_->Control(id));
+    typed_[static_cast<size_t>(hotkey - 1)] = Typed{StoredText(settings_, field), pressed};
+    // Ctrl with the keypad's 1 over a stored "Ctrl+1" keeps the text but is another key.
+    keyChanged = pressed != wasPressed;
   }
   if (shown_) {
     if (shownAsRead) {
@@ -109,7 +127,31 @@ const SettingField* PageModel::OnControlNotified(int id, int code) {
       shown_.value().*std::get<int Settings::*>(field.member) = INT_MIN;
     }
   }
-  return SameValue(before, settings_, field) ? nullptr : &field;
+  return SameValue(before, settings_, field) && !keyChanged ? nullptr : &field;
+}
+
+const SettingField* PageModel::TakeTypedNumber(const PageBinding& binding, const SettingField& field) {
+  const Settings before = settings_;
+  ReadBoundControl(binding, settings_, *pages_, keyNames_);
+  if (SameValue(before, settings_, field)) return nullptr;
+  if (shown_) shown_.value().*std::get<int Settings::*>(field.member) = INT_MIN;  // shown again, in range
+  return &field;
+}
+
+void PageModel::ShowAgain(const SettingField& field) {
+  if (!shown_) return;
+  std::visit(
+      [this](auto member) {
+        using Value = std::remove_reference_t<decltype(settings_.*member)>;
+        if constexpr (std::is_same_v<Value, std::string>) {
+          shown_.value().*member = settings_.*member + '\x01';
+        } else if constexpr (std::is_same_v<Value, bool>) {
+          shown_.value().*member = !(settings_.*member);
+        } else {
+          shown_.value().*member = settings_.*member == INT_MIN ? 0 : INT_MIN;
+        }
+      },
+      field.member);
 }
 
 std::optional<ShortCut> PageModel::TypedShortcut(int hotkey, const std::string& text) const {
@@ -122,8 +164,27 @@ std::optional<ShortCut> PageModel::TypedShortcut(int hotkey, const std::string& 
 void PageModel::Refresh(bool everything) {
   if (!pages_) return;
   refreshing_ = true;
-  ShowSettingsOnPages(settings_, *pages_, keyNames_, everything || !shown_ ? nullptr : &*shown_);
+  // The field the user is typing in is not rewritten under the fingers: it keeps what it shows,
+  // and is shown again once it is left.
+  HWND typing = GetFocus();
+  const PageBinding* typedInto = nullptr;
+  if (auto found = bindingOf_.find(GetDlgCtrlID(typing)); found != bindingOf_.end() &&
+                                                         pages_->Control(found->first) == typing &&
+                                                         (found->second->kind == ControlKind::Edit ||
+                                                          found->second->kind == ControlKind::SpinEdit)) {
+    typedInto = found->second;
+  }
+  const std::optional<Settings> wasShown = shown_;
+  ShowSettingsOnPages(settings_, *pages_, keyNames_, everything || !shown_ ? nullptr : &*shown_, typing);
   shown_ = settings_;
+  if (typedInto) {
+    const SettingField& field = *FindSetting(typedInto->setting);
+    if (wasShown && !everything) {
+      std::visit([&](auto member) { shown_.value().*member = wasShown.value().*member; }, field.member);
+    } else {
+      ShowAgain(field);
+    }
+  }
   if (everything || shownAutostart_ != autostart_) {
     ShowAutostart(*pages_, autostart_);
     shownAutostart_ = autostart_;

@@ -41,6 +41,9 @@ class PageModel {
   // `everything`, all of them.
   void Refresh(bool everything = false);
 
+  // The field's control lost what it showed (its list was refilled): the next refresh shows it again.
+  void ShowAgain(const SettingField& field);
+
   // True while a refresh sets the controls: their notifications are not the user's.
   bool Refreshing() const { return refreshing_; }
 
@@ -59,6 +62,9 @@ class PageModel {
   AutostartChoice autostart_ = AutostartChoice::Disabled;
   std::optional<AutostartChoice> shownAutostart_;
   bool refreshing_ = false;
+  int typedSpinEdit_ = 0;  // the spin edit typed into since it took the focus, whose number waits
+  // The number typed into a spin edit's field becomes its field's value; the field, when it changed.
+  const SettingField* TakeTypedNumber(const PageBinding& binding, const SettingField& field);
   // Ticks the autostart item of a choice on the pages given.
   static void ShowAutostart(const PageSet& pages, AutostartChoice choice);
   struct Typed {

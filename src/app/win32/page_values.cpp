@@ -115,11 +115,12 @@ void SetUpPageControls(const PageSet& pages, const std::vector<std::string>& sor
 }
 
 void ShowSettingsOnPages(const Settings& settings, const PageSet& pages, const KeyNames& keyNames,
-                         const Settings* shown) {
+                         const Settings* shown, HWND leaveAlone) {
   for (const PageBinding& binding : PageBindings()) {
     const SettingField& field = *FindSetting(binding.setting);
     if (shown && SameValue(settings, *shown, field)) continue;
     HWND control = pages.Control(binding.ids[0]);
+    if (control && control == leaveAlone) continue;
     const int number = field.Type() == ValueType::String ? 0 : StoredNumber(settings, field);
     const std::wstring text = ui::Widen(StoredText(settings, field));
     switch (binding.kind) {

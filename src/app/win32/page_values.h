@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/page_bindings.h"
-#include "app/win32/settings_page.h"
+#include "ui/settings_page.h"
 #include "hotkeys/key_names.h"
 #include "hotkeys/shortcut_text.h"
 #include "lang/translation.h"
@@ -39,7 +39,7 @@ void SetUpPageControls(const PageSet& pages, const std::vector<std::string>& sor
 // Puts every setting into its control, as the control takes it; given what the controls show
 // already, only the settings that differ from it.
 void ShowSettingsOnPages(const Settings& settings, const PageSet& pages, const KeyNames& keyNames,
-                         const Settings* shown = nullptr);
+                         const Settings* shown = nullptr, HWND leaveAlone = nullptr);
 
 // The key and modifiers a hot-key editor holds, as the user pressed them.
 ShortCut HotKeyEditorValue(HWND editor);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/win32/settings_page.h"
+#include "ui/settings_page.h"
 #include "capture/image.h"
 #include "settings/settings.h"
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/message_box.h"
+#include "ui/message_box.h"
 
 namespace tessellum::testing {
 

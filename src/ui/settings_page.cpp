@@ -1,4 +1,4 @@
-#include "app/win32/settings_page.h"
+#include "ui/settings_page.h"
 
 #include "resource.h"
 #include "ui/dpi.h"
