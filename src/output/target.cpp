@@ -31,12 +31,22 @@ std::string ExtensionOf(const std::string& name) {
   return name.substr(dot);
 }
 
-bool IsRecognisedExtension(const std::string& extension) {
+bool IsRecognisedExtension(const std::string& extension) { return SaveFormatOfExtension(extension) != 0; }
+
+int SaveFormatOfExtension(const std::string& extension) {
   std::string lower = extension;
   std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-  constexpr std::array<const char*, 6> kRecognised = {".bmp", ".jpg", ".jpeg", ".png", ".tif", ".tiff"};
-  return std::find(kRecognised.begin(), kRecognised.end(), lower) != kRecognised.end();
+  struct Known {
+    const char* extension;
+    int saveFormat;
+  };
+  constexpr std::array<Known, 6> kRecognised = {
+      {{".bmp", 1}, {".jpg", 2}, {".jpeg", 2}, {".png", 3}, {".tif", 4}, {".tiff", 4}}};
+  for (const Known& known : kRecognised) {
+    if (lower == known.extension) return known.saveFormat;
+  }
+  return 0;
 }
 
 std::string TargetPath(const std::string& stem, int saveFormat) {

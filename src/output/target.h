@@ -21,6 +21,9 @@ std::string ExtensionOf(const std::string& name);
 // ".bmp", ".jpg", ".jpeg", ".png", ".tif" and ".tiff", in any letter case.
 bool IsRecognisedExtension(const std::string& extension);
 
+// The SaveFormat a recognised extension stands for (".jpeg" is JPEG, ".tiff" TIFF); 0 for any other.
+int SaveFormatOfExtension(const std::string& extension);
+
 // The first path a save tries: the stem less a recognised extension (any other extension stays
 // part of the name), then the extension of the format.
 std::string TargetPath(const std::string& stem, int saveFormat);

@@ -2,6 +2,9 @@
 
 #include "app/command_line.h"
 
+#include <string>
+#include <vector>
+
 namespace tessellum {
 namespace {
 
@@ -39,10 +42,147 @@ TEST(CommandLine, EverySwitchSetsItsRequest) {
 TEST(CommandLine, AnythingElseIsIgnored) {
   StartupRequests r =
       Check_cmd_Params({"", "/", "screenshot_full", "/mode0", "/mode5", "/mode11", "\\mode1",
-                        "/open_settings_now", "C:\\file.txt"});
+                        "/open_settings_now", "C:\\file.txt", "/delay=5", "/delays:5",
+                        "/file=C:\\a.png", "/filename:C:\\a.png"});
   EXPECT_FALSE(r.AnyDeferred());
   EXPECT_FALSE(r.DeleteSettingsRequested);
   EXPECT_FALSE(r.OneShot);
+}
+
+
+struct DelayCase {
+  const char* argument;
+  int seconds;  // 0: refused
+};
+
+class DelaySwitch : public ::testing::TestWithParam<DelayCase> {};
+
+TEST_P(DelaySwitch, TakesWholeSecondsFromOneToSixty) {
+  const StartupRequests r = Check_cmd_Params({"/screenshot_full", GetParam().argument});
+  EXPECT_EQ(r.DelaySeconds, GetParam().seconds);
+  if (GetParam().seconds == 0) {
+    EXPECT_EQ(r.Problem, SwitchProblem::kDelay);
+    EXPECT_EQ(r.BadArgument, GetParam().argument);
+  } else {
+    EXPECT_EQ(r.Problem, SwitchProblem::kNone);
+    EXPECT_TRUE(r.BadArgument.empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DelaySwitch,
+    ::testing::Values(DelayCase{"/delay:1", 1}, DelayCase{"/delay:2", 2}, DelayCase{"-DELAY:60", 60},
+                      DelayCase{"/Delay:07", 7}, DelayCase{" /delay:5\t", 5}, DelayCase{"/delay:0", 0},
+                      DelayCase{"/delay:61", 0}, DelayCase{"/delay:100000000000000000000", 0},
+                      DelayCase{"/delay:abc", 0}, DelayCase{"/delay:", 0}, DelayCase{"/delay", 0},
+                      DelayCase{"/delay:-1", 0}, DelayCase{"/delay:+5", 0}, DelayCase{"/delay:5s", 0},
+                      DelayCase{"/delay:1.5", 0}, DelayCase{"/delay: 5", 0}));
+
+struct FileCase {
+  const char* argument;
+  const char* path;  // empty: refused
+  int format;
+};
+
+class FileSwitch : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(FileSwitch, TakesAnAbsolutePathWithThePicturesExtension) {
+  const StartupRequests r = Check_cmd_Params({GetParam().argument, "/screenshot_full"});
+  EXPECT_EQ(r.TargetFile, GetParam().path);
+  EXPECT_EQ(r.TargetFormat, GetParam().format);
+  EXPECT_EQ(r.SingleShot(), GetParam().format != 0);
+  EXPECT_EQ(r.Problem, GetParam().format != 0 ? SwitchProblem::kNone : SwitchProblem::kFile);
+  if (GetParam().format == 0) {
+    EXPECT_EQ(r.BadArgument, GetParam().argument);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, FileSwitch,
+    ::testing::Values(
+        FileCase{"/file:C:\\Shots\\a.png", "C:\\Shots\\a.png", 3},
+        FileCase{"-FILE:C:\\Shots\\A.PNG", "C:\\Shots\\A.PNG", 3},  // the path keeps its letters
+        FileCase{"/file:c:\\a.bmp", "c:\\a.bmp", 1},
+        FileCase{"/file:D:\\x y\\shot one.jpg", "D:\\x y\\shot one.jpg", 2},
+        FileCase{"/file:D:\\x\\b.jpeg", "D:\\x\\b.jpeg", 2},
+        FileCase{"/file:D:\\x\\b.TIF", "D:\\x\\b.TIF", 4},
+        FileCase{"/file:D:\\x\\b.tiff", "D:\\x\\b.tiff", 4},
+        FileCase{"/file:D:\\x.y\\b.c.png", "D:\\x.y\\b.c.png", 3},
+        FileCase{"/file:\\\\server\\share\\b.png", "\\\\server\\share\\b.png", 3},
+        FileCase{"/file:C:\\Снимки\\экран.png", "C:\\Снимки\\экран.png", 3},
+        FileCase{"/file:C:\\Shots\\a.gif", "", 0},
+        FileCase{"/file:C:\\Shots\\a", "", 0},
+        FileCase{"/file:C:\\Shots\\a.png.", "", 0},
+        FileCase{" /file:C:\\Shots\\a.png\t", "C:\\Shots\\a.png", 3},  // the argument is trimmed
+        FileCase{"/file:C:\\Shots\\.png", "C:\\Shots\\.png", 3},
+        FileCase{"/file:C:\\png", "", 0},
+        FileCase{"/file:C:\\Shots\\", "", 0},
+        FileCase{"/file:a.png", "", 0},  // relative: made absolute before it is read
+        FileCase{"/file:\\a.png", "", 0},
+        FileCase{"/file:C:a.png", "", 0},
+        FileCase{"/file:", "", 0},
+        FileCase{"/file", "", 0},
+        FileCase{"/file:C:\\a.png:stream", "", 0},
+        FileCase{"/file:C:\\a:b.png", "", 0},
+        FileCase{"/file:C:\\*.png", "", 0},
+        FileCase{"/file:C:\\a?.png", "", 0},
+        FileCase{"/file:C:\\a|b.png", "", 0},
+        FileCase{"/file:C:\\a\"b.png", "", 0},
+        FileCase{"/file:C:\\a<b>.png", "", 0},
+        FileCase{"/file:C:\\a/b.png", "", 0},
+        FileCase{"/file:C:\\a\x01.png", "", 0},
+        FileCase{"/file:C:\\x\\NUL.png", "", 0},
+        FileCase{"/file:C:\\x\\com1.bmp", "", 0},
+        FileCase{"/file:C:\\x\\console.bmp", "C:\\x\\console.bmp", 1},
+        FileCase{"/file:\\\\.\\C:\\a.png", "", 0},
+        FileCase{"/file:\\\\?\\C:\\a.png", "", 0},
+        FileCase{"/file:\\\\server\\a.png", "", 0},
+        FileCase{"/file:\\\\\\share\\a.png", "", 0}));
+
+TEST(CommandLine, OverwriteAndHelpAreFlags) {
+  EXPECT_TRUE(Check_cmd_Params({"/overwrite"}).Overwrite);
+  EXPECT_TRUE(Check_cmd_Params({"-OVERWRITE"}).Overwrite);
+  EXPECT_FALSE(Check_cmd_Params({"/overwrite:yes"}).Overwrite);
+  for (const char* help : {"/?", "-?", "/help", "/HELP", "-Help"}) {
+    const StartupRequests r = Check_cmd_Params({help});
+    EXPECT_TRUE(r.HelpRequested) << help;
+    EXPECT_FALSE(r.AnyDeferred()) << help;
+  }
+  EXPECT_FALSE(Check_cmd_Params({"?"}).HelpRequested);
+  EXPECT_FALSE(Check_cmd_Params({"/helpme"}).HelpRequested);
+}
+
+// A delay or a target on its own asks for nothing to run.
+TEST(CommandLine, ADelayOrATargetAloneRequestsNothing) {
+  const StartupRequests r = Check_cmd_Params({"/delay:3", "/file:C:\\a.png", "/overwrite"});
+  EXPECT_FALSE(r.AnyDeferred());
+  EXPECT_FALSE(r.OneShot);
+  EXPECT_EQ(r.Problem, SwitchProblem::kNone);
+}
+
+TEST(CommandLine, TheFirstBadValueIsNamedAndTheLastGoodOneHolds) {
+  StartupRequests r = Check_cmd_Params({"/delay:abc", "/file:C:\\a.gif", "/delay:5"});
+  EXPECT_EQ(r.Problem, SwitchProblem::kDelay);
+  EXPECT_EQ(r.BadArgument, "/delay:abc");
+  EXPECT_EQ(r.DelaySeconds, 5);
+  r = Check_cmd_Params({"/file:C:\\a.png", "/file:C:\\b.tif"});
+  EXPECT_EQ(r.TargetFile, "C:\\b.tif");
+  EXPECT_EQ(r.TargetFormat, 4);
+}
+
+TEST(CommandLine, TargetPathsAreMadeAbsoluteBeforeTheyAreHandedOn) {
+  std::vector<std::string> asked;
+  auto full = [&](const std::string& path) {
+    asked.push_back(path);
+    return path == "unreadable" ? std::string() : "C:\\Work\\" + path;
+  };
+  const std::vector<std::string> arguments = {"/screenshot_full", " -FILE:shot.png ", "/file:", "unreadable",
+                                              "/file:unreadable", "file:x.png"};
+  EXPECT_EQ(WithFullTargetPaths(arguments, full),
+            (std::vector<std::string>{"/screenshot_full", "/file:C:\\Work\\shot.png", "/file:", "unreadable",
+                                      "/file:unreadable", "file:x.png"}));
+  EXPECT_EQ(asked, (std::vector<std::string>{"shot.png", "unreadable"}));
+  EXPECT_EQ(Check_cmd_Params(WithFullTargetPaths(arguments, full)).Problem, SwitchProblem::kFile);
 }
 
 }  // namespace

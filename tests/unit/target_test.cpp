@@ -36,6 +36,16 @@ INSTANTIATE_TEST_SUITE_P(
                       // A format outside the list is written as BMP.
                       PathCase{"C:\\x\\shot", 0, "C:\\x\\shot.bmp"}));
 
+TEST(Target, EachRecognisedExtensionNamesItsFormat) {
+  const std::pair<const char*, int> cases[] = {{".bmp", 1}, {".BMP", 1}, {".jpg", 2}, {".Jpeg", 2}, {".png", 3},
+                                               {".tif", 4}, {".TIFF", 4}, {".gif", 0}, {".jpe", 0}, {".", 0},
+                                               {"", 0},     {"png", 0},   {".png ", 0}};
+  for (const auto& [extension, format] : cases) {
+    EXPECT_EQ(SaveFormatOfExtension(extension), format) << extension;
+    EXPECT_EQ(IsRecognisedExtension(extension), format != 0) << extension;
+  }
+}
+
 TEST(Target, NumberedNamesGoBeforeTheExtensionWithoutABlank) {
   EXPECT_EQ(NumberedPath("C:\\Shots\\Screenshot-5", 2, ".jpg"), "C:\\Shots\\Screenshot-5(2).jpg");
   EXPECT_EQ(NumberedPath("C:\\Shots\\a", kMaxNumberedName, ".png"), "C:\\Shots\\a(99999).png");
