@@ -9,18 +9,33 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 WINE=/usr/lib/wine/wine64
 
 # Starts Xvfb on the first free display number and exports DISPLAY; the screen is 1280x1024x24
-# unless given (e.g. 1920x1080x24).
+# unless given (e.g. 1920x1080x24). TESSELLUM_SERVERS_APART puts the display and the window manager
+# in sessions of their own, out of reach of the terminal's Ctrl+C, on which both would end
+# (scripts/run makes Ctrl+C end the program's session, which needs them). Started from a script,
+# setsid runs them in place, so $! stays their pid.
 start_virtual_display() {
   local screen=${1:-1280x1024x24}
-  local n=90
-  while [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
-  VIRTUAL_DISPLAY_PID=$!
-  export DISPLAY=":$n"
-  for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && return 0
-    sleep 0.1
+  local n=89 holder
+  for _ in $(seq 20); do
+    n=$((n + 1))
+    while [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]]; do n=$((n + 1)); done
+    ${TESSELLUM_SERVERS_APART:+setsid} Xvfb ":$n" -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
+    VIRTUAL_DISPLAY_PID=$!
+    export DISPLAY=":$n"
+    for _ in $(seq 50); do
+      kill -0 "$VIRTUAL_DISPLAY_PID" 2>/dev/null || break
+      if xdpyinfo >/dev/null 2>&1; then
+        # A start elsewhere may have taken the number first: then its server answered, not this one.
+        holder=$(tr -d ' \n' 2>/dev/null </tmp/.X$n-lock) || holder=
+        [[ $holder == "$VIRTUAL_DISPLAY_PID" ]] && return 0
+        break
+      fi
+      sleep 0.1
+    done
+    kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
+    wait "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
   done
+  VIRTUAL_DISPLAY_PID=
   echo "could not start a virtual display" >&2
   return 1
 }
@@ -31,7 +46,7 @@ start_virtual_display() {
 # click windows where the program puts them, undecorated. Its configuration is the project's own:
 # Debian's default one binds PrintScreen, which the program's hotkeys need.
 start_window_manager() {
-  openbox --config-file "$repo/scripts/lib/openbox-rc.xml" --sm-disable >/dev/null 2>&1 &
+  ${TESSELLUM_SERVERS_APART:+setsid} openbox --config-file "$repo/scripts/lib/openbox-rc.xml" --sm-disable >/dev/null 2>&1 &
   WINDOW_MANAGER_PID=$!
   for _ in $(seq 50); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
