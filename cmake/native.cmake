@@ -90,3 +90,11 @@ target_compile_options(benchmarks PRIVATE ${TESSELLUM_WARNINGS} -O2)
 # The default folder of the reference images; TESSELLUM_BENCH_DATA in the environment overrides it.
 target_compile_definitions(benchmarks PRIVATE TESSELLUM_BENCH_DATA="${CMAKE_SOURCE_DIR}/../shared/bench-data")
 target_link_libraries(benchmarks PRIVATE tessellum_core_bench benchmark::benchmark PNG::PNG)
+
+# The README against the program's own tables: its pictures, switches, default hotkeys and names.
+add_executable(readme_test tests/docs/readme_test.cpp)
+target_include_directories(readme_test PRIVATE tests/unit)
+target_compile_options(readme_test PRIVATE ${TESSELLUM_WARNINGS} ${TESSELLUM_SANITIZERS})
+target_compile_definitions(readme_test PRIVATE TESSELLUM_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+target_link_libraries(readme_test PRIVATE tessellum_core GTest::gtest GTest::gtest_main)
+add_test(NAME readme_test COMMAND readme_test)
