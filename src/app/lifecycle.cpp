@@ -30,7 +30,6 @@ void FormCreate(LifecycleHost& host, Settings& settings, AppFlags& flags,
   if (!(flags.oneShot && settings.WorkMode != 0)) host.TrayIconCheckOption();
 
   host.ScrollPagesToTop();
-  host.SettingsPriorityCheck();
   host.CheckMode();
   flags.settingsSaved = true;
   host.SelectMainPage(0);

@@ -35,7 +35,6 @@ class LifecycleHost {
   virtual void LoadSettings() = 0;
   virtual void TrayIconCheckOption() = 0;
   virtual void ScrollPagesToTop() = 0;
-  virtual void SettingsPriorityCheck() = 0;
   virtual void CheckMode() = 0;
   virtual void SelectMainPage(int page) = 0;
   virtual void TranslateProgramInterface() = 0;

@@ -25,7 +25,6 @@ ChoiceReaction ReactToHotkeyChoice(int hotkey, int mode, bool editorEmpty) {
       if (settingsHotkey) reaction.tray = TrayOptionLock::Unlock;
       break;
     case kHotkeyUserDefined:
-      reaction.editorEnabled = true;
       reaction.reregister = !editorEmpty;
       if (settingsHotkey && !editorEmpty) reaction.tray = TrayOptionLock::Unlock;
       break;

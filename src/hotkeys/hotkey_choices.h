@@ -14,7 +14,6 @@ namespace tessellum {
 enum class TrayOptionLock { Unchanged, Unlock, ForceOn };
 
 struct ChoiceReaction {
-  bool editorEnabled = false;
   bool reregister = false;
   TrayOptionLock tray = TrayOptionLock::Unchanged;
 };

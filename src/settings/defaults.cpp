@@ -41,8 +41,7 @@ std::string GetDefaultAudiofile(DefaultsEnvironment& environment) {
   return environment.FileExists(chimes) ? chimes : std::string();
 }
 
-void SetDefaultSettings(Settings& settings, DefaultsEnvironment& environment, const Strings& strings,
-                        SettingsView& view) {
+void SetDefaultSettings(Settings& settings, DefaultsEnvironment& environment, const Strings& strings) {
   settings.InscriptionText = strings.LoadStrEx(421);
   settings.AudioFile1Path = GetDefaultAudiofile(environment);
 
@@ -58,9 +57,6 @@ void SetDefaultSettings(Settings& settings, DefaultsEnvironment& environment, co
     settings.SoundEvent1 = true;
     settings.Sound1 = 1;
   }
-  // The shot sound is on with or without the chime: its row follows its ticked box.
-  if (settings.SoundEvent1) view.EnableSoundKind(1, true);
-  if (!settings.AudioFile1Path.empty()) view.EnableSoundFile(1, true);
   settings.TrayIconEnabled = true;
   // The font-choice rule applies to it when the font is first needed (FontChoice).
   settings.FontName = "Arial";

@@ -36,10 +36,9 @@ std::string CheckFontExists(const std::vector<std::string>& sortedFonts, const s
 std::string GetDefaultAudiofile(DefaultsEnvironment& environment);
 
 // Fills the derived defaults into a record that otherwise holds its built-in values: the font is
-// "Arial" until the font-choice rule meets it, and the shot sound's controls are enabled when it
-// plays the system's chime.
-void SetDefaultSettings(Settings& settings, DefaultsEnvironment& environment, const Strings& strings,
-                        SettingsView& view);
+// "Arial" until the font-choice rule meets it, and the shot sound plays the system's chime where
+// there is one.
+void SetDefaultSettings(Settings& settings, DefaultsEnvironment& environment, const Strings& strings);
 
 // The interface language the system asks for (CheckSystemLanguage), put into the record and the
 // string lookup.

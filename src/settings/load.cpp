@@ -50,13 +50,13 @@ LoadOutcome LoadSettings(Settings& settings, AutostartChoice& autostart, const L
         RemoveOutcome::EndProcess) {
       return LoadOutcome::EndProcess;
     }
-    SetDefaultSettings(settings, ports.environment, ports.strings, ports.view);
+    SetDefaultSettings(settings, ports.environment, ports.strings);
   }
 
   if (resetStored) {
     DeleteOldSettings(ports.store, request.isAdmin);
     ChooseSystemLanguage(settings, ports.environment, ports.strings);
-    SetDefaultSettings(settings, ports.environment, ports.strings, ports.view);
+    SetDefaultSettings(settings, ports.environment, ports.strings);
   } else {
     autostart = ProbeAutostart(ports.store, autostart);
   }

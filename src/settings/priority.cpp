@@ -22,8 +22,4 @@ void PriorityChange(bool raise, const Settings& settings, ProcessPriority& prior
   }
 }
 
-void SettingsPriorityCheck(const Settings& settings, SettingsView& view) {
-  view.EnablePriorityControls(settings.PriorityChange);
-}
-
 }  // namespace tessellum

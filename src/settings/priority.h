@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "settings/settings.h"
-#include "settings/settings_view.h"
 
 namespace tessellum {
 
@@ -26,8 +25,5 @@ inline constexpr int kThreadPriorityIdle = -15;
 // true applies the class chosen in the priority list (nothing when none is chosen); false restores
 // Normal. Nothing remembers the priority in force before a raise.
 void PriorityChange(bool raise, const Settings& settings, ProcessPriority& priority);
-
-// The priority controls are enabled exactly while priority management is on.
-void SettingsPriorityCheck(const Settings& settings, SettingsView& view);
 
 }  // namespace tessellum

@@ -22,7 +22,7 @@ RemoveOutcome RemoveSettings(bool keyExists, bool deleteRequested, bool isAdmin,
   if (!ask(806, MessageKind::Warning)) return RemoveOutcome::NotRemoved;
   DeleteOldSettings(ports.store, isAdmin);
   if (!ask(807, MessageKind::Question)) return RemoveOutcome::EndProcess;
-  SetDefaultSettings(settings, ports.environment, ports.strings, ports.view);
+  SetDefaultSettings(settings, ports.environment, ports.strings);
   return RemoveOutcome::Removed;
 }
 

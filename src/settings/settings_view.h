@@ -1,6 +1,7 @@
 // Port: the settings pages and the main window as the settings flows see them. Loading and
-// importing put values into the controls, and each control reacts as it does to a user's change;
-// these are those reactions, and what the flows read from the window itself.
+// importing put values into the record, and each value's control reacts as it does to a user's
+// change; these are those reactions, and what the flows read from the window itself. Which
+// controls can be used follows from the record alone (DerivePageState), not from here.
 #pragma once
 
 #include <string>
@@ -27,31 +28,13 @@ class SettingsView {
   // The texts of the chosen interface language go onto every control.
   virtual void TranslateProgramInterface() = 0;
 
-  // Label1 and Label54 under the quality slider.
-  virtual void ShowQualityLabels(const std::string& quality, const std::string& compression) = 0;
   // The font list is refilled with the installed families (the font-choice rule).
   virtual void ShowFontList(const std::vector<std::string>& sortedFonts) = 0;
 
-  // SettingsPriorityCheck: RadioButton1, RadioButton2, Label6 and ComboBox1.
-  virtual void EnablePriorityControls(bool enabled) = 0;
   // CheckFormStyle: the main window stays above other windows or not.
   virtual void ApplyStayOnTop(bool onTop) = 0;
   // CheckMode: the Mode submenu item of the work mode becomes the default; -1 changes nothing.
   virtual void MarkWorkMode(int workMode) = 0;
-  // ComboBox7 follows CheckBox11.
-  virtual void EnableDateTimeFormats(bool enabled) = 0;
-  // Panel7 follows CheckBox12, with its raised or sunken look.
-  virtual void EnableBackgroundColour(bool enabled) = 0;
-  // Sound event 1..5: its three kind buttons and its Test button.
-  virtual void EnableSoundKind(int event, bool enabled) = 0;
-  // Sound event 1..5: its file field and its Browse button.
-  virtual void EnableSoundFile(int event, bool enabled) = 0;
-  // The four after-save mode buttons.
-  virtual void EnableAfterSaveModes(bool enabled) = 0;
-  // Edit11, its Test button, the picture beside the variables and the three help labels.
-  virtual void EnableCommand(bool enabled) = 0;
-  // The series' quantity (Label25 and SpinEdit2), usable under the automatic stop only.
-  virtual void EnableSeriesQuantity(bool enabled) = 0;
 
   // After start-up only (an import): the reactions bound at the end of start-up.
   // The tray check box: TrayIconCheckOption.

@@ -45,8 +45,6 @@ ReadResult ReadValue(ValueSource& source, const SettingField& field, Settings& s
   return {true, StoredNumber(settings, field) != before};
 }
 
-std::string Percent(int value) { return std::to_string(value) + " %"; }
-
 bool WriteField(ValueSink& sink, const Settings& settings, const SettingField& field) {
   if (NoneTicked(settings, field)) return true;
   if (field.Type() != ValueType::String) return sink.WriteNumber(field.name, StoredNumber(settings, field));
@@ -68,10 +66,6 @@ void ReadValues(ValueSource& source, std::span<const SettingField* const> order,
     // The window moves at once, but only while restoring its position is ticked.
     if (present && name == "Left" && settings.Coordinates) view.SetMainWindowLeft(settings.Left);
     if (present && name == "Top" && settings.Coordinates) view.SetMainWindowTop(settings.Top);
-    if (name == "QualityJPEG") {
-      view.ShowQualityLabels(Percent(settings.QualityJPEG), Percent(100 - settings.QualityJPEG));
-    }
-    EnableDependentControls(*field, settings, view, context.phase);
   }
 }
 

@@ -283,9 +283,8 @@ TEST(Readme, NamesTheFoldersAndFilesOfAFreshStart) {
   testing::FakeDefaultsEnvironment environment;
   environment.folders = {{SpecialFolder::Pictures, "C:\\Users\\you\\Pictures"},
                          {SpecialFolder::Documents, "C:\\Users\\you\\Documents"}};
-  testing::FakeSettingsView view;
   Settings settings;
-  SetDefaultSettings(settings, environment, strings, view);
+  SetDefaultSettings(settings, environment, strings);
   const std::string& readme = Readme();
   EXPECT_NE(readme.find("`" + settings.DirAutosave + "`"), std::string::npos) << settings.DirAutosave;
   EXPECT_NE(readme.find("`" + settings.DirSaveSerial + "`"), std::string::npos) << settings.DirSaveSerial;

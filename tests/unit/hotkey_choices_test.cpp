@@ -11,24 +11,23 @@ TEST(HotkeyChoices, ReactionToEachChoice) {
   struct Case {
     int hotkey, mode;
     bool editorEmpty;
-    bool editorEnabled, reregister;
+    bool reregister;
     L tray;
   };
   const Case cases[] = {
-      {1, kHotkeyDefault, true, false, true, L::Unchanged},
-      {1, kHotkeyUserDefined, false, true, true, L::Unchanged},
+      {1, kHotkeyDefault, true, true, L::Unchanged},
+      {1, kHotkeyUserDefined, false, true, L::Unchanged},
       // Until a combination is typed the previous registrations stay.
-      {1, kHotkeyUserDefined, true, true, false, L::Unchanged},
-      {5, kHotkeyDisabled, false, false, true, L::Unchanged},
-      {4, kHotkeyDefault, true, false, true, L::Unlock},
-      {4, kHotkeyUserDefined, false, true, true, L::Unlock},
-      {4, kHotkeyUserDefined, true, true, false, L::Unchanged},
-      {4, kHotkeyDisabled, false, false, true, L::ForceOn},
+      {1, kHotkeyUserDefined, true, false, L::Unchanged},
+      {5, kHotkeyDisabled, false, true, L::Unchanged},
+      {4, kHotkeyDefault, true, true, L::Unlock},
+      {4, kHotkeyUserDefined, false, true, L::Unlock},
+      {4, kHotkeyUserDefined, true, false, L::Unchanged},
+      {4, kHotkeyDisabled, false, true, L::ForceOn},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "hotkey " << c.hotkey << " mode " << c.mode << " empty " << c.editorEmpty);
     ChoiceReaction reaction = ReactToHotkeyChoice(c.hotkey, c.mode, c.editorEmpty);
-    EXPECT_EQ(reaction.editorEnabled, c.editorEnabled);
     EXPECT_EQ(reaction.reregister, c.reregister);
     EXPECT_EQ(reaction.tray, c.tray);
   }

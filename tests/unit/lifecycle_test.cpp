@@ -34,7 +34,6 @@ class RecordingLifecycle : public LifecycleHost {
   void LoadSettings() override { Add("LoadSettings"); }
   void TrayIconCheckOption() override { Add("TrayIconCheckOption"); }
   void ScrollPagesToTop() override { Add("ScrollPagesToTop"); }
-  void SettingsPriorityCheck() override { Add("SettingsPriorityCheck"); }
   void CheckMode() override { Add("CheckMode"); }
   void SelectMainPage(int page) override { Add("SelectMainPage(" + std::to_string(page) + ")"); }
   void TranslateProgramInterface() override { Add("Translate"); }
@@ -81,7 +80,7 @@ TEST(FormCreate, RunsTheStartUpInItsOrder) {
   FormCreate(host, settings, flags, {});
   EXPECT_EQ(host.calls,
             (Calls{"CreateTimers", "FillLanguageList", "LoadSettings", "TrayIconCheckOption",
-                   "ScrollPagesToTop", "SettingsPriorityCheck", "CheckMode", "SelectMainPage(0)",
+                   "ScrollPagesToTop", "CheckMode", "SelectMainPage(0)",
                    "Translate", "Centre", "ApplyHotkeyChoices", "LimitAutostartChoices",
                    "RegHotKeys(false)", "RegHotKeys(true)"}));
   EXPECT_TRUE(flags.isNTPlatform);
@@ -106,7 +105,7 @@ TEST(FormCreate, AOneShotRunOutsideManualModeShowsNoTrayIconAndRunsItsRequests) 
   FormCreate(host, settings, flags, requests);
   EXPECT_EQ(host.calls,
             (Calls{"CreateTimers", "FillLanguageList", "LoadSettings", "ScrollPagesToTop",
-                   "SettingsPriorityCheck", "CheckMode", "SelectMainPage(0)", "Translate",
+                   "CheckMode", "SelectMainPage(0)", "Translate",
                    "ApplyHotkeyChoices", "RegHotKeys(false)", "RegHotKeys(true)", "Raise",
                    "EnableStartupTimer"}));
   EXPECT_TRUE(flags.oneShot);

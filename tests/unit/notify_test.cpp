@@ -113,24 +113,3 @@ TEST(AfterSaveRequest, TheFourActionsAndOff) {
 
 }  // namespace
 }  // namespace tessellum
-
-#include "notify/events_page.h"
-
-namespace tessellum {
-namespace {
-
-TEST(EventsPage, SoundRowsFollowTheirCheckBoxAndKind) {
-  EXPECT_EQ(SoundRowEnabled(false, 1), (SoundRowEnabling{false, false, false}));
-  EXPECT_EQ(SoundRowEnabled(true, 0), (SoundRowEnabling{true, true, false}));
-  EXPECT_EQ(SoundRowEnabled(true, 1), (SoundRowEnabling{true, true, true}));
-  EXPECT_EQ(SoundRowEnabled(true, 2), (SoundRowEnabling{true, true, false}));
-}
-
-TEST(EventsPage, TheCommandNeedsTheActionOnAndRunCommandChosen) {
-  EXPECT_EQ(AfterSaveEnabled(false, 3), (AfterSaveEnabling{false, false}));
-  EXPECT_EQ(AfterSaveEnabled(true, 3), (AfterSaveEnabling{true, true}));
-  for (int mode : {0, 1, 2}) EXPECT_EQ(AfterSaveEnabled(true, mode), (AfterSaveEnabling{true, false}));
-}
-
-}  // namespace
-}  // namespace tessellum

@@ -25,14 +25,5 @@ TEST(PriorityChange, RaisesToTheChosenClassAndRestoresNormal) {
   }
 }
 
-TEST(SettingsPriorityCheck, EnablesTheControlsWhileManagementIsOn) {
-  testing::FakeSettingsView view;
-  Settings settings;
-  SettingsPriorityCheck(settings, view);
-  settings.PriorityChange = true;
-  SettingsPriorityCheck(settings, view);
-  EXPECT_EQ(view.calls, (std::vector<std::string>{"EnablePriorityControls(0)", "EnablePriorityControls(1)"}));
-}
-
 }  // namespace
 }  // namespace tessellum

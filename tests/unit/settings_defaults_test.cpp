@@ -23,7 +23,7 @@ TEST_F(SetDefaultSettingsTest, UsesThePicturesFolderAndTheChime) {
                          {SpecialFolder::Windows, "C:\\Windows"}};
   environment.files = {"C:\\Windows\\Media\\chimes.wav"};
   settings.TrayIconEnabled = false;
-  SetDefaultSettings(settings, environment, strings, view);
+  SetDefaultSettings(settings, environment, strings);
 
   EXPECT_EQ(settings.DirAutosave, "C:\\Users\\ann\\Pictures\\Screenshots\\");
   EXPECT_EQ(settings.DirSaveSerial, "C:\\Users\\ann\\Pictures\\Screenshots\\Continuous\\");
@@ -33,36 +33,33 @@ TEST_F(SetDefaultSettingsTest, UsesThePicturesFolderAndTheChime) {
   EXPECT_TRUE(settings.TrayIconEnabled);
   EXPECT_EQ(settings.InscriptionText, "Text example");
   EXPECT_EQ(settings.FontName, "Arial");
-  // The chime makes the shot sound's controls usable; the fonts are not asked for yet.
-  EXPECT_EQ(view.calls, (std::vector<std::string>{"EnableSoundKind(1, 1)", "EnableSoundFile(1, 1)"}));
+  // The fonts are not asked for yet.
   EXPECT_EQ(environment.fontQueries, 0);
 }
 
 TEST_F(SetDefaultSettingsTest, FallsBackToDocumentsThenToTheBuiltInFolders) {
   environment.folders = {{SpecialFolder::Documents, "D:\\Docs\\"}};
-  SetDefaultSettings(settings, environment, strings, view);
+  SetDefaultSettings(settings, environment, strings);
   EXPECT_EQ(settings.DirAutosave, "D:\\Docs\\Screenshots\\");
 
   Settings bare;
   environment.folders.clear();
-  SetDefaultSettings(bare, environment, strings, view);
+  SetDefaultSettings(bare, environment, strings);
   EXPECT_EQ(bare.DirAutosave, "C:\\Screenshots");
   EXPECT_EQ(bare.DirSaveSerial, "C:\\Screenshots\\Continuous");
 }
 
 TEST_F(SetDefaultSettingsTest, WithoutTheChimeTheShotSoundStaysOnTheSpeaker) {
   environment.folders = {{SpecialFolder::Windows, "C:\\Windows"}};
-  SetDefaultSettings(settings, environment, strings, view);
+  SetDefaultSettings(settings, environment, strings);
   EXPECT_EQ(settings.AudioFile1Path, "");
   EXPECT_TRUE(settings.SoundEvent1);
   EXPECT_EQ(settings.Sound1, 2);
-  // The box is ticked, so its kind buttons and Test are usable; the file field is not.
-  EXPECT_EQ(view.CallsOf("EnableSound"), (std::vector<std::string>{"EnableSoundKind(1, 1)"}));
 }
 
 TEST_F(SetDefaultSettingsTest, InscriptionTextFollowsTheLanguage) {
   strings.SetLanguage(kRussian);
-  SetDefaultSettings(settings, environment, strings, view);
+  SetDefaultSettings(settings, environment, strings);
   EXPECT_EQ(settings.InscriptionText, "Пример текста");
 }
 

@@ -217,9 +217,6 @@ TEST_P(ImportQualityTest, FallsBackParsesHexAndClamps) {
   settings.QualityJPEG = 50;
   ImportText("[Tessellum Settings]\nQualityJPEG=" + GetParam().text + "\n");
   EXPECT_EQ(settings.QualityJPEG, GetParam().quality);
-  EXPECT_EQ(rig.view.CallsOf("ShowQualityLabels"),
-            Strings_{"ShowQualityLabels(" + std::to_string(GetParam().quality) + " %, " +
-                     std::to_string(100 - GetParam().quality) + " %)"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ImportQualityTest,
@@ -243,21 +240,15 @@ TEST_F(ExchangeTest, LongTextsAreCutAndDuplicatedKeysReadOnce) {
   EXPECT_EQ(settings.NameAutosave, "first");
 }
 
-TEST_F(ExchangeTest, ImportedValuesSetTheDependentControlsBothWaysAndRunTheLaterReactions) {
+TEST_F(ExchangeTest, ImportedValuesRunTheLaterReactions) {
   ImportText(
       "[Tessellum Settings]\n"
       "Language=0\nTrayIconEnabled=0\nHotKey4Mode=2\nHotKey2Mode=0\nUserHotKey1=ctrl+q\n"
       "SoundEvent1=0\nExecuteMode=3\n");
   EXPECT_EQ(rig.strings.Language(), kRussian);
   EXPECT_EQ(rig.view.calls,
-            (Strings_{"ShowQualityLabels(85 %, 15 %)", "TrayIconOptionChanged", "HotkeyChoiceChanged(4)",
-                      "HotkeyCombinationChanged(1)",
-                      // Every row's controls get their state, on or off.
-                      "EnableSoundKind(1, 0)", "EnableSoundFile(1, 0)", "EnableSoundKind(1, 0)",
-                      "EnableSoundKind(2, 0)", "EnableSoundKind(3, 0)", "EnableSoundKind(4, 0)",
-                      "EnableSoundKind(5, 0)", "EnableSoundFile(1, 0)", "EnableSoundFile(2, 0)",
-                      "EnableSoundFile(3, 0)", "EnableSoundFile(4, 0)", "EnableSoundFile(5, 0)",
-                      "EnableCommand(0)", "EnableCommand(0)", "TranslateProgramInterface"}));
+            (Strings_{"TrayIconOptionChanged", "HotkeyChoiceChanged(4)", "HotkeyCombinationChanged(1)",
+                      "TranslateProgramInterface"}));
 }
 
 }  // namespace

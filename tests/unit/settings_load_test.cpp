@@ -304,34 +304,13 @@ TEST_F(LoadSettingsTest, TheWindowMovesOnlyWhileItsPositionIsRestored) {
   }
 }
 
-TEST_F(LoadSettingsTest, ControlsReactAsToAUsersChangeAndDependentControlsAreOnlyEnabled) {
+TEST_F(LoadSettingsTest, ControlsReactAsToAUsersChange) {
   rig.StoreSettings(testing::DistinctSettings());
   Load();
-  // No reactions of the hotkey choices, the editors or the tray check box during the load.
+  // No reactions of the hotkey choices, the editors or the tray check box during the load; which
+  // controls can be used follows from the record.
   EXPECT_EQ(rig.view.calls,
-            (Strings_{
-                "MarkWorkMode(2)", "ShowQualityLabels(42 %, 58 %)", "EnablePriorityControls(1)",
-                "SetMainWindowLeft(-120)", "SetMainWindowTop(640)", "ApplyStayOnTop(1)", "EnableSeriesQuantity(0)",
-                // Sound event 1 goes off, 2 to 5 come on; the load then enables what is on.
-                "EnableSoundKind(1, 0)", "EnableSoundFile(1, 0)",
-                "EnableSoundKind(2, 1)", "EnableSoundFile(2, 0)", "EnableSoundKind(2, 1)",
-                "EnableSoundKind(3, 1)", "EnableSoundFile(3, 0)", "EnableSoundKind(3, 1)",
-                "EnableSoundKind(4, 1)", "EnableSoundFile(4, 0)", "EnableSoundKind(4, 1)",
-                "EnableSoundKind(5, 1)", "EnableSoundFile(5, 0)", "EnableSoundKind(5, 1)",
-                // The kinds: the file controls of rows 2 and 4 (audio file) come on.
-                "EnableSoundFile(1, 0)", "EnableSoundFile(2, 1)", "EnableSoundFile(2, 1)",
-                "EnableSoundFile(3, 0)", "EnableSoundFile(4, 1)", "EnableSoundFile(4, 1)",
-                "EnableSoundFile(5, 0)",
-                "EnableAfterSaveModes(1)", "EnableCommand(0)", "EnableCommand(1)", "EnableCommand(1)",
-                "EnableDateTimeFormats(1)", "EnableBackgroundColour(0)"}));
-}
-
-TEST_F(LoadSettingsTest, TheLoadEnablesWhatIsOnEvenWhenNothingChanged) {
-  // Built-in: shot sound on, PC speaker; the after-save action off.
-  StoreVersion(300);
-  rig.store.SetNumber(kSettingsKeyName, "SoundEvent1", 1);
-  Load();
-  EXPECT_EQ(rig.view.CallsOf("Enable"), Strings_{"EnableSoundKind(1, 1)"});
+            (Strings_{"MarkWorkMode(2)", "SetMainWindowLeft(-120)", "SetMainWindowTop(640)", "ApplyStayOnTop(1)"}));
 }
 
 struct ProbeCase {

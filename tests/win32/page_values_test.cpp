@@ -71,20 +71,5 @@ TEST(PageModel, EachEditWritesItsOwnFieldAtOnce) {
   EXPECT_EQ(main.Model().Autostart(), AutostartChoice::CurrentUser);
 }
 
-// A step on a control waits for the page its id names: every control of every page must name its own.
-TEST(PageOfControl, EveryControlNamesThePageItStandsOn) {
-  for (Page page : kAllPages) {
-    SettingsPageHost host(page);
-    int controls = 0;
-    for (HWND child = GetWindow(host.Dialog(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-      const int id = GetDlgCtrlID(child);
-      if (id <= 0 || id == 0xFFFF) continue;  // an unnamed label
-      ++controls;
-      EXPECT_EQ(PageOfControl(id), page) << "control " << id;
-    }
-    EXPECT_GT(controls, 0);
-  }
-}
-
 }  // namespace
 }  // namespace tessellum

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/win32/page_model.h"
 #include "app/win32/page_values.h"
@@ -43,6 +44,8 @@ class SettingsPageHost {
       if (Item(binding.ids[0])) ReadBoundControl(binding, settings_, PageSet(pages), keyNames_);
     }
     model_.Attach(PageSet(pages));
+    pages_.emplace(pages);
+    ShowPageState(DerivePageState(settings_), *pages_);
     RECT size;
     GetWindowRect(Dialog(), &size);
     SetWindowPos(host_, nullptr, 0, 0, size.right - size.left, size.bottom - size.top,
@@ -71,6 +74,7 @@ class SettingsPageHost {
   void Show(const Settings& settings) {
     settings_ = settings;
     model_.Refresh(true);
+    ShowPageState(DerivePageState(settings_), *pages_);
   }
 
   // A notification as the control would send it, for a control the user cannot reach (disabled).
@@ -93,7 +97,9 @@ class SettingsPageHost {
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<SettingsPageHost*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (message == WM_PAGECOMMAND && self) {
+      // As the main window does: the field edited, then what follows from the record.
       self->model_.OnControlNotified(LOWORD(wParam), HIWORD(wParam));
+      ShowPageState(DerivePageState(self->settings_), *self->pages_);
       if (self->onCommand_) self->onCommand_(LOWORD(wParam), HIWORD(wParam));
       return 0;
     }
@@ -104,6 +110,7 @@ class SettingsPageHost {
   SettingsPage dialog_;
   CommandHandler onCommand_;
   Settings settings_;
+  std::optional<PageSet> pages_;
   LayoutKeyNames keyNames_;
   PageModel model_{settings_, keyNames_};
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/page_state.h"
 #include "app/single_instance.h"
 #include "output/field_filters.h"
 #include "output/quality.h"
@@ -230,17 +231,21 @@ void MainWindow::OnPageBuilt(int tab) {
   // The lists whose items are texts get them from the translation, before the record's choices.
   frame_.TranslatePage(strings_, page);
   model_.AttachPage(frame_.Pages(), added);
-  // What the program did to the page's controls before they existed: enabled states and labels.
-  pageSteps_[static_cast<size_t>(tab)].Ready();
+  // What the page shows beyond the values follows from the record, as on the pages made before.
+  ShowPageState();
   if (frame_.PageIndex() == 1 && frame_.ActiveTab() == tab) OnSettingsTabShown();
 }
 
-void MainWindow::RunOnPage(Page page, std::function<void()> step) {
-  pageSteps_[static_cast<size_t>(page)].Run(std::move(step));
+void MainWindow::EnablePageControl(int id, bool enabled) {
+  lockedControls_[id] = enabled;
+  ShowPageState();
 }
 
-void MainWindow::EnablePageControl(int id, bool enabled) {
-  RunOnPage(PageOfControl(id), [this, id, enabled] { EnableWindow(frame_.Pages().Control(id), enabled); });
+void MainWindow::ShowPageState() {
+  if (!frame_.Created()) return;
+  const PageSet pages = frame_.Pages();
+  tessellum::ShowPageState(DerivePageState(settings_), pages);
+  for (const auto& [id, enabled] : lockedControls_) EnableControl(pages.Control(id), enabled);
 }
 
 void MainWindow::ShowFirstSettingsTab() {
@@ -318,6 +323,7 @@ void MainWindow::ShowOnPages(bool everything) {
   // Once the program is closing for good, its window is gone or going.
   if (flags_.ended || !Handle()) return;
   model_.Refresh(everything);
+  ShowPageState();
   // The Watermark page composes its preview only while it is in view, not at every shot of a
   // series; it composes it again whenever it comes into view.
   const bool watermarkInView = frame_.HasPage(static_cast<int>(Page::Watermark)) && IsWindowVisible(Handle()) &&
@@ -369,8 +375,6 @@ void MainWindow::ScrollPagesToTop() {
   }
 }
 
-void MainWindow::SettingsPriorityCheck() { tessellum::SettingsPriorityCheck(settings_, *this); }
-
 void MainWindow::TranslateProgramInterface() {
   frame_.Translate(strings_);
   // The lists whose items are texts get them here: at start-up the record's choices in them are
@@ -379,9 +383,6 @@ void MainWindow::TranslateProgramInterface() {
 }
 
 void MainWindow::ApplyHotkeyChoices() {
-  for (int hotkey = 1; hotkey <= 5; ++hotkey) {
-    EnablePageControl(kHotkeyEditors[hotkey - 1], HotkeyEditorEnabled(HotkeyMode(settings_, hotkey)));
-  }
   ApplyTrayLock(TrayLockAtStartUp(settings_));
 }
 
@@ -481,24 +482,12 @@ void MainWindow::SetMainWindowTop(int top) {
   SetWindowPos(Handle(), nullptr, MainWindowPosition().left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void MainWindow::ShowQualityLabels(const std::string& quality, const std::string& compression) {
-  RunOnPage(Page::Main, [this, quality, compression] {
-    const PageSet pages = frame_.Pages();
-    SetWindowTextW(pages.Control(IDC_LABEL1), ui::Widen(quality).c_str());
-    SetWindowTextW(pages.Control(IDC_LABEL54), ui::Widen(compression).c_str());
-  });
-}
-
 void MainWindow::ShowFontList(const std::vector<std::string>& sortedFonts) {
   // A page built later lists the installed fonts as it is made; replayed then, a refill would
   // empty the choice it has just shown. A page in place is refilled and shows its choice again.
   if (!frame_.HasPage(static_cast<int>(Page::Watermark))) return;
   watermarkPage_.ShowFontList(sortedFonts);
   model_.ShowAgain(*FindSetting("FontName"));
-}
-
-void MainWindow::EnablePriorityControls(bool enabled) {
-  for (int id : {IDC_RADIOBUTTON1, IDC_RADIOBUTTON2, IDC_LABEL6, IDC_COMBOBOX1}) EnablePageControl(id, enabled);
 }
 
 void MainWindow::ApplyStayOnTop(bool onTop) {
@@ -510,34 +499,6 @@ void MainWindow::ApplyStayOnTop(bool onTop) {
     return;
   }
   CheckFormStyle();
-}
-
-void MainWindow::EnableDateTimeFormats(bool enabled) {
-  RunOnPage(Page::Watermark, [this, enabled] { watermarkPage_.EnableDateTimeFormats(enabled); });
-}
-
-void MainWindow::EnableBackgroundColour(bool enabled) {
-  RunOnPage(Page::Watermark, [this, enabled] { watermarkPage_.EnableBackgroundColour(enabled); });
-}
-
-void MainWindow::EnableSoundKind(int event, bool enabled) {
-  RunOnPage(Page::Events, [this, event, enabled] { eventsPage_.EnableSoundKind(event, enabled); });
-}
-
-void MainWindow::EnableSoundFile(int event, bool enabled) {
-  RunOnPage(Page::Events, [this, event, enabled] { eventsPage_.EnableSoundFile(event, enabled); });
-}
-
-void MainWindow::EnableAfterSaveModes(bool enabled) {
-  RunOnPage(Page::Events, [this, enabled] { eventsPage_.EnableAfterSaveModes(enabled); });
-}
-
-void MainWindow::EnableCommand(bool enabled) {
-  RunOnPage(Page::Events, [this, enabled] { eventsPage_.EnableCommand(enabled); });
-}
-
-void MainWindow::EnableSeriesQuantity(bool enabled) {
-  for (int id : {IDC_LABEL25, IDC_SPINEDIT2, IDC_SPINEDIT2_UPDOWN}) EnablePageControl(id, enabled);
 }
 
 void MainWindow::TrayIconOptionChanged() {
@@ -558,7 +519,6 @@ void MainWindow::OnHotkeyChoice(int hotkey) {
   const int mode = HotkeyMode(settings_, hotkey);
   const ChoiceReaction reaction =
       ReactToHotkeyChoice(hotkey, mode, UserHotkeyText(settings_, hotkey).empty());
-  EnablePageControl(kHotkeyEditors[hotkey - 1], reaction.editorEnabled);
   ApplyTrayLock(reaction.tray);
   if (reaction.reregister) {
     RegHotKeys(false);
@@ -716,7 +676,10 @@ void MainWindow::OnPageCommand(int id, int code) {
   // Putting the record into the controls makes some of them notify: that is no user's change.
   if (model_.Refreshing() || !flags_.keepRunning) return;
   // The edit reaches the record first: the pages' own handlers compose and play from it.
-  if (const SettingField* edited = model_.OnControlNotified(id, code)) OnFieldEdited(*edited);
+  if (const SettingField* edited = model_.OnControlNotified(id, code)) {
+    OnFieldEdited(*edited);
+    ShowPageState();
+  }
   if (watermarkPage_.OnCommand(id, code) || eventsPage_.OnCommand(id, code)) return;
   if (code == BN_CLICKED) {
     switch (id) {
@@ -739,9 +702,7 @@ void MainWindow::OnPageCommand(int id, int code) {
 }
 
 void MainWindow::OnFieldEdited(const SettingField& field) {
-  if (field.name == "QualityJPEG") {
-    ShowQualityLabels(QualityLabel(settings_.QualityJPEG), CompressionLabel(settings_.QualityJPEG));
-  } else if (field.name == "Language") {
+  if (field.name == "Language") {
     // The whole interface changes language at once; the lists keep their selections.
     strings_.SetLanguage(settings_.Language);
     TranslateProgramInterface();

@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,6 @@
 #include "settings/win32/exchange_dialogs.h"
 #include "settings/win32/ini_profile_file.h"
 #include "settings/font_choice.h"
-#include "ui/pending_steps.h"
 #include "ui/popup_menu.h"
 #include "ui/window.h"
 
@@ -122,8 +122,11 @@ class MainWindow : public ui::Window,
   // on its controls before it existed.
   void OnPageBuilt(int tab);
   // A step on one page's controls: now, or once that page is built.
-  void RunOnPage(Page page, std::function<void()> step);
+  // A control whose state the program sets from what it knows beyond the record (the tray option
+  // locked while the settings have no hotkey, the autostart items without administrator rights).
   void EnablePageControl(int id, bool enabled);
+  // Enabled states and labels as the record and those facts make them, on every page made.
+  void ShowPageState();
   // A wheel turned over a page's control that has no keyboard focus scrolls the page instead of
   // changing the control (a list, a spin field, the slider) that the pointer happens to rest on.
   bool WheelScrollsPage(const MSG& message);
@@ -154,7 +157,6 @@ class MainWindow : public ui::Window,
   void LoadSettings() override;
   void TrayIconCheckOption() override;
   void ScrollPagesToTop() override;
-  void SettingsPriorityCheck() override;
   void SelectMainPage(int page) override;
   void TranslateProgramInterface() override;
   void CentreMainWindow() override;
@@ -180,18 +182,9 @@ class MainWindow : public ui::Window,
   void SetMainWindowLeft(int left) override;
   void SetMainWindowTop(int top) override;
   void ShowFirstSettingsTab() override;
-  void ShowQualityLabels(const std::string& quality, const std::string& compression) override;
   void ShowFontList(const std::vector<std::string>& sortedFonts) override;
-  void EnablePriorityControls(bool enabled) override;
   void ApplyStayOnTop(bool onTop) override;
   void MarkWorkMode(int) override {}  // the Mode submenu marks the work mode as it opens
-  void EnableDateTimeFormats(bool enabled) override;
-  void EnableBackgroundColour(bool enabled) override;
-  void EnableSoundKind(int event, bool enabled) override;
-  void EnableSoundFile(int event, bool enabled) override;
-  void EnableAfterSaveModes(bool enabled) override;
-  void EnableCommand(bool enabled) override;
-  void EnableSeriesQuantity(bool enabled) override;
   void TrayIconOptionChanged() override;
   void HotkeyChoiceChanged(int hotkey) override;
   void HotkeyCombinationChanged(int hotkey) override;
@@ -279,7 +272,7 @@ class MainWindow : public ui::Window,
   std::vector<std::string> arguments_;
   AppFlags flags_;
   bool settingsPageShown_ = false;
-  std::array<ui::PendingSteps, 6> pageSteps_;  // by tab
+  std::map<int, bool> lockedControls_;  // by control id: see EnablePageControl
   // Until the start-up sequence has run.
   bool startingUp_ = true;
   // The start-up tick is posted and not yet handled; the end of the program cancels it.

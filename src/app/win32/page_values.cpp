@@ -82,7 +82,6 @@ SettingsPage* PageSet::PageOf(int id) const {
   return nullptr;
 }
 
-Page PageOfControl(int id) { return static_cast<Page>(std::clamp((id - 1000) / 100, 0, kPageCount - 1)); }
 
 void SetUpPageControls(const PageSet& pages, const std::vector<std::string>& sortedFonts) {
   for (const PageBinding& binding : PageBindings()) {
@@ -112,6 +111,24 @@ void SetUpPageControls(const PageSet& pages, const std::vector<std::string>& sor
     // A key without any modifier is not a combination: nothing replaces the missing modifier.
     SendMessageW(pages.Control(hotkey), HKM_SETRULES, HKCOMB_NONE, 0);
   }
+}
+
+void EnableControl(HWND control, bool enabled) {
+  if (control && (IsWindowEnabled(control) != FALSE) != enabled) EnableWindow(control, enabled);
+}
+
+void ShowPageState(const PageState& state, const PageSet& pages) {
+  for (const ControlEnabled& control : state.controls) EnableControl(pages.Control(control.id), control.enabled);
+  auto label = [&pages](int id, const std::string& text) {
+    HWND control = pages.Control(id);
+    if (!control) return;
+    wchar_t shown[32] = {};
+    GetWindowTextW(control, shown, 32);
+    const std::wstring wide = ui::Widen(text);
+    if (wide != shown) SetWindowTextW(control, wide.c_str());
+  };
+  label(IDC_LABEL1, state.qualityLabel);
+  label(IDC_LABEL54, state.compressionLabel);
 }
 
 void ShowSettingsOnPages(const Settings& settings, const PageSet& pages, const KeyNames& keyNames,

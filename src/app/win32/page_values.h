@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/page_bindings.h"
+#include "app/page_state.h"
 #include "ui/settings_page.h"
 #include "hotkeys/key_names.h"
 #include "hotkeys/shortcut_text.h"
@@ -28,13 +29,14 @@ class PageSet {
   std::array<SettingsPage*, 6> pages_;
 };
 
-// The page a control of the settings or About pages stands on: each page's ids lie in its own
-// hundred, 1000 + 100 × the page's number.
-Page PageOfControl(int id);
-
 // Ranges of the numeric controls, the fixed items of the format and language lists, and the
 // installed fonts (sorted) in the font list. Run once, before the first values are shown.
 void SetUpPageControls(const PageSet& pages, const std::vector<std::string>& sortedFonts);
+
+// Enables and disables the controls and sets the labels as `state` says, on the pages there are;
+// a control already so is left alone.
+void ShowPageState(const PageState& state, const PageSet& pages);
+void EnableControl(HWND control, bool enabled);
 
 // Puts every setting into its control, as the control takes it; given what the controls show
 // already, only the settings that differ from it.

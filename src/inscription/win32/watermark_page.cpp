@@ -22,12 +22,6 @@ constexpr int kCentre = 6;
 // The fields whose clicks compose the preview again: the inscription text and the font size.
 constexpr int kClickedFields[] = {IDC_EDIT3, IDC_SPINEDIT5};
 
-bool Ticked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
-
-void EnableItem(HWND dialog, int id, bool enabled) {
-  if (HWND control = GetDlgItem(dialog, id)) EnableWindow(control, enabled);
-}
-
 }  // namespace
 
 WatermarkPage::~WatermarkPage() {
@@ -97,23 +91,12 @@ bool WatermarkPage::OnCommand(int id, int code) {
       if (clicked) UpdateTextExecute();
       return true;
     case IDC_CHECKBOX11:
-      if (clicked) {
-        EnableDateTimeFormats(Ticked(dialog_, IDC_CHECKBOX11));
-        UpdateTextExecute();
-      }
-      return true;
     case IDC_CHECKBOX12:
-      if (clicked) {
-        EnableBackgroundColour(Ticked(dialog_, IDC_CHECKBOX12));
-        UpdateTextExecute();
-      }
+      if (clicked) UpdateTextExecute();
       return true;
     case IDC_PANEL6:
     case IDC_PANEL7:
       if (clicked) ChooseSwatchColour(id);
-      return true;
-    case IDC_COMBOBOX9:
-      if (code == CBN_SELCHANGE) ComboBox9Select();
       return true;
     default:
       return false;
@@ -136,13 +119,6 @@ void WatermarkPage::UpdateTextFormat() {
   IncludeInscription(preview_, kCentre, text, ComposeFont(settings), settings.InscriptionTransporent,
                      settings.InscriptionBackGroundColor, 0, 0);
   if (HWND picture = GetDlgItem(dialog_, IDC_PREVIEWTEXTIMAGE)) InvalidateRect(picture, nullptr, FALSE);
-}
-
-void WatermarkPage::EnableDateTimeFormats(bool enabled) { EnableItem(dialog_, IDC_COMBOBOX7, enabled); }
-
-void WatermarkPage::EnableBackgroundColour(bool enabled) {
-  // The swatch draws its raised or sunken look from its enabled state.
-  EnableItem(dialog_, IDC_PANEL7, enabled);
 }
 
 void WatermarkPage::ShowFontList(const std::vector<std::string>& sortedFonts) {
@@ -172,13 +148,6 @@ void WatermarkPage::ChooseSwatchColour(int swatchId) {
   SendMessageW(GetAncestor(dialog_, GA_ROOT), WM_PAGECOMMAND, MAKEWPARAM(swatchId, PAGE_SWATCH_CHOSEN),
                reinterpret_cast<LPARAM>(swatch));
   UpdateTextFormat();
-}
-
-void WatermarkPage::ComboBox9Select() {
-  const int position = static_cast<int>(SendDlgItemMessageW(dialog_, IDC_COMBOBOX9, CB_GETCURSEL, 0, 0));
-  const MarginUse use = MarginsUsedBy(position);
-  for (int id : {IDC_LABEL40, IDC_SPINEDIT6, IDC_SPINEDIT6_UPDOWN}) EnableItem(dialog_, id, use.horizontal);
-  for (int id : {IDC_LABEL41, IDC_SPINEDIT7, IDC_SPINEDIT7_UPDOWN}) EnableItem(dialog_, id, use.vertical);
 }
 
 }  // namespace tessellum

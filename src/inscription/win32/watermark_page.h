@@ -39,9 +39,6 @@ class WatermarkPage {
   // preview, whether the window is shown or not.
   void UpdateTextFormat();
 
-  // The reactions of the two check boxes, also run when settings are loaded or imported.
-  void EnableDateTimeFormats(bool enabled);
-  void EnableBackgroundColour(bool enabled);
   // Refills the font list with the installed families; the selection is the caller's.
   void ShowFontList(const std::vector<std::string>& sortedFonts);
 
@@ -54,7 +51,6 @@ class WatermarkPage {
   static LRESULT CALLBACK FieldProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                     DWORD_PTR self);
   void ChooseSwatchColour(int swatchId);
-  void ComboBox9Select();
 
   SettingsPage* page_ = nullptr;
   HWND dialog_ = nullptr;

@@ -1,6 +1,5 @@
 #include "notify/win32/events_page_controls.h"
 
-#include "notify/events_page.h"
 #include "notify/win32/shell_runner.h"
 #include "output/win32/windows_files.h"
 #include "page_ids.h"
@@ -12,11 +11,8 @@ namespace tessellum {
 namespace {
 
 constexpr int kAudioFilter = 850;
-constexpr int kAudioFileKind = 1;
 
 struct SoundRow {
-  int check;
-  int kinds[3];  // system sound, audio file, speaker
   int file;
   int browse;
   int test;
@@ -24,16 +20,12 @@ struct SoundRow {
 
 // Rows of events 1 (the shot) to 5 (the four work modes chosen by hotkey).
 constexpr SoundRow kRows[] = {
-    {IDC_CHECKBOX7, {IDC_RADIOBUTTON15, IDC_RADIOBUTTON16, IDC_RADIOBUTTON17}, IDC_EDIT4, IDC_PNGBITBTN4, IDC_PNGBITBTN5},
-    {IDC_CHECKBOX15, {IDC_RADIOBUTTON26, IDC_RADIOBUTTON27, IDC_RADIOBUTTON28}, IDC_EDIT7, IDC_PNGBITBTN6, IDC_PNGBITBTN7},
-    {IDC_CHECKBOX16, {IDC_RADIOBUTTON29, IDC_RADIOBUTTON30, IDC_RADIOBUTTON31}, IDC_EDIT8, IDC_PNGBITBTN8, IDC_PNGBITBTN9},
-    {IDC_CHECKBOX17, {IDC_RADIOBUTTON32, IDC_RADIOBUTTON33, IDC_RADIOBUTTON34}, IDC_EDIT9, IDC_PNGBITBTN10, IDC_PNGBITBTN11},
-    {IDC_CHECKBOX18, {IDC_RADIOBUTTON35, IDC_RADIOBUTTON36, IDC_RADIOBUTTON37}, IDC_EDIT10, IDC_PNGBITBTN12, IDC_PNGBITBTN13},
+    {IDC_EDIT4, IDC_PNGBITBTN4, IDC_PNGBITBTN5},
+    {IDC_EDIT7, IDC_PNGBITBTN6, IDC_PNGBITBTN7},
+    {IDC_EDIT8, IDC_PNGBITBTN8, IDC_PNGBITBTN9},
+    {IDC_EDIT9, IDC_PNGBITBTN10, IDC_PNGBITBTN11},
+    {IDC_EDIT10, IDC_PNGBITBTN12, IDC_PNGBITBTN13},
 };
-
-constexpr int kModeButtons[] = {IDC_RADIOBUTTON18, IDC_RADIOBUTTON19, IDC_RADIOBUTTON20, IDC_RADIOBUTTON38};
-// Edit11, its Test button, and the picture and labels that explain the variables.
-constexpr int kCommandControls[] = {IDC_EDIT11, IDC_PNGBITBTN17, IDC_IMAGE6, IDC_LABEL48, IDC_LABEL51, IDC_LABEL53};
 
 const SoundRow& Row(int event) { return kRows[event - 1]; }
 
@@ -54,21 +46,12 @@ void EventsPageControls::Attach(HWND page, HWND owner, const Strings& strings, S
   actions_.run = [owner](const ShellRequest& request) { RunShellRequest(owner, request); };
 }
 
-bool EventsPageControls::Ticked(int id) const { return IsDlgButtonChecked(page_, id) == BST_CHECKED; }
-
 bool EventsPageControls::OnCommand(int id, int code) {
   if (!page_) return false;
   const bool clicked = code == BN_CLICKED;
   for (int event = 1; event <= 5; ++event) {
     const SoundRow& row = Row(event);
-    if (id == row.check) {
-      if (clicked) SoundEventClick(event);
-    } else if (id == row.kinds[kAudioFileKind]) {
-      // The audio-file choice only enables, and only for an event that is on.
-      if (clicked && Ticked(row.check)) EnableSoundFile(event, true);
-    } else if (id == row.kinds[0] || id == row.kinds[2]) {
-      if (clicked) EnableSoundFile(event, false);
-    } else if (id == row.browse) {
+    if (id == row.browse) {
       if (clicked) Browse(event);
     } else if (id == row.test) {
       if (clicked) TestSound(event);
@@ -77,54 +60,11 @@ bool EventsPageControls::OnCommand(int id, int code) {
     }
     return true;
   }
-  switch (id) {
-    case IDC_CHECKBOX8:
-      if (clicked) {
-        const bool on = Ticked(IDC_CHECKBOX8);
-        EnableAfterSaveModes(on);
-        EnableCommand(on && Ticked(IDC_RADIOBUTTON38));
-      }
-      return true;
-    case IDC_RADIOBUTTON18:
-    case IDC_RADIOBUTTON19:
-    case IDC_RADIOBUTTON20:
-      if (clicked) EnableCommand(false);
-      return true;
-    case IDC_RADIOBUTTON38:
-      if (clicked) EnableCommand(Ticked(IDC_CHECKBOX8) && Ticked(IDC_RADIOBUTTON38));
-      return true;
-    case IDC_PNGBITBTN17:
-      if (clicked) TestCommand();
-      return true;
-    default:
-      return false;
+  if (id == IDC_PNGBITBTN17) {
+    if (clicked) TestCommand();
+    return true;
   }
-}
-
-void EventsPageControls::SoundEventClick(int event) {
-  const SoundRow& row = Row(event);
-  const int kind = Ticked(row.kinds[kAudioFileKind]) ? kAudioFileKind : Ticked(row.kinds[2]) ? 2 : 0;
-  const SoundRowEnabling enabling = SoundRowEnabled(Ticked(row.check), kind);
-  EnableSoundKind(event, enabling.kindButtons);
-  EnableSoundFile(event, enabling.fileField);
-}
-
-void EventsPageControls::EnableSoundKind(int event, bool enabled) {
-  const SoundRow& row = Row(event);
-  for (int id : {row.kinds[0], row.kinds[1], row.kinds[2], row.test}) EnableWindow(GetDlgItem(page_, id), enabled);
-}
-
-void EventsPageControls::EnableSoundFile(int event, bool enabled) {
-  const SoundRow& row = Row(event);
-  for (int id : {row.file, row.browse}) EnableWindow(GetDlgItem(page_, id), enabled);
-}
-
-void EventsPageControls::EnableAfterSaveModes(bool enabled) {
-  for (int id : kModeButtons) EnableWindow(GetDlgItem(page_, id), enabled);
-}
-
-void EventsPageControls::EnableCommand(bool enabled) {
-  for (int id : kCommandControls) EnableWindow(GetDlgItem(page_, id), enabled);
+  return false;
 }
 
 void EventsPageControls::Browse(int event) {

@@ -1,6 +1,6 @@
-// The "Events and notices" page's behaviour: the controls of each row and of the after-save group
-// follow their check boxes and choices, Browse picks an audio file, Test plays the row's sound or
-// runs the command.
+// The "Events and notices" page's buttons: Browse picks an audio file, Test plays the row's sound
+// or runs the command. Which of the page's controls can be used follows from the record
+// (DerivePageState).
 #pragma once
 
 #include <windows.h>
@@ -42,19 +42,10 @@ class EventsPageControls {
   // A control of the page notified its host; true when the control is one this page handles.
   bool OnCommand(int id, int code);
 
-  // Event 1 to 5: the three kind buttons and the Test button; the file field and Browse button.
-  void EnableSoundKind(int event, bool enabled);
-  void EnableSoundFile(int event, bool enabled);
-  // The four after-save mode buttons; the command field with its Test button and its help.
-  void EnableAfterSaveModes(bool enabled);
-  void EnableCommand(bool enabled);
-
  private:
-  void SoundEventClick(int event);
   void Browse(int event);
   void TestSound(int event);
   void TestCommand();
-  bool Ticked(int id) const;
 
   HWND page_ = nullptr;
   const Strings* strings_ = nullptr;

@@ -24,22 +24,11 @@ class FakeSettingsView : public SettingsView {
   }
   void ShowFirstSettingsTab() override { calls.push_back("ShowFirstSettingsTab"); }
   void TranslateProgramInterface() override { calls.push_back("TranslateProgramInterface"); }
-  void ShowQualityLabels(const std::string& quality, const std::string& compression) override {
-    calls.push_back("ShowQualityLabels(" + quality + ", " + compression + ")");
-  }
   void ShowFontList(const std::vector<std::string>& fonts) override {
     Call("ShowFontList", static_cast<int>(fonts.size()));
   }
-  void EnablePriorityControls(bool enabled) override { Call("EnablePriorityControls", enabled); }
   void ApplyStayOnTop(bool onTop) override { Call("ApplyStayOnTop", onTop); }
   void MarkWorkMode(int workMode) override { Call("MarkWorkMode", workMode); }
-  void EnableDateTimeFormats(bool enabled) override { Call("EnableDateTimeFormats", enabled); }
-  void EnableBackgroundColour(bool enabled) override { Call("EnableBackgroundColour", enabled); }
-  void EnableSoundKind(int event, bool enabled) override { Call("EnableSoundKind", event, enabled); }
-  void EnableSoundFile(int event, bool enabled) override { Call("EnableSoundFile", event, enabled); }
-  void EnableAfterSaveModes(bool enabled) override { Call("EnableAfterSaveModes", enabled); }
-  void EnableCommand(bool enabled) override { Call("EnableCommand", enabled); }
-  void EnableSeriesQuantity(bool enabled) override { Call("EnableSeriesQuantity", enabled); }
   void TrayIconOptionChanged() override { calls.push_back("TrayIconOptionChanged"); }
   void HotkeyChoiceChanged(int hotkey) override { Call("HotkeyChoiceChanged", hotkey); }
   void HotkeyCombinationChanged(int hotkey) override { Call("HotkeyCombinationChanged", hotkey); }
