@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "output/auto_name.h"
 #include "output/target.h"
@@ -88,7 +89,36 @@ void SaveFlow::TellOfFallback(const std::string& wanted, const std::string& used
 }
 
 void SaveFlow::SaveScreenshot(const std::string& stem, int saveFormat) {
-  if (Attempt(stem, saveFormat) == Next::kReopenDialog) SaveFileDialog();
+  const Next next = Attempt(stem, saveFormat);
+  // Only the attempt that was awaited: the manual mode's dialog and the next shots are not.
+  awaitNext_ = false;
+  if (next == Next::kReopenDialog) SaveFileDialog();
+}
+
+void SaveFlow::SaveToFile(const std::string& path, int saveFormat, bool replace) {
+  // Closed as a shot of work mode 1: the run for it ends with it, whatever the work mode.
+  constexpr int kSingleShotMode = 1;
+  bool awaited = true;
+  awaitNext_ = false;
+  if (!replace && (ports_.files.FileExists(path) || BeingWritten(path))) {
+    TellAwaited(awaited, SaveEnd::kNameTaken);
+    screenshot_ = Image();
+    EndAttempt(kSingleShotMode);
+    return;
+  }
+  const std::string extension = ExtensionOf(path);
+  Handed handed{path, kSingleShotMode, ports_.series.AfterSaveActionDue(), false, nullptr, 0, nullptr, awaited};
+  ShotWrite shot{std::make_shared<const Image>(std::move(screenshot_)),
+                 path,
+                 path.substr(0, path.size() - extension.size()),
+                 extension,
+                 false,
+                 replace,
+                 saveFormat,
+                 settings_.QualityJPEG};
+  screenshot_ = Image();
+  handed_.push_back(std::move(handed));
+  ports_.writer.Hand(std::move(shot));
 }
 
 void SaveFlow::SaveFileDialog() {
@@ -119,10 +149,12 @@ SaveFlow::Next SaveFlow::EndWithoutPath(Target::Outcome outcome, const std::stri
     case Target::kAskDialog:
       return Next::kReopenDialog;
     case Target::kAllNamesTaken:
+      TellAwaited(awaitNext_, SaveEnd::kNameTaken);
       AllNamesTaken(path);
       EndSave();
       return Next::kDone;
     default:
+      TellAwaited(awaitNext_, SaveEnd::kNameTaken);
       // Dropped without a word; the attempt still ends, or a one-shot run would never finish.
       if (settings_.WorkMode == 1 || settings_.WorkMode == 2) EndSave();
       return Next::kDone;
@@ -173,7 +205,7 @@ void SaveFlow::Hand(const std::string& path, const std::string& name, const std:
   // What follows the write is decided by the state now, at the shot, not at the write: the window
   // shown by the user meanwhile is not for this shot to close.
   Handed handed{path,      settings_.WorkMode, ports_.series.AfterSaveActionDue(), ports_.window.Visible(),
-                counting_, counting_ ? *counting_ : 0, nullptr};
+                counting_, counting_ ? *counting_ : 0, nullptr, std::exchange(awaitNext_, false)};
   ShotWrite shot{nullptr, path, name, extension, RenameInForce(), false, saveFormat, settings_.QualityJPEG};
   if (settings_.WorkMode == 0) {
     // The manual save keeps its shot in hand until the write is known: a failed one is offered
@@ -191,8 +223,21 @@ void SaveFlow::Hand(const std::string& path, const std::string& name, const std:
 
 void SaveFlow::Written(const WriteResult& result) {
   if (handed_.empty()) return;
-  const Handed shot = handed_.front();
+  Handed shot = handed_.front();
   handed_.pop_front();
+  // The caller hears first: the end of the attempt may end the run.
+  switch (result.outcome) {
+    case WriteResult::kWritten:
+      TellAwaited(shot.awaited, SaveEnd::kSaved);
+      break;
+    case WriteResult::kDropped:
+    case WriteResult::kAllNamesTaken:
+      TellAwaited(shot.awaited, SaveEnd::kNameTaken);
+      break;
+    default:
+      TellAwaited(shot.awaited, SaveEnd::kFailed);
+      break;
+  }
   // A manual save whose shot the user has replaced meanwhile leaves the new one and its window be.
   const bool stillInHand = shot.manualShot && shot.manualShot->Storage() == screenshot_.Storage();
   switch (result.outcome) {
@@ -275,6 +320,11 @@ void SaveFlow::SaveError(const std::string& path, int workMode) {
 
 void SaveFlow::StopSeries() {
   if (ports_.series.TimerEnabled()) ports_.series.DisableTimer();
+}
+
+void SaveFlow::TellAwaited(bool& awaited, SaveEnd end) {
+  if (!std::exchange(awaited, false)) return;
+  ports_.run.AwaitedSaveEnded(end);
 }
 
 // A failed one-shot save ends the run in SaveError and again in EndSave: once is enough.

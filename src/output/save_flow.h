@@ -32,6 +32,15 @@ class SaveFlow {
   // A stem may carry an extension: a recognised one is replaced by the format's.
   void SaveScreenshot(const std::string& stem, int saveFormat);
 
+  // The shot a command line asked to be written to `path` (a "/file:" switch), in `saveFormat`:
+  // awaited, and an attempt of its own, closed as a single automatic shot is, that replaces a file
+  // only with `replace` and touches no folder field, counter or name of the work modes.
+  void SaveToFile(const std::string& path, int saveFormat, bool replace);
+
+  // The next save attempt is of the shot a command line asked for: how it ends is told to the run
+  // (`AwaitedSaveEnded`), before anything that follows its end.
+  void AwaitNextSave() { awaitNext_ = true; }
+
   // The writer's result for the oldest shot handed to it: the sound, the after-save action, the
   // end of the attempt or the failure report; after a failed manual save, the dialog again.
   void Written(const WriteResult& result);
@@ -65,6 +74,7 @@ class SaveFlow {
     int counterAfter;
     // The manual save's shot, still in hand while it is written; null in the automatic modes.
     std::shared_ptr<const Image> manualShot;
+    bool awaited = false;  // a command line waits for its end
   };
 
   void Autosave(const Profile& profile);
@@ -88,6 +98,8 @@ class SaveFlow {
   bool RenameInForce() const;
   void StopSeries();
   void Quit();
+  // Tells the run how the awaited save ended, once.
+  void TellAwaited(bool& awaited, SaveEnd end);
 
   Settings& settings_;
   Image& screenshot_;
@@ -98,6 +110,7 @@ class SaveFlow {
   // The counter of the automatic name being saved, while it is.
   int* counting_ = nullptr;
   bool quitRequested_ = false;
+  bool awaitNext_ = false;
   bool telling_ = false;  // a message that a quit waits for is open
   // Directory fields whose fallback the user has been told of.
   std::set<std::string> toldOfFallback_;

@@ -52,6 +52,13 @@ class SeriesState {
   virtual bool AfterSaveActionDue() = 0;
 };
 
+// How the save of a shot that someone waits for ended (a shot asked for on a command line).
+enum class SaveEnd {
+  kSaved,      // the file is in place
+  kFailed,     // it could not be written
+  kNameTaken,  // its name was taken and could not give way
+};
+
 // The run of the program.
 class ProgramRun {
  public:
@@ -59,6 +66,9 @@ class ProgramRun {
   // `OneShot`: started by a command-line shot switch.
   virtual bool OneShot() = 0;
   virtual void QuitEx() = 0;
+  // The save of the awaited shot has ended; called before what follows it, the end of the run
+  // included.
+  virtual void AwaitedSaveEnded(SaveEnd end) = 0;
 };
 
 // The priority the program shoots at.

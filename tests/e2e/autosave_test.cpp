@@ -24,10 +24,10 @@ class Autosave : public ::testing::Test {
   }
   void TearDown() override { registry::DeleteSettings(); }
 
-  // A full-screen shot asked for on the command line; the run ends after it.
-  static void ShootOnce() {
+  // A full-screen shot asked for on the command line; the run ends after it, with `exitCode`.
+  static void ShootOnce(DWORD exitCode = 0) {
     Program program(L"/screenshot_full");
-    EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
+    EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(exitCode));
   }
 
   static std::vector<std::wstring> Sorted(std::vector<std::wstring> names) {
@@ -95,7 +95,7 @@ TEST_F(Autosave, WithRenamingOffATakenNameWritesNothingAndTheRunStillEnds) {
   registry::WriteNumber(L"GraphFormatAutosave", 2);
   registry::WriteNumber(L"RenameAutosave", 0);
   WriteFileBytes(folder.Path() + L"\\Shot-7.png", {'t', 'h', 'e', 'i', 'r', 's'});
-  ShootOnce();
+  ShootOnce(6);  // its name is taken
   EXPECT_EQ(folder.Files(), std::vector<std::wstring>{L"Shot-7.png"});
   EXPECT_EQ(ReadFileBytes(folder.Path() + L"\\Shot-7.png"), (std::vector<std::uint8_t>{'t', 'h', 'e', 'i', 'r', 's'}));
   EXPECT_EQ(registry::ReadNumber(L"NumberAutosave"), std::optional<DWORD>(8));
@@ -116,7 +116,7 @@ TEST_F(Autosave, AFolderOfTheFilesNameIsTakenOrFailsTheWrite) {
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(MessageBoxText(box), ProgramText(840) + blocking + ProgramText(841));
   Answer(box, IDOK);
-  EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
+  EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(5));  // the write failed
   EXPECT_EQ(folder.Files(), std::vector<std::wstring>{L"Shot-7(1).png"}) << "nothing more written";
   RemoveDirectoryW(blocking.c_str());
 }
@@ -198,7 +198,7 @@ TEST_F(Autosave, AFullDiskShowsTheSaveErrorAndLeavesNothingBehind) {
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(MessageBoxText(box), ProgramText(840) + *drive + L"Shot-7.bmp" + ProgramText(841));
   Answer(box, IDOK);
-  EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
+  EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(5));  // the write failed
 
   EXPECT_EQ(FilesIn(*drive), std::vector<std::wstring>{}) << "no partial picture, no temporary file";
   EXPECT_EQ(registry::ReadNumber(L"NumberAutosave"), std::optional<DWORD>(8)) << "the counter had moved on";

@@ -71,7 +71,8 @@ TEST_F(MainWindowTest, ASecondStartSaysSoAndLeavesTheFirstAsItWas) {
   // The first has marked itself as the running instance only once its start-up is through.
   ASSERT_TRUE(WaitUntilStarted(first));
 
-  Program second(L"/open_settings /mode4");
+  // Without switches: nothing for the running copy to carry out.
+  Program second;
   HWND box = second.WaitForMessageBox();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(MessageBoxText(box), ProgramText(805));
@@ -79,7 +80,7 @@ TEST_F(MainWindowTest, ASecondStartSaysSoAndLeavesTheFirstAsItWas) {
   EXPECT_EQ(second.WaitForExit(), std::optional<DWORD>(0));
 
   EXPECT_TRUE(first.Running());
-  EXPECT_FALSE(IsWindowVisible(main));  // the switches of the second start are not carried out
+  EXPECT_FALSE(IsWindowVisible(main));
 }
 
 // Two starts within the same moment (a double click on a shortcut): one says the program is

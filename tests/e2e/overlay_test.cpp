@@ -261,7 +261,8 @@ TEST_F(OverlayTest, AOneShotRunEndsWhenTheOverlayCloses) {
     Select(area, {area.right, area.bottom});  // up and to the left
     PressKeys({take ? WORD{VK_RETURN} : WORD{VK_ESCAPE}});
 
-    EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
+    // A run whose area was not chosen says it was cancelled.
+    EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(take ? 0 : 7));
     if (take) {
       ExpectSavedArea(area);
       for (const std::wstring& file : folder_.Files())

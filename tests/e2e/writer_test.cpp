@@ -108,8 +108,8 @@ TEST_F(WriterTest, AWriteThatFailsInASeriesShowsOneMessageAndEndsTheSeries) {
   EXPECT_EQ(MessageBoxText(box), ProgramText(840) + blocking + ProgramText(841));
   Settle(500ms);  // the series would have gone on meanwhile
   Answer(box, IDOK);
-  // A second message would hold the run open.
-  EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
+  // A second message would hold the run open; the run says its write failed.
+  EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(5));
 
   std::vector<std::wstring> files = folder.Files();
   std::sort(files.begin(), files.end());

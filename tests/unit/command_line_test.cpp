@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/command_line.h"
+#include "app/command_line_texts.h"
+#include "fakes/program_strings.h"
 
 #include <string>
 #include <vector>
@@ -183,6 +185,18 @@ TEST(CommandLine, TargetPathsAreMadeAbsoluteBeforeTheyAreHandedOn) {
                                       "/file:unreadable", "file:x.png"}));
   EXPECT_EQ(asked, (std::vector<std::string>{"shot.png", "unreadable"}));
   EXPECT_EQ(Check_cmd_Params(WithFullTargetPaths(arguments, full)).Problem, SwitchProblem::kFile);
+}
+
+TEST(CommandLine, ABadValueIsNamedInTheUsersLanguage) {
+  testing::ProgramStrings table;
+  Strings strings(table);
+  EXPECT_EQ(BadSwitchMessage(strings, Check_cmd_Params({"/screenshot_full", "/delay:abc"})),
+            "A command-line switch has a value the program cannot use:\n/delay:abc\n\nThe switch /delay:N waits N "
+            "seconds before the shot, N from 1 to 60. ");
+  strings.SetLanguage(kRussian);
+  const std::string file = BadSwitchMessage(strings, Check_cmd_Params({"/file:C:\\Снимок.gif"}));
+  EXPECT_EQ(file.rfind("Ключ командной строки задан с неверным значением:\n/file:C:\\Снимок.gif\n\nКлюч /file:", 0), 0u)
+      << file;
 }
 
 }  // namespace

@@ -603,6 +603,131 @@ TEST_F(SaveFlowTest, AnEmptyShotIsAFailedWriteNotAnEmptyFile) {
   EXPECT_TRUE(files.Files().empty());
 }
 
+// --- The save a command line waits for ----------------------------------------------------------
+
+TEST_F(SaveFlowTest, TheAwaitedSaveIsToldBeforeTheRunEnds) {
+  run.oneShot = true;
+  flow.AwaitNextSave();
+  flow.AutosaveScreenshot();
+  EXPECT_EQ(log.calls, (Calls{"Wrote C:\\Shots\\Screenshot-5.jpg", "AwaitedSaved", "PlaySoundAfterSave",
+                              "ExecuteAfterSave C:\\Shots\\Screenshot-5.jpg", "QuitEx"}));
+}
+
+TEST_F(SaveFlowTest, AnAwaitedWriteThatFailsIsToldBeforeTheMessage) {
+  files.SetFreeSpace(0);
+  flow.AwaitNextSave();
+  flow.AutosaveScreenshot();
+  EXPECT_EQ(log.calls, (Calls{"AwaitedFailed", CannotSave("C:\\Shots\\Screenshot-5.jpg"), "BringToForeground"}));
+}
+
+TEST_F(SaveFlowTest, AnAwaitedShotWhoseNameIsTakenIsToldSo) {
+  settings.RenameAutosave = false;
+  files.AddFile("C:\\Shots\\Screenshot-5.jpg");
+  flow.AwaitNextSave();
+  flow.AutosaveScreenshot();
+  EXPECT_EQ(log.calls, Calls{"AwaitedNameTaken"});
+
+  // Taken only while the shot was with the writer.
+  NewShot();
+  log.calls.clear();
+  writer.holding = true;
+  flow.AwaitNextSave();
+  flow.AutosaveScreenshot();
+  files.AddFile("C:\\Shots\\Screenshot-6.jpg");
+  writer.WriteAll();
+  EXPECT_EQ(log.calls, Calls{"AwaitedNameTaken"});
+}
+
+// The shots around the awaited one, a hotkey's or a series', are nobody's to wait for.
+TEST_F(SaveFlowTest, OnlyTheAwaitedShotIsTold) {
+  writer.holding = true;
+  flow.AutosaveScreenshot();  // taken before the command line's shot, written first
+  NewShot();
+  flow.AwaitNextSave();
+  flow.AutosaveScreenshot();
+  NewShot();
+  flow.AutosaveScreenshot();
+  writer.WriteNext();
+  EXPECT_EQ(std::count(log.calls.begin(), log.calls.end(), "AwaitedSaved"), 0);
+  writer.WriteAll();
+  EXPECT_EQ(std::count(log.calls.begin(), log.calls.end(), "AwaitedSaved"), 1);
+  const auto awaited = std::find(log.calls.begin(), log.calls.end(), "AwaitedSaved");
+  ASSERT_NE(awaited, log.calls.begin());
+  EXPECT_EQ(*(awaited - 1), "Wrote C:\\Shots\\Screenshot-6.jpg");
+}
+
+// The manual mode's question and dialog are the user's, not the awaited save's.
+TEST_F(SaveFlowTest, AnAwaitedMarkDoesNotOutliveItsAttempt) {
+  settings.RenameAutosave = false;
+  files.AddFile("C:\\Shots\\Screenshot-5.jpg");
+  flow.AwaitNextSave();
+  flow.AutosaveScreenshot();
+  NewShot();
+  log.calls.clear();
+  flow.AutosaveScreenshot();
+  EXPECT_EQ(std::count(log.calls.begin(), log.calls.end(), "AwaitedSaved"), 0);
+  EXPECT_EQ(log.calls.at(0), "Wrote C:\\Shots\\Screenshot-6.jpg");
+}
+
+// --- A target file from the command line ---------------------------------------------------------
+
+class TargetFileModes : public SaveFlowTest, public ::testing::WithParamInterface<int> {};
+
+// Whatever the work mode, the shot goes to its file alone and the run for it ends there.
+TEST_P(TargetFileModes, WriteThatFileAndTouchNothingOfTheWorkModes) {
+  settings.WorkMode = GetParam();
+  run.oneShot = true;
+  const Settings before = settings;
+  flow.SaveToFile("C:\\x\\Shot.PNG", 3, false);
+  EXPECT_EQ(log.calls, (Calls{"Wrote C:\\x\\Shot.PNG", "AwaitedSaved", "PlaySoundAfterSave",
+                              "ExecuteAfterSave C:\\x\\Shot.PNG", "QuitEx"}));
+  EXPECT_EQ(files.Bytes("C:\\x\\Shot.PNG").at(1), 'P');  // a PNG, as its extension asks
+  EXPECT_TRUE(shot.Empty());
+  EXPECT_EQ(settings.NumberAutosave, before.NumberAutosave);
+  EXPECT_EQ(settings.NumberSerial, before.NumberSerial);
+  EXPECT_EQ(settings.DirAutosave, before.DirAutosave);
+  EXPECT_EQ(settings.LastSavePath, before.LastSavePath);
+  EXPECT_EQ(files.Files().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveFlow, TargetFileModes, ::testing::Values(0, 1, 2, 3));
+
+TEST_F(SaveFlowTest, ATargetFileThatExistsIsLeftAloneUnlessItMayBeReplaced) {
+  run.oneShot = true;
+  files.AddFile("C:\\x\\a.bmp");
+  flow.SaveToFile("C:\\x\\a.bmp", 1, false);
+  EXPECT_EQ(log.calls, (Calls{"AwaitedNameTaken", "QuitEx"}));
+  EXPECT_EQ(files.Bytes("C:\\x\\a.bmp"), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+  EXPECT_EQ(files.Files().size(), 1u);
+  EXPECT_TRUE(shot.Empty());
+
+  NewShot();
+  log.calls.clear();
+  flow.SaveToFile("C:\\x\\a.bmp", 1, true);
+  EXPECT_EQ(log.calls.at(0), "Wrote C:\\x\\a.bmp");
+  EXPECT_EQ(log.calls.at(1), "AwaitedSaved");
+  EXPECT_EQ(files.Bytes("C:\\x\\a.bmp").at(0), 'B');
+}
+
+TEST_F(SaveFlowTest, ATargetFileTakenWhileTheShotIsWrittenIsNotReplaced) {
+  writer.holding = true;
+  flow.SaveToFile("C:\\x\\a.tif", 4, false);
+  files.AddFile("C:\\x\\a.tif");
+  writer.WriteAll();
+  EXPECT_EQ(log.calls, Calls{"AwaitedNameTaken"});
+  EXPECT_EQ(files.Bytes("C:\\x\\a.tif"), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+  EXPECT_EQ(files.OpenTemporaryFiles(), 0);
+}
+
+TEST_F(SaveFlowTest, ATargetFileThatCannotBeWrittenLeavesNothingBehind) {
+  run.oneShot = true;
+  settings.WorkMode = 0;
+  flow.SaveToFile("C:\\Gone\\a.jpg", 2, true);
+  EXPECT_EQ(log.calls, (Calls{"AwaitedFailed", CannotSave("C:\\Gone\\a.jpg"), "BringToForeground", "QuitEx"}));
+  EXPECT_TRUE(files.Files().empty());
+  EXPECT_EQ(files.OpenTemporaryFiles(), 0);
+}
+
 // --- What follows a save ------------------------------------------------------------------------
 
 struct AfterCase {

@@ -264,6 +264,7 @@ struct QuietProgram : MainWindowView, SeriesState, ProgramRun, ShotPriority, Sho
   bool AfterSaveActionDue() override { return true; }
   bool OneShot() override { return false; }
   void QuitEx() override {}
+  void AwaitedSaveEnded(SaveEnd) override {}
   void RestoreNormal() override {}
   void PlaySoundAfterSave() override {}
   void ExecuteAfterSave(const std::string&) override {}

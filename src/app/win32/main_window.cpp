@@ -6,6 +6,7 @@
 #include <array>
 
 #include "app/page_state.h"
+#include "app/hand_over.h"
 #include "app/single_instance.h"
 #include "output/field_filters.h"
 #include "output/quality.h"
@@ -90,6 +91,7 @@ bool MainWindow::Start(const std::vector<std::string>& arguments) {
 }
 
 void MainWindow::CheckRunning(const std::vector<std::string>& arguments) {
+  RefuseBadSwitches();
   HWND running = nullptr;
   if (ClaimFirstInstance()) {
     running = FindOtherInstance(Handle(), kInstanceMarker);
@@ -104,7 +106,14 @@ void MainWindow::CheckRunning(const std::vector<std::string>& arguments) {
   if (running) {
     std::vector<std::string> programAndArguments = {ProgramFilePath()};
     programAndArguments.insert(programAndArguments.end(), arguments.begin(), arguments.end());
-    SendCommandLine(running, QuotedCommandLine(programAndArguments), Handle(), 0);
+    const std::string commandLine = QuotedCommandLine(programAndArguments);
+    // Switches are carried out by the running copy, without a word; the removal of the settings
+    // is not, as the running copy holds them.
+    if (HandsOver(requests_)) {
+      HandOverAndEnd(running, commandLine);
+    } else {
+      SendCommandLine(running, commandLine, Handle());
+    }
     ActivateOtherInstance(running);
   }
   ShowMessage(strings_.LoadStrEx(805), MB_ICONERROR | MB_OK);
@@ -571,6 +580,11 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case kStartupTickMessage:
       if (startupTickPending_) OnStartupTick();
       return 0;
+    case WM_COPYDATA:
+      return OnHandOver(reinterpret_cast<HWND>(wParam), *reinterpret_cast<const COPYDATASTRUCT*>(lParam));
+    case kHandedOverMessage:
+      CarryOutHandedOver();
+      return 0;
     case kShowTrayIconMessage:
       if (settings_.TrayIconEnabled && !flags_.ended) tray_.Show(Handle());
       return 0;
@@ -646,7 +660,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_DESTROY:
       tray_.Hide();
-      PostQuitMessage(0);
+      PostQuitMessage(ExitCodeValue(exitCode_));
       return 0;
     default:
       if (message == taskbarCreatedMessage_ && taskbarCreatedMessage_ != 0) {
@@ -660,15 +674,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void MainWindow::OnStartupTick() {
   startupTickPending_ = false;
-  for (int mode = 0; mode < 4; ++mode) {
-    if (requests_.ModeRequested[static_cast<size_t>(mode)]) settings_.WorkMode = mode;
-  }
-  if (settings_.WorkMode == 0) flags_.oneShot = false;
-  if (requests_.FullShotRequested) MainActions(kFullScreenShot, settings_.WorkMode, flags_.oneShot, *this);
-  if (requests_.WindowShotRequested) MainActions(kWindowShot, settings_.WorkMode, flags_.oneShot, *this);
-  if (requests_.AreaShotRequested) MainActions(kAreaShot, settings_.WorkMode, flags_.oneShot, *this);
-  if (requests_.OpenSettingsRequested) OpenProgramSettings();
-  ShowOnPages();
+  CarryOut(requests_, Awaiting{}, false);
   if (Handle() && !flags_.ended) CheckPrintScreenTakeover();
 }
 
@@ -885,7 +891,11 @@ void MainWindow::StartSeriesTimer(int captureKind) {
   series_.Start(captureKind);
 }
 
-void MainWindow::StopSeriesTimer() { series_.Stop(); }
+void MainWindow::StopSeriesTimer() {
+  series_.Stop();
+  // Stopped before its first shot, a requested series has taken none.
+  if (shot_.Requested()) SettleRequestedShot(ExitCode::kCancelled);
+}
 
 void MainWindow::EndOneShotRun() {
   // A failed save may have ended the run already, inside the last shot.
@@ -895,16 +905,20 @@ void MainWindow::EndOneShotRun() {
 void MainWindow::ChooseScreenArea() { tessellum::ChooseScreenArea(AreaMode(), *this); }
 
 AreaShotMode MainWindow::AreaMode() const {
-  return {settings_.WorkMode, flags_.oneShot, settings_.PriorityChange && settings_.PriorityAutoChange};
+  // An area for a target file is one shot of its own, ended as in work mode 1.
+  return {shot_.HasTarget() ? 1 : settings_.WorkMode, flags_.oneShot,
+          settings_.PriorityChange && settings_.PriorityAutoChange};
 }
 
 bool MainWindow::OpenOverlay() {
   Image frozen;
   Rect place;
-  if (!shot_.CaptureDesktop(frozen, place)) return false;
-  return overlay_.Open(Handle(), std::move(frozen), place, [this](std::optional<AreaOverlay::Area> area) {
-    OnAreaClosed(std::move(area));
-  });
+  const bool opened = shot_.CaptureDesktop(frozen, place) &&
+                      overlay_.Open(Handle(), std::move(frozen), place, [this](std::optional<AreaOverlay::Area> area) {
+                        OnAreaClosed(std::move(area));
+                      });
+  if (!opened && shot_.Requested()) SettleRequestedShot(ExitCode::kCaptureFailed);
+  return opened;
 }
 
 void MainWindow::OnAreaClosed(std::optional<AreaOverlay::Area> area) {
@@ -912,7 +926,9 @@ void MainWindow::OnAreaClosed(std::optional<AreaOverlay::Area> area) {
     shot_.TakeArea(std::move(area->image), area->rect);
     AreaTaken(area->rect, AreaMode(), *this);
   } else {
-    AreaCancelled(AreaMode(), *this);
+    const AreaShotMode mode = AreaMode();
+    if (shot_.Requested()) SettleRequestedShot(ExitCode::kCancelled);
+    AreaCancelled(mode, *this);
   }
   if (Handle()) ShowOnPages();
 }

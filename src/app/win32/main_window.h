@@ -17,6 +17,7 @@
 #include "app/win32/message_boxes.h"
 #include "app/win32/page_model.h"
 #include "app/win32/shot_in_hand.h"
+#include "app/exit_code.h"
 #include "app/win32/tray_icon.h"
 #include "capture/area_shot.h"
 #include "capture/image.h"
@@ -137,6 +138,33 @@ class MainWindow : public ui::Window,
   // Brought up from the tray or the About link, the window stops a running series first.
   void StopSeriesForWindow();
   void OnStartupTick();
+
+  // The command line's requests, of this start or handed over by a second one
+  // (main_window_requests.cpp). Who waits for the result of the requested shot: this run, for its
+  // exit code (no window), or a second start's window with the ticket of its hand-over.
+  struct Awaiting {
+    HWND secondStart = nullptr;
+    std::uint32_t ticket = 0;
+  };
+  // Posted when a second start's requests have been taken in, to carry them out.
+  static constexpr UINT kHandedOverMessage = WM_APP + 6;
+  // A switch with a bad value is refused, with a message, before anything else is done.
+  void RefuseBadSwitches();
+  // A second start hands its command line over and ends with the answer; it returns only when
+  // the running copy does not carry out switches.
+  void HandOverAndEnd(HWND running, const std::string& commandLine);
+  // The requests in the order of the start-up tick: the work modes, the shot, the settings.
+  void CarryOut(const StartupRequests& requests, const Awaiting& who, bool handedOver);
+  void TakeRequestedShot(const StartupRequests& requests);
+  // The reply to a second start's WM_COPYDATA; what it asks is carried out after the reply.
+  LRESULT OnHandOver(HWND secondStart, const COPYDATASTRUCT& copy);
+  void CarryOutHandedOver();
+  // Another shot would meet a requested one: one waiting, under way or queued, a series, the
+  // area overlay or the viewer.
+  bool ShotUnderWay();
+  // The requested shot has its result: whoever waits for it hears it, once.
+  void SettleRequestedShot(ExitCode code);
+  void AwaitedSaveEnded(SaveEnd end) override;
   void OnTrayMessage(LPARAM event);
   // A control of a settings page changed.
   void OnPageCommand(int id, int code);
@@ -295,9 +323,14 @@ class MainWindow : public ui::Window,
 
   // A run for one shot asked to end while the writer still held shots: it ends once they are done.
   bool quitExPending_ = false;
+  std::optional<Awaiting> awaited_;
+  ExitCode exitCode_ = ExitCode::kDone;
+  std::deque<std::pair<StartupRequests, Awaiting>> handedOver_;
+  std::uint32_t lastTicket_ = 0;
   ShotInHand shot_{settings_, flags_, strings_, fonts_, *this,
                   {[this] { ShowPreview(); }, [this](bool raise) { PriorityChange(raise); }, [this] { QuitEx(); },
-                   [this] { PostMessageW(Handle(), kShotWrittenMessage, 0, 0); }},
+                   [this] { PostMessageW(Handle(), kShotWrittenMessage, 0, 0); },
+                   [this](ExitCode code) { SettleRequestedShot(code); }},
                   notifications_, files_, settingsMessages_, *this, series_, *this, *this};
 };
 

@@ -1,5 +1,7 @@
 #include "app/win32/shot_in_hand.h"
 
+#include <utility>
+
 #include "capture/win32/composition.h"
 #include "capture/window_frame.h"
 #include "inscription/inscription.h"
@@ -86,9 +88,72 @@ void ShotInHand::Route() {
     return;
   }
   IncludeInscription();
-  RouteShot(settings_, flags_.oneShot, *this);
+  const bool requested = std::exchange(requested_, false);
+  if (auto target = std::exchange(target_, std::nullopt); target && requested) {
+    RouteToTarget(*target);
+  } else {
+    // The manual mode's preview and the clipboard mode end it on the route; the saving modes
+    // when the file is written. A run for one shot hears of every save, its series' included.
+    if ((requested || flags_.oneShot) && (settings_.WorkMode == 1 || settings_.WorkMode == 2)) save_.AwaitNextSave();
+    routingRequested_ = requested;
+    RouteShot(settings_, flags_.oneShot, *this);
+    routingRequested_ = false;
+  }
   // The picture box shows the image as the route left it: the new shot, or nothing once saved.
   preview_.Refresh();
+}
+
+void ShotInHand::RouteToTarget(const TargetFile& target) {
+  if (settings_.CopyImageToClipboard && !clipboard_.Announce(owner_.Handle(), image_)) {
+    EndRequestedShot(ExitCode::kWriteFailed);
+    FailShot(true);
+    return;
+  }
+  save_.SaveToFile(target.path, target.saveFormat, target.replace);
+}
+
+void ShotInHand::Fail() {
+  const bool single = std::exchange(target_, std::nullopt).has_value();
+  if (requested_) EndRequestedShot(ExitCode::kCaptureFailed);
+  FailShot(single);
+}
+
+void ShotInHand::FailShot(bool single) {
+  if (!single) {
+    ShotFailed(settings_, flags_.oneShot, *this);
+    return;
+  }
+  // A shot for a target file fails as a single shot of an automatic mode: it ends its run.
+  Settings asSingle = settings_;
+  asSingle.WorkMode = 1;
+  ShotFailed(asSingle, flags_.oneShot, *this);
+}
+
+void ShotInHand::ExpectRequestedShot(std::optional<TargetFile> target) {
+  requested_ = true;
+  target_ = std::move(target);
+}
+
+void ShotInHand::ForgetRequestedShot() {
+  requested_ = false;
+  target_.reset();
+}
+
+void ShotInHand::EndRequestedShot(ExitCode code) {
+  requested_ = false;
+  routingRequested_ = false;
+  program_.requestedShotEnded(code);
+}
+
+void ShotInHand::ShowPreview() {
+  if (routingRequested_) EndRequestedShot(ExitCode::kDone);
+  program_.showPreview();
+}
+
+void ShotInHand::PlaySoundAfterSave() {
+  // On the route only in the clipboard mode, once the shot is on the clipboard.
+  if (routingRequested_) EndRequestedShot(ExitCode::kDone);
+  notifications_.PlaySoundAfterSave();
 }
 
 void ShotInHand::SaveFileDialog() {
@@ -109,6 +174,10 @@ void ShotInHand::IncludeInscription() {
 
 // Announced, not copied: the pixels are shared with the clipboard until a program asks for them.
 // Nothing writes them after this step, and the next capture takes fresh memory.
-bool ShotInHand::CopyToClipboard() { return clipboard_.Announce(owner_.Handle(), image_); }
+bool ShotInHand::CopyToClipboard() {
+  if (clipboard_.Announce(owner_.Handle(), image_)) return true;
+  if (routingRequested_) EndRequestedShot(ExitCode::kWriteFailed);
+  return false;
+}
 
 }  // namespace tessellum

@@ -7,7 +7,10 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
+#include <string>
 
+#include "app/exit_code.h"
 #include "app/lifecycle.h"
 #include "capture/image.h"
 #include "capture/shot_routing.h"
@@ -38,6 +41,15 @@ class ShotInHand : private ShotRoute {
     std::function<void()> quitEx;
     // Called on the writer's thread: a result waits to be delivered (`DeliverResults`).
     std::function<void()> resultWaiting;
+    // The shot a command line asked for has its result; called before what follows it.
+    std::function<void(ExitCode)> requestedShotEnded;
+  };
+
+  // Where the shot a command line asked for is written instead ("/file:").
+  struct TargetFile {
+    std::string path;
+    int saveFormat = 1;
+    bool replace = false;
   };
 
   // The ports of the save flow that lie outside the shot: files, boxes, the window, the series, the
@@ -80,7 +92,15 @@ class ShotInHand : private ShotRoute {
   // A series starts: its first shot is written whatever the last series wrote.
   void ForgetSeriesFrame() { unchanged_.Forget(); }
   // A shot that failed on its way: the beep, the priority, the end of a one-shot run.
-  void Fail() { ShotFailed(settings_, flags_.oneShot, *this); }
+  void Fail();
+
+  // The next shot is the one a command line asked for: its end is told (`requestedShotEnded`).
+  // With a target file it is written there rather than where the work mode sends shots, and ends
+  // as a single shot of an automatic mode does.
+  void ExpectRequestedShot(std::optional<TargetFile> target);
+  void ForgetRequestedShot();
+  bool HasTarget() const { return target_.has_value(); }
+  bool Requested() const { return requested_; }
 
   // The manual save of the preview page.
   void SaveFileDialog();
@@ -102,11 +122,17 @@ class ShotInHand : private ShotRoute {
   void IncludeInscription();
   // What a full-screen shot covers now, by the setting, the monitors and the pointer.
   Rect FullScreen() const;
+  // The requested shot's end, once.
+  void EndRequestedShot(ExitCode code);
+  // The steps of a failed shot; `single` for one that had a target file.
+  void FailShot(bool single);
+  // The requested shot goes to its file, and to the clipboard too when the settings copy shots.
+  void RouteToTarget(const TargetFile& target);
 
   // ShotRoute.
   bool CopyToClipboard() override;
-  void ShowPreview() override { program_.showPreview(); }
-  void PlaySoundAfterSave() override { notifications_.PlaySoundAfterSave(); }
+  void ShowPreview() override;
+  void PlaySoundAfterSave() override;
   void DefaultBeep() override { MessageBeep(0); }
   void PriorityChange(bool raise) override { program_.priorityChange(raise); }
   void QuitEx() override { program_.quitEx(); }
@@ -129,6 +155,11 @@ class ShotInHand : private ShotRoute {
   ShotWriter writer_;
   SaveFlow save_;
   UnchangedFrames unchanged_;
+  // The next shot is the requested one, and its target file if it has one.
+  bool requested_ = false;
+  std::optional<TargetFile> target_;
+  // The requested shot is on the route of the work mode, which ends it where it ends.
+  bool routingRequested_ = false;
 };
 
 }  // namespace tessellum

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
+#include "app/exit_code.h"
 #include "app/win32/main_window.h"
 #include "ui/system_function.h"
 #include "ui/text.h"
@@ -35,7 +37,19 @@ FARPROC WINAPI OnDelayLoadFailure(unsigned notice, PDelayLoadInfo info) {
   std::wstring message(text ? text : L"", text ? static_cast<size_t>(length) : 0);
   if (info && info->szDll) message += tessellum::ui::Widen(info->szDll);
   MessageBoxW(nullptr, message.c_str(), L"Tessellum", MB_ICONERROR | MB_OK | MB_SETFOREGROUND | MB_TOPMOST);
-  ExitProcess(3);
+  ExitProcess(tessellum::ExitCodeValue(tessellum::ExitCode::kMissingSystemPart));
+}
+
+// The system's reading of a path against the current folder; empty when it has none.
+std::string FullPath(const std::string& path) {
+  const std::wstring wide = tessellum::ui::Widen(path);
+  const DWORD size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+  if (size == 0) return {};
+  std::wstring full(size, L'\0');
+  const DWORD length = GetFullPathNameW(wide.c_str(), size, full.data(), nullptr);
+  if (length == 0 || length >= size) return {};
+  full.resize(length);
+  return tessellum::ui::Narrow(full);
 }
 
 }  // namespace
@@ -49,8 +63,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     for (int i = 1; i < count; ++i) arguments.push_back(tessellum::ui::Narrow(argv[i]));
     LocalFree(argv);
   }
+  // A target file named from this start's current folder, which a running copy does not share.
+  arguments = tessellum::WithFullTargetPaths(std::move(arguments), FullPath);
 
   tessellum::MainWindow mainWindow(instance);
-  if (!mainWindow.Start(arguments)) return 1;
+  if (!mainWindow.Start(arguments)) return tessellum::ExitCodeValue(tessellum::ExitCode::kNotStarted);
   return tessellum::ui::RunMessageLoop([&](MSG& message) { return mainWindow.PreTranslate(message); });
 }

@@ -99,6 +99,9 @@ class FakeProgramRun : public ProgramRun {
   bool oneShot = false;
   bool OneShot() override { return oneShot; }
   void QuitEx() override { log_.Add("QuitEx"); }
+  void AwaitedSaveEnded(SaveEnd end) override {
+    log_.Add(end == SaveEnd::kSaved ? "AwaitedSaved" : end == SaveEnd::kFailed ? "AwaitedFailed" : "AwaitedNameTaken");
+  }
 
  private:
   CallLog& log_;

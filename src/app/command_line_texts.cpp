@@ -1,0 +1,18 @@
+#include "app/command_line_texts.h"
+
+namespace tessellum {
+
+namespace {
+
+constexpr int kBadSwitchText = 870;
+constexpr int kDelayTakesText = 871;
+constexpr int kFileTakesText = 872;
+
+}  // namespace
+
+std::string BadSwitchMessage(const Strings& strings, const StartupRequests& requests) {
+  const int takes = requests.Problem == SwitchProblem::kDelay ? kDelayTakesText : kFileTakesText;
+  return strings.LoadStrEx(kBadSwitchText) + requests.BadArgument + strings.LoadStrEx(takes);
+}
+
+}  // namespace tessellum

@@ -1,0 +1,130 @@
+// The main window's side of the command line: the requests of this start, those a second start
+// hands over, and the result owed for a requested shot.
+#include <algorithm>
+#include <utility>
+
+#include "app/command_line_texts.h"
+#include "app/hand_over.h"
+#include "app/win32/main_window.h"
+#include "app/win32/single_instance.h"
+
+namespace tessellum {
+
+void MainWindow::RefuseBadSwitches() {
+  if (requests_.Problem == SwitchProblem::kNone) return;
+  ShowMessage(BadSwitchMessage(strings_, requests_), MB_ICONERROR | MB_OK);
+  ExitProcess(ExitCodeValue(ExitCode::kBadSwitch));
+}
+
+void MainWindow::HandOverAndEnd(HWND running, const std::string& commandLine) {
+  const HandOverReply reply = SendCommandLine(running, commandLine, Handle());
+  switch (reply.kind) {
+    case HandOverReply::kResultFollows:
+      // A script may use the file as soon as this start has ended.
+      ExitProcess(ExitCodeValue(WaitForHandOverResult(running, reply.ticket)));
+    case HandOverReply::kAnswered:
+      ExitProcess(ExitCodeValue(reply.code));
+    default:
+      // A copy that carries out no switches: it is running, as the user is told.
+      break;
+  }
+}
+
+void MainWindow::CarryOut(const StartupRequests& requests, const Awaiting& who, bool handedOver) {
+  for (int mode = 0; mode < 4; ++mode) {
+    if (!requests.ModeRequested[static_cast<size_t>(mode)]) continue;
+    // A second start's mode is the user's choice, saved as one made in the tray menu is.
+    if (handedOver && settings_.WorkMode != mode) flags_.settingsSaved = false;
+    settings_.WorkMode = mode;
+  }
+  // A manual-mode shot waits in the preview, and the program keeps running; one for a file ends.
+  if (!handedOver && settings_.WorkMode == 0 && !requests.SingleShot()) flags_.oneShot = false;
+  if (requests.ShotRequested()) {
+    awaited_ = who;
+    TakeRequestedShot(requests);
+  }
+  if (requests.OpenSettingsRequested && !flags_.ended) OpenProgramSettings();
+  if (Handle() && !flags_.ended) ShowOnPages();
+}
+
+void MainWindow::TakeRequestedShot(const StartupRequests& requests) {
+  // The first shot switch is the shot whose result is owed; with a target file it is the only one.
+  const int first = requests.FullShotRequested     ? kFullScreenShot
+                    : requests.WindowShotRequested ? kWindowShot
+                                                   : kAreaShot;
+  std::optional<ShotInHand::TargetFile> target;
+  if (requests.SingleShot()) target = ShotInHand::TargetFile{requests.TargetFile, requests.TargetFormat, requests.Overwrite};
+  const bool single = target.has_value();
+  shot_.ExpectRequestedShot(std::move(target));
+  // A shot for a file is a shot of its own, whatever the work mode: no series and no preview.
+  int mode = single ? 1 : settings_.WorkMode;
+  MainActions(first, mode, flags_.oneShot, *this);
+  if (single) return;
+  for (int action : {kWindowShot, kAreaShot}) {
+    const bool asked = action == kWindowShot ? requests.WindowShotRequested : requests.AreaShotRequested;
+    if (action > first && asked && !flags_.ended) MainActions(action, settings_.WorkMode, flags_.oneShot, *this);
+  }
+}
+
+LRESULT MainWindow::OnHandOver(HWND secondStart, const COPYDATASTRUCT& copy) {
+  const std::optional<std::string> text = ReceivedCommandLine(copy);
+  if (!text) return 0;
+  const HandOverState state{startingUp_ || flags_.oneShot || flags_.ended || !flags_.keepRunning, ShotUnderWay()};
+  HandOverPlan plan = PlanHandOver(*text, state);
+  if (!plan.carryOut) return static_cast<LRESULT>(EncodeHandOverReply(plan.reply));
+  Awaiting who{secondStart, 0};
+  if (plan.reply.kind == HandOverReply::kResultFollows) {
+    // A shot is taken only for a start that is there to hear how it went: one that gave up
+    // waiting for this reply has ended, and its window with it.
+    if (!secondStart || !IsWindow(secondStart)) return 0;
+    lastTicket_ = lastTicket_ % 0xFFFFFF + 1;
+    who.ticket = plan.reply.ticket = lastTicket_;
+  }
+  // Carried out once the second start has its reply: a shot, a box or the settings take longer
+  // than it waits for one.
+  handedOver_.emplace_back(std::move(plan.requests), who);
+  PostMessageW(Handle(), kHandedOverMessage, 0, 0);
+  return static_cast<LRESULT>(EncodeHandOverReply(plan.reply));
+}
+
+void MainWindow::CarryOutHandedOver() {
+  if (handedOver_.empty()) return;
+  auto [requests, who] = std::move(handedOver_.front());
+  handedOver_.pop_front();
+  if (flags_.ended) {
+    if (requests.ShotRequested()) AnswerHandOver(who.secondStart, who.ticket, ExitCode::kBusy);
+    return;
+  }
+  CarryOut(requests, who, true);
+}
+
+bool MainWindow::ShotUnderWay() {
+  if (awaited_ || series_.Running() || overlay_.Visible() || viewer_.Visible()) return true;
+  return std::any_of(handedOver_.begin(), handedOver_.end(),
+                     [](const auto& handed) { return handed.first.ShotRequested(); });
+}
+
+void MainWindow::SettleRequestedShot(ExitCode code) {
+  if (!awaited_) return;
+  const Awaiting who = *std::exchange(awaited_, std::nullopt);
+  shot_.ForgetRequestedShot();
+  if (who.secondStart) {
+    AnswerHandOver(who.secondStart, who.ticket, code);
+  } else {
+    exitCode_ = code;
+  }
+}
+
+void MainWindow::AwaitedSaveEnded(SaveEnd end) {
+  const ExitCode code = end == SaveEnd::kSaved    ? ExitCode::kDone
+                        : end == SaveEnd::kFailed ? ExitCode::kWriteFailed
+                                                  : ExitCode::kTargetExists;
+  if (awaited_) {
+    SettleRequestedShot(code);
+  } else if (flags_.oneShot && code != ExitCode::kDone) {
+    // A later shot of a run for one shot, of its series, failed: so has the run.
+    exitCode_ = code;
+  }
+}
+
+}  // namespace tessellum
