@@ -87,6 +87,61 @@ TEST_F(CommandLineTest, ASecondStartForAShotEndsOnceTheRunningCopysFileIsWritten
   EXPECT_TRUE(first.Running());
 }
 
+// The shot comes after its delay, not before: the file is not there a moment before 2 s.
+TEST_F(CommandLineTest, ADelayedShotOfASecondStartComesAfterItsDelay) {
+  Program first;
+  ASSERT_TRUE(WaitUntilStarted(first));
+  const std::wstring target = targets.Path() + L"\\later.png";
+  Program second(L"/screenshot_full /delay:2 " + FileSwitch(target));
+  EXPECT_FALSE(WaitUntil([&] { return Exists(target); }, 1500ms)) << "taken before its delay";
+  EXPECT_TRUE(second.Running()) << "ended before its shot";
+  EXPECT_EQ(second.WaitForExit(), std::optional<DWORD>(0));
+  EXPECT_TRUE(ReadPicture(target).has_value());
+}
+
+// The tray menu of the running copy offers to cancel the waiting shot, first of its items.
+TEST_F(CommandLineTest, AWaitingShotIsCancelledFromTheTrayMenu) {
+  Program first;
+  ASSERT_TRUE(WaitUntilStarted(first));
+  const std::wstring target = targets.Path() + L"\\never.png";
+  Program second(L"/screenshot_full /delay:20 " + FileSwitch(target));
+  WaitUntil([] { return false; }, 1s);  // the running copy has taken the request in
+  PostTrayEvent(first.MainWindow(), WM_RBUTTONDOWN);
+  ASSERT_NE(WaitForPopupMenu(), nullptr);
+  WaitUntil([] { return false; }, 300ms);
+  PressKeys({VK_DOWN, VK_RETURN});
+  EXPECT_EQ(second.WaitForExit(5s), std::optional<DWORD>(7));
+  EXPECT_FALSE(Exists(target));
+  EXPECT_TRUE(first.Running());
+  EXPECT_TRUE(AutosavedFiles().empty());
+}
+
+// A run for one shot has a tray icon only while its shot waits, to cancel it by.
+TEST_F(CommandLineTest, ARunForOneDelayedShotCanBeCancelledFromItsTrayIcon) {
+  registry::WriteNumber(L"TrayIconEnabled", 0);
+  Program run(L"/screenshot_full /delay:20");
+  HWND main = run.MainWindow();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return TrayIconRegistered(main, TRAY_ICON_ID); }));
+  PostTrayEvent(main, WM_RBUTTONDOWN);
+  ASSERT_NE(WaitForPopupMenu(), nullptr);
+  WaitUntil([] { return false; }, 300ms);
+  PressKeys({VK_DOWN, VK_RETURN});
+  EXPECT_EQ(run.WaitForExit(5s), std::optional<DWORD>(7));
+  EXPECT_TRUE(AutosavedFiles().empty());
+}
+
+// The icon shown while the shot waits, then the shot, saved as the work mode saves it.
+TEST_F(CommandLineTest, ARunForOneDelayedShotTakesItAfterTheWait) {
+  registry::WriteNumber(L"TrayIconEnabled", 0);
+  Program run(L"/screenshot_full /delay:3");
+  HWND main = run.MainWindow();
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(WaitUntil([&] { return TrayIconRegistered(main, TRAY_ICON_ID); }));
+  EXPECT_EQ(run.WaitForExit(), std::optional<DWORD>(0));
+  EXPECT_EQ(AutosavedFiles(), std::vector<std::wstring>{L"Shot-7.bmp"});
+}
+
 TEST_F(CommandLineTest, ARunForOneFileWritesItAndEndsWithZero) {
   const std::wstring target = targets.Path() + L"\\shot.jpg";
   Program run(L"/screenshot_full /file:" + target);

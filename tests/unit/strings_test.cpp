@@ -21,9 +21,9 @@ TEST(StringTable, HoldsEveryBaseIdInRussianAndAllButThreeInEnglish) {
       EXPECT_FALSE(table.Text(entry.id - kEnglishIdOffset).empty()) << entry.id;
     }
   }
-  EXPECT_EQ(base, 224);
-  EXPECT_EQ(english, 221);
-  EXPECT_EQ(table.Count(), 445u);
+  EXPECT_EQ(base, 227);
+  EXPECT_EQ(english, 224);
+  EXPECT_EQ(table.Count(), 451u);
 }
 
 struct LookupCase {

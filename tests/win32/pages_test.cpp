@@ -736,7 +736,7 @@ TEST_F(TranslationTest, TheTrayMenuInBothLanguages) {
   };
   ui::MenuPictures pictures;
   strings_.SetLanguage(kEnglish);
-  HMENU menu = BuildTrayMenu(strings_, 2, pictures);
+  HMENU menu = BuildTrayMenu(strings_, 2, pictures, false);
   HMENU modes = GetSubMenu(menu, 1);
   EXPECT_EQ(menuText(menu, 0), "Settings");
   EXPECT_EQ(menuText(menu, 1), "Mode");
@@ -749,11 +749,28 @@ TEST_F(TranslationTest, TheTrayMenuInBothLanguages) {
   DestroyMenu(menu);
 
   strings_.SetLanguage(kRussian);
-  menu = BuildTrayMenu(strings_, 0, pictures);
+  menu = BuildTrayMenu(strings_, 0, pictures, false);
   modes = GetSubMenu(menu, 1);
   EXPECT_EQ(menuText(menu, 4), "Выход");
   EXPECT_EQ(menuText(modes, 0), "Предпросмотр");
   EXPECT_EQ(GetMenuDefaultItem(modes, FALSE, 0), static_cast<UINT>(IDM_TRAY_MODE0));
+  DestroyMenu(menu);
+
+  // While a shot waits for its delay, it can be cancelled from the top of the menu.
+  strings_.SetLanguage(kEnglish);
+  menu = BuildTrayMenu(strings_, 1, pictures, true);
+  EXPECT_EQ(GetMenuItemID(menu, 0), static_cast<UINT>(IDM_TRAY_CANCEL_SHOT));
+  EXPECT_EQ(menuText(menu, 0), "Cancel the shot");
+  EXPECT_EQ(menuText(menu, 2), "Settings");
+  EXPECT_EQ(menuText(menu, 3), "Mode");
+  EXPECT_NE(GetSubMenu(menu, 3), nullptr);
+  EXPECT_EQ(menuText(menu, GetMenuItemCount(menu) - 1), "Quit");
+  DestroyMenu(menu);
+  strings_.SetLanguage(kRussian);
+  menu = BuildCancelShotMenu(strings_);
+  EXPECT_EQ(GetMenuItemCount(menu), 1);
+  EXPECT_EQ(GetMenuItemID(menu, 0), static_cast<UINT>(IDM_TRAY_CANCEL_SHOT));
+  EXPECT_EQ(menuText(menu, 0), "Отменить снимок");
   DestroyMenu(menu);
 }
 

@@ -469,6 +469,11 @@ void MainWindow::WriteOneShotValues() { SaveOneShotValues(store_, settings_); }
 
 void MainWindow::Terminate() {
   KillTimer(Handle(), kTrayTimer);
+  // A shot still waiting for its delay will not be taken.
+  if (delay_.Waiting()) {
+    StopDelay();
+    SettleRequestedShot(ExitCode::kCancelled);
+  }
   series_.Stop();
   // Every file announced with a sound is already in place; those still held are finished here.
   shot_.FinishWrites(kWriterGrace);
@@ -558,6 +563,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
       if (wParam == kBuildTimer) BuildFramePartWhenIdle();
       if (wParam == kHeldKeysTimer) WatchHeldKeys();
+      if (wParam == kDelayTimer) OnDelayTick();
       if (wParam == kTrayTimer && settings_.TrayIconEnabled) tray_.Show(Handle());
       if (wParam == kSeriesTimer) {
         series_.Tick(settings_, flags_.oneShot);
@@ -744,6 +750,11 @@ void MainWindow::CheckFormStyle() {
 }
 
 void MainWindow::OnTrayMessage(LPARAM event) {
+  // A run for one shot has an icon only while its shot waits, and its menu only cancels it.
+  if (flags_.oneShot) {
+    if (event == WM_RBUTTONDOWN) ShowTrayMenu();
+    return;
+  }
   if (event == WM_LBUTTONDBLCLK) {
     if (IsWindowVisible(Handle())) {
       ShowWindow(Handle(), SW_HIDE);
@@ -760,7 +771,9 @@ void MainWindow::OnTrayMessage(LPARAM event) {
 }
 
 void MainWindow::ShowTrayMenu() {
-  ui::TrackPopupMenuAtCursor(Handle(), BuildTrayMenu(strings_, settings_.WorkMode, menuPictures_));
+  ui::TrackPopupMenuAtCursor(Handle(), flags_.oneShot ? BuildCancelShotMenu(strings_)
+                                                      : BuildTrayMenu(strings_, settings_.WorkMode, menuPictures_,
+                                                                      delay_.Waiting()));
 }
 
 void MainWindow::OnCommand(int id) {
@@ -797,6 +810,9 @@ void MainWindow::OnCommand(int id) {
     case IDM_QUIT:
     case IDC_PNGBUTTON4:
       Quit();
+      break;
+    case IDM_TRAY_CANCEL_SHOT:
+      CancelDelayedShot();
       break;
     default:
       if (id >= IDM_TRAY_MODE0 && id <= IDM_TRAY_MODE0 + 3) {

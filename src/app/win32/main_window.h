@@ -18,6 +18,7 @@
 #include "app/win32/page_model.h"
 #include "app/win32/shot_in_hand.h"
 #include "app/exit_code.h"
+#include "app/shot_delay.h"
 #include "app/win32/tray_icon.h"
 #include "capture/area_shot.h"
 #include "capture/image.h"
@@ -165,6 +166,14 @@ class MainWindow : public ui::Window,
   // The requested shot has its result: whoever waits for it hears it, once.
   void SettleRequestedShot(ExitCode code);
   void AwaitedSaveEnded(SaveEnd end) override;
+  // A "/delay:": the shot waits, the tray icon says for how long and its menu can cancel it.
+  static constexpr UINT_PTR kDelayTimer = 7;
+  static constexpr UINT kDelayTickMs = 200;
+  void StartDelay(const StartupRequests& requests);
+  void OnDelayTick();
+  void ShowDelayTip();
+  void StopDelay();
+  void CancelDelayedShot();
   void OnTrayMessage(LPARAM event);
   // A control of a settings page changed.
   void OnPageCommand(int id, int code);
@@ -327,6 +336,10 @@ class MainWindow : public ui::Window,
   ExitCode exitCode_ = ExitCode::kDone;
   std::deque<std::pair<StartupRequests, Awaiting>> handedOver_;
   std::uint32_t lastTicket_ = 0;
+  ShotDelay delay_;
+  StartupRequests delayedShot_;
+  // The tray icon is there for the wait only: the tray option is off, or the run is for one shot.
+  bool trayShownForDelay_ = false;
   ShotInHand shot_{settings_, flags_, strings_, fonts_, *this,
                   {[this] { ShowPreview(); }, [this](bool raise) { PriorityChange(raise); }, [this] { QuitEx(); },
                    [this] { PostMessageW(Handle(), kShotWrittenMessage, 0, 0); },

@@ -7,6 +7,7 @@
 #include "app/hand_over.h"
 #include "app/win32/main_window.h"
 #include "app/win32/single_instance.h"
+#include "ui/text.h"
 
 namespace tessellum {
 
@@ -48,6 +49,10 @@ void MainWindow::CarryOut(const StartupRequests& requests, const Awaiting& who, 
 }
 
 void MainWindow::TakeRequestedShot(const StartupRequests& requests) {
+  if (requests.DelaySeconds > 0) {
+    StartDelay(requests);
+    return;
+  }
   // The first shot switch is the shot whose result is owed; with a target file it is the only one.
   const int first = requests.FullShotRequested     ? kFullScreenShot
                     : requests.WindowShotRequested ? kWindowShot
@@ -96,6 +101,47 @@ void MainWindow::CarryOutHandedOver() {
     return;
   }
   CarryOut(requests, who, true);
+}
+
+void MainWindow::StartDelay(const StartupRequests& requests) {
+  delayedShot_ = requests;
+  delayedShot_.DelaySeconds = 0;
+  delay_.Start(GetTickCount64(), requests.DelaySeconds);
+  trayShownForDelay_ = !tray_.Visible();
+  ShowDelayTip();
+  SetTimer(Handle(), kDelayTimer, kDelayTickMs, nullptr);
+}
+
+void MainWindow::OnDelayTick() {
+  if (!delay_.Waiting()) return;
+  if (!delay_.Due(GetTickCount64())) {
+    ShowDelayTip();
+    return;
+  }
+  // The icon is back as it was before the shot is taken.
+  StopDelay();
+  TakeRequestedShot(delayedShot_);
+  if (Handle() && !flags_.ended) ShowOnPages();
+}
+
+void MainWindow::ShowDelayTip() {
+  tray_.SetTip(ui::Widen(DelayTip(strings_, delay_.SecondsLeft(GetTickCount64()))));
+  if (!tray_.Visible()) tray_.Show(Handle());
+}
+
+void MainWindow::StopDelay() {
+  KillTimer(Handle(), kDelayTimer);
+  delay_.Stop();
+  tray_.SetTip(L"");
+  if (std::exchange(trayShownForDelay_, false)) tray_.Hide();
+}
+
+void MainWindow::CancelDelayedShot() {
+  if (!delay_.Waiting()) return;
+  StopDelay();
+  SettleRequestedShot(ExitCode::kCancelled);
+  // A run for one shot has nothing left to do.
+  if (flags_.oneShot) QuitEx();
 }
 
 bool MainWindow::ShotUnderWay() {

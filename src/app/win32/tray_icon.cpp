@@ -29,7 +29,26 @@ bool TrayIcon::Show(HWND owner) {
   NOTIFYICONDATAA data = Record(owner);
   // Modifying an icon the shell already has keeps it in its place; adding covers a new shell.
   shown_ = Shell_NotifyIconA(NIM_MODIFY, &data) || Shell_NotifyIconA(NIM_ADD, &data);
+  if (shown_ && !tip_.empty()) ShowTip();
   return shown_;
+}
+
+void TrayIcon::SetTip(const std::wstring& tip) {
+  if (tip == tip_) return;
+  tip_ = tip;
+  if (shown_) ShowTip();
+}
+
+void TrayIcon::ShowTip() {
+  // The wide record of the same first version: a tip in any language, whatever the code page.
+  NOTIFYICONDATAW data{};
+  data.cbSize = NOTIFYICONDATAW_V1_SIZE;
+  data.hWnd = owner_;
+  data.uID = TRAY_ICON_ID;
+  data.uFlags = NIF_TIP;
+  const std::wstring shown = tip_.empty() ? std::wstring(L"Tessellum") : tip_.substr(0, 63);
+  shown.copy(data.szTip, shown.size());
+  Shell_NotifyIconW(NIM_MODIFY, &data);
 }
 
 void TrayIcon::Hide() {

@@ -4,6 +4,8 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <string>
+
 namespace tessellum {
 
 class TrayIcon {
@@ -13,12 +15,17 @@ class TrayIcon {
   bool Show(HWND owner);
   void Hide();
   bool Visible() const { return shown_; }
+  // The tip from now on, 63 characters at most; empty for the program's name. It survives the
+  // icon being added again.
+  void SetTip(const std::wstring& tip);
 
  private:
   NOTIFYICONDATAA Record(HWND owner) const;
+  void ShowTip();
 
   HWND owner_ = nullptr;
   bool shown_ = false;
+  std::wstring tip_;
 };
 
 }  // namespace tessellum

@@ -3,10 +3,27 @@
 #include "lang/translation.h"
 #include "lang/win32/translate.h"
 #include "resource.h"
+#include "ui/text.h"
 
 namespace tessellum {
 
-HMENU BuildTrayMenu(const Strings& strings, int workMode, ui::MenuPictures& pictures) {
+namespace {
+
+constexpr int kCancelShotText = 876;
+
+void AppendCancelShot(HMENU menu, const Strings& strings) {
+  AppendMenuW(menu, MF_STRING, IDM_TRAY_CANCEL_SHOT, ui::Widen(strings.LoadStrEx(kCancelShotText)).c_str());
+}
+
+}  // namespace
+
+HMENU BuildCancelShotMenu(const Strings& strings) {
+  HMENU menu = CreatePopupMenu();
+  AppendCancelShot(menu, strings);
+  return menu;
+}
+
+HMENU BuildTrayMenu(const Strings& strings, int workMode, ui::MenuPictures& pictures, bool shotWaiting) {
   HMENU modes = CreatePopupMenu();
   for (int mode = 0; mode < 4; ++mode) AppendMenuW(modes, MF_STRING, IDM_TRAY_MODE0 + mode, L"");
   // The current work mode is the submenu's default item, drawn bold.
@@ -28,6 +45,12 @@ HMENU BuildTrayMenu(const Strings& strings, int workMode, ui::MenuPictures& pict
   pictures.Set(menu, 1, true, L"MENU_MODE");
   pictures.Set(menu, IDM_TRAY_ABOUT, false, L"MENU_ABOUT");
   pictures.Set(menu, IDM_TRAY_QUIT, false, L"MENU_QUIT");
+  // Last, as the pictures above find the Mode submenu by its place.
+  if (shotWaiting) {
+    InsertMenuW(menu, 0, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
+    InsertMenuW(menu, 0, MF_BYPOSITION | MF_STRING, IDM_TRAY_CANCEL_SHOT,
+                ui::Widen(strings.LoadStrEx(kCancelShotText)).c_str());
+  }
   return menu;
 }
 

@@ -9,7 +9,11 @@
 namespace tessellum {
 
 // Settings (the default item), the Mode submenu with the work mode in force as its default item,
-// About, and Quit, each with its picture. The caller owns the menu.
-HMENU BuildTrayMenu(const Strings& strings, int workMode, ui::MenuPictures& pictures);
+// About, and Quit, each with its picture; while a shot waits for its delay, "Cancel the shot"
+// first. The caller owns the menu.
+HMENU BuildTrayMenu(const Strings& strings, int workMode, ui::MenuPictures& pictures, bool shotWaiting);
+
+// The menu of a run for one shot while its shot waits: "Cancel the shot" alone.
+HMENU BuildCancelShotMenu(const Strings& strings);
 
 }  // namespace tessellum
