@@ -7,6 +7,7 @@ namespace {
 constexpr int kBadSwitchText = 870;
 constexpr int kDelayTakesText = 871;
 constexpr int kFileTakesText = 872;
+constexpr int kHelpText = 873;
 
 }  // namespace
 
@@ -14,5 +15,7 @@ std::string BadSwitchMessage(const Strings& strings, const StartupRequests& requ
   const int takes = requests.Problem == SwitchProblem::kDelay ? kDelayTakesText : kFileTakesText;
   return strings.LoadStrEx(kBadSwitchText) + requests.BadArgument + strings.LoadStrEx(takes);
 }
+
+std::string CommandLineHelp(const Strings& strings) { return strings.LoadStrEx(kHelpText); }
 
 }  // namespace tessellum

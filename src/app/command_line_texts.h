@@ -1,4 +1,5 @@
-// What the program says about its command line: the refusal of a switch with a bad value.
+// What the program says about its command line: its switches, and the refusal of a switch with a
+// bad value.
 #pragma once
 
 #include <string>
@@ -10,5 +11,8 @@ namespace tessellum {
 
 // The message for a command line whose Problem is set: the switch as given, and what it takes.
 std::string BadSwitchMessage(const Strings& strings, const StartupRequests& requests);
+
+// The switches and the exit codes, for "/?" and "/help".
+std::string CommandLineHelp(const Strings& strings);
 
 }  // namespace tessellum

@@ -245,5 +245,53 @@ TEST_F(CommandLineTest, ASecondStartThatAsksToRemoveTheSettingsIsToldTheProgramR
   EXPECT_TRUE(registry::SettingsExist());
 }
 
+// For whoever clicked a shortcut, a box; for a script, the same text on its standard output.
+TEST_F(CommandLineTest, TheHelpShowsTheSwitchesAndEnds) {
+  SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+  HANDLE output = nullptr;
+  HANDLE input = nullptr;
+  ASSERT_TRUE(CreatePipe(&output, &input, &inherited, 1 << 16));
+  SetHandleInformation(output, HANDLE_FLAG_INHERIT, 0);
+  Program run(L"/?", input);
+  CloseHandle(input);
+  HWND box = run.WaitForMessageBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageBoxText(box), ProgramText(873));
+
+  std::string written;
+  DWORD waiting = 0;
+  while (PeekNamedPipe(output, nullptr, 0, nullptr, &waiting, nullptr) && waiting > 0) {
+    std::string part(waiting, '\0');
+    DWORD read = 0;
+    if (!ReadFile(output, part.data(), waiting, &read, nullptr)) break;
+    written += part.substr(0, read);
+  }
+  CloseHandle(output);
+  std::wstring expected = ProgramText(873);
+  for (size_t at = 0; (at = expected.find(L'\n', at)) != std::wstring::npos; at += 2) expected.insert(at, 1, L'\r');
+  const int size = WideCharToMultiByte(CP_UTF8, 0, expected.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<size_t>(size - 1), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, expected.c_str(), -1, utf8.data(), size, nullptr, nullptr);
+  EXPECT_EQ(written, utf8 + "\r\n");
+
+  Answer(box, IDOK);
+  EXPECT_EQ(run.WaitForExit(), std::optional<DWORD>(0));
+  EXPECT_TRUE(AutosavedFiles().empty());
+}
+
+// The help is this start's own business, whether or not the program runs already.
+TEST_F(CommandLineTest, ASecondStartShowsTheHelpItself) {
+  Program first;
+  ASSERT_TRUE(WaitUntilStarted(first));
+  Program second(L"-HELP /screenshot_full");
+  HWND box = second.WaitForMessageBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageBoxText(box), ProgramText(873));
+  Answer(box, IDOK);
+  EXPECT_EQ(second.WaitForExit(), std::optional<DWORD>(0));
+  EXPECT_TRUE(AutosavedFiles().empty()) << "no shot for a start that asked for the help";
+  EXPECT_TRUE(first.VisibleWindows().empty());
+}
+
 }  // namespace
 }  // namespace e2e

@@ -85,12 +85,18 @@ std::wstring ProgramText(int id) {
   return length > 0 ? std::wstring(text, static_cast<size_t>(length)) : std::wstring();
 }
 
-Program::Program(const std::wstring& arguments) {
+Program::Program(const std::wstring& arguments) : Program(arguments, nullptr) {}
+
+Program::Program(const std::wstring& arguments, HANDLE standardOutput) {
   std::wstring commandLine = L"\"" + ProgramPath() + L"\"";
   if (!arguments.empty()) commandLine += L" " + arguments;
   STARTUPINFOW startup{sizeof startup};
-  CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                 &info_);
+  if (standardOutput) {
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = startup.hStdError = standardOutput;
+  }
+  CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, standardOutput ? TRUE : FALSE, 0, nullptr, nullptr,
+                 &startup, &info_);
 }
 
 Program::~Program() {

@@ -30,6 +30,8 @@ std::wstring ProgramText(int id);
 class Program {
  public:
   explicit Program(const std::wstring& arguments = L"");
+  // Started with its standard output and error going to `standardOutput` (a pipe's end, say).
+  Program(const std::wstring& arguments, HANDLE standardOutput);
   ~Program();  // ends the process if the scenario left it running
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;

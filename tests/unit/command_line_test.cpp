@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/command_line_texts.h"
+#include "app/exit_code.h"
 #include "fakes/program_strings.h"
 
 #include <string>
@@ -197,6 +198,57 @@ TEST(CommandLine, ABadValueIsNamedInTheUsersLanguage) {
   const std::string file = BadSwitchMessage(strings, Check_cmd_Params({"/file:C:\\Снимок.gif"}));
   EXPECT_EQ(file.rfind("Ключ командной строки задан с неверным значением:\n/file:C:\\Снимок.gif\n\nКлюч /file:", 0), 0u)
       << file;
+}
+
+// The help names every switch the command line reads, in both languages.
+TEST(CommandLine, TheHelpListsEverySwitch) {
+  testing::ProgramStrings table;
+  Strings strings(table);
+  for (LanguageId language : {kEnglish, kRussian}) {
+    strings.SetLanguage(language);
+    const std::string help = CommandLineHelp(strings);
+    for (const char* written : {"/screenshot_full", "/screenshot_actwin", "/screenshot_selected", "/delay:N",
+                                "/overwrite", "/mode1", "/mode2", "/mode3", "/mode4", "/open_settings",
+                                "/del_settings", "/uninstall", "/delete_settings", "/?", "/help"}) {
+      EXPECT_NE(help.find(written), std::string::npos) << language << " " << written;
+      // Each is a switch the program knows.
+      const StartupRequests r = Check_cmd_Params({std::string(written) == "/delay:N" ? "/delay:1" : written});
+      EXPECT_TRUE(r.AnyDeferred() || r.DeleteSettingsRequested || r.Overwrite || r.HelpRequested ||
+                  r.DelaySeconds > 0)
+          << written;
+    }
+    EXPECT_NE(help.find(language == kEnglish ? "/file:PATH" : "/file:ПУТЬ"), std::string::npos);
+    for (const char* extension : {".bmp", ".jpg", ".jpeg", ".png", ".tif", ".tiff"}) {
+      EXPECT_NE(help.find(extension), std::string::npos) << extension;
+    }
+    EXPECT_NE(help.find("1 " + std::string(language == kEnglish ? "to " : "до ") + std::to_string(kMaxDelaySeconds)),
+              std::string::npos);
+  }
+}
+
+// The codes the help gives are the codes a run ends with.
+TEST(CommandLine, TheHelpGivesTheExitCodes) {
+  testing::ProgramStrings table;
+  Strings strings(table);
+  const std::string help = CommandLineHelp(strings);
+  const std::pair<ExitCode, const char*> codes[] = {
+      {ExitCode::kDone, " when the shot is in place"},
+      {ExitCode::kBadSwitch, " for a switch with a bad value"},
+      {ExitCode::kCaptureFailed, " when the screen could not be read"},
+      {ExitCode::kWriteFailed, " when the file could not be written"},
+      {ExitCode::kTargetExists, " when the file is there already"},
+      {ExitCode::kCancelled, " when the shot was cancelled"},
+      {ExitCode::kNoAnswer, " when the running program did not answer"},
+      {ExitCode::kBusy, " when it is busy with another shot"},
+  };
+  for (const auto& [code, meaning] : codes) {
+    EXPECT_NE(help.find(std::to_string(ExitCodeValue(code)) + meaning), std::string::npos) << meaning;
+  }
+  strings.SetLanguage(kRussian);
+  const std::string russian = CommandLineHelp(strings);
+  for (int code : {0, 2, 4, 5, 6, 7, 8, 9}) {
+    EXPECT_NE(russian.find(" " + std::to_string(code) + " - "), std::string::npos) << code;
+  }
 }
 
 }  // namespace

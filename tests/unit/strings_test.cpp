@@ -21,9 +21,9 @@ TEST(StringTable, HoldsEveryBaseIdInRussianAndAllButThreeInEnglish) {
       EXPECT_FALSE(table.Text(entry.id - kEnglishIdOffset).empty()) << entry.id;
     }
   }
-  EXPECT_EQ(base, 227);
-  EXPECT_EQ(english, 224);
-  EXPECT_EQ(table.Count(), 451u);
+  EXPECT_EQ(base, 228);
+  EXPECT_EQ(english, 225);
+  EXPECT_EQ(table.Count(), 453u);
 }
 
 struct LookupCase {

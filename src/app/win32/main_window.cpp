@@ -91,7 +91,7 @@ bool MainWindow::Start(const std::vector<std::string>& arguments) {
 }
 
 void MainWindow::CheckRunning(const std::vector<std::string>& arguments) {
-  RefuseBadSwitches();
+  AnswerHelpOrBadSwitches();
   HWND running = nullptr;
   if (ClaimFirstInstance()) {
     running = FindOtherInstance(Handle(), kInstanceMarker);

@@ -149,8 +149,9 @@ class MainWindow : public ui::Window,
   };
   // Posted when a second start's requests have been taken in, to carry them out.
   static constexpr UINT kHandedOverMessage = WM_APP + 6;
-  // A switch with a bad value is refused, with a message, before anything else is done.
-  void RefuseBadSwitches();
+  // The help, or the refusal of a switch with a bad value, is shown in the user's language and ends
+  // the process before anything else is done, whether or not the program runs already.
+  void AnswerHelpOrBadSwitches();
   // A second start hands its command line over and ends with the answer; it returns only when
   // the running copy does not carry out switches.
   void HandOverAndEnd(HWND running, const std::string& commandLine);

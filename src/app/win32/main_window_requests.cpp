@@ -6,14 +6,23 @@
 #include "app/command_line_texts.h"
 #include "app/hand_over.h"
 #include "app/win32/main_window.h"
+#include "app/win32/console_output.h"
 #include "app/win32/single_instance.h"
 #include "ui/text.h"
 
 namespace tessellum {
 
-void MainWindow::RefuseBadSwitches() {
+void MainWindow::AnswerHelpOrBadSwitches() {
+  if (requests_.HelpRequested) {
+    const std::string help = CommandLineHelp(strings_);
+    WriteToStarterConsole(help);
+    ShowMessage(help, MB_ICONINFORMATION | MB_OK);
+    ExitProcess(ExitCodeValue(ExitCode::kDone));
+  }
   if (requests_.Problem == SwitchProblem::kNone) return;
-  ShowMessage(BadSwitchMessage(strings_, requests_), MB_ICONERROR | MB_OK);
+  const std::string refusal = BadSwitchMessage(strings_, requests_);
+  WriteToStarterConsole(refusal);
+  ShowMessage(refusal, MB_ICONERROR | MB_OK);
   ExitProcess(ExitCodeValue(ExitCode::kBadSwitch));
 }
 
