@@ -142,6 +142,59 @@ TEST_F(CommandLineTest, ARunForOneDelayedShotTakesItAfterTheWait) {
   EXPECT_EQ(AutosavedFiles(), std::vector<std::wstring>{L"Shot-7.bmp"});
 }
 
+// One requested shot at a time: a start asking for another meanwhile is told the copy is busy, and
+// the waiting one is cancelled when the copy quits.
+TEST_F(CommandLineTest, AShotAskedForWhileAnotherWaitsIsRefusedAsBusy) {
+  Program first;
+  ASSERT_TRUE(WaitUntilStarted(first));
+  Program waiting(L"/screenshot_full /delay:20 " + FileSwitch(targets.Path() + L"\\a.png"));
+  WaitUntil([] { return false; }, 1s);  // the running copy has taken the request in
+
+  Program other(L"/screenshot_full " + FileSwitch(targets.Path() + L"\\b.png"));
+  EXPECT_EQ(other.WaitForExit(), std::optional<DWORD>(9));
+  EXPECT_TRUE(waiting.Running());
+
+  QuitFromTheTray(first);
+  EXPECT_EQ(waiting.WaitForExit(5s), std::optional<DWORD>(7));
+  EXPECT_TRUE(targets.Files().empty());
+}
+
+// The running copy's overlay, once it is shown and takes the keys.
+HWND ShownOverlay(const Program& program) {
+  HWND shown = nullptr;
+  WaitUntil([&] {
+    for (HWND hwnd : program.Windows(TESSELLUM_OVERLAY_WINDOW_CLASS)) {
+      if (IsWindowVisible(hwnd) && GetForegroundWindow() == hwnd) shown = hwnd;
+    }
+    return shown != nullptr;
+  });
+  return shown;
+}
+
+TEST_F(CommandLineTest, AnAreaNotChosenForASecondStartEndsItAsCancelled) {
+  Program first;
+  ASSERT_TRUE(WaitUntilStarted(first));
+  const std::wstring target = targets.Path() + L"\\area.png";
+  Program second(L"/screenshot_selected " + FileSwitch(target));
+  ASSERT_NE(ShownOverlay(first), nullptr);
+  PressKeys({VK_ESCAPE});
+  EXPECT_EQ(second.WaitForExit(), std::optional<DWORD>(7));
+  EXPECT_FALSE(Exists(target));
+  EXPECT_TRUE(first.Running());
+}
+
+// A run that stays, as one whose manual-mode area was not chosen does, ends as any run the user quits.
+TEST_F(CommandLineTest, ARunThatStaysEndsWithZeroWhenQuit) {
+  registry::WriteNumber(L"WorkMode", 0);
+  Program run(L"/screenshot_selected");
+  ASSERT_NE(ShownOverlay(run), nullptr);
+  PressKeys({VK_ESCAPE});
+  WaitUntil([] { return false; }, 500ms);
+  EXPECT_TRUE(run.Running());
+  QuitFromTheTray(run);
+  EXPECT_EQ(run.WaitForExit(), std::optional<DWORD>(0));
+}
+
 TEST_F(CommandLineTest, ARunForOneFileWritesItAndEndsWithZero) {
   const std::wstring target = targets.Path() + L"\\shot.jpg";
   Program run(L"/screenshot_full /file:" + target);

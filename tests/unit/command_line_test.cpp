@@ -196,7 +196,8 @@ TEST(CommandLine, ABadValueIsNamedInTheUsersLanguage) {
             "seconds before the shot, N from 1 to 60. ");
   strings.SetLanguage(kRussian);
   const std::string file = BadSwitchMessage(strings, Check_cmd_Params({"/file:C:\\Снимок.gif"}));
-  EXPECT_EQ(file.rfind("Ключ командной строки задан с неверным значением:\n/file:C:\\Снимок.gif\n\nКлюч /file:", 0), 0u)
+  EXPECT_EQ(file.rfind("Ключ командной строки задан с неверным значением:\n/file:C:\\Снимок.gif\n\nКлюч /file:", 0),
+            0u)
       << file;
 }
 

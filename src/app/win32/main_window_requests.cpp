@@ -67,7 +67,9 @@ void MainWindow::TakeRequestedShot(const StartupRequests& requests) {
                     : requests.WindowShotRequested ? kWindowShot
                                                    : kAreaShot;
   std::optional<ShotInHand::TargetFile> target;
-  if (requests.SingleShot()) target = ShotInHand::TargetFile{requests.TargetFile, requests.TargetFormat, requests.Overwrite};
+  if (requests.SingleShot()) {
+    target = ShotInHand::TargetFile{requests.TargetFile, requests.TargetFormat, requests.Overwrite};
+  }
   const bool single = target.has_value();
   shot_.ExpectRequestedShot(std::move(target));
   // A shot for a file is a shot of its own, whatever the work mode: no series and no preview.
@@ -165,7 +167,8 @@ void MainWindow::SettleRequestedShot(ExitCode code) {
   shot_.ForgetRequestedShot();
   if (who.secondStart) {
     AnswerHandOver(who.secondStart, who.ticket, code);
-  } else {
+  } else if (flags_.oneShot) {
+    // A run that stays (a manual-mode shot on the preview page) ends as any run the user quits.
     exitCode_ = code;
   }
 }

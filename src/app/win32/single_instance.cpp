@@ -126,7 +126,7 @@ ExitCode WaitForHandOverResult(HWND running, std::uint32_t ticket) {
     const DWORD waited = MsgWaitForMultipleObjects(process ? 1 : 0, &process, FALSE, 500, QS_ALLINPUT);
     if ((process && waited == WAIT_OBJECT_0) || !IsWindow(running)) {
       // Ended: a result it posted just before is still in the queue.
-      result = PeekMessageW(&message, nullptr, resultMessage, resultMessage, PM_REMOVE) ? resultIn(message) : std::nullopt;
+      if (PeekMessageW(&message, nullptr, resultMessage, resultMessage, PM_REMOVE)) result = resultIn(message);
       if (!result) result = ExitCode::kNoAnswer;
       break;
     }
