@@ -222,7 +222,12 @@ LRESULT AreaOverlay::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       const POINT at = CursorPosition();
       if (message == WM_MOUSEMOVE) selection_.TheMouseMove(at.x, at.y);
       if (message == WM_LBUTTONDOWN) selection_.TheMouseDown(at.x, at.y);
-      if (message == WM_LBUTTONUP) selection_.TheMouseUp();
+      if (message == WM_LBUTTONUP) {
+        // The release is where the drag ends, even when the last move before it is still to come
+        // (moves are merged, and a busy machine delivers them late).
+        selection_.TheMouseMove(at.x, at.y);
+        selection_.TheMouseUp();
+      }
       Changed(before, wasVisible);
       if (message == WM_MOUSEMOVE) PollKeys();
       return 0;
