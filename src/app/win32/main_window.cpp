@@ -299,18 +299,21 @@ void MainWindow::FitToFrame() {
 
 void MainWindow::CentreMainWindow() {
   const std::vector<Monitor> monitors = DesktopMonitors();
-  if (const Monitor* monitor = MonitorAt(monitors, PointerPosition())) MoveMainWindow(*monitor, false);
+  if (const Monitor* monitor = MonitorAt(monitors, PointerPosition())) {
+    MoveMainWindowTo(CentreOnMonitor(WindowBounds(), *monitor));
+  }
 }
 
 void MainWindow::PlaceHiddenWindow(const Rect* shotPlace) {
   const std::vector<Monitor> monitors = DesktopMonitors();
+  const Rect now = WindowBounds();
   if (settings_.Coordinates) {
     // A stored position whose monitor is gone (a laptop undocked) would open out of sight.
-    if (const Monitor* monitor = MonitorOf(monitors, WindowBounds())) MoveMainWindow(*monitor, true);
+    MoveMainWindowTo(KeepOnMonitor(now, monitors));
     return;
   }
   const Monitor* monitor = shotPlace ? MonitorOf(monitors, *shotPlace) : MonitorAt(monitors, PointerPosition());
-  if (monitor) MoveMainWindow(*monitor, false);
+  if (monitor) MoveMainWindowTo(CentreOnMonitor(now, *monitor));
 }
 
 Rect MainWindow::WindowBounds() const {
@@ -319,10 +322,8 @@ Rect MainWindow::WindowBounds() const {
   return {frame.left, frame.top, frame.right, frame.bottom};
 }
 
-void MainWindow::MoveMainWindow(const Monitor& monitor, bool keepPosition) {
-  const Rect now = WindowBounds();
-  const Rect placed = keepPosition ? PlaceWindow(now, now, monitor.workArea) : CentreOnMonitor(now, monitor);
-  if (placed == now) return;
+void MainWindow::MoveMainWindowTo(const Rect& placed) {
+  if (placed == WindowBounds()) return;
   SetWindowPos(Handle(), nullptr, placed.left, placed.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -483,8 +484,7 @@ void MainWindow::Terminate() {
 }
 
 WindowPosition MainWindow::MainWindowPosition() {
-  RECT frame{};
-  GetWindowRect(Handle(), &frame);
+  const Rect frame = WindowBounds();
   return {frame.left, frame.top};
 }
 

@@ -107,8 +107,8 @@ class MainWindow : public ui::Window,
   // the pointer's.
   void PlaceHiddenWindow(const Rect* shotPlace);
   Rect WindowBounds() const;
-  // Into the monitor's work area: as little as needed, or centred on it.
-  void MoveMainWindow(const Monitor& monitor, bool keepPosition);
+  // Moves the window, keeping its size.
+  void MoveMainWindowTo(const Rect& placed);
   // The furniture with the About page, made once; false when it could not be made.
   bool BuildFurniture();
   // The page of a settings tab, made once, with the furniture first.
