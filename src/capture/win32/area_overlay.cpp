@@ -1,5 +1,7 @@
 #include "capture/win32/area_overlay.h"
 
+#include <windowsx.h>
+
 #include "capture/image_area.h"
 #include "capture/win32/screen_capture.h"
 #include "resource.h"
@@ -219,15 +221,13 @@ LRESULT AreaOverlay::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (!shown_) return 0;
       const Rect before = selection_.Bounds();
       const bool wasVisible = selection_.Visible();
-      const POINT at = CursorPosition();
-      if (message == WM_MOUSEMOVE) selection_.TheMouseMove(at.x, at.y);
+      // A move goes to where the pointer is now; a press or a release happened where its message
+      // says, wherever the pointer has gone since (a busy machine delivers them late, and the
+      // move before a release may be still to come).
+      const POINT at = message == WM_MOUSEMOVE ? CursorPosition() : POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      selection_.TheMouseMove(at.x, at.y);
       if (message == WM_LBUTTONDOWN) selection_.TheMouseDown(at.x, at.y);
-      if (message == WM_LBUTTONUP) {
-        // The release is where the drag ends, even when the last move before it is still to come
-        // (moves are merged, and a busy machine delivers them late).
-        selection_.TheMouseMove(at.x, at.y);
-        selection_.TheMouseUp();
-      }
+      if (message == WM_LBUTTONUP) selection_.TheMouseUp();
       Changed(before, wasVisible);
       if (message == WM_MOUSEMOVE) PollKeys();
       return 0;
