@@ -1,11 +1,13 @@
 #include "app/page_state.h"
 
+#include <array>
 #include <initializer_list>
 
 #include "hotkeys/hotkey_choices.h"
 #include "inscription/inscription.h"
 #include "output/quality.h"
 #include "page_ids.h"
+#include "settings/autostart.h"
 
 namespace tessellum {
 
@@ -32,7 +34,7 @@ constexpr int kHotkeyEditors[] = {IDC_HOTKEY1, IDC_HOTKEY2, IDC_HOTKEY3, IDC_HOT
 
 }  // namespace
 
-PageState DerivePageState(const Settings& s) {
+PageState DerivePageState(const Settings& s, const RuntimeFacts& facts) {
   PageState state;
   auto set = [&state](std::initializer_list<int> ids, bool enabled) {
     for (int id : ids) state.controls.push_back({id, enabled});
@@ -57,6 +59,10 @@ PageState DerivePageState(const Settings& s) {
   set({IDC_EDIT11, IDC_PNGBITBTN17, IDC_IMAGE6, IDC_LABEL48, IDC_LABEL51, IDC_LABEL53},
       s.ExecuteAfterSaving && s.ExecuteMode == kRunCommandMode);
   set({IDC_LABEL25, IDC_SPINEDIT2, IDC_SPINEDIT2_UPDOWN}, !s.ManualSerial);
+  set({IDC_CHECKBOX2}, !facts.trayOptionLocked);
+  const std::array<bool, 3> autostart = AutostartItemsEnabled(facts.isAdmin, facts.autostart);
+  const int autostartItems[] = {IDC_RADIOGROUP2_0, IDC_RADIOGROUP2_1, IDC_RADIOGROUP2_2};
+  for (size_t i = 0; i < autostart.size(); ++i) set({autostartItems[i]}, autostart[i]);
   state.qualityLabel = QualityLabel(s.QualityJPEG);
   state.compressionLabel = CompressionLabel(s.QualityJPEG);
   return state;

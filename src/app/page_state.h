@@ -1,11 +1,12 @@
 // What the settings pages show beyond the values: which of the controls that depend on other
-// settings can be used, and the labels under the quality slider. A function of the record, so a
-// page made late shows the same as one that was there all along.
+// settings can be used, and the labels under the quality slider. A function of the record and of
+// what the program knows beyond it, so a page made late shows the same as one there all along.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "settings/autostart.h"
 #include "settings/settings.h"
 
 namespace tessellum {
@@ -22,6 +23,15 @@ struct PageState {
   std::string compressionLabel;  // under its "Compression" end
 };
 
-PageState DerivePageState(const Settings& settings);
+// What the pages' state depends on besides the record.
+struct RuntimeFacts {
+  bool isAdmin = true;  // without administrator rights the autostart for all users is out of reach
+  AutostartChoice autostart = AutostartChoice::Disabled;
+  // The tray option is held on while the settings hotkey is disabled: the tray is then the only way
+  // to the settings.
+  bool trayOptionLocked = false;
+};
+
+PageState DerivePageState(const Settings& settings, const RuntimeFacts& facts);
 
 }  // namespace tessellum

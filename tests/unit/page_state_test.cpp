@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
 
 #include "page_ids.h"
@@ -106,21 +107,47 @@ TEST(DerivePageState, EachDependentControlFollowsTheSettingsItDependsOn) {
     SCOPED_TRACE(c.story);
     Settings settings;
     c.change(settings);
-    const PageState state = DerivePageState(settings);
+    const PageState state = DerivePageState(settings, RuntimeFacts{});
     for (int id : c.ids) EXPECT_EQ(Enabled(state, id), c.enabled) << "control " << id;
+  }
+}
+
+struct FactsCase {
+  const char* story;
+  RuntimeFacts facts;
+  bool trayOption;
+  std::array<bool, 3> autostartItems;  // off, for all users, for the current user
+};
+
+TEST(DerivePageState, TheTrayOptionAndTheAutostartItemsFollowWhatTheProgramKnows) {
+  using A = AutostartChoice;
+  const FactsCase cases[] = {
+      {"an administrator", {true, A::AllUsers, false}, true, {true, true, true}},
+      {"no administrator, autostart off", {false, A::Disabled, false}, true, {true, false, true}},
+      {"no administrator, autostart for this user", {false, A::CurrentUser, false}, true, {true, false, true}},
+      // Set up by an administrator: only one can change it.
+      {"no administrator, autostart for all users", {false, A::AllUsers, false}, true, {false, false, false}},
+      {"the settings hotkey disabled", {true, A::Disabled, true}, false, {true, true, true}},
+  };
+  const int items[] = {IDC_RADIOGROUP2_0, IDC_RADIOGROUP2_1, IDC_RADIOGROUP2_2};
+  for (const FactsCase& c : cases) {
+    SCOPED_TRACE(c.story);
+    const PageState state = DerivePageState(Settings{}, c.facts);
+    EXPECT_EQ(Enabled(state, IDC_CHECKBOX2), c.trayOption);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(Enabled(state, items[i]), c.autostartItems[i]) << "item " << i;
   }
 }
 
 TEST(DerivePageState, TheQualityLabelsShowTheSlidersTwoEnds) {
   Settings settings;
   settings.QualityJPEG = 42;
-  const PageState state = DerivePageState(settings);
+  const PageState state = DerivePageState(settings, RuntimeFacts{});
   EXPECT_EQ(state.qualityLabel, "42 %");
   EXPECT_EQ(state.compressionLabel, "58 %");
 }
 
 TEST(DerivePageState, NamesEveryControlOnce) {
-  const PageState state = DerivePageState(Settings{});
+  const PageState state = DerivePageState(Settings{}, RuntimeFacts{});
   for (size_t i = 0; i < state.controls.size(); ++i) {
     for (size_t j = i + 1; j < state.controls.size(); ++j) {
       EXPECT_NE(state.controls[i].id, state.controls[j].id) << "control " << state.controls[i].id;

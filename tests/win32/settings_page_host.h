@@ -45,7 +45,7 @@ class SettingsPageHost {
     }
     model_.Attach(PageSet(pages));
     pages_.emplace(pages);
-    ShowPageState(DerivePageState(settings_), *pages_);
+    ShowPageState(DerivePageState(settings_, RuntimeFacts{}), *pages_);
     RECT size;
     GetWindowRect(Dialog(), &size);
     SetWindowPos(host_, nullptr, 0, 0, size.right - size.left, size.bottom - size.top,
@@ -74,7 +74,7 @@ class SettingsPageHost {
   void Show(const Settings& settings) {
     settings_ = settings;
     model_.Refresh(true);
-    ShowPageState(DerivePageState(settings_), *pages_);
+    ShowPageState(DerivePageState(settings_, RuntimeFacts{}), *pages_);
   }
 
   // A notification as the control would send it, for a control the user cannot reach (disabled).
@@ -99,7 +99,7 @@ class SettingsPageHost {
     if (message == WM_PAGECOMMAND && self) {
       // As the main window does: the field edited, then what follows from the record.
       self->model_.OnControlNotified(LOWORD(wParam), HIWORD(wParam));
-      ShowPageState(DerivePageState(self->settings_), *self->pages_);
+      ShowPageState(DerivePageState(self->settings_, RuntimeFacts{}), *self->pages_);
       if (self->onCommand_) self->onCommand_(LOWORD(wParam), HIWORD(wParam));
       return 0;
     }

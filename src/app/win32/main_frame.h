@@ -17,6 +17,8 @@
 
 namespace tessellum {
 
+inline constexpr DWORD kMainWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+
 class MainFrame {
  public:
   MainFrame() = default;

@@ -12,14 +12,13 @@
 namespace tessellum {
 
 ShotInHand::ShotInHand(Settings& settings, const AppFlags& flags, const Strings& strings, FontChoice& fonts,
-                       const ui::Window& owner, Program program, SaveNotifications& notifications,
-                       FileSystem& files, MessageBoxes& boxes, MainWindowView& window, SeriesState& series,
-                       ProgramRun& run, ShotPriority& priority)
+                       const ui::Window& owner, ShotHost& host, SaveNotifications& notifications,
+                       FileSystem& files, MessageBoxes& boxes, SeriesState& series)
     : settings_(settings),
       flags_(flags),
       fonts_(fonts),
       owner_(owner),
-      program_(std::move(program)),
+      host_(host),
       notifications_(notifications),
       dialog_(owner, image_),
       writer_(
@@ -27,9 +26,9 @@ ShotInHand::ShotInHand(Settings& settings, const AppFlags& flags, const Strings&
             FollowChosenThreadPriority();
             return WriteShot(shot, writerFiles_);
           },
-          program_.resultWaiting),
+          [this] { host_.ResultWaiting(); }),
       save_(settings, image_, strings,
-            SavePorts{files, clock_, boxes, dialog_, window, series, run, priority, notifications, notifications,
+            SavePorts{files, clock_, boxes, dialog_, host, series, host, host, notifications, notifications,
                       writer_}) {}
 
 void ShotInHand::DeliverResults() {
@@ -142,12 +141,12 @@ void ShotInHand::ForgetRequestedShot() {
 void ShotInHand::EndRequestedShot(ExitCode code) {
   requested_ = false;
   routingRequested_ = false;
-  program_.requestedShotEnded(code);
+  host_.RequestedShotEnded(code);
 }
 
 void ShotInHand::ShowPreview() {
   if (routingRequested_) EndRequestedShot(ExitCode::kDone);
-  program_.showPreview();
+  host_.ShowPreview();
 }
 
 void ShotInHand::PlaySoundAfterSave() {

@@ -31,19 +31,21 @@
 
 namespace tessellum {
 
+// What a shot asks of the rest of the program: the save flow's view of the window and the run,
+// and the steps around a shot.
+class ShotHost : public MainWindowView, public ProgramRun, public ShotPriority {
+ public:
+  // The preview page, its button enabled, in the main window brought to the front.
+  virtual void ShowPreview() = 0;
+  virtual void PriorityChange(bool raise) = 0;
+  // Called on the writer's thread: a result waits to be delivered (`DeliverResults`).
+  virtual void ResultWaiting() = 0;
+  // The shot a command line asked for has its result; called before what follows it.
+  virtual void RequestedShotEnded(ExitCode code) = 0;
+};
+
 class ShotInHand : private ShotRoute {
  public:
-  // What a shot asks of the rest of the program.
-  struct Program {
-    // The preview page, its button enabled, in the main window brought to the front.
-    std::function<void()> showPreview;
-    std::function<void(bool raise)> priorityChange;
-    std::function<void()> quitEx;
-    // Called on the writer's thread: a result waits to be delivered (`DeliverResults`).
-    std::function<void()> resultWaiting;
-    // The shot a command line asked for has its result; called before what follows it.
-    std::function<void(ExitCode)> requestedShotEnded;
-  };
 
   // Where the shot a command line asked for is written instead ("/file:").
   struct TargetFile {
@@ -52,11 +54,11 @@ class ShotInHand : private ShotRoute {
     bool replace = false;
   };
 
-  // The ports of the save flow that lie outside the shot: files, boxes, the window, the series, the
-  // run, the priority. `owner` owns the clipboard copy and the save dialog.
+  // The ports of the save flow that lie outside the shot: files, boxes, the series and the host.
+  // `owner` owns the clipboard copy and the save dialog.
   ShotInHand(Settings& settings, const AppFlags& flags, const Strings& strings, FontChoice& fonts,
-             const ui::Window& owner, Program program, SaveNotifications& notifications, FileSystem& files, MessageBoxes& boxes,
-             MainWindowView& window, SeriesState& series, ProgramRun& run, ShotPriority& priority);
+             const ui::Window& owner, ShotHost& host, SaveNotifications& notifications, FileSystem& files,
+             MessageBoxes& boxes, SeriesState& series);
 
   // WM_RENDERFORMAT, WM_RENDERALLFORMATS and WM_DESTROYCLIPBOARD of the owner window: the shot on
   // the clipboard is made from the pixels held for it.
@@ -134,14 +136,14 @@ class ShotInHand : private ShotRoute {
   void ShowPreview() override;
   void PlaySoundAfterSave() override;
   void DefaultBeep() override { MessageBeep(0); }
-  void PriorityChange(bool raise) override { program_.priorityChange(raise); }
-  void QuitEx() override { program_.quitEx(); }
+  void PriorityChange(bool raise) override { host_.PriorityChange(raise); }
+  void QuitEx() override { host_.QuitEx(); }
 
   Settings& settings_;
   const AppFlags& flags_;
   FontChoice& fonts_;
   const ui::Window& owner_;
-  Program program_;
+  ShotHost& host_;
   SaveNotifications& notifications_;
   GdiScreen screen_;
   WindowsClock clock_;

@@ -4,27 +4,27 @@
 
 #include <windows.h>
 
-#include <functional>
-
 #include "capture/series.h"
 #include "output/save_ports.h"
 #include "settings/settings.h"
 
 namespace tessellum {
 
+// What a tick asks of the rest of the program.
+class SeriesShots {
+ public:
+  virtual ~SeriesShots() = default;
+  virtual void CreateScreenshot(int captureKind) = 0;
+  // Whether the writer has a place for one more shot.
+  virtual bool RoomForShot() = 0;
+  virtual void PriorityChange(bool raise) = 0;
+  // Ends a run started for one shot, unless that run is ending already.
+  virtual void EndOneShotRun() = 0;
+};
+
 class SeriesTimer : public SeriesState, private SeriesHost {
  public:
-  // What a tick asks of the rest of the program.
-  struct Shots {
-    std::function<void(int captureKind)> create;
-    // Whether the writer has a place for one more shot.
-    std::function<bool()> roomForShot;
-    std::function<void(bool raise)> priorityChange;
-    // Ends a run started for one shot, unless that run is ending already.
-    std::function<void()> endOneShotRun;
-  };
-
-  SeriesTimer(const Settings& settings, Shots shots) : settings_(settings), shots_(std::move(shots)) {}
+  SeriesTimer(const Settings& settings, SeriesShots& shots) : settings_(settings), shots_(shots) {}
 
   // The window whose WM_TIMER with `timerId` drives the series.
   void Attach(HWND window, UINT_PTR timerId) {
@@ -50,13 +50,13 @@ class SeriesTimer : public SeriesState, private SeriesHost {
   void ArmSeriesTimer(int milliseconds) override;
   void DisarmSeriesTimer() override;
   std::int64_t NowMs() override;
-  bool RoomForShot() override { return shots_.roomForShot(); }
-  void CreateScreenshot(int captureKind) override { shots_.create(captureKind); }
-  void PriorityChange(bool raise) override { shots_.priorityChange(raise); }
-  void EndOneShotRun() override { shots_.endOneShotRun(); }
+  bool RoomForShot() override { return shots_.RoomForShot(); }
+  void CreateScreenshot(int captureKind) override { shots_.CreateScreenshot(captureKind); }
+  void PriorityChange(bool raise) override { shots_.PriorityChange(raise); }
+  void EndOneShotRun() override { shots_.EndOneShotRun(); }
 
   const Settings& settings_;
-  Shots shots_;
+  SeriesShots& shots_;
   Series series_;
   HWND window_ = nullptr;
   UINT_PTR timerId_ = 0;

@@ -7,7 +7,7 @@
 namespace tessellum {
 
 void SaveNotifications::PlaySoundAfterSave() {
-  PlaySoundPlan(PlanSound(kShotSound, settings_, oneShot_(), soundFiles_));
+  PlaySoundPlan(PlanSound(kShotSound, settings_, run_.OneShot(), soundFiles_));
 }
 
 void SaveNotifications::ExecuteAfterSave(const std::string& path) {
@@ -15,7 +15,7 @@ void SaveNotifications::ExecuteAfterSave(const std::string& path) {
 }
 
 void SaveNotifications::PlayModeSound(int workMode) {
-  PlaySoundPlan(PlanSound(kManualModeSound + workMode, settings_, oneShot_(), soundFiles_));
+  PlaySoundPlan(PlanSound(kManualModeSound + workMode, settings_, run_.OneShot(), soundFiles_));
 }
 
 }  // namespace tessellum

@@ -4,7 +4,6 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <string>
 
 #include "notify/win32/sound_player.h"
@@ -15,9 +14,10 @@ namespace tessellum {
 
 class SaveNotifications : public ShotSound, public AfterSaveAction {
  public:
-  // `oneShot` tells whether the run was started for one shot (it plays no mode sounds then).
-  SaveNotifications(const Settings& settings, std::function<bool()> oneShot, std::string programDirectory)
-      : settings_(settings), oneShot_(std::move(oneShot)), programDirectory_(std::move(programDirectory)) {}
+  // `run` tells whether it was started for one shot: its shot sound is then never an audio file,
+  // as the program ends before one could be heard.
+  SaveNotifications(const Settings& settings, ProgramRun& run, std::string programDirectory)
+      : settings_(settings), run_(run), programDirectory_(std::move(programDirectory)) {}
 
   // The window that owns the programs the after-save action starts.
   void Attach(HWND owner) { owner_ = owner; }
@@ -29,7 +29,7 @@ class SaveNotifications : public ShotSound, public AfterSaveAction {
 
  private:
   const Settings& settings_;
-  std::function<bool()> oneShot_;
+  ProgramRun& run_;
   std::string programDirectory_;
   HWND owner_ = nullptr;
   WindowsSoundFiles soundFiles_;

@@ -5,14 +5,14 @@
 
 #include "app/command_line_texts.h"
 #include "app/hand_over.h"
-#include "app/win32/main_window.h"
+#include "app/win32/program.h"
 #include "app/win32/console_output.h"
 #include "app/win32/single_instance.h"
 #include "ui/text.h"
 
 namespace tessellum {
 
-void MainWindow::AnswerHelpOrBadSwitches() {
+void Program::AnswerHelpOrBadSwitches() {
   if (requests_.HelpRequested) {
     const std::string help = CommandLineHelp(strings_);
     WriteToStarterConsole(help);
@@ -26,7 +26,7 @@ void MainWindow::AnswerHelpOrBadSwitches() {
   ExitProcess(ExitCodeValue(ExitCode::kBadSwitch));
 }
 
-void MainWindow::HandOverAndEnd(HWND running, const std::string& commandLine) {
+void Program::HandOverAndEnd(HWND running, const std::string& commandLine) {
   const HandOverReply reply = SendCommandLine(running, commandLine, Handle());
   switch (reply.kind) {
     case HandOverReply::kResultFollows:
@@ -40,7 +40,7 @@ void MainWindow::HandOverAndEnd(HWND running, const std::string& commandLine) {
   }
 }
 
-void MainWindow::CarryOut(const StartupRequests& requests, const Awaiting& who, bool handedOver) {
+void Program::CarryOut(const StartupRequests& requests, const Awaiting& who, bool handedOver) {
   for (int mode = 0; mode < 4; ++mode) {
     if (!requests.ModeRequested[static_cast<size_t>(mode)]) continue;
     // A second start's mode is the user's choice, saved as one made in the tray menu is.
@@ -57,7 +57,7 @@ void MainWindow::CarryOut(const StartupRequests& requests, const Awaiting& who, 
   if (Handle() && !flags_.ended) ShowOnPages();
 }
 
-void MainWindow::TakeRequestedShot(const StartupRequests& requests) {
+void Program::TakeRequestedShot(const StartupRequests& requests) {
   if (requests.DelaySeconds > 0) {
     StartDelay(requests);
     return;
@@ -82,10 +82,10 @@ void MainWindow::TakeRequestedShot(const StartupRequests& requests) {
   }
 }
 
-LRESULT MainWindow::OnHandOver(HWND secondStart, const COPYDATASTRUCT& copy) {
+LRESULT Program::OnHandOver(HWND secondStart, const COPYDATASTRUCT& copy) {
   const std::optional<std::string> text = ReceivedCommandLine(copy);
   if (!text) return 0;
-  const HandOverState state{startingUp_ || flags_.oneShot || flags_.ended || !flags_.keepRunning, ShotUnderWay()};
+  const HandOverState state{phase_ == Phase::StartingUp || flags_.oneShot || flags_.ended || !flags_.keepRunning, ShotUnderWay()};
   HandOverPlan plan = PlanHandOver(*text, state);
   if (!plan.carryOut) return static_cast<LRESULT>(EncodeHandOverReply(plan.reply));
   Awaiting who{secondStart, 0};
@@ -103,7 +103,7 @@ LRESULT MainWindow::OnHandOver(HWND secondStart, const COPYDATASTRUCT& copy) {
   return static_cast<LRESULT>(EncodeHandOverReply(plan.reply));
 }
 
-void MainWindow::CarryOutHandedOver() {
+void Program::CarryOutHandedOver() {
   if (handedOver_.empty()) return;
   auto [requests, who] = std::move(handedOver_.front());
   handedOver_.pop_front();
@@ -114,7 +114,7 @@ void MainWindow::CarryOutHandedOver() {
   CarryOut(requests, who, true);
 }
 
-void MainWindow::StartDelay(const StartupRequests& requests) {
+void Program::StartDelay(const StartupRequests& requests) {
   delayedShot_ = requests;
   delayedShot_.DelaySeconds = 0;
   delay_.Start(GetTickCount64(), requests.DelaySeconds);
@@ -123,7 +123,7 @@ void MainWindow::StartDelay(const StartupRequests& requests) {
   SetTimer(Handle(), kDelayTimer, kDelayTickMs, nullptr);
 }
 
-void MainWindow::OnDelayTick() {
+void Program::OnDelayTick() {
   if (!delay_.Waiting()) return;
   if (!delay_.Due(GetTickCount64())) {
     ShowDelayTip();
@@ -135,19 +135,19 @@ void MainWindow::OnDelayTick() {
   if (Handle() && !flags_.ended) ShowOnPages();
 }
 
-void MainWindow::ShowDelayTip() {
+void Program::ShowDelayTip() {
   tray_.SetTip(ui::Widen(DelayTip(strings_, delay_.SecondsLeft(GetTickCount64()))));
   if (!tray_.Visible()) tray_.Show(Handle());
 }
 
-void MainWindow::StopDelay() {
+void Program::StopDelay() {
   KillTimer(Handle(), kDelayTimer);
   delay_.Stop();
   tray_.SetTip(L"");
   if (std::exchange(trayShownForDelay_, false)) tray_.Hide();
 }
 
-void MainWindow::CancelDelayedShot() {
+void Program::CancelDelayedShot() {
   if (!delay_.Waiting()) return;
   StopDelay();
   SettleRequestedShot(ExitCode::kCancelled);
@@ -155,13 +155,13 @@ void MainWindow::CancelDelayedShot() {
   if (flags_.oneShot) QuitEx();
 }
 
-bool MainWindow::ShotUnderWay() {
+bool Program::ShotUnderWay() {
   if (awaited_ || series_.Running() || overlay_.Visible() || viewer_.Visible()) return true;
   return std::any_of(handedOver_.begin(), handedOver_.end(),
                      [](const auto& handed) { return handed.first.ShotRequested(); });
 }
 
-void MainWindow::SettleRequestedShot(ExitCode code) {
+void Program::SettleRequestedShot(ExitCode code) {
   if (!awaited_) return;
   const Awaiting who = *std::exchange(awaited_, std::nullopt);
   shot_.ForgetRequestedShot();
@@ -173,7 +173,7 @@ void MainWindow::SettleRequestedShot(ExitCode code) {
   }
 }
 
-void MainWindow::AwaitedSaveEnded(SaveEnd end) {
+void Program::AwaitedSaveEnded(SaveEnd end) {
   const ExitCode code = end == SaveEnd::kSaved    ? ExitCode::kDone
                         : end == SaveEnd::kFailed ? ExitCode::kWriteFailed
                                                   : ExitCode::kTargetExists;

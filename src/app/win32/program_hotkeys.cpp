@@ -1,0 +1,136 @@
+// The program's five global hotkeys: their registration by the choices, the reactions to a changed
+// choice, one action per press, and the notices of a hotkey that cannot be had.
+#include "app/win32/program.h"
+
+#include "hotkeys/hotkey_plan.h"
+#include "hotkeys/printscreen_takeover.h"
+#include "hotkeys/win32/system_printscreen.h"
+#include "page_ids.h"
+#include "ui/wine.h"
+
+namespace tessellum {
+
+namespace {
+
+constexpr int kHotkeysTab = static_cast<int>(Page::Hotkeys);
+
+}  // namespace
+
+void Program::ApplyHotkeyChoices() {
+  ApplyTrayLock(TrayLockAtStartUp(settings_));
+}
+
+void Program::ApplyTrayLock(TrayOptionLock lock) {
+  if (lock == TrayOptionLock::Unchanged) return;
+  trayOptionLocked_ = lock == TrayOptionLock::ForceOn;
+  if (trayOptionLocked_ && !settings_.TrayIconEnabled) {
+    settings_.TrayIconEnabled = true;
+    // Ticking the box runs its reaction once it is bound.
+    if (trayOptionBound_) TrayIconCheckOption();
+  }
+  ShowOnPages();
+}
+
+void Program::CheckEmptyHotkeys() {
+  // The focus leaves a user-defined choice that is about to be unticked.
+  if (IsWindowVisible(Handle())) {
+    pages_.MoveFocusOffControls({IDC_RADIOBUTTON4, IDC_RADIOBUTTON7, IDC_RADIOBUTTON10, IDC_RADIOBUTTON13});
+  }
+  const std::vector<int> disabled = DisableEmptyUserHotkeys(settings_);
+  if (disabled.empty()) return;
+  ShowOnPages();
+  for (int hotkey : disabled) OnHotkeyChoice(hotkey);
+}
+
+void Program::HotkeyChoiceChanged(int hotkey) {
+  if (phase_ != Phase::StartingUp) OnHotkeyChoice(hotkey);
+}
+
+void Program::HotkeyCombinationChanged(int hotkey) {
+  if (!CombinationChangeReregisters(UserHotkeyText(settings_, hotkey))) return;
+  RegHotKeys(false);
+  RegHotKeys(true);
+}
+
+void Program::OnHotkeyChoice(int hotkey) {
+  const int mode = HotkeyMode(settings_, hotkey);
+  const ChoiceReaction reaction =
+      ReactToHotkeyChoice(hotkey, mode, UserHotkeyText(settings_, hotkey).empty());
+  ApplyTrayLock(reaction.tray);
+  if (reaction.reregister) {
+    RegHotKeys(false);
+    RegHotKeys(true);
+  }
+}
+
+void Program::RegHotKeys(bool reg) {
+  hotkeys_.UnregisterAll(Handle());
+  if (!reg) return;
+  hotkeys_.Register(Handle(), PlanHotkeys(HotkeyChoices()),
+                    [this](const HotkeyRegistration& failed) { NotRegHotkeyMessage(failed.name); });
+}
+
+std::array<HotkeyChoice, 5> Program::HotkeyChoices() const {
+  const int modes[5] = {settings_.HotKey1Mode, settings_.HotKey2Mode, settings_.HotKey3Mode,
+                        settings_.HotKey4Mode, settings_.HotKey5Mode};
+  const std::string* texts[5] = {&settings_.UserHotKey1, &settings_.UserHotKey2, &settings_.UserHotKey3,
+                                 &settings_.UserHotKey4, &settings_.UserHotKey5};
+  std::array<HotkeyChoice, 5> choices{};
+  for (size_t i = 0; i < 5; ++i) {
+    // What the user pressed in the editor, else the stored text's reading.
+    const ShortCut shortcut = pages_.Model().TypedShortcut(static_cast<int>(i) + 1, *texts[i])
+                                  .value_or(ParseShortcutText(*texts[i], keyNames_));
+    choices[i] = {modes[i], shortcut, *texts[i]};
+  }
+  return choices;
+}
+
+void Program::NotRegHotkeyMessage(const std::string& name) {
+  if (!ReportHotkeyFailure(flags_.oneShot, settings_.WorkMode)) return;
+  ShowMessage(HotkeyFailureMessage(strings_, name), MB_ICONERROR | MB_OK);
+  SelectMainPage(1);
+  pages_.ShowTab(kHotkeysTab);
+  ShowMainWindow();
+}
+
+void Program::CheckPrintScreenTakeover() {
+  if (!WarnOfPrintScreenTakeover(settings_, PlanHotkeys(HotkeyChoices()), SystemTakesPrintScreen(), flags_.oneShot)) {
+    return;
+  }
+  // Owned by what the start-up requests showed (the preview, the settings, the area overlay), so
+  // that it stays above the window it blocks; by the hidden main window otherwise.
+  HWND owner = GetActiveWindow();
+  if (!owner || !IsWindowVisible(owner)) owner = Handle();
+  if (ShowMessage(strings_.LoadStrEx(kPrintScreenTakeoverText), MB_ICONQUESTION | MB_YESNO, owner) == IDYES) {
+    OpenPrintScreenSetting(Handle());
+  }
+}
+
+void Program::HotKeyMessage(WPARAM identifier, LPARAM combination) {
+  const int pressed = hotkeys_.HotkeyOf(identifier);
+  if (pressed == 0) return;
+  // One press, one action. Windows sends no repeats of a held key (MOD_NOREPEAT); Wine ignores the
+  // flag, so there a held hotkey acts again only once its key has been seen up.
+  if (ui::RunningUnderWine()) {
+    // A key already up again (a press read late, after a sound or a box) is a new press.
+    WatchHeldKeys();
+    if (!heldHotkeys_.Press(pressed, HIWORD(combination))) return;
+    SetTimer(Handle(), kHeldKeysTimer, kHeldKeysPollMs, nullptr);
+  }
+  // A combination typed into a hotkey editor is being chosen, not used.
+  if (IsWindowVisible(Handle()) && pages_.HotkeyEditorHasFocus()) return;
+  if (overlay_.Visible()) return;
+  if (viewer_.Visible()) return;
+  MainActions(pressed, settings_.WorkMode, flags_.oneShot, *this);
+  ShowOnPages();
+  // A key let go while the action ran (a shot takes a moment) frees its hotkey before the next
+  // press, which may already be waiting, is read.
+  WatchHeldKeys();
+}
+
+void Program::WatchHeldKeys() {
+  heldHotkeys_.ReleaseKeysUp([](unsigned key) { return (GetAsyncKeyState(static_cast<int>(key)) & 0x8000) != 0; });
+  if (!heldHotkeys_.AnyHeld()) KillTimer(Handle(), kHeldKeysTimer);
+}
+
+}  // namespace tessellum
