@@ -85,6 +85,14 @@ TEST_F(ExchangeTest, ExportWritesTheVersionAndEveryFieldIntoItsSection) {
   EXPECT_TRUE(rig.messages.shown.empty());
 }
 
+TEST_F(ExchangeTest, ExportWritesTheStoredNamesAndValuesAsEver) {
+  settings = testing::DistinctSettings();
+  rig.view.position = {settings.Left, settings.Top};
+  rig.dialogs.exportChoice = kChosen;
+  Export();
+  EXPECT_EQ(File().text, "[Tessellum Settings]\n" + std::string(testing::kDistinctSettingsStored));
+}
+
 TEST_F(ExchangeTest, ExportKeepsOtherSectionsAndChangesKeysInPlace) {
   rig.files.files[kChosen] =
       testing::FakeIniFile("[Before]\nA=1\n\n[tessellum settings]\nWorkMode=3\nMine=x\n\n[After]\nB=2\n", kChosen);

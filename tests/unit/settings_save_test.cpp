@@ -54,6 +54,17 @@ TEST_F(SaveSettingsTest, WritesTheVersionAndEveryFieldInTableOrder) {
   EXPECT_EQ(rig.store.Number(kSettingsKeyName, "InscriptionBackGroundColor"), 0xABCDEF);
 }
 
+TEST_F(SaveSettingsTest, WritesTheStoredNamesAndValuesAsEver) {
+  rig.view.position = {settings.Left, settings.Top};
+  Save();
+  std::string written;
+  for (const std::string& name : rig.store.Written(kSettingsKeyName)) {
+    const auto number = rig.store.Number(kSettingsKeyName, name);
+    written += name + "=" + (number ? std::to_string(*number) : rig.store.Text(kSettingsKeyName, name).value()) + "\n";
+  }
+  EXPECT_EQ(written, testing::kDistinctSettingsStored);
+}
+
 TEST_F(SaveSettingsTest, ClosingTwiceWritesOnce) {
   Save();
   size_t calls = rig.store.calls.size();
