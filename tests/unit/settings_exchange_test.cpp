@@ -68,7 +68,7 @@ TEST_F(ExchangeTest, ExportProposesTheDefaultNameAndWritesNothingOnCancel) {
 TEST_F(ExchangeTest, ExportWritesTheVersionAndEveryFieldIntoItsSection) {
   rig.dialogs.exportChoice = "C:\\Users\\ann\\Desktop\\mine.INI";
   rig.view.position = {12, 34};
-  settings.UserHotKey3 = "Alt+F4";
+  settings.UserHotKeys[2] = "Alt+F4";
   Export();
   ASSERT_EQ(rig.files.opened, Strings_{kChosen});
   Strings_ expected;

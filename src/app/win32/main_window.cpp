@@ -501,7 +501,7 @@ void MainWindow::ShowFontList(const std::vector<std::string>& sortedFonts) {
   // empty the choice it has just shown. A page in place is refilled and shows its choice again.
   if (!frame_.HasPage(static_cast<int>(Page::Watermark))) return;
   watermarkPage_.ShowFontList(sortedFonts);
-  model_.ShowAgain(*FindSetting("FontName"));
+  model_.ShowAgain(Setting(SettingKey::FontName));
 }
 
 void MainWindow::ApplyStayOnTop(bool onTop) {
@@ -714,7 +714,7 @@ void MainWindow::OnPageCommand(int id, int code) {
 }
 
 void MainWindow::OnFieldEdited(const SettingField& field) {
-  if (field.name == "Language") {
+  if (field.key == SettingKey::Language) {
     // The whole interface changes language at once; the lists keep their selections.
     strings_.SetLanguage(settings_.Language);
     TranslateProgramInterface();
@@ -832,16 +832,13 @@ void MainWindow::RegHotKeys(bool reg) {
 }
 
 std::array<HotkeyChoice, 5> MainWindow::HotkeyChoices() const {
-  const int modes[5] = {settings_.HotKey1Mode, settings_.HotKey2Mode, settings_.HotKey3Mode,
-                        settings_.HotKey4Mode, settings_.HotKey5Mode};
-  const std::string* texts[5] = {&settings_.UserHotKey1, &settings_.UserHotKey2, &settings_.UserHotKey3,
-                                 &settings_.UserHotKey4, &settings_.UserHotKey5};
   std::array<HotkeyChoice, 5> choices{};
   for (size_t i = 0; i < 5; ++i) {
     // What the user pressed in the editor, else the stored text's reading.
-    const ShortCut shortcut = model_.TypedShortcut(static_cast<int>(i) + 1, *texts[i])
-                                  .value_or(ParseShortcutText(*texts[i], keyNames_));
-    choices[i] = {modes[i], shortcut, *texts[i]};
+    const std::string& text = settings_.UserHotKeys[i];
+    const ShortCut shortcut = model_.TypedShortcut(static_cast<int>(i) + 1, text)
+                                  .value_or(ParseShortcutText(text, keyNames_));
+    choices[i] = {settings_.HotKeyModes[i], shortcut, text};
   }
   return choices;
 }
