@@ -3,7 +3,8 @@
 
 #include <array>
 #include <span>
-#include <string_view>
+
+#include "settings/settings.h"
 
 namespace tessellum {
 
@@ -22,7 +23,7 @@ enum class ControlKind {
 };
 
 struct PageBinding {
-  std::string_view setting;
+  SettingKey setting;
   ControlKind kind;
   std::array<int, 4> ids;  // the control; for radio buttons each button, unused places 0
 };
@@ -30,9 +31,9 @@ struct PageBinding {
 // Every setting that a control of the pages holds, in the order of the settings.
 std::span<const PageBinding> PageBindings();
 
-const PageBinding* FindPageBinding(std::string_view setting);
+const PageBinding* FindPageBinding(SettingKey setting);
 
 // The settings no page control holds: the main window and the save dialog keep them.
-std::span<const std::string_view> SettingsHeldElsewhere();
+std::span<const SettingKey> SettingsHeldElsewhere();
 
 }  // namespace tessellum

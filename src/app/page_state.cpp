@@ -40,19 +40,17 @@ PageState DerivePageState(const Settings& s, const RuntimeFacts& facts) {
     for (int id : ids) state.controls.push_back({id, enabled});
   };
   set({IDC_RADIOBUTTON1, IDC_RADIOBUTTON2, IDC_LABEL6, IDC_COMBOBOX1}, s.PriorityChange);
-  const int modes[] = {s.HotKey1Mode, s.HotKey2Mode, s.HotKey3Mode, s.HotKey4Mode, s.HotKey5Mode};
-  for (int i = 0; i < 5; ++i) set({kHotkeyEditors[i]}, HotkeyEditorEnabled(modes[i]));
+  for (size_t i = 0; i < kNumberedCount; ++i) set({kHotkeyEditors[i]}, HotkeyEditorEnabled(s.HotKeyModes[i]));
   set({IDC_COMBOBOX7}, s.EnableDateTime);
   set({IDC_PANEL7}, !s.InscriptionTransporent);
   const MarginUse margins = MarginsUsedBy(s.InscriptionCoordinates);
   set({IDC_LABEL40, IDC_SPINEDIT6, IDC_SPINEDIT6_UPDOWN}, margins.horizontal);
   set({IDC_LABEL41, IDC_SPINEDIT7, IDC_SPINEDIT7_UPDOWN}, margins.vertical);
-  const bool events[] = {s.SoundEvent1, s.SoundEvent2, s.SoundEvent3, s.SoundEvent4, s.SoundEvent5};
-  const int kinds[] = {s.Sound1, s.Sound2, s.Sound3, s.Sound4, s.Sound5};
-  for (int i = 0; i < 5; ++i) {
+  for (size_t i = 0; i < kNumberedCount; ++i) {
     const SoundRow& row = kSoundRows[i];
-    set({row.kinds[0], row.kinds[1], row.kinds[2], row.test}, events[i]);
-    set({row.file, row.browse}, events[i] && kinds[i] == kAudioFileKind);
+    const bool on = s.SoundEvents[i];
+    set({row.kinds[0], row.kinds[1], row.kinds[2], row.test}, on);
+    set({row.file, row.browse}, on && s.Sounds[i] == kAudioFileKind);
   }
   set({IDC_RADIOBUTTON18, IDC_RADIOBUTTON19, IDC_RADIOBUTTON20, IDC_RADIOBUTTON38}, s.ExecuteAfterSaving);
   // The command field, its Test button, and the picture and labels that explain the variables.

@@ -8,11 +8,7 @@ namespace {
 
 constexpr int kSettingsHotkey = 4;
 
-int& ModeField(Settings& settings, int hotkey) {
-  int* modes[5] = {&settings.HotKey1Mode, &settings.HotKey2Mode, &settings.HotKey3Mode,
-                   &settings.HotKey4Mode, &settings.HotKey5Mode};
-  return *modes[hotkey - 1];
-}
+size_t Place(int hotkey) { return static_cast<size_t>(hotkey - 1); }
 
 }  // namespace
 
@@ -41,28 +37,23 @@ ChoiceReaction ReactToHotkeyChoice(int hotkey, int mode, bool editorEmpty) {
 bool HotkeyEditorEnabled(int mode) { return mode == kHotkeyUserDefined; }
 
 TrayOptionLock TrayLockAtStartUp(const Settings& settings) {
-  return settings.HotKey4Mode == kHotkeyDisabled ? TrayOptionLock::ForceOn : TrayOptionLock::Unchanged;
+  return HotkeyMode(settings, kSettingsHotkey) == kHotkeyDisabled ? TrayOptionLock::ForceOn
+                                                                  : TrayOptionLock::Unchanged;
 }
 
 bool CombinationChangeReregisters(const std::string& editorText) { return !editorText.empty(); }
 
-int HotkeyMode(const Settings& settings, int hotkey) {
-  const int modes[5] = {settings.HotKey1Mode, settings.HotKey2Mode, settings.HotKey3Mode, settings.HotKey4Mode,
-                        settings.HotKey5Mode};
-  return modes[hotkey - 1];
-}
+int HotkeyMode(const Settings& settings, int hotkey) { return settings.HotKeyModes[Place(hotkey)]; }
 
-void SetHotkeyMode(Settings& settings, int hotkey, int mode) { ModeField(settings, hotkey) = mode; }
+void SetHotkeyMode(Settings& settings, int hotkey, int mode) { settings.HotKeyModes[Place(hotkey)] = mode; }
 
 const std::string& UserHotkeyText(const Settings& settings, int hotkey) {
-  const std::string* texts[5] = {&settings.UserHotKey1, &settings.UserHotKey2, &settings.UserHotKey3,
-                                 &settings.UserHotKey4, &settings.UserHotKey5};
-  return *texts[hotkey - 1];
+  return settings.UserHotKeys[Place(hotkey)];
 }
 
 std::vector<int> DisableEmptyUserHotkeys(Settings& settings) {
   std::vector<int> changed;
-  for (int hotkey = 1; hotkey <= 5; ++hotkey) {
+  for (int hotkey = 1; hotkey <= static_cast<int>(kNumberedCount); ++hotkey) {
     if (HotkeyMode(settings, hotkey) == kHotkeyUserDefined && UserHotkeyText(settings, hotkey).empty()) {
       SetHotkeyMode(settings, hotkey, kHotkeyDisabled);
       changed.push_back(hotkey);

@@ -10,14 +10,10 @@ struct EventSettings {
   const std::string& file;
 };
 
+// The settings of an event from 1 to 5.
 EventSettings SettingsOf(int event, const Settings& s) {
-  switch (event) {
-    case kShotSound: return {s.SoundEvent1, s.Sound1, s.AudioFile1Path};
-    case kManualModeSound: return {s.SoundEvent2, s.Sound2, s.AudioFile2Path};
-    case kAutosaveModeSound: return {s.SoundEvent3, s.Sound3, s.AudioFile3Path};
-    case kSeriesModeSound: return {s.SoundEvent4, s.Sound4, s.AudioFile4Path};
-    default: return {s.SoundEvent5, s.Sound5, s.AudioFile5Path};
-  }
+  const auto place = static_cast<size_t>(event - 1);
+  return {s.SoundEvents[place], s.Sounds[place], s.AudioFilePaths[place]};
 }
 
 bool IsPlayedExtension(const std::string& path) {

@@ -43,7 +43,9 @@ std::string GetDefaultAudiofile(DefaultsEnvironment& environment) {
 
 void SetDefaultSettings(Settings& settings, DefaultsEnvironment& environment, const Strings& strings) {
   settings.InscriptionText = strings.LoadStrEx(421);
-  settings.AudioFile1Path = GetDefaultAudiofile(environment);
+  // Sound event 1, the shot, plays the system's chimes when there are any.
+  std::string& shotFile = settings.AudioFilePaths[0];
+  shotFile = GetDefaultAudiofile(environment);
 
   std::string base = environment.GetSpecialPath(SpecialFolder::Pictures);
   if (base.empty()) base = environment.GetSpecialPath(SpecialFolder::Documents);
@@ -53,9 +55,9 @@ void SetDefaultSettings(Settings& settings, DefaultsEnvironment& environment, co
     settings.DirSaveSerial = base + "Screenshots\\Continuous\\";
   }
 
-  if (!settings.AudioFile1Path.empty()) {
-    settings.SoundEvent1 = true;
-    settings.Sound1 = 1;
+  if (!shotFile.empty()) {
+    settings.SoundEvents[0] = true;
+    settings.Sounds[0] = 1;
   }
   settings.TrayIconEnabled = true;
   // The font-choice rule applies to it when the font is first needed (FontChoice).

@@ -1,6 +1,7 @@
 #include "settings/exchange.h"
 
 #include "settings/ini_section.h"
+#include "settings/schema.h"
 
 namespace tessellum {
 
@@ -36,7 +37,7 @@ void ImportFile(const std::string& path, Settings& settings, SettingsPorts& port
     ports.messages.Show(ports.strings.LoadStrEx(831), MessageKind::Error);
     return;
   }
-  std::int32_t version = section.ReadNumber("AppVersion").value_or(kSettingsVersion);
+  std::int32_t version = section.ReadNumber(Setting(SettingKey::AppVersion).name).value_or(kSettingsVersion);
   if (version > kSettingsVersion && !ask(832, MessageKind::Warning)) return;
   if (version < kSettingsVersion && !ask(833, MessageKind::Warning)) return;
   ReadValues(section, ImportReadOrder(), settings, ports.ReadingFor(ReadPhase::Import));

@@ -11,10 +11,11 @@ bool DiscardOtherVersion(StoredKey& key, SettingsPorts& ports) {
   auto ask = [&](int id) {
     return ports.messages.Show(ports.strings.LoadStrEx(id), MessageKind::Warning) == Answer::Yes;
   };
-  auto version = key.ReadNumber("AppVersion");
+  const std::string_view versionName = Setting(SettingKey::AppVersion).name;
+  auto version = key.ReadNumber(versionName);
   if (!version) {
     // A version of another type is still a version: the settings of another one, kept on No.
-    return key.HasValue("AppVersion") ? ask(830) : true;
+    return key.HasValue(versionName) ? ask(830) : true;
   }
   bool discard = false;
   if (*version < kSettingsVersion && ask(830)) discard = true;
@@ -30,7 +31,7 @@ LoadOutcome LoadSettings(Settings& settings, AutostartChoice& autostart, const L
   ReadContext reading = ports.ReadingFor(ReadPhase::Load);
   if (auto key = ports.store.Open(StoreScope::CurrentUser, kSettingsKey, KeyAccess::ReadWrite)) {
     // The stored language first, so that the questions below speak it.
-    const SettingField* language[] = {FindSetting("Language")};
+    const SettingField* language[] = {&Setting(SettingKey::Language)};
     ReadValues(*key, language, settings, reading);
     if (!checkRunning()) return LoadOutcome::EndProcess;
     switch (RemoveSettings(true, request.deleteSettingsRequested, request.isAdmin, settings, ports)) {

@@ -2,36 +2,36 @@
 
 namespace tessellum {
 
-namespace {
-
-// The number N of a field named prefix + N + suffix (N from 1 to 5), or 0.
-int Numbered(std::string_view name, std::string_view prefix, std::string_view suffix = {}) {
-  if (name.size() != prefix.size() + 1 + suffix.size() || !name.starts_with(prefix) ||
-      !name.ends_with(suffix)) {
-    return 0;
-  }
-  char digit = name[prefix.size()];
-  return digit >= '1' && digit <= '5' ? digit - '0' : 0;
-}
-
-}  // namespace
-
 void ReactToChange(const SettingField& field, const Settings& settings, SettingsView& view,
                    ReadPhase phase) {
-  const std::string_view name = field.name;
-  if (name == "WorkMode") {
-    view.MarkWorkMode(settings.WorkMode);
-  } else if (name == "StayOnTop") {
-    view.ApplyStayOnTop(settings.StayOnTop);
-  } else if (phase == ReadPhase::Import) {
-    if (name == "TrayIconEnabled") {
-      view.TrayIconOptionChanged();
-    } else if (int hotkey = Numbered(name, "HotKey", "Mode")) {
-      view.HotkeyChoiceChanged(hotkey);
-    }
-  }
-  if (phase == ReadPhase::Import) {
-    if (int hotkey = Numbered(name, "UserHotKey")) view.HotkeyCombinationChanged(hotkey);
+  // A load comes before the hotkey and tray handlers are bound: only an import reaches them.
+  const bool imported = phase == ReadPhase::Import;
+  switch (field.key) {
+    case SettingKey::WorkMode:
+      view.MarkWorkMode(settings.WorkMode);
+      break;
+    case SettingKey::StayOnTop:
+      view.ApplyStayOnTop(settings.StayOnTop);
+      break;
+    case SettingKey::TrayIconEnabled:
+      if (imported) view.TrayIconOptionChanged();
+      break;
+    case SettingKey::HotKey1Mode:
+    case SettingKey::HotKey2Mode:
+    case SettingKey::HotKey3Mode:
+    case SettingKey::HotKey4Mode:
+    case SettingKey::HotKey5Mode:
+      if (imported) view.HotkeyChoiceChanged(field.number);
+      break;
+    case SettingKey::UserHotKey1:
+    case SettingKey::UserHotKey2:
+    case SettingKey::UserHotKey3:
+    case SettingKey::UserHotKey4:
+    case SettingKey::UserHotKey5:
+      if (imported) view.HotkeyCombinationChanged(field.number);
+      break;
+    default:
+      break;
   }
 }
 

@@ -1,8 +1,11 @@
-// One table that describes every setting once: its stored name, type, the rule by which its
-// control takes a stored number, and where it lives in the record. Loading, saving, export,
-// import and the defaults are all driven by this table, in its order (the order of writing).
+// One table that describes every setting once: its key, stored name, type, the rule by which its
+// control takes a stored number, and where it lives in the record, made from the list of settings
+// (setting_list.inc). Loading, saving, export, import and the defaults are all driven by this
+// table, in its order (the order of writing).
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -25,11 +28,27 @@ enum class Clamp {
   WorkMode,    // the work mode group: above 3 becomes 3, negative leaves no mode ticked (-1)
 };
 
-using SettingMember = std::variant<int Settings::*, bool Settings::*, std::string Settings::*>;
+// Where a setting lives in the record: a field of its own, or its place in a numbered family.
+template <typename T>
+struct SettingRef {
+  using Value = T;
+  T Settings::*single = nullptr;
+  std::array<T, kNumberedCount> Settings::*family = nullptr;
+  std::size_t index = 0;  // in the family: the number - 1
+
+  T& Of(Settings& settings) const { return single ? settings.*single : (settings.*family)[index]; }
+  const T& Of(const Settings& settings) const {
+    return single ? settings.*single : (settings.*family)[index];
+  }
+};
+
+using SettingMember = std::variant<SettingRef<int>, SettingRef<bool>, SettingRef<std::string>>;
 
 struct SettingField {
+  SettingKey key;
   std::string_view name;
   SettingMember member;
+  int number = 0;  // 1 to 5 in a numbered family (the hotkey or the sound event), else 0
   Clamp clamp = Clamp::None;
   int min = 0;
   int max = 0;
@@ -43,7 +62,11 @@ struct SettingField {
 // Every setting in the order in which it is written.
 std::span<const SettingField> SettingsSchema();
 
-// The field stored under this name (exact spelling), or nullptr.
+// The setting of a key.
+const SettingField& Setting(SettingKey key);
+
+// The field stored under this name (exact spelling), or nullptr: for names read from outside, the
+// keys of an INI file.
 const SettingField* FindSetting(std::string_view name);
 
 // The order in which the registry load reads the values: the window and priority values first,

@@ -14,7 +14,7 @@ std::string ControlText(const SettingField& field, std::string text, const ReadC
     // A hotkey editor holds a combination, or none for a text that names no key.
     return ShortcutText(ParseShortcutText(text, context.keyNames), context.keyNames);
   }
-  if (field.name == "FontName" && context.phase == ReadPhase::Import) {
+  if (field.key == SettingKey::FontName && context.phase == ReadPhase::Import) {
     // A load keeps the stored name until the font is first needed (FontChoice).
     std::vector<std::string> fonts = SortedFontList(context.environment.InstalledFontFamilies());
     context.view.ShowFontList(fonts);
@@ -61,11 +61,21 @@ void ReadValues(ValueSource& source, std::span<const SettingField* const> order,
   for (const SettingField* field : order) {
     auto [present, changed] = ReadValue(source, *field, settings, context);
     if (changed) ReactToChange(*field, settings, view, context.phase);
-    const std::string_view name = field->name;
-    if (present && name == "Language") context.strings.SetLanguage(settings.Language);
-    // The window moves at once, but only while restoring its position is ticked.
-    if (present && name == "Left" && settings.Coordinates) view.SetMainWindowLeft(settings.Left);
-    if (present && name == "Top" && settings.Coordinates) view.SetMainWindowTop(settings.Top);
+    if (!present) continue;
+    switch (field->key) {
+      case SettingKey::Language:
+        context.strings.SetLanguage(settings.Language);
+        break;
+      // The window moves at once, but only while restoring its position is ticked.
+      case SettingKey::Left:
+        if (settings.Coordinates) view.SetMainWindowLeft(settings.Left);
+        break;
+      case SettingKey::Top:
+        if (settings.Coordinates) view.SetMainWindowTop(settings.Top);
+        break;
+      default:
+        break;
+    }
   }
 }
 
@@ -77,8 +87,8 @@ bool WriteAllValues(ValueSink& sink, const Settings& settings) {
 }
 
 bool WriteOneShotValues(ValueSink& sink, const Settings& settings) {
-  for (std::string_view name : {"WorkMode", "NumberAutosave", "NumberSerial"}) {
-    if (!WriteField(sink, settings, *FindSetting(name))) return false;
+  for (SettingKey key : {SettingKey::WorkMode, SettingKey::NumberAutosave, SettingKey::NumberSerial}) {
+    if (!WriteField(sink, settings, Setting(key))) return false;
   }
   return true;
 }

@@ -36,7 +36,7 @@ TEST(HotkeyChoices, ReactionToEachChoice) {
 TEST(HotkeyChoices, StartUpStateFollowsTheStoredChoices) {
   Settings settings;
   EXPECT_EQ(TrayLockAtStartUp(settings), TrayOptionLock::Unchanged);
-  settings.HotKey4Mode = kHotkeyDisabled;
+  settings.HotKeyModes[3] = kHotkeyDisabled;
   EXPECT_EQ(TrayLockAtStartUp(settings), TrayOptionLock::ForceOn);
   EXPECT_TRUE(HotkeyEditorEnabled(kHotkeyUserDefined));
   EXPECT_FALSE(HotkeyEditorEnabled(kHotkeyDefault));
@@ -47,17 +47,14 @@ TEST(HotkeyChoices, StartUpStateFollowsTheStoredChoices) {
 
 TEST(HotkeyChoices, EmptyUserDefinedChoicesBecomeDisabled) {
   Settings settings;
-  settings.HotKey1Mode = kHotkeyUserDefined;  // empty: turned off
-  settings.HotKey2Mode = kHotkeyUserDefined;
-  settings.UserHotKey2 = "Ctrl+F9";            // holds a combination: kept
-  settings.HotKey3Mode = kHotkeyDefault;       // empty text, but not user-defined: kept
-  settings.HotKey4Mode = kHotkeyUserDefined;   // empty: turned off
+  settings.HotKeyModes[0] = kHotkeyUserDefined;  // empty: turned off
+  settings.HotKeyModes[1] = kHotkeyUserDefined;
+  settings.UserHotKeys[1] = "Ctrl+F9";           // holds a combination: kept
+  settings.HotKeyModes[2] = kHotkeyDefault;      // empty text, but not user-defined: kept
+  settings.HotKeyModes[3] = kHotkeyUserDefined;  // empty: turned off
   EXPECT_EQ(DisableEmptyUserHotkeys(settings), (std::vector<int>{1, 4}));
-  EXPECT_EQ(settings.HotKey1Mode, kHotkeyDisabled);
-  EXPECT_EQ(settings.HotKey2Mode, kHotkeyUserDefined);
-  EXPECT_EQ(settings.HotKey3Mode, kHotkeyDefault);
-  EXPECT_EQ(settings.HotKey4Mode, kHotkeyDisabled);
-  EXPECT_EQ(settings.HotKey5Mode, kHotkeyDefault);
+  EXPECT_EQ(settings.HotKeyModes, (std::array<int, 5>{kHotkeyDisabled, kHotkeyUserDefined, kHotkeyDefault,
+                                                      kHotkeyDisabled, kHotkeyDefault}));
   EXPECT_TRUE(DisableEmptyUserHotkeys(settings).empty());
 }
 

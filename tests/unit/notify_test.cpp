@@ -18,35 +18,35 @@ TEST(PlanSound, EachKindOfEachEvent) {
   FakeSoundFiles files;
   files.files = {"C:\\Sounds\\Shot.MP3", "C:\\Sounds\\a.ogg", "C:\\Sounds\\mode.wav"};
   Settings s;
-  s.SoundEvent1 = true;
-  s.Sound1 = 1;
-  s.AudioFile1Path = "C:\\Sounds\\Shot.MP3";
+  s.SoundEvents[0] = true;
+  s.Sounds[0] = 1;
+  s.AudioFilePaths[0] = "C:\\Sounds\\Shot.MP3";
   SoundPlan plan = PlanSound(kShotSound, s, false, files);
   EXPECT_EQ(plan.kind, SoundPlan::kAudioFile);
   EXPECT_EQ(plan.file, "C:\\Sounds\\Shot.MP3");
 
   // A run for one shot ends before a file could be heard.
   EXPECT_EQ(PlanSound(kShotSound, s, true, files).kind, SoundPlan::kDefaultSound);
-  s.AudioFile1Path = "C:\\Sounds\\a.ogg";
+  s.AudioFilePaths[0] = "C:\\Sounds\\a.ogg";
   EXPECT_EQ(PlanSound(kShotSound, s, false, files).kind, SoundPlan::kDefaultSound);
-  s.AudioFile1Path = "C:\\Sounds\\missing.wav";
+  s.AudioFilePaths[0] = "C:\\Sounds\\missing.wav";
   EXPECT_EQ(PlanSound(kShotSound, s, false, files).kind, SoundPlan::kDefaultSound);
-  s.Sound1 = 0;
+  s.Sounds[0] = 0;
   EXPECT_EQ(PlanSound(kShotSound, s, false, files).kind, SoundPlan::kDefaultSound);
-  s.Sound1 = 2;
+  s.Sounds[0] = 2;
   plan = PlanSound(kShotSound, s, false, files);
   EXPECT_EQ(plan.kind, SoundPlan::kSpeaker);
   EXPECT_EQ(plan.tones, (std::vector<Tone>{{600, 45}, {900, 45}, {1200, 45}, {1575, 45}}));
-  s.SoundEvent1 = false;
+  s.SoundEvents[0] = false;
   EXPECT_EQ(PlanSound(kShotSound, s, false, files).kind, SoundPlan::kSilent);
 
   // The mode events: the one-shot rule is the shot's alone.
-  s.SoundEvent4 = true;
-  s.Sound4 = 2;
+  s.SoundEvents[3] = true;
+  s.Sounds[3] = 2;
   EXPECT_EQ(PlanSound(kSeriesModeSound, s, false, files).tones, (std::vector<Tone>{{1100, 30}}));
-  s.SoundEvent2 = true;
-  s.Sound2 = 1;
-  s.AudioFile2Path = "C:\\Sounds\\mode.wav";
+  s.SoundEvents[1] = true;
+  s.Sounds[1] = 1;
+  s.AudioFilePaths[1] = "C:\\Sounds\\mode.wav";
   EXPECT_EQ(PlanSound(kManualModeSound, s, true, files).kind, SoundPlan::kAudioFile);
   EXPECT_EQ(PlanSound(kClipboardModeSound, s, false, files).kind, SoundPlan::kSilent);  // off by default
   EXPECT_EQ(SpeakerPattern(kManualModeSound), (std::vector<Tone>{{500, 30}}));

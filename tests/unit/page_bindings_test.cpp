@@ -9,48 +9,50 @@
 namespace tessellum {
 namespace {
 
-bool HeldElsewhere(std::string_view name) {
+bool HeldElsewhere(SettingKey key) {
   auto held = SettingsHeldElsewhere();
-  return std::find(held.begin(), held.end(), name) != held.end();
+  return std::find(held.begin(), held.end(), key) != held.end();
 }
 
 TEST(PageBindings, EverySettingHasItsPlace) {
   for (const SettingField& field : SettingsSchema()) {
-    EXPECT_NE(FindPageBinding(field.name) != nullptr, HeldElsewhere(field.name)) << field.name;
+    EXPECT_NE(FindPageBinding(field.key) != nullptr, HeldElsewhere(field.key)) << field.name;
   }
-  for (const PageBinding& binding : PageBindings()) {
-    EXPECT_NE(FindSetting(binding.setting), nullptr) << binding.setting;
+  // In the order of the settings, each once.
+  auto bindings = PageBindings();
+  for (size_t i = 1; i < bindings.size(); ++i) {
+    EXPECT_LT(bindings[i - 1].setting, bindings[i].setting) << Setting(bindings[i].setting).name;
   }
 }
 
 TEST(PageBindings, KindsFitTheStoredTypesAndNoControlServesTwice) {
   std::set<int> controls;
   for (const PageBinding& binding : PageBindings()) {
-    const SettingField* field = FindSetting(binding.setting);
-    ASSERT_NE(field, nullptr);
+    const SettingField* field = &Setting(binding.setting);
+    const std::string_view name = field->name;
     switch (binding.kind) {
       case ControlKind::CheckBox:
       case ControlKind::InvertedCheck:
       case ControlKind::BooleanRadios:
-        EXPECT_EQ(field->Type(), ValueType::Boolean) << binding.setting;
+        EXPECT_EQ(field->Type(), ValueType::Boolean) << name;
         break;
       case ControlKind::ListText:
       case ControlKind::Edit:
       case ControlKind::HotKeyEditor:
-        EXPECT_EQ(field->Type(), ValueType::String) << binding.setting;
+        EXPECT_EQ(field->Type(), ValueType::String) << name;
         break;
       default:
-        EXPECT_EQ(field->Type(), ValueType::Integer) << binding.setting;
+        EXPECT_EQ(field->Type(), ValueType::Integer) << name;
     }
     // A radio group has as many buttons as its field has values.
     if (binding.kind == ControlKind::RadioButtons) {
       int buttons = static_cast<int>(std::count_if(binding.ids.begin(), binding.ids.end(),
                                                    [](int id) { return id != 0; }));
-      EXPECT_EQ(buttons, field->max + 1) << binding.setting;
+      EXPECT_EQ(buttons, field->max + 1) << name;
     }
     for (int id : binding.ids) {
       if (id != 0) {
-        EXPECT_TRUE(controls.insert(id).second) << binding.setting << " " << id;
+        EXPECT_TRUE(controls.insert(id).second) << name << " " << id;
       }
     }
   }

@@ -32,9 +32,9 @@ TEST(DerivePageState, EachDependentControlFollowsTheSettingsItDependsOn) {
        {IDC_RADIOBUTTON1, IDC_RADIOBUTTON2, IDC_LABEL6, IDC_COMBOBOX1}, false},
       {"priority management on", [](Settings& s) { s.PriorityChange = true; },
        {IDC_RADIOBUTTON1, IDC_RADIOBUTTON2, IDC_LABEL6, IDC_COMBOBOX1}, true},
-      {"hotkey 3 user-defined", [](Settings& s) { s.HotKey3Mode = 1; }, {IDC_HOTKEY3}, true},
-      {"hotkey 3 default", [](Settings& s) { s.HotKey3Mode = 0; }, {IDC_HOTKEY3}, false},
-      {"hotkey 5 disabled", [](Settings& s) { s.HotKey5Mode = 2; }, {IDC_HOTKEY5}, false},
+      {"hotkey 3 user-defined", [](Settings& s) { s.HotKeyModes[2] = 1; }, {IDC_HOTKEY3}, true},
+      {"hotkey 3 default", [](Settings& s) { s.HotKeyModes[2] = 0; }, {IDC_HOTKEY3}, false},
+      {"hotkey 5 disabled", [](Settings& s) { s.HotKeyModes[4] = 2; }, {IDC_HOTKEY5}, false},
       {"date and time off", [](Settings& s) { s.EnableDateTime = false; }, {IDC_COMBOBOX7}, false},
       {"date and time on", [](Settings& s) { s.EnableDateTime = true; }, {IDC_COMBOBOX7}, true},
       {"no box behind the text", [](Settings& s) { s.InscriptionTransporent = true; }, {IDC_PANEL7}, false},
@@ -48,30 +48,30 @@ TEST(DerivePageState, EachDependentControlFollowsTheSettingsItDependsOn) {
        {IDC_LABEL40, IDC_SPINEDIT6, IDC_LABEL41, IDC_SPINEDIT7}, false},
       {"a corner", [](Settings& s) { s.InscriptionCoordinates = 1; }, {IDC_SPINEDIT6, IDC_SPINEDIT7}, true},
       // A sound row's kinds and Test follow its box; its file and Browse need the audio-file kind.
-      {"event 2 off", [](Settings& s) { s.SoundEvent2 = false; },
+      {"event 2 off", [](Settings& s) { s.SoundEvents[1] = false; },
        {IDC_RADIOBUTTON26, IDC_RADIOBUTTON27, IDC_RADIOBUTTON28, IDC_PNGBITBTN7, IDC_EDIT7, IDC_PNGBITBTN6}, false},
       {"event 2 on, the speaker",
        [](Settings& s) {
-         s.SoundEvent2 = true;
-         s.Sound2 = 2;
+         s.SoundEvents[1] = true;
+         s.Sounds[1] = 2;
        },
        {IDC_RADIOBUTTON26, IDC_RADIOBUTTON27, IDC_RADIOBUTTON28, IDC_PNGBITBTN7}, true},
       {"event 2 on, the speaker: no file",
        [](Settings& s) {
-         s.SoundEvent2 = true;
-         s.Sound2 = 2;
+         s.SoundEvents[1] = true;
+         s.Sounds[1] = 2;
        },
        {IDC_EDIT7, IDC_PNGBITBTN6}, false},
       {"event 5 on, an audio file",
        [](Settings& s) {
-         s.SoundEvent5 = true;
-         s.Sound5 = 1;
+         s.SoundEvents[4] = true;
+         s.Sounds[4] = 1;
        },
        {IDC_EDIT10, IDC_PNGBITBTN12}, true},
       {"event 5 off, an audio file",
        [](Settings& s) {
-         s.SoundEvent5 = false;
-         s.Sound5 = 1;
+         s.SoundEvents[4] = false;
+         s.Sounds[4] = 1;
        },
        {IDC_EDIT10, IDC_PNGBITBTN12}, false},
       {"the after-save action off",

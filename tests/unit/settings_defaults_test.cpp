@@ -27,9 +27,9 @@ TEST_F(SetDefaultSettingsTest, UsesThePicturesFolderAndTheChime) {
 
   EXPECT_EQ(settings.DirAutosave, "C:\\Users\\ann\\Pictures\\Screenshots\\");
   EXPECT_EQ(settings.DirSaveSerial, "C:\\Users\\ann\\Pictures\\Screenshots\\Continuous\\");
-  EXPECT_EQ(settings.AudioFile1Path, "C:\\Windows\\Media\\chimes.wav");
-  EXPECT_TRUE(settings.SoundEvent1);
-  EXPECT_EQ(settings.Sound1, 1);
+  EXPECT_EQ(settings.AudioFilePaths[0], "C:\\Windows\\Media\\chimes.wav");
+  EXPECT_TRUE(settings.SoundEvents[0]);
+  EXPECT_EQ(settings.Sounds[0], 1);
   EXPECT_TRUE(settings.TrayIconEnabled);
   EXPECT_EQ(settings.InscriptionText, "Text example");
   EXPECT_EQ(settings.FontName, "Arial");
@@ -52,9 +52,9 @@ TEST_F(SetDefaultSettingsTest, FallsBackToDocumentsThenToTheBuiltInFolders) {
 TEST_F(SetDefaultSettingsTest, WithoutTheChimeTheShotSoundStaysOnTheSpeaker) {
   environment.folders = {{SpecialFolder::Windows, "C:\\Windows"}};
   SetDefaultSettings(settings, environment, strings);
-  EXPECT_EQ(settings.AudioFile1Path, "");
-  EXPECT_TRUE(settings.SoundEvent1);
-  EXPECT_EQ(settings.Sound1, 2);
+  EXPECT_EQ(settings.AudioFilePaths[0], "");
+  EXPECT_TRUE(settings.SoundEvents[0]);
+  EXPECT_EQ(settings.Sounds[0], 2);
 }
 
 TEST_F(SetDefaultSettingsTest, InscriptionTextFollowsTheLanguage) {

@@ -68,7 +68,7 @@ TEST_F(ExchangeTest, ExportProposesTheDefaultNameAndWritesNothingOnCancel) {
 TEST_F(ExchangeTest, ExportWritesTheVersionAndEveryFieldIntoItsSection) {
   rig.dialogs.exportChoice = "C:\\Users\\ann\\Desktop\\mine.INI";
   rig.view.position = {12, 34};
-  settings.UserHotKey3 = "Alt+F4";
+  settings.UserHotKeys[2] = "Alt+F4";
   Export();
   ASSERT_EQ(rig.files.opened, Strings_{kChosen});
   Strings_ expected;
@@ -83,6 +83,14 @@ TEST_F(ExchangeTest, ExportWritesTheVersionAndEveryFieldIntoItsSection) {
   EXPECT_EQ(File().ReadText("Tessellum Settings", "InscriptionBackGroundColor"), "16777215");
   EXPECT_EQ(File().ReadText("Tessellum Settings", "UserHotKey3"), "Alt+F4");
   EXPECT_TRUE(rig.messages.shown.empty());
+}
+
+TEST_F(ExchangeTest, ExportWritesTheStoredNamesAndValuesAsEver) {
+  settings = testing::DistinctSettings();
+  rig.view.position = {settings.Left, settings.Top};
+  rig.dialogs.exportChoice = kChosen;
+  Export();
+  EXPECT_EQ(File().text, "[Tessellum Settings]\n" + std::string(testing::kDistinctSettingsStored));
 }
 
 TEST_F(ExchangeTest, ExportKeepsOtherSectionsAndChangesKeysInPlace) {

@@ -219,8 +219,8 @@ TEST_F(LoadSettingsTest, NumbersAreTakenAsTheControlsTakeThem) {
   Load();
   EXPECT_EQ(settings.WorkMode, 3);
   EXPECT_EQ(settings.PriorityClass, -1);
-  EXPECT_EQ(settings.HotKey2Mode, 0);  // outside the group: left as it was
-  EXPECT_EQ(settings.Sound3, 2);
+  EXPECT_EQ(settings.HotKeyModes[1], 0);  // outside the group: left as it was
+  EXPECT_EQ(settings.Sounds[2], 2);
   EXPECT_EQ(settings.QualityJPEG, 100);
   EXPECT_TRUE(settings.IncludeCursor);
 
@@ -254,11 +254,11 @@ TEST_F(LoadSettingsTest, HotkeyTextsGoThroughTheEditor) {
   rig.store.SetText(kSettingsKeyName, "UserHotKey4", "Hyper+Q");
   rig.store.SetText(kSettingsKeyName, "UserHotKey5", "");
   Load();
-  EXPECT_EQ(settings.UserHotKey1, "Ctrl+Alt+K");
-  EXPECT_EQ(settings.UserHotKey2, "Ctrl+Num *");
-  EXPECT_EQ(settings.UserHotKey3, "Ctrl+5");
-  EXPECT_EQ(settings.UserHotKey4, "");  // no key of that name: an empty editor
-  EXPECT_EQ(settings.UserHotKey5, "");
+  EXPECT_EQ(settings.UserHotKeys[0], "Ctrl+Alt+K");
+  EXPECT_EQ(settings.UserHotKeys[1], "Ctrl+Num *");
+  EXPECT_EQ(settings.UserHotKeys[2], "Ctrl+5");
+  EXPECT_EQ(settings.UserHotKeys[3], "");  // no key of that name: an empty editor
+  EXPECT_EQ(settings.UserHotKeys[4], "");
 
   // An empty editor is not saved: the stored text stays.
   bool settingsSaved = false;

@@ -9,6 +9,7 @@ namespace {
 
 using testing::kSettingsKeyName;
 using testing::kUserRunKeyName;
+using Key = SettingKey;
 using Strings_ = std::vector<std::string>;
 
 Strings_ SchemaNames() {
@@ -54,6 +55,17 @@ TEST_F(SaveSettingsTest, WritesTheVersionAndEveryFieldInTableOrder) {
   EXPECT_EQ(rig.store.Number(kSettingsKeyName, "InscriptionBackGroundColor"), 0xABCDEF);
 }
 
+TEST_F(SaveSettingsTest, WritesTheStoredNamesAndValuesAsEver) {
+  rig.view.position = {settings.Left, settings.Top};
+  Save();
+  std::string written;
+  for (const std::string& name : rig.store.Written(kSettingsKeyName)) {
+    const auto number = rig.store.Number(kSettingsKeyName, name);
+    written += name + "=" + (number ? std::to_string(*number) : rig.store.Text(kSettingsKeyName, name).value()) + "\n";
+  }
+  EXPECT_EQ(written, testing::kDistinctSettingsStored);
+}
+
 TEST_F(SaveSettingsTest, ClosingTwiceWritesOnce) {
   Save();
   size_t calls = rig.store.calls.size();
@@ -63,12 +75,12 @@ TEST_F(SaveSettingsTest, ClosingTwiceWritesOnce) {
 
 TEST_F(SaveSettingsTest, GroupsWithoutATickAndEmptyHotkeyEditorsWriteNothing) {
   settings.WorkMode = -1;
-  settings.HotKey3Mode = -1;
-  settings.Sound2 = -1;
+  settings.HotKeyModes[2] = -1;
+  settings.Sounds[1] = -1;
   settings.ExecuteMode = -1;
   settings.PriorityClass = -1;  // a list writes its -1
-  settings.UserHotKey2 = "";
-  settings.UserHotKey5 = "";
+  settings.UserHotKeys[1] = "";
+  settings.UserHotKeys[4] = "";
   rig.store.SetText(kSettingsKeyName, "UserHotKey2", "Ctrl+Q");
   Save();
   EXPECT_EQ(rig.store.Written(kSettingsKeyName),
@@ -114,25 +126,25 @@ TEST(SaveOneShotValues, WritesOnlyTheWorkModeAndTheCounters) {
 }
 
 struct SpinCase {
-  std::string_view field;
+  SettingKey field;
   std::string text;
   std::int32_t value;
 };
 
-void PrintTo(const SpinCase& c, std::ostream* os) { *os << c.field << " \"" << c.text << '"'; }
+void PrintTo(const SpinCase& c, std::ostream* os) { *os << Setting(c.field).name << " \"" << c.text << '"'; }
 
 class SpinEditValueTest : public ::testing::TestWithParam<SpinCase> {};
 
 TEST_P(SpinEditValueTest, IsTheNumberInRangeOrTheMinimum) {
-  EXPECT_EQ(SpinEditValue(*FindSetting(GetParam().field), GetParam().text), GetParam().value);
+  EXPECT_EQ(SpinEditValue(Setting(GetParam().field), GetParam().text), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, SpinEditValueTest,
-    ::testing::Values(SpinCase{"NumberAutosave", "abc", 0}, SpinCase{"IntervalOfTime", "", 1},
-                      SpinCase{"IntervalOfTime", "x5", 1}, SpinCase{"FontSize", "12pt", 4},
-                      SpinCase{"FontSize", "100", 72}, SpinCase{"QuantityOfScreenshots", "25", 25},
-                      SpinCase{"InsY", "-3", 0}, SpinCase{"NumberSerial", "123456", 99999}));
+    ::testing::Values(SpinCase{Key::NumberAutosave, "abc", 0}, SpinCase{Key::IntervalOfTime, "", 1},
+                      SpinCase{Key::IntervalOfTime, "x5", 1}, SpinCase{Key::FontSize, "12pt", 4},
+                      SpinCase{Key::FontSize, "100", 72}, SpinCase{Key::QuantityOfScreenshots, "25", 25},
+                      SpinCase{Key::InsY, "-3", 0}, SpinCase{Key::NumberSerial, "123456", 99999}));
 
 }  // namespace
 }  // namespace tessellum

@@ -2,10 +2,13 @@
 
 #include <set>
 
+#include "fakes/sample_settings.h"
 #include "settings/schema.h"
 
 namespace tessellum {
 namespace {
+
+using Key = SettingKey;
 
 std::string DefaultAsText(const SettingField& field) {
   Settings defaults;
@@ -31,39 +34,70 @@ TEST(SettingsSchema, ListsEveryValueOnceInWritingOrder) {
   EXPECT_EQ(FindSetting("workmode"), nullptr);
 }
 
-TEST(SettingsSchema, BuiltInDefaults) {
-  const std::vector<std::pair<std::string_view, std::string>> expected = {
-      {"AppVersion", "300"},          {"WorkMode", "0"},
-      {"TrayIconEnabled", "1"},       {"QualityJPEG", "85"},
-      {"IncludeCursor", "0"},         {"CopyImageToClipboard", "1"},
-      {"PriorityChange", "0"},        {"PriorityClass", "0"},
-      {"PriorityAutoChange", "1"},    {"Language", "1"},
-      {"ConfirmationOnClose", "1"},   {"StayOnTop", "0"},
-      {"FNameFormatAutosave", "2"},   {"FNameFormatSerial", "2"},
-      {"DirAutosave", "C:\\Screenshots"},
-      {"DirSaveSerial", "C:\\Screenshots\\Continuous"},
-      {"NameAutosave", "Screenshot-"}, {"NameSerial", "Screenshot-"},
-      {"NumberAutosave", "0"},        {"GraphFormatAutosave", "1"},
-      {"GraphFormatSerial", "1"},     {"RenameAutosave", "1"},
-      {"ManualSerial", "0"},          {"IntervalOfTime", "10"},
-      {"QuantityOfScreenshots", "15"}, {"HotKey5Mode", "0"},
-      {"UserHotKey3", ""},            {"SoundEvent1", "1"},
-      {"SoundEvent2", "0"},           {"LastSaveFormat", "1"},
-      {"LastSavePath", "NoName"},     {"AudioFile1Path", ""},
-      {"Sound1", "2"},                {"Sound5", "2"},
-      {"ExecuteAfterSaving", "0"},    {"ExecuteMode", "0"},
-      {"FontSize", "10"},             {"InscriptionFontColor", "0"},
-      {"InscriptionBackGroundColor", "16777215"},
-      {"InscriptionTransporent", "0"}, {"InscriptionCoordinates", "3"},
-      {"InsX", "15"},                 {"InsY", "15"},
-      {"WarnPrintScreenTakeover", "1"}, {"SeriesSkipUnchanged", "0"},
-      {"FullScreenArea", "0"},
+// The hotkeys' and sound events' fields keep their stored names, know their number, and hold the
+// place of their number in the record's arrays, each a place of its own.
+TEST(SettingsSchema, NumberedFieldsAreStoredByNumberEachInItsOwnPlace) {
+  struct Family {
+    std::string prefix;
+    std::string suffix;
+    std::string (*held)(const Settings&, size_t place);  // the array's value, as DefaultAsText spells it
   };
-  for (const auto& [name, value] : expected) {
-    const SettingField* field = FindSetting(name);
-    ASSERT_NE(field, nullptr) << name;
-    EXPECT_EQ(DefaultAsText(*field), value) << name;
+  const Family families[] = {
+      {"HotKey", "Mode", [](const Settings& s, size_t i) { return std::to_string(s.HotKeyModes[i]); }},
+      {"UserHotKey", "", [](const Settings& s, size_t i) { return s.UserHotKeys[i]; }},
+      {"SoundEvent", "", [](const Settings& s, size_t i) { return std::to_string(s.SoundEvents[i] ? 1 : 0); }},
+      {"AudioFile", "Path", [](const Settings& s, size_t i) { return s.AudioFilePaths[i]; }},
+      {"Sound", "", [](const Settings& s, size_t i) { return std::to_string(s.Sounds[i]); }},
+  };
+  for (const Family& family : families) {
+    for (int number = 1; number <= 5; ++number) {
+      const std::string name = family.prefix + std::to_string(number) + family.suffix;
+      const SettingField* field = FindSetting(name);
+      ASSERT_NE(field, nullptr) << name;
+      EXPECT_EQ(field->number, number) << name;
+      Settings settings;
+      if (field->Type() == ValueType::String) {
+        ApplyStoredText(settings, *field, "Ctrl+" + name);
+      } else {
+        ApplyStoredNumber(settings, *field, StoredNumber(settings, *field) == 1 ? 0 : 1);
+      }
+      EXPECT_EQ(testing::DifferingFields(settings, Settings()), std::vector<std::string>{name});
+      const std::string stored = field->Type() == ValueType::String ? StoredText(settings, *field)
+                                                                    : std::to_string(StoredNumber(settings, *field));
+      EXPECT_EQ(family.held(settings, static_cast<size_t>(number - 1)), stored) << name;
+    }
   }
+}
+
+TEST(SettingsSchema, BuiltInDefaults) {
+  const std::vector<std::pair<SettingKey, std::string>> expected = {
+      {Key::AppVersion, "300"},          {Key::WorkMode, "0"},
+      {Key::TrayIconEnabled, "1"},       {Key::QualityJPEG, "85"},
+      {Key::IncludeCursor, "0"},         {Key::CopyImageToClipboard, "1"},
+      {Key::PriorityChange, "0"},        {Key::PriorityClass, "0"},
+      {Key::PriorityAutoChange, "1"},    {Key::Language, "1"},
+      {Key::ConfirmationOnClose, "1"},   {Key::StayOnTop, "0"},
+      {Key::FNameFormatAutosave, "2"},   {Key::FNameFormatSerial, "2"},
+      {Key::DirAutosave, "C:\\Screenshots"},
+      {Key::DirSaveSerial, "C:\\Screenshots\\Continuous"},
+      {Key::NameAutosave, "Screenshot-"}, {Key::NameSerial, "Screenshot-"},
+      {Key::NumberAutosave, "0"},        {Key::GraphFormatAutosave, "1"},
+      {Key::GraphFormatSerial, "1"},     {Key::RenameAutosave, "1"},
+      {Key::ManualSerial, "0"},          {Key::IntervalOfTime, "10"},
+      {Key::QuantityOfScreenshots, "15"}, {Key::HotKey5Mode, "0"},
+      {Key::UserHotKey3, ""},            {Key::SoundEvent1, "1"},
+      {Key::SoundEvent2, "0"},           {Key::LastSaveFormat, "1"},
+      {Key::LastSavePath, "NoName"},     {Key::AudioFile1Path, ""},
+      {Key::Sound1, "2"},                {Key::Sound5, "2"},
+      {Key::ExecuteAfterSaving, "0"},    {Key::ExecuteMode, "0"},
+      {Key::FontSize, "10"},             {Key::InscriptionFontColor, "0"},
+      {Key::InscriptionBackGroundColor, "16777215"},
+      {Key::InscriptionTransporent, "0"}, {Key::InscriptionCoordinates, "3"},
+      {Key::InsX, "15"},                 {Key::InsY, "15"},
+      {Key::WarnPrintScreenTakeover, "1"}, {Key::SeriesSkipUnchanged, "0"},
+      {Key::FullScreenArea, "0"},
+  };
+  for (const auto& [key, value] : expected) EXPECT_EQ(DefaultAsText(Setting(key)), value) << Setting(key).name;
 }
 
 std::vector<std::string_view> Names(std::span<const SettingField* const> order) {
@@ -91,65 +125,64 @@ TEST(SettingsSchema, ReadOrdersPutTheWindowAndPriorityValuesFirst) {
 }
 
 TEST(SettingsSchema, TypesFollowTheStoredFormat) {
-  EXPECT_EQ(FindSetting("WorkMode")->Type(), ValueType::Integer);
-  EXPECT_EQ(FindSetting("IncludeCursor")->Type(), ValueType::Boolean);
-  EXPECT_EQ(FindSetting("PriorityAutoChange")->Type(), ValueType::Boolean);
-  EXPECT_EQ(FindSetting("DirAutosave")->Type(), ValueType::String);
-  EXPECT_TRUE(FindSetting("UserHotKey1")->storedOnlyWhenSet);
-  EXPECT_FALSE(FindSetting("NameAutosave")->storedOnlyWhenSet);
+  EXPECT_EQ(Setting(Key::WorkMode).Type(), ValueType::Integer);
+  EXPECT_EQ(Setting(Key::IncludeCursor).Type(), ValueType::Boolean);
+  EXPECT_EQ(Setting(Key::PriorityAutoChange).Type(), ValueType::Boolean);
+  EXPECT_EQ(Setting(Key::DirAutosave).Type(), ValueType::String);
+  EXPECT_TRUE(Setting(Key::UserHotKey1).storedOnlyWhenSet);
+  EXPECT_FALSE(Setting(Key::NameAutosave).storedOnlyWhenSet);
 }
 
 struct ClampCase {
-  std::string_view name;
+  SettingKey key;
   std::int32_t stored;
   std::int32_t held;  // what the control holds afterwards, from the built-in default
 };
 
-void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.name << " = " << c.stored; }
+void PrintTo(const ClampCase& c, std::ostream* os) { *os << Setting(c.key).name << " = " << c.stored; }
 
 class StoredNumberTest : public ::testing::TestWithParam<ClampCase> {};
 
 TEST_P(StoredNumberTest, IsTakenAsItsControlTakesIt) {
   const ClampCase& c = GetParam();
   Settings settings;
-  const SettingField* field = FindSetting(c.name);
-  ASSERT_NE(field, nullptr);
-  ASSERT_TRUE(ApplyStoredNumber(settings, *field, c.stored));
-  EXPECT_EQ(StoredNumber(settings, *field), c.held);
+  const SettingField& field = Setting(c.key);
+  ASSERT_TRUE(ApplyStoredNumber(settings, field, c.stored));
+  EXPECT_EQ(StoredNumber(settings, field), c.held);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, StoredNumberTest,
     ::testing::Values(
         // The work mode group: above 3 shows 3, negative ticks nothing.
-        ClampCase{"WorkMode", 2, 2}, ClampCase{"WorkMode", 7, 3}, ClampCase{"WorkMode", -5, -1},
+        ClampCase{Key::WorkMode, 2, 2}, ClampCase{Key::WorkMode, 7, 3}, ClampCase{Key::WorkMode, -5, -1},
         // Spin edits and the slider: the nearest end of the range.
-        ClampCase{"QualityJPEG", 101, 100}, ClampCase{"QualityJPEG", -1, 0},
-        ClampCase{"NumberAutosave", 100000, 99999}, ClampCase{"NumberSerial", -3, 0},
-        ClampCase{"IntervalOfTime", 0, 1}, ClampCase{"IntervalOfTime", 10000, 9999},
-        ClampCase{"QuantityOfScreenshots", 10000, 9999}, ClampCase{"FontSize", 3, 4},
-        ClampCase{"FontSize", 73, 72}, ClampCase{"InsX", 101, 100}, ClampCase{"InsY", -1, 0},
+        ClampCase{Key::QualityJPEG, 101, 100}, ClampCase{Key::QualityJPEG, -1, 0},
+        ClampCase{Key::NumberAutosave, 100000, 99999}, ClampCase{Key::NumberSerial, -3, 0},
+        ClampCase{Key::IntervalOfTime, 0, 1}, ClampCase{Key::IntervalOfTime, 10000, 9999},
+        ClampCase{Key::QuantityOfScreenshots, 10000, 9999}, ClampCase{Key::FontSize, 3, 4},
+        ClampCase{Key::FontSize, 73, 72}, ClampCase{Key::InsX, 101, 100}, ClampCase{Key::InsY, -1, 0},
         // Lists: an index outside the list selects nothing.
-        ClampCase{"PriorityClass", 5, -1}, ClampCase{"PriorityClass", 2, 2},
-        ClampCase{"Language", 0, 0}, ClampCase{"Language", 2, -1},
-        ClampCase{"FNameFormatAutosave", 3, -1}, ClampCase{"GraphFormatSerial", 3, 3},
-        ClampCase{"GraphFormatSerial", 4, -1}, ClampCase{"DateTimeFormat", 11, 11},
-        ClampCase{"DateTimeFormat", 12, -1}, ClampCase{"InscriptionCoordinates", 7, -1},
+        ClampCase{Key::PriorityClass, 5, -1}, ClampCase{Key::PriorityClass, 2, 2},
+        ClampCase{Key::Language, 0, 0}, ClampCase{Key::Language, 2, -1},
+        ClampCase{Key::FNameFormatAutosave, 3, -1}, ClampCase{Key::GraphFormatSerial, 3, 3},
+        ClampCase{Key::GraphFormatSerial, 4, -1}, ClampCase{Key::DateTimeFormat, 11, 11},
+        ClampCase{Key::DateTimeFormat, 12, -1}, ClampCase{Key::InscriptionCoordinates, 7, -1},
         // Radio groups: an unknown number leaves the group as it was.
-        ClampCase{"HotKey1Mode", 2, 2}, ClampCase{"HotKey1Mode", 3, 0},
-        ClampCase{"Sound2", -1, 2}, ClampCase{"ExecuteMode", 3, 3}, ClampCase{"ExecuteMode", 4, 0},
+        ClampCase{Key::HotKey1Mode, 2, 2}, ClampCase{Key::HotKey1Mode, 3, 0},
+        ClampCase{Key::Sound2, -1, 2}, ClampCase{Key::ExecuteMode, 3, 3}, ClampCase{Key::ExecuteMode, 4, 0},
         // Booleans: any non-zero number is true.
-        ClampCase{"IncludeCursor", 5, 1}, ClampCase{"TrayIconEnabled", 0, 0},
-        ClampCase{"PriorityAutoChange", -1, 1},
+        ClampCase{Key::IncludeCursor, 5, 1}, ClampCase{Key::TrayIconEnabled, 0, 0},
+        ClampCase{Key::PriorityAutoChange, -1, 1},
         // Plain numbers are kept as they are.
-        ClampCase{"Left", -1200, -1200}, ClampCase{"InscriptionFontColor", 0x0000FF, 0x0000FF}));
+        ClampCase{Key::Left, -1200, -1200}, ClampCase{Key::InscriptionFontColor, 0x0000FF, 0x0000FF}));
 
 TEST(SettingsSchema, TextsGoOnlyIntoStringFields) {
   Settings settings;
-  EXPECT_TRUE(ApplyStoredText(settings, *FindSetting("NameAutosave"), "Shot-"));
+  EXPECT_TRUE(ApplyStoredText(settings, Setting(Key::NameAutosave), "Shot-"));
   EXPECT_EQ(settings.NameAutosave, "Shot-");
-  EXPECT_FALSE(ApplyStoredText(settings, *FindSetting("WorkMode"), "1"));
-  EXPECT_FALSE(ApplyStoredNumber(settings, *FindSetting("NameAutosave"), 1));
+  EXPECT_FALSE(ApplyStoredText(settings, Setting(Key::WorkMode), "1"));
+  EXPECT_FALSE(ApplyStoredNumber(settings, Setting(Key::NameAutosave), 1));
   EXPECT_EQ(settings.WorkMode, 0);
 }
 

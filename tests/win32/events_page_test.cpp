@@ -153,12 +153,12 @@ TEST_F(EventsPageTest, BrowseWritesTheChosenFileAndACancelKeepsTheOldOne) {
   SetDlgItemTextW(host_.Dialog(), IDC_EDIT8, L"C:\\old.wav");
   chosenFile_ = "C:\\Sounds\\Shot.MP3";
   host_.Click(IDC_PNGBITBTN8);
-  EXPECT_EQ(host_.Read().AudioFile3Path, "C:\\Sounds\\Shot.MP3");
+  EXPECT_EQ(host_.Read().AudioFilePaths[2], "C:\\Sounds\\Shot.MP3");
   chosenFile_.reset();
   host_.Click(IDC_PNGBITBTN8);
-  EXPECT_EQ(host_.Read().AudioFile3Path, "C:\\Sounds\\Shot.MP3");
+  EXPECT_EQ(host_.Read().AudioFilePaths[2], "C:\\Sounds\\Shot.MP3");
   EXPECT_EQ(filters_, (std::vector<std::string>(2, "Audiofiles (WAVE/MP3/WMA)|*.wav;*.mp3;*.wma")));
-  EXPECT_EQ(host_.Read().AudioFile1Path, "") << "only the row's own field";
+  EXPECT_EQ(host_.Read().AudioFilePaths[0], "") << "only the row's own field";
 }
 
 TEST_F(EventsPageTest, BrowseShowsTheOpenDialogWithTheAudioFilter) {
@@ -181,7 +181,7 @@ TEST_F(EventsPageTest, BrowseShowsTheOpenDialogWithTheAudioFilter) {
     host_.Click(IDC_PNGBITBTN4);
   }
   EXPECT_EQ(filterShown, L"Audiofiles (WAVE/MP3/WMA)");
-  EXPECT_EQ(host_.Read().AudioFile1Path, path);
+  EXPECT_EQ(host_.Read().AudioFilePaths[0], path);
   DeleteFileW(ui::Widen(path).c_str());
 }
 

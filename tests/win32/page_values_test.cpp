@@ -20,7 +20,7 @@ std::wstring FieldText(HWND field) {
 // once it is left.
 TEST(PageModel, ATypedSpinValueTakesTheRangeAndShowsItOnceLeft) {
   SettingsPageHost host(Page::Watermark);
-  const SettingField& size = *FindSetting("FontSize");
+  const SettingField& size = Setting(SettingKey::FontSize);
   struct Case {
     const wchar_t* typed;
     int read;

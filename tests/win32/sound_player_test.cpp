@@ -64,14 +64,10 @@ class SoundFolder {
 };
 
 void SetEvent(Settings& settings, int event, bool on, int kind, const std::string& file) {
-  bool* ons[] = {&settings.SoundEvent1, &settings.SoundEvent2, &settings.SoundEvent3, &settings.SoundEvent4,
-                 &settings.SoundEvent5};
-  int* kinds[] = {&settings.Sound1, &settings.Sound2, &settings.Sound3, &settings.Sound4, &settings.Sound5};
-  std::string* files[] = {&settings.AudioFile1Path, &settings.AudioFile2Path, &settings.AudioFile3Path,
-                          &settings.AudioFile4Path, &settings.AudioFile5Path};
-  *ons[event - 1] = on;
-  *kinds[event - 1] = kind;
-  *files[event - 1] = file;
+  const auto place = static_cast<size_t>(event - 1);
+  settings.SoundEvents[place] = on;
+  settings.Sounds[place] = kind;
+  settings.AudioFilePaths[place] = file;
 }
 
 std::vector<std::wstring> MediaPlays(const std::string& path) {

@@ -89,7 +89,7 @@ const SettingField* PageModel::OnControlNotified(int id, int code) {
   auto found = bindingOf_.find(id);
   if (found == bindingOf_.end()) return nullptr;
   const PageBinding& binding = *found->second;
-  const SettingField& field = *FindSetting(binding.setting);
+  const SettingField& field = Setting(binding.setting);
   const bool typedField = binding.kind == ControlKind::SpinEdit || binding.kind == ControlKind::Edit;
   if (typedField && code == EN_KILLFOCUS) {
     // A number typed into a field counts once the field is left; the field then shows the value in
@@ -111,7 +111,7 @@ const SettingField* PageModel::OnControlNotified(int id, int code) {
   const bool shownAsRead = ReadBoundControl(binding, settings_, *pages_, keyNames_);
   bool keyChanged = false;
   if (binding.kind == ControlKind::HotKeyEditor) {
-    const int hotkey = binding.setting.back() - '0';  // UserHotKey1 to UserHotKey5
+    const int hotkey = field.number;
     const std::string& was = StoredText(before, field);
     const ShortCut wasPressed = TypedShortcut(hotkey, was).value_or(ParseShortcutText(was, keyNames_));
     const ShortCut pressed = HotKeyEditorValue(pages_->Control(id));
@@ -121,10 +121,10 @@ const SettingField* PageModel::OnControlNotified(int id, int code) {
   }
   if (shown_) {
     if (shownAsRead) {
-      std::visit([this](auto member) { shown_.value().*member = settings_.*member; }, field.member);
+      std::visit([this](auto member) { member.Of(*shown_) = member.Of(settings_); }, field.member);
     } else {
       // The control shows something other than the value in force: the next refresh corrects it.
-      shown_.value().*std::get<int Settings::*>(field.member) = INT_MIN;
+      std::get<SettingRef<int>>(field.member).Of(*shown_) = INT_MIN;
     }
   }
   return SameValue(before, settings_, field) && !keyChanged ? nullptr : &field;
@@ -134,7 +134,7 @@ const SettingField* PageModel::TakeTypedNumber(const PageBinding& binding, const
   const Settings before = settings_;
   ReadBoundControl(binding, settings_, *pages_, keyNames_);
   if (SameValue(before, settings_, field)) return nullptr;
-  if (shown_) shown_.value().*std::get<int Settings::*>(field.member) = INT_MIN;  // shown again, in range
+  if (shown_) std::get<SettingRef<int>>(field.member).Of(*shown_) = INT_MIN;  // shown again, in range
   return &field;
 }
 
@@ -142,13 +142,14 @@ void PageModel::ShowAgain(const SettingField& field) {
   if (!shown_) return;
   std::visit(
       [this](auto member) {
-        using Value = std::remove_reference_t<decltype(settings_.*member)>;
+        using Value = typename decltype(member)::Value;
+        const Value& value = member.Of(settings_);
         if constexpr (std::is_same_v<Value, std::string>) {
-          shown_.value().*member = settings_.*member + '\x01';
+          member.Of(*shown_) = value + '\x01';
         } else if constexpr (std::is_same_v<Value, bool>) {
-          shown_.value().*member = !(settings_.*member);
+          member.Of(*shown_) = !value;
         } else {
-          shown_.value().*member = settings_.*member == INT_MIN ? 0 : INT_MIN;
+          member.Of(*shown_) = value == INT_MIN ? 0 : INT_MIN;
         }
       },
       field.member);
@@ -178,9 +179,9 @@ void PageModel::Refresh(bool everything) {
   ShowSettingsOnPages(settings_, *pages_, keyNames_, everything || !shown_ ? nullptr : &*shown_, typing);
   shown_ = settings_;
   if (typedInto) {
-    const SettingField& field = *FindSetting(typedInto->setting);
+    const SettingField& field = Setting(typedInto->setting);
     if (wasShown && !everything) {
-      std::visit([&](auto member) { shown_.value().*member = wasShown.value().*member; }, field.member);
+      std::visit([&](auto member) { member.Of(*shown_) = member.Of(*wasShown); }, field.member);
     } else {
       ShowAgain(field);
     }

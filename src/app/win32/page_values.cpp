@@ -85,7 +85,7 @@ SettingsPage* PageSet::PageOf(int id) const {
 
 void SetUpPageControls(const PageSet& pages, const std::vector<std::string>& sortedFonts) {
   for (const PageBinding& binding : PageBindings()) {
-    const SettingField* field = FindSetting(binding.setting);
+    const SettingField* field = &Setting(binding.setting);
     if (binding.kind == ControlKind::SpinEdit) {
       // Spin edits keep to their range. They take one digit more than their largest value has, so
       // that a number typed past the range is brought back to it rather than refused.
@@ -134,7 +134,7 @@ void ShowPageState(const PageState& state, const PageSet& pages) {
 void ShowSettingsOnPages(const Settings& settings, const PageSet& pages, const KeyNames& keyNames,
                          const Settings* shown, HWND leaveAlone) {
   for (const PageBinding& binding : PageBindings()) {
-    const SettingField& field = *FindSetting(binding.setting);
+    const SettingField& field = Setting(binding.setting);
     if (shown && SameValue(settings, *shown, field)) continue;
     HWND control = pages.Control(binding.ids[0]);
     if (control && control == leaveAlone) continue;
@@ -188,7 +188,7 @@ void ShowSettingsOnPages(const Settings& settings, const PageSet& pages, const K
 
 bool ReadBoundControl(const PageBinding& binding, Settings& settings, const PageSet& pages,
                       const KeyNames& keyNames) {
-  const SettingField& field = *FindSetting(binding.setting);
+  const SettingField& field = Setting(binding.setting);
   HWND control = pages.Control(binding.ids[0]);
   auto checked = [&](int id) { return SendMessageW(pages.Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED; };
   switch (binding.kind) {

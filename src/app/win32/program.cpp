@@ -318,7 +318,7 @@ void Program::OnStartupTick() {
 }
 
 void Program::OnFieldEdited(const SettingField& field) {
-  if (field.name == "Language") {
+  if (field.key == SettingKey::Language) {
     // The whole interface changes language at once; the lists keep their selections.
     strings_.SetLanguage(settings_.Language);
     TranslateProgramInterface();

@@ -71,16 +71,13 @@ void Program::RegHotKeys(bool reg) {
 }
 
 std::array<HotkeyChoice, 5> Program::HotkeyChoices() const {
-  const int modes[5] = {settings_.HotKey1Mode, settings_.HotKey2Mode, settings_.HotKey3Mode,
-                        settings_.HotKey4Mode, settings_.HotKey5Mode};
-  const std::string* texts[5] = {&settings_.UserHotKey1, &settings_.UserHotKey2, &settings_.UserHotKey3,
-                                 &settings_.UserHotKey4, &settings_.UserHotKey5};
   std::array<HotkeyChoice, 5> choices{};
   for (size_t i = 0; i < 5; ++i) {
     // What the user pressed in the editor, else the stored text's reading.
-    const ShortCut shortcut = pages_.Model().TypedShortcut(static_cast<int>(i) + 1, *texts[i])
-                                  .value_or(ParseShortcutText(*texts[i], keyNames_));
-    choices[i] = {modes[i], shortcut, *texts[i]};
+    const std::string& text = settings_.UserHotKeys[i];
+    const ShortCut shortcut = pages_.Model().TypedShortcut(static_cast<int>(i) + 1, text)
+                                  .value_or(ParseShortcutText(text, keyNames_));
+    choices[i] = {settings_.HotKeyModes[i], shortcut, text};
   }
   return choices;
 }

@@ -169,7 +169,7 @@ void SettingsPages::ShowFontList(const std::vector<std::string>& sortedFonts) {
   // shows its choice again.
   if (!frame_.HasPage(kWatermarkTab)) return;
   watermarkPage_.ShowFontList(sortedFonts);
-  model_.ShowAgain(*FindSetting("FontName"));
+  model_.ShowAgain(Setting(SettingKey::FontName));
 }
 
 void SettingsPages::ShowPageState() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "settings/schema.h"
@@ -41,33 +42,14 @@ inline Settings DistinctSettings() {
   s.ManualSerial = true;
   s.IntervalOfTime = 9999;
   s.QuantityOfScreenshots = 0;
-  s.HotKey1Mode = 1;
-  s.HotKey2Mode = 2;
-  s.HotKey3Mode = 1;
-  s.HotKey4Mode = 2;
-  s.HotKey5Mode = 1;
-  s.UserHotKey1 = "Ctrl+Alt+K";
-  s.UserHotKey2 = "Shift+F12";
-  s.UserHotKey3 = "Alt+Home";
-  s.UserHotKey4 = "Ctrl+9";
-  s.UserHotKey5 = "Shift+Ctrl+Alt+Z";
-  s.SoundEvent1 = false;
-  s.SoundEvent2 = true;
-  s.SoundEvent3 = true;
-  s.SoundEvent4 = true;
-  s.SoundEvent5 = true;
+  s.HotKeyModes = {1, 2, 1, 2, 1};
+  s.UserHotKeys = {"Ctrl+Alt+K", "Shift+F12", "Alt+Home", "Ctrl+9", "Shift+Ctrl+Alt+Z"};
+  s.SoundEvents = {false, true, true, true, true};
   s.LastSaveFormat = 4;
   s.LastSavePath = "E:\\pics\\last.png";
-  s.AudioFile1Path = "C:\\Sounds\\shot.wav";
-  s.AudioFile2Path = "C:\\Sounds\\manual.mp3";
-  s.AudioFile3Path = "C:\\Sounds\\auto.wma";
-  s.AudioFile4Path = "C:\\Sounds\\series.wav";
-  s.AudioFile5Path = "C:\\Sounds\\clip.wav";
-  s.Sound1 = 0;
-  s.Sound2 = 1;
-  s.Sound3 = 0;
-  s.Sound4 = 1;
-  s.Sound5 = 0;
+  s.AudioFilePaths = {"C:\\Sounds\\shot.wav", "C:\\Sounds\\manual.mp3", "C:\\Sounds\\auto.wma",
+                      "C:\\Sounds\\series.wav", "C:\\Sounds\\clip.wav"};
+  s.Sounds = {0, 1, 0, 1, 0};
   s.ExecuteAfterSaving = true;
   s.ExecuteMode = 3;
   s.ExecuteCommand = "\"C:\\Tools\\view.exe\" \"%FILENAME%\"";
@@ -92,6 +74,90 @@ inline Settings DistinctSettings() {
   s.FullScreenArea = 2;
   return s;
 }
+
+// The sample record as a save or an export writes it: every stored name, in the order of writing,
+// with its value as the INI file spells it. Written out here rather than derived from the schema,
+// so that a change of a name, of the order or of a value's spelling shows.
+inline constexpr std::string_view kDistinctSettingsStored = R"(AppVersion=300
+WorkMode=2
+TrayIconEnabled=0
+QualityJPEG=42
+IncludeCursor=1
+CopyImageToClipboard=0
+PriorityChange=1
+PriorityClass=2
+PriorityAutoChange=0
+Language=0
+Coordinates=1
+Left=-120
+Top=640
+ConfirmationOnClose=0
+StayOnTop=1
+FNameFormatAutosave=0
+FNameFormatSerial=1
+DirAutosave=D:\Shots\
+DirSaveSerial=D:\Shots\Series\
+NameAutosave=Desk-
+NameSerial=Run-
+NumberAutosave=99999
+NumberSerial=17
+GraphFormatAutosave=3
+GraphFormatSerial=2
+RenameAutosave=0
+RenameSerial=0
+ManualSerial=1
+IntervalOfTime=9999
+QuantityOfScreenshots=0
+HotKey1Mode=1
+HotKey2Mode=2
+HotKey3Mode=1
+HotKey4Mode=2
+HotKey5Mode=1
+UserHotKey1=Ctrl+Alt+K
+UserHotKey2=Shift+F12
+UserHotKey3=Alt+Home
+UserHotKey4=Ctrl+9
+UserHotKey5=Shift+Ctrl+Alt+Z
+SoundEvent1=0
+SoundEvent2=1
+SoundEvent3=1
+SoundEvent4=1
+SoundEvent5=1
+LastSaveFormat=4
+LastSavePath=E:\pics\last.png
+AudioFile1Path=C:\Sounds\shot.wav
+AudioFile2Path=C:\Sounds\manual.mp3
+AudioFile3Path=C:\Sounds\auto.wma
+AudioFile4Path=C:\Sounds\series.wav
+AudioFile5Path=C:\Sounds\clip.wav
+Sound1=0
+Sound2=1
+Sound3=0
+Sound4=1
+Sound5=0
+ExecuteAfterSaving=1
+ExecuteMode=3
+ExecuteCommand="C:\Tools\view.exe" "%FILENAME%"
+FontName=Tahoma
+InscriptionEnabled=1
+EnableDateTime=1
+DateTimeFormat=11
+InscriptionText=Shot of the day
+FontSize=72
+InscriptionFontColor=1193046
+InscriptionBackGroundColor=11259375
+InscriptionTransporent=1
+InscriptionStyleBold=1
+InscriptionStyleItalic=1
+InscriptionStyleUnderline=1
+InscriptionStyleStrikeOut=1
+InscriptionCoordinates=6
+InsX=0
+InsY=100
+WarnPrintScreenTakeover=0
+SeriesSkipUnchanged=1
+FullScreenArea=2
+)";
 
 // Every field of two records that differs, by name.
 inline std::vector<std::string> DifferingFields(const Settings& a, const Settings& b) {
