@@ -15,18 +15,18 @@
 #define TRAY_ICON_ID 0
 
 // The main window's own controls.
-#define IDC_TOPPANEL 100
-#define IDC_PNGBUTTON1 101  // show the preview page
-#define IDC_PNGBUTTON2 102  // show the settings page
-#define IDC_PNGBUTTON3 103  // close (hide) the window
-#define IDC_PNGBUTTON4 104  // quit
-#define IDC_LABEL50 105     // the About link
-#define IDC_PNGBITBTN1 106  // View
-#define IDC_PNGBITBTN2 107  // Save
-#define IDC_PAGECONTROL1 108
+#define IDC_HEADER_BAR 100
+#define IDC_PREVIEW_PAGE_BUTTON 101  // show the preview page
+#define IDC_SETTINGS_PAGE_BUTTON 102  // show the settings page
+#define IDC_CLOSE_BUTTON 103  // close (hide) the window
+#define IDC_QUIT_BUTTON 104  // quit
+#define IDC_HEADER_ABOUT_LINK 105     // the About link
+#define IDC_PREVIEW_VIEW_BUTTON 106  // View
+#define IDC_PREVIEW_SAVE_BUTTON 107  // Save
+#define IDC_SETTINGS_TABS 108
 #define IDC_SCREENSHOTPREVIEW 109
-#define IDC_SCROLLBOX1 111  // ... IDC_SCROLLBOX6 116, by their number
-#define IDC_MAINPANEL2 120
+#define IDC_PAGE_BOX_FIRST 111  // ... 116: the settings pages' scrolling boxes, by their number
+#define IDC_ABOUT_PAGE 120
 
 // Keyboard shortcuts of the main window.
 #define IDA_MAIN 1

@@ -96,7 +96,7 @@ void NoToRewriteBackInDialog(int runs) {
   Program program(L"/screenshot_full");
   HWND main = program.MainWindow();
   if (!main || !WaitUntil([&] { return IsWindowVisible(main) != FALSE; })) return;
-  ClickButton(main, IDC_PNGBITBTN2);
+  ClickButton(main, IDC_PREVIEW_SAVE_BUTTON);
   HWND dialog = program.WaitForFileDialog();
   if (!dialog) std::printf("rewrite: no save dialog\n");
   std::vector<double> times;
@@ -131,7 +131,7 @@ void QuitYesToEnd(int runs) {
     Program program(L"/open_settings");
     HWND main = ShownMainWindow(program);
     if (!main) break;
-    ClickButton(main, IDC_PNGBUTTON4);
+    ClickButton(main, IDC_QUIT_BUTTON);
     HWND question = program.WaitForMessageBox();
     if (!question) break;
     Answer(question, IDYES);

@@ -5,8 +5,8 @@ namespace tessellum {
 void StopSeries(int workMode, bool oneShot, ActionHost& host) {
   host.StopSeriesTimer();
   host.DefaultBeep();
-  host.PriorityChange(false);
-  if (oneShot && workMode != 0) host.QuitEx();
+  host.SetPriorityRaised(false);
+  if (oneShot && workMode != 0) host.QuitAfterOneShot();
 }
 
 int NextWorkMode(int workMode) {
@@ -25,7 +25,7 @@ void MainActions(int action, int& workMode, bool oneShot, ActionHost& host) {
     case kWindowShot: {
       const int kind = action == kFullScreenShot ? 0 : 1;
       if (workMode == 2) {
-        host.PriorityChange(true);
+        host.SetPriorityRaised(true);
         host.StartSeriesTimer(kind);
       } else {
         host.CreateScreenshot(kind);
@@ -44,7 +44,7 @@ void MainActions(int action, int& workMode, bool oneShot, ActionHost& host) {
         workMode = next;
         host.PlayModeSound(next);
       }
-      host.CheckMode();
+      host.MarkCurrentWorkMode();
       host.SettingsChanged();
       break;
     }

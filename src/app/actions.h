@@ -23,10 +23,10 @@ class ActionHost {
   // The notification of switching to work mode 0 to 3.
   virtual void PlayModeSound(int workMode) = 0;
   // Marks the current work mode in the tray's Mode submenu.
-  virtual void CheckMode() = 0;
+  virtual void MarkCurrentWorkMode() = 0;
   virtual void SettingsChanged() = 0;
-  virtual void PriorityChange(bool raise) = 0;
-  virtual void QuitEx() = 0;
+  virtual void SetPriorityRaised(bool raise) = 0;
+  virtual void QuitAfterOneShot() = 0;
 };
 
 enum ActionId { kFullScreenShot = 1, kWindowShot = 2, kAreaShot = 3, kOpenSettings = 4, kNextMode = 5 };

@@ -94,7 +94,7 @@ bool IsTargetFilePath(const std::string& path) {
   return SaveFormatOfExtension(ExtensionOf(path)) != 0;
 }
 
-StartupRequests Check_cmd_Params(const std::vector<std::string>& arguments) {
+StartupRequests ReadStartupRequests(const std::vector<std::string>& arguments) {
   StartupRequests requests;
   for (const std::string& argument : arguments) {
     const std::string_view trimmed = Trimmed(argument);

@@ -48,7 +48,7 @@ struct StartupRequests {
 // Reads the switches, each with "/" or "-", in any letter case, trimmed of blanks and control
 // characters; `arguments` excludes the program path. Unknown arguments are ignored; a known switch
 // with a bad value sets Problem.
-StartupRequests Check_cmd_Params(const std::vector<std::string>& arguments);
+StartupRequests ReadStartupRequests(const std::vector<std::string>& arguments);
 
 // The arguments with the path of every "/file:" made absolute by `fullPath` (the system's reading
 // of a path against the current folder), so that the running copy, whose current folder is

@@ -13,9 +13,9 @@ constexpr int kHelpText = 873;
 
 std::string BadSwitchMessage(const Strings& strings, const StartupRequests& requests) {
   const int takes = requests.Problem == SwitchProblem::kDelay ? kDelayTakesText : kFileTakesText;
-  return strings.LoadStrEx(kBadSwitchText) + requests.BadArgument + strings.LoadStrEx(takes);
+  return strings.Lookup(kBadSwitchText) + requests.BadArgument + strings.Lookup(takes);
 }
 
-std::string CommandLineHelp(const Strings& strings) { return strings.LoadStrEx(kHelpText); }
+std::string CommandLineHelp(const Strings& strings) { return strings.Lookup(kHelpText); }
 
 }  // namespace tessellum

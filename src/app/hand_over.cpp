@@ -19,7 +19,7 @@ HandOverPlan PlanHandOver(const std::string& text, const HandOverState& state) {
   if (!parts || parts->empty()) return {};
   // The program path is the sender's business: it is neither read nor run.
   const std::vector<std::string> arguments(parts->begin() + 1, parts->end());
-  StartupRequests requests = Check_cmd_Params(arguments);
+  StartupRequests requests = ReadStartupRequests(arguments);
   if (requests.Problem != SwitchProblem::kNone) return Answered(ExitCode::kBadSwitch);
   requests.DeleteSettingsRequested = false;
   requests.HelpRequested = false;

@@ -10,8 +10,8 @@ bool FixedPriority(const Settings& settings) {
 
 }  // namespace
 
-void FormCreate(LifecycleHost& host, Settings& settings, AppFlags& flags,
-                const StartupRequests& requests) {
+void StartUp(LifecycleHost& host, Settings& settings, AppFlags& flags,
+             const StartupRequests& requests) {
   host.CreateTimers();
   host.FillLanguageList();
 
@@ -27,10 +27,10 @@ void FormCreate(LifecycleHost& host, Settings& settings, AppFlags& flags,
   host.LoadSettings();
 
   // A run for one shot outside manual mode ends after it: it shows no tray icon.
-  if (!(flags.oneShot && settings.WorkMode != 0)) host.TrayIconCheckOption();
+  if (!(flags.oneShot && settings.WorkMode != 0)) host.ApplyTrayIconOption();
 
   host.ScrollPagesToTop();
-  host.CheckMode();
+  host.MarkCurrentWorkMode();
   flags.settingsSaved = true;
   host.SelectMainPage(0);
   flags.keepRunning = true;
@@ -38,14 +38,14 @@ void FormCreate(LifecycleHost& host, Settings& settings, AppFlags& flags,
   if (!settings.Coordinates) host.CentreMainWindow();
   host.ApplyHotkeyChoices();
   if (!flags.isAdmin) host.LimitAutostartChoices();
-  host.RegHotKeys(false);
-  host.RegHotKeys(true);
-  if (FixedPriority(settings)) host.PriorityChange(true);
+  host.SetHotkeysRegistered(false);
+  host.SetHotkeysRegistered(true);
+  if (FixedPriority(settings)) host.SetPriorityRaised(true);
   if (requests.AnyDeferred()) host.EnableStartupTimer();
 }
 
-bool FormCloseQuery(LifecycleHost& host, const Settings& settings, AppFlags& flags) {
-  host.CheckEmptyHotkeys();
+bool HandleCloseRequest(LifecycleHost& host, const Settings& settings, AppFlags& flags) {
+  host.DropEmptyUserHotkeys();
   if (host.PreviewOrOverlayVisible()) {
     host.HidePreviewWindow();
     return false;
@@ -60,9 +60,9 @@ bool FormCloseQuery(LifecycleHost& host, const Settings& settings, AppFlags& fla
   return !refuse;
 }
 
-void FormClose(LifecycleHost& host, const Settings& settings) {
-  host.RegHotKeys(false);
-  if (FixedPriority(settings)) host.PriorityChange(false);
+void ShutDown(LifecycleHost& host, const Settings& settings) {
+  host.SetHotkeysRegistered(false);
+  if (FixedPriority(settings)) host.SetPriorityRaised(false);
   host.Terminate();
 }
 
@@ -70,8 +70,8 @@ namespace {
 
 // Quit, the end of the session and the one-shot end all close the window with the program.
 void CloseForGood(LifecycleHost& host, const Settings& settings, AppFlags& flags) {
-  if (FormCloseQuery(host, settings, flags)) {
-    FormClose(host, settings);
+  if (HandleCloseRequest(host, settings, flags)) {
+    ShutDown(host, settings);
   }
 }
 
@@ -92,7 +92,7 @@ void EndSession(LifecycleHost& host, const Settings& settings, AppFlags& flags) 
   if (flags.ended) return;
   flags.ended = true;
   // The standard handling first: a close request that, while running, hides and saves changes.
-  FormCloseQuery(host, settings, flags);
+  HandleCloseRequest(host, settings, flags);
   flags.settingsSaved = false;
   host.HideMainWindow();
   host.CloseViewerAndOverlay();
@@ -100,7 +100,7 @@ void EndSession(LifecycleHost& host, const Settings& settings, AppFlags& flags) 
   CloseForGood(host, settings, flags);
 }
 
-void QuitEx(LifecycleHost& host, const Settings& settings, AppFlags& flags) {
+void QuitAfterOneShot(LifecycleHost& host, const Settings& settings, AppFlags& flags) {
   // A shot's route and its save may both end the run: the first one does.
   if (flags.ended) return;
   flags.ended = true;

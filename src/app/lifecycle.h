@@ -33,9 +33,9 @@ class LifecycleHost {
   // Loads the settings; this also picks the language, ends a second instance and serves the
   // removal request.
   virtual void LoadSettings() = 0;
-  virtual void TrayIconCheckOption() = 0;
+  virtual void ApplyTrayIconOption() = 0;
   virtual void ScrollPagesToTop() = 0;
-  virtual void CheckMode() = 0;
+  virtual void MarkCurrentWorkMode() = 0;
   virtual void SelectMainPage(int page) = 0;
   virtual void TranslateProgramInterface() = 0;
   virtual void CentreMainWindow() = 0;
@@ -43,12 +43,12 @@ class LifecycleHost {
   // settings hotkey is disabled.
   virtual void ApplyHotkeyChoices() = 0;
   virtual void LimitAutostartChoices() = 0;
-  virtual void RegHotKeys(bool reg) = 0;
-  virtual void PriorityChange(bool raise) = 0;
+  virtual void SetHotkeysRegistered(bool reg) = 0;
+  virtual void SetPriorityRaised(bool raise) = 0;
   virtual void EnableStartupTimer() = 0;
 
   // Closing and ending.
-  virtual void CheckEmptyHotkeys() = 0;
+  virtual void DropEmptyUserHotkeys() = 0;
   virtual bool PreviewOrOverlayVisible() = 0;
   virtual void HidePreviewWindow() = 0;
   virtual bool MainWindowVisible() = 0;
@@ -64,14 +64,14 @@ class LifecycleHost {
 };
 
 // The start-up sequence, in its order.
-void FormCreate(LifecycleHost& host, Settings& settings, AppFlags& flags,
-                const StartupRequests& requests);
+void StartUp(LifecycleHost& host, Settings& settings, AppFlags& flags,
+             const StartupRequests& requests);
 
 // The close request: returns whether the window may really close (only when the program ends).
-bool FormCloseQuery(LifecycleHost& host, const Settings& settings, AppFlags& flags);
+bool HandleCloseRequest(LifecycleHost& host, const Settings& settings, AppFlags& flags);
 
 // The window closes for good.
-void FormClose(LifecycleHost& host, const Settings& settings);
+void ShutDown(LifecycleHost& host, const Settings& settings);
 
 // Quit from the tray, the button or Ctrl+Q.
 void Quit(LifecycleHost& host, const Settings& settings, AppFlags& flags);
@@ -80,6 +80,6 @@ void Quit(LifecycleHost& host, const Settings& settings, AppFlags& flags);
 void EndSession(LifecycleHost& host, const Settings& settings, AppFlags& flags);
 
 // The end of a run started for one shot: only the work mode and the counters are written.
-void QuitEx(LifecycleHost& host, const Settings& settings, AppFlags& flags);
+void QuitAfterOneShot(LifecycleHost& host, const Settings& settings, AppFlags& flags);
 
 }  // namespace tessellum

@@ -22,15 +22,21 @@ struct SoundRow {
 
 // Events 1 (the shot) to 5 (the four work modes chosen by hotkey).
 constexpr SoundRow kSoundRows[] = {
-    {{IDC_RADIOBUTTON15, IDC_RADIOBUTTON16, IDC_RADIOBUTTON17}, IDC_PNGBITBTN5, IDC_EDIT4, IDC_PNGBITBTN4},
-    {{IDC_RADIOBUTTON26, IDC_RADIOBUTTON27, IDC_RADIOBUTTON28}, IDC_PNGBITBTN7, IDC_EDIT7, IDC_PNGBITBTN6},
-    {{IDC_RADIOBUTTON29, IDC_RADIOBUTTON30, IDC_RADIOBUTTON31}, IDC_PNGBITBTN9, IDC_EDIT8, IDC_PNGBITBTN8},
-    {{IDC_RADIOBUTTON32, IDC_RADIOBUTTON33, IDC_RADIOBUTTON34}, IDC_PNGBITBTN11, IDC_EDIT9, IDC_PNGBITBTN10},
-    {{IDC_RADIOBUTTON35, IDC_RADIOBUTTON36, IDC_RADIOBUTTON37}, IDC_PNGBITBTN13, IDC_EDIT10, IDC_PNGBITBTN12},
+    {{IDC_SOUND_SHOT_DEFAULT, IDC_SOUND_SHOT_FILE, IDC_SOUND_SHOT_SPEAKER}, IDC_SOUND_SHOT_TEST,
+        IDC_SOUND_SHOT_PATH, IDC_SOUND_SHOT_BROWSE},
+    {{IDC_SOUND_MANUAL_DEFAULT, IDC_SOUND_MANUAL_FILE, IDC_SOUND_MANUAL_SPEAKER}, IDC_SOUND_MANUAL_TEST,
+        IDC_SOUND_MANUAL_PATH, IDC_SOUND_MANUAL_BROWSE},
+    {{IDC_SOUND_AUTOSAVE_DEFAULT, IDC_SOUND_AUTOSAVE_FILE, IDC_SOUND_AUTOSAVE_SPEAKER},
+        IDC_SOUND_AUTOSAVE_TEST, IDC_SOUND_AUTOSAVE_PATH, IDC_SOUND_AUTOSAVE_BROWSE},
+    {{IDC_SOUND_SERIES_DEFAULT, IDC_SOUND_SERIES_FILE, IDC_SOUND_SERIES_SPEAKER}, IDC_SOUND_SERIES_TEST,
+        IDC_SOUND_SERIES_PATH, IDC_SOUND_SERIES_BROWSE},
+    {{IDC_SOUND_CLIPBOARD_DEFAULT, IDC_SOUND_CLIPBOARD_FILE, IDC_SOUND_CLIPBOARD_SPEAKER},
+        IDC_SOUND_CLIPBOARD_TEST, IDC_SOUND_CLIPBOARD_PATH, IDC_SOUND_CLIPBOARD_BROWSE},
 };
 constexpr int kAudioFileKind = 1;
 constexpr int kRunCommandMode = 3;
-constexpr int kHotkeyEditors[] = {IDC_HOTKEY1, IDC_HOTKEY2, IDC_HOTKEY3, IDC_HOTKEY4, IDC_HOTKEY5};
+constexpr int kHotkeyEditors[] = {IDC_HOTKEY_FULL_SCREEN, IDC_HOTKEY_ACTIVE_WINDOW, IDC_HOTKEY_AREA,
+    IDC_HOTKEY_SETTINGS, IDC_HOTKEY_CHANGE_MODE};
 
 }  // namespace
 
@@ -39,27 +45,29 @@ PageState DerivePageState(const Settings& s, const RuntimeFacts& facts) {
   auto set = [&state](std::initializer_list<int> ids, bool enabled) {
     for (int id : ids) state.controls.push_back({id, enabled});
   };
-  set({IDC_RADIOBUTTON1, IDC_RADIOBUTTON2, IDC_LABEL6, IDC_COMBOBOX1}, s.PriorityChange);
+  set({IDC_PRIORITY_AUTOMATIC, IDC_PRIORITY_FIXED, IDC_PRIORITY_CLASS_LABEL, IDC_PRIORITY_CLASS}, s.PriorityChange);
   for (size_t i = 0; i < kNumberedCount; ++i) set({kHotkeyEditors[i]}, HotkeyEditorEnabled(s.HotKeyModes[i]));
-  set({IDC_COMBOBOX7}, s.EnableDateTime);
-  set({IDC_PANEL7}, !s.InscriptionTransporent);
+  set({IDC_WATERMARK_DATE_TIME_FORMAT}, s.EnableDateTime);
+  set({IDC_WATERMARK_BACKGROUND_COLOUR}, !s.InscriptionTransporent);
   const MarginUse margins = MarginsUsedBy(s.InscriptionCoordinates);
-  set({IDC_LABEL40, IDC_SPINEDIT6, IDC_SPINEDIT6_UPDOWN}, margins.horizontal);
-  set({IDC_LABEL41, IDC_SPINEDIT7, IDC_SPINEDIT7_UPDOWN}, margins.vertical);
+  set({IDC_WATERMARK_OFFSET_X_LABEL, IDC_WATERMARK_OFFSET_X, IDC_WATERMARK_OFFSET_X_UPDOWN}, margins.horizontal);
+  set({IDC_WATERMARK_OFFSET_Y_LABEL, IDC_WATERMARK_OFFSET_Y, IDC_WATERMARK_OFFSET_Y_UPDOWN}, margins.vertical);
   for (size_t i = 0; i < kNumberedCount; ++i) {
     const SoundRow& row = kSoundRows[i];
     const bool on = s.SoundEvents[i];
     set({row.kinds[0], row.kinds[1], row.kinds[2], row.test}, on);
     set({row.file, row.browse}, on && s.Sounds[i] == kAudioFileKind);
   }
-  set({IDC_RADIOBUTTON18, IDC_RADIOBUTTON19, IDC_RADIOBUTTON20, IDC_RADIOBUTTON38}, s.ExecuteAfterSaving);
+  set({IDC_AFTER_SAVE_OPEN_FOLDER, IDC_AFTER_SAVE_OPEN_FILE, IDC_AFTER_SAVE_OPEN_WITH,
+      IDC_AFTER_SAVE_RUN_COMMAND}, s.ExecuteAfterSaving);
   // The command field, its Test button, and the picture and labels that explain the variables.
-  set({IDC_EDIT11, IDC_PNGBITBTN17, IDC_IMAGE6, IDC_LABEL48, IDC_LABEL51, IDC_LABEL53},
+  set({IDC_AFTER_SAVE_COMMAND, IDC_AFTER_SAVE_TEST, IDC_AFTER_SAVE_NOTE_IMAGE, IDC_AFTER_SAVE_VARIABLES,
+      IDC_AFTER_SAVE_VARIABLE_FILENAME, IDC_AFTER_SAVE_VARIABLE_APPDIR},
       s.ExecuteAfterSaving && s.ExecuteMode == kRunCommandMode);
-  set({IDC_LABEL25, IDC_SPINEDIT2, IDC_SPINEDIT2_UPDOWN}, !s.ManualSerial);
-  set({IDC_CHECKBOX2}, !facts.trayOptionLocked);
+  set({IDC_SERIES_QUANTITY_LABEL, IDC_SERIES_QUANTITY, IDC_SERIES_QUANTITY_UPDOWN}, !s.ManualSerial);
+  set({IDC_TRAY_ICON}, !facts.trayOptionLocked);
   const std::array<bool, 3> autostart = AutostartItemsEnabled(facts.isAdmin, facts.autostart);
-  const int autostartItems[] = {IDC_RADIOGROUP2_0, IDC_RADIOGROUP2_1, IDC_RADIOGROUP2_2};
+  const int autostartItems[] = {IDC_AUTOSTART_OFF, IDC_AUTOSTART_ALL_USERS, IDC_AUTOSTART_CURRENT_USER};
   for (size_t i = 0; i < autostart.size(); ++i) set({autostartItems[i]}, autostart[i]);
   state.qualityLabel = QualityLabel(s.QualityJPEG);
   state.compressionLabel = CompressionLabel(s.QualityJPEG);

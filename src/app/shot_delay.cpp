@@ -20,7 +20,7 @@ int ShotDelay::SecondsLeft(std::uint64_t nowMs) const {
 }
 
 std::string DelayTip(const Strings& strings, int secondsLeft) {
-  return strings.LoadStrEx(kShotInText) + std::to_string(secondsLeft) + strings.LoadStrEx(kSecondsText);
+  return strings.Lookup(kShotInText) + std::to_string(secondsLeft) + strings.Lookup(kSecondsText);
 }
 
 }  // namespace tessellum

@@ -8,14 +8,14 @@ namespace {
 bool ShotPriority(const AreaShotMode& mode) { return mode.autoPriority && mode.workMode != 2; }
 
 void EndWithoutShot(const AreaShotMode& mode, AreaShotHost& host) {
-  if (ShotPriority(mode)) host.PriorityChange(false);
-  if (mode.oneShot && mode.workMode != 0) host.QuitEx();
+  if (ShotPriority(mode)) host.SetPriorityRaised(false);
+  if (mode.oneShot && mode.workMode != 0) host.QuitAfterOneShot();
 }
 
 }  // namespace
 
 void ChooseScreenArea(const AreaShotMode& mode, AreaShotHost& host) {
-  if (ShotPriority(mode)) host.PriorityChange(true);
+  if (ShotPriority(mode)) host.SetPriorityRaised(true);
   if (host.OpenOverlay()) return;
   // A screen that cannot be frozen fails like any capture: a beep, nothing shown.
   host.DefaultBeep();

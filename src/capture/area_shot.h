@@ -11,7 +11,7 @@ class AreaShotHost {
  public:
   virtual ~AreaShotHost() = default;
 
-  virtual void PriorityChange(bool raise) = 0;
+  virtual void SetPriorityRaised(bool raise) = 0;
   // Freezes the primary screen and shows it on the overlay; false when the screen copy failed.
   virtual bool OpenOverlay() = 0;
   virtual void DefaultBeep() = 0;
@@ -20,7 +20,7 @@ class AreaShotHost {
   // The shot in hand goes where the work mode sends every shot; the end of its save ends a run
   // started for one shot.
   virtual void RouteScreenshot() = 0;
-  virtual void QuitEx() = 0;
+  virtual void QuitAfterOneShot() = 0;
 };
 
 // The settings an area shot reads at each of its steps.

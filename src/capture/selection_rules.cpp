@@ -35,7 +35,7 @@ SelectionCursor AreaSelection::CursorAt(int x, int y) const {
   return visible_ && Over(x, y) ? cursor_ : SelectionCursor::kRect;
 }
 
-void AreaSelection::TheMouseMove(int x, int y) {
+void AreaSelection::PointerMoved(int x, int y) {
   switch (mode_) {
     case DragMode::kNone:
       DetectZone(x, y);
@@ -94,7 +94,7 @@ void AreaSelection::DetectZone(int x, int y) {
   }
 }
 
-void AreaSelection::TheMouseDown(int x, int y) {
+void AreaSelection::ButtonPressed(int x, int y) {
   // A hidden rectangle cannot be grabbed: a press on it starts a new one.
   const bool inside = visible_ && Over(x, y);
   if (inside && moveAllowed_) {
@@ -125,7 +125,7 @@ void AreaSelection::TheMouseDown(int x, int y) {
   mode_ = DragMode::kDrawing;
 }
 
-void AreaSelection::TheMouseUp() {
+void AreaSelection::ButtonReleased() {
   mode_ = DragMode::kNone;
   if (width_ <= 1 || height_ <= 1) {
     visible_ = false;

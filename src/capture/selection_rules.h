@@ -48,12 +48,12 @@ class AreaSelection {
   AreaSelection(int overlayWidth, int overlayHeight);
 
   // The pointer moved to (x, y): zone detection without a drag, the drag otherwise.
-  void TheMouseMove(int x, int y);
+  void PointerMoved(int x, int y);
   // The left button went down at (x, y): move, resize or a new rectangle, which spans the pixels
   // under both ends of the drag once the pointer moves.
-  void TheMouseDown(int x, int y);
+  void ButtonPressed(int x, int y);
   // The left button came up: the drag ends; a rectangle 1 pixel wide or high or less is dropped.
-  void TheMouseUp();
+  void ButtonReleased();
 
   // Left, top, right, bottom of the rectangle (right and bottom exclusive), shown or not.
   Rect Bounds() const { return {left_, top_, left_ + width_, top_ + height_}; }

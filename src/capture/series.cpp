@@ -52,7 +52,7 @@ void Series::Tick(Settings& settings, bool oneShot, SeriesHost& host) {
     ++counter_;
     if (settings.QuantityOfScreenshots < counter_) {
       Stop(host);
-      host.PriorityChange(false);
+      host.SetPriorityRaised(false);
       endsHere = true;
     }
   }

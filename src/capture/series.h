@@ -24,7 +24,7 @@ class SeriesHost {
   // Whether a shot taken now would find a place with the writer.
   virtual bool RoomForShot() = 0;
   virtual void CreateScreenshot(int captureKind) = 0;
-  virtual void PriorityChange(bool raise) = 0;
+  virtual void SetPriorityRaised(bool raise) = 0;
   // Ends a run started for one shot, unless that run is ending already.
   virtual void EndOneShotRun() = 0;
 };
@@ -48,7 +48,7 @@ class Series {
   // itself.
   void Stop(SeriesHost& host);
 
-  // Timer2Timer: one tick of the series timer; one shot, and the automatic stop. The interval is
+  // One tick of the series timer; one shot, and the automatic stop. The interval is
   // the time from the start of one shot to the start of the next: the timer is armed for the next
   // beat before the shot is made. A tick that finds no place with the writer takes no shot and
   // does not count; the series goes on with the next beat.

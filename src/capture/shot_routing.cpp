@@ -26,7 +26,7 @@ void RouteShot(const Settings& settings, bool oneShot, ShotRoute& route) {
     case 3:
       route.PlaySoundAfterSave();
       route.EndSave();
-      if (oneShot) route.QuitEx();
+      if (oneShot) route.QuitAfterOneShot();
       break;
     default:
       break;
@@ -35,8 +35,8 @@ void RouteShot(const Settings& settings, bool oneShot, ShotRoute& route) {
 
 void ShotFailed(const Settings& settings, bool oneShot, ShotRoute& route) {
   route.DefaultBeep();
-  if (AutomaticPriority(settings)) route.PriorityChange(false);
-  if (oneShot && settings.WorkMode != 0 && settings.WorkMode != 2) route.QuitEx();
+  if (AutomaticPriority(settings)) route.SetPriorityRaised(false);
+  if (oneShot && settings.WorkMode != 0 && settings.WorkMode != 2) route.QuitAfterOneShot();
 }
 
 }  // namespace tessellum

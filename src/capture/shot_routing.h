@@ -21,8 +21,8 @@ class ShotRoute {
   // Empties the screenshot image and restores an automatically raised priority.
   virtual void EndSave() = 0;
   virtual void DefaultBeep() = 0;
-  virtual void PriorityChange(bool raise) = 0;
-  virtual void QuitEx() = 0;
+  virtual void SetPriorityRaised(bool raise) = 0;
+  virtual void QuitAfterOneShot() = 0;
 };
 
 // Whether single shots raise and restore the process priority around themselves.

@@ -11,8 +11,8 @@ int WindowSide(int picture, int frame, int workArea) {
 
 }  // namespace
 
-Rect ViewerLayout::ToShow(int pictureWidth, int pictureHeight, const Rect& workArea,
-                          FrameExtent frame) {
+Rect ViewerLayout::ShowPicture(int pictureWidth, int pictureHeight, const Rect& workArea,
+                               FrameExtent frame) {
   fullScreen_ = false;
   const int width = WindowSide(pictureWidth, frame.width, workArea.Width());
   const int height = WindowSide(pictureHeight, frame.height, workArea.Height());

@@ -19,12 +19,12 @@ class ViewerLayout {
   // The bounds of the bordered window for a picture: the client as large as the picture where the
   // whole window then fits into the work area, else that side as long as the work area; centred
   // in the work area. Leaves full screen.
-  Rect ToShow(int pictureWidth, int pictureHeight, const Rect& workArea, FrameExtent frame);
+  Rect ShowPicture(int pictureWidth, int pictureHeight, const Rect& workArea, FrameExtent frame);
 
   bool FullScreen() const { return fullScreen_; }
   const Rect& NormalBounds() const { return normal_; }
 
-  // The bordered window moved or changed size (by ToShow or by hand): those are its normal bounds,
+  // The bordered window moved or changed size (by ShowPicture or by hand): those are its normal bounds,
   // unless the window is full screen or on its way there or back.
   void Resized(const Rect& bounds);
 

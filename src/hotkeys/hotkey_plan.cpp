@@ -49,7 +49,7 @@ std::string HotkeyAtomName(int hotkey) { return "TesselumHotkey" + std::to_strin
 bool ReportHotkeyFailure(bool oneShot, int workMode) { return !(oneShot && workMode != 0); }
 
 std::string HotkeyFailureMessage(const Strings& strings, const std::string& name) {
-  return strings.LoadStrEx(810) + name + strings.LoadStrEx(811);
+  return strings.Lookup(810) + name + strings.Lookup(811);
 }
 
 }  // namespace tessellum

@@ -2,7 +2,7 @@
 
 namespace tessellum {
 
-std::string Strings::LoadStrEx(int id) const {
+std::string Strings::Lookup(int id) const {
   if (language_ == kRussian) return table_.Text(id);
   return table_.Text(id + kEnglishIdOffset);
 }

@@ -33,7 +33,7 @@ class Strings {
   // The text of a base id in the current language; an id without text gives an empty string.
   // A language other than Russian or English (a stray stored value) reads the English texts, so
   // that the interface never goes blank.
-  std::string LoadStrEx(int id) const;
+  std::string Lookup(int id) const;
 
  private:
   const StringTable& table_;

@@ -56,7 +56,7 @@ std::span<const FollowingLabel> FollowingLabels();
 inline constexpr int kViewButtonText = 5;
 inline constexpr int kSaveButtonText = 6;
 inline constexpr int kAboutLinkText = 550;
-// The tab texts in tab order (TabSheet1, 3, 4, 5, 2, 6), which is the order of the settings pages.
+// The tab texts in tab order, which is the order of the settings pages.
 inline constexpr std::array<int, 6> kTabTexts = {15, 16, 17, 18, 19, 20};
 // The filter of the settings export and import dialogs.
 inline constexpr int kSettingsFileFilterText = 851;

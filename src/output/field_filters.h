@@ -4,10 +4,10 @@
 
 namespace tessellum {
 
-// `Edit1` and `Edit5`: "/", "*", "|", "?", the double quote, "<" and ">".
+// The folder fields: "/", "*", "|", "?", the double quote, "<" and ">".
 bool DirectoryFieldRefuses(wchar_t typed);
 
-// `Edit2` and `Edit6`: the same, and also "\" and ":".
+// The name text fields: the same, and also "\" and ":".
 bool NameFieldRefuses(wchar_t typed);
 
 }  // namespace tessellum

@@ -56,7 +56,7 @@ void SaveFlow::AutosaveSerial() {
 }
 
 void SaveFlow::Autosave(const Profile& profile) {
-  const UsedDirectory used = CheckDirExists(profile.directory, ports_.files);
+  const UsedDirectory used = UsableDirectory(profile.directory, ports_.files);
   // The field shows the directory actually used from now on, and is stored so; a fallback leaves
   // the user's choice alone, to be used again once it can be.
   const std::string wanted = profile.directory;
@@ -81,11 +81,11 @@ void SaveFlow::TellOfFallback(const std::string& wanted, const std::string& used
   // A run for one shot that ends meanwhile waits until the user has read this.
   const bool quitAlready = quitRequested_;
   telling_ = true;
-  ports_.boxes.Show(strings_.LoadStrEx(kFolderFallback1) + wanted + strings_.LoadStrEx(kFolderFallback2) + used +
-                        strings_.LoadStrEx(kFolderFallback3),
+  ports_.boxes.Show(strings_.Lookup(kFolderFallback1) + wanted + strings_.Lookup(kFolderFallback2) + used +
+                        strings_.Lookup(kFolderFallback3),
                     MessageKind::Notice);
   telling_ = false;
-  if (quitRequested_ && !quitAlready) ports_.run.QuitEx();
+  if (quitRequested_ && !quitAlready) ports_.run.QuitAfterOneShot();
 }
 
 void SaveFlow::SaveScreenshot(const std::string& stem, int saveFormat) {
@@ -162,24 +162,24 @@ SaveFlow::Next SaveFlow::EndWithoutPath(Target::Outcome outcome, const std::stri
 }
 
 SaveFlow::Target SaveFlow::Resolve(const std::string& name, const std::string& extension) {
-  std::string path = CheckFileExists(name + extension);
+  std::string path = PathToWrite(name + extension);
   if (!path.empty()) return {Target::kPath, path};
   if (settings_.WorkMode == 0) return {Target::kAskDialog, {}};
   if (!RenameInForce()) return {Target::kDropped, {}};
   for (int n = 1; n <= kMaxNumberedName; ++n) {
-    path = CheckFileExists(NumberedPath(name, n, extension));
+    path = PathToWrite(NumberedPath(name, n, extension));
     if (!path.empty()) return {Target::kPath, path};
   }
   return {Target::kAllNamesTaken, {}};
 }
 
-std::string SaveFlow::CheckFileExists(const std::string& path) {
+std::string SaveFlow::PathToWrite(const std::string& path) {
   switch (settings_.WorkMode) {
     case 0:
       // A name still being written is asked about as the file it is about to be.
       if (!ports_.files.FileExists(path) && !BeingWritten(path)) return path;
       ports_.window.BringToForeground();
-      return ports_.boxes.Show(path + strings_.LoadStrEx(kRewriteQuestion), MessageKind::Warning) == Answer::Yes
+      return ports_.boxes.Show(path + strings_.Lookup(kRewriteQuestion), MessageKind::Warning) == Answer::Yes
                  ? path
                  : std::string();
     case 1:
@@ -282,8 +282,8 @@ void SaveFlow::RewindCounter(const Handed& failed) {
 void SaveFlow::AllNamesTaken(const std::string& path) {
   StopSeries();
   ports_.window.BringToForeground();
-  ShowError(ports_.boxes, strings_.LoadStrEx(kTooManyNames1) + path + strings_.LoadStrEx(kTooManyNames2) + "100000" +
-                              strings_.LoadStrEx(kTooManyNames3));
+  ShowError(ports_.boxes, strings_.Lookup(kTooManyNames1) + path + strings_.Lookup(kTooManyNames2) + "100000" +
+                              strings_.Lookup(kTooManyNames3));
 }
 
 void SaveFlow::Succeeded(const Handed& shot, const std::string& path, bool windowShown, bool shotInHand) {
@@ -313,7 +313,7 @@ void SaveFlow::EndAttempt(int workMode) {
 void SaveFlow::SaveError(const std::string& path, int workMode) {
   // No series shot may be taken while the box is open, and a series ends at its first failure.
   StopSeries();
-  ShowError(ports_.boxes, strings_.LoadStrEx(kCannotSave1) + path + strings_.LoadStrEx(kCannotSave2));
+  ShowError(ports_.boxes, strings_.Lookup(kCannotSave1) + path + strings_.Lookup(kCannotSave2));
   ports_.window.BringToForeground();
   if (ports_.run.OneShot() && workMode != 0) Quit();
 }
@@ -331,7 +331,7 @@ void SaveFlow::TellAwaited(bool& awaited, SaveEnd end) {
 void SaveFlow::Quit() {
   if (quitRequested_) return;
   quitRequested_ = true;
-  if (!telling_) ports_.run.QuitEx();
+  if (!telling_) ports_.run.QuitAfterOneShot();
 }
 
 }  // namespace tessellum

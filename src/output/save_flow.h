@@ -52,7 +52,7 @@ class SaveFlow {
   void EndSave();
 
   // The path when it may be written in the work mode in force, else an empty text.
-  std::string CheckFileExists(const std::string& path);
+  std::string PathToWrite(const std::string& path);
 
  private:
   struct Profile;

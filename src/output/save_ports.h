@@ -65,7 +65,7 @@ class ProgramRun {
   virtual ~ProgramRun() = default;
   // `OneShot`: started by a command-line shot switch.
   virtual bool OneShot() = 0;
-  virtual void QuitEx() = 0;
+  virtual void QuitAfterOneShot() = 0;
   // The save of the awaited shot has ended; called before what follows it, the end of the run
   // included.
   virtual void AwaitedSaveEnded(SaveEnd end) = 0;

@@ -77,7 +77,7 @@ bool MakeDirectoryLevels(const std::string& path, FileSystem& files) {
   }
 }
 
-UsedDirectory CheckDirExists(const std::string& text, FileSystem& files) {
+UsedDirectory UsableDirectory(const std::string& text, FileSystem& files) {
   const std::string programDirectory = files.ProgramDirectory();
   if (text.empty()) return {programDirectory};
   if (files.DirectoryExists(text)) return {text};

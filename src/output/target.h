@@ -40,7 +40,7 @@ struct UsedDirectory {
 
 // An empty text gives the program directory; a missing directory is made, every missing level of
 // it; one that still cannot be used gives the program directory as a fallback.
-UsedDirectory CheckDirExists(const std::string& text, FileSystem& files);
+UsedDirectory UsableDirectory(const std::string& text, FileSystem& files);
 
 // The n-th numbered name of a taken one: stem + "(" + n + ")" + extension.
 std::string NumberedPath(const std::string& stem, int n, const std::string& extension);

@@ -10,7 +10,7 @@
 
 namespace tessellum {
 
-// The items of the autostart group (RadioGroup2).
+// The items of the autostart group.
 enum class AutostartChoice { Disabled = 0, AllUsers = 1, CurrentUser = 2 };
 
 inline constexpr std::string_view kAutostartValue = "Tessellum";

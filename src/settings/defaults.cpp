@@ -26,7 +26,7 @@ std::vector<std::string> SortedFontList(std::vector<std::string> families) {
   return families;
 }
 
-std::string CheckFontExists(const std::vector<std::string>& sortedFonts, const std::string& name) {
+std::string ChosenFont(const std::vector<std::string>& sortedFonts, const std::string& name) {
   const std::array<std::string, 4> wanted = {name, "Arial", "Times New Roman", "MS Sans Serif"};
   for (const std::string& font : wanted) {
     if (std::find(sortedFonts.begin(), sortedFonts.end(), font) != sortedFonts.end()) return font;
@@ -42,7 +42,7 @@ std::string GetDefaultAudiofile(DefaultsEnvironment& environment) {
 }
 
 void SetDefaultSettings(Settings& settings, DefaultsEnvironment& environment, const Strings& strings) {
-  settings.InscriptionText = strings.LoadStrEx(421);
+  settings.InscriptionText = strings.Lookup(421);
   // Sound event 1, the shot, plays the system's chimes when there are any.
   std::string& shotFile = settings.AudioFilePaths[0];
   shotFile = GetDefaultAudiofile(environment);

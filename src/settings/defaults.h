@@ -30,7 +30,7 @@ std::vector<std::string> SortedFontList(std::vector<std::string> families);
 
 // The font-choice rule: `name` when the list holds it exactly (letter case counts), else "Arial",
 // "Times New Roman", "MS Sans Serif", else the first font of the list; empty for an empty list.
-std::string CheckFontExists(const std::vector<std::string>& sortedFonts, const std::string& name);
+std::string ChosenFont(const std::vector<std::string>& sortedFonts, const std::string& name);
 
 // The Windows folder's "\Media\chimes.wav" when it exists, else empty.
 std::string GetDefaultAudiofile(DefaultsEnvironment& environment);
@@ -40,7 +40,7 @@ std::string GetDefaultAudiofile(DefaultsEnvironment& environment);
 // there is one.
 void SetDefaultSettings(Settings& settings, DefaultsEnvironment& environment, const Strings& strings);
 
-// The interface language the system asks for (CheckSystemLanguage), put into the record and the
+// The interface language the system asks for, put into the record and the
 // string lookup.
 void ChooseSystemLanguage(Settings& settings, DefaultsEnvironment& environment, Strings& strings);
 

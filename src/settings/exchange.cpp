@@ -31,10 +31,10 @@ void ImportFile(const std::string& path, Settings& settings, SettingsPorts& port
   if (!file || !file->Exists()) return;
   IniSection section(*file, kIniSection);
   auto ask = [&](int id, MessageKind kind) {
-    return ports.messages.Show(ports.strings.LoadStrEx(id), kind) == Answer::Yes;
+    return ports.messages.Show(ports.strings.Lookup(id), kind) == Answer::Yes;
   };
   if (!section.HasKeys()) {
-    ports.messages.Show(ports.strings.LoadStrEx(831), MessageKind::Error);
+    ports.messages.Show(ports.strings.Lookup(831), MessageKind::Error);
     return;
   }
   std::int32_t version = section.ReadNumber(Setting(SettingKey::AppVersion).name).value_or(kSettingsVersion);
@@ -62,7 +62,7 @@ void ExportSettings(Settings& settings, SettingsPorts& ports, ExchangeDialogs& d
   IniSection section(*file, kIniSection);
   if (!WriteAllValues(section, settings)) {
     ports.messages.Show(
-        ports.strings.LoadStrEx(840) + file->FullName() + ports.strings.LoadStrEx(841),
+        ports.strings.Lookup(840) + file->FullName() + ports.strings.Lookup(841),
         MessageKind::Error);
   }
 }

@@ -10,7 +10,7 @@ const std::vector<std::string>& FontChoice::SortedFonts() {
 void FontChoice::CheckRecordFont(Settings& settings) {
   if (checked_) return;
   checked_ = true;
-  settings.FontName = CheckFontExists(SortedFonts(), settings.FontName);
+  settings.FontName = ChosenFont(SortedFonts(), settings.FontName);
 }
 
 }  // namespace tessellum

@@ -9,7 +9,7 @@ namespace {
 // Asks whether settings of another version are to be discarded; true when they are.
 bool DiscardOtherVersion(StoredKey& key, SettingsPorts& ports) {
   auto ask = [&](int id) {
-    return ports.messages.Show(ports.strings.LoadStrEx(id), MessageKind::Warning) == Answer::Yes;
+    return ports.messages.Show(ports.strings.Lookup(id), MessageKind::Warning) == Answer::Yes;
   };
   const std::string_view versionName = Setting(SettingKey::AppVersion).name;
   auto version = key.ReadNumber(versionName);

@@ -2,7 +2,7 @@
 
 namespace tessellum {
 
-void PriorityChange(bool raise, const Settings& settings, ProcessPriority& priority) {
+void SetPriorityRaised(bool raise, const Settings& settings, ProcessPriority& priority) {
   if (!raise) {
     priority.Apply(kNormalPriorityClass, kThreadPriorityNormal);
     return;

@@ -24,6 +24,6 @@ inline constexpr int kThreadPriorityIdle = -15;
 
 // true applies the class chosen in the priority list (nothing when none is chosen); false restores
 // Normal. Nothing remembers the priority in force before a raise.
-void PriorityChange(bool raise, const Settings& settings, ProcessPriority& priority);
+void SetPriorityRaised(bool raise, const Settings& settings, ProcessPriority& priority);
 
 }  // namespace tessellum

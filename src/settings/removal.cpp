@@ -13,7 +13,7 @@ RemoveOutcome RemoveSettings(bool keyExists, bool deleteRequested, bool isAdmin,
                              SettingsPorts& ports) {
   if (!deleteRequested) return RemoveOutcome::NotRemoved;
   auto ask = [&](int id, MessageKind kind) {
-    return ports.messages.Show(ports.strings.LoadStrEx(id), kind) == Answer::Yes;
+    return ports.messages.Show(ports.strings.Lookup(id), kind) == Answer::Yes;
   };
   if (!keyExists) {
     // Nothing to delete: go on starting, or end before anything is shown.

@@ -31,13 +31,13 @@ class SettingsView {
   // The font list is refilled with the installed families (the font-choice rule).
   virtual void ShowFontList(const std::vector<std::string>& sortedFonts) = 0;
 
-  // CheckFormStyle: the main window stays above other windows or not.
+  // The main window stays above other windows or not.
   virtual void ApplyStayOnTop(bool onTop) = 0;
-  // CheckMode: the Mode submenu item of the work mode becomes the default; -1 changes nothing.
+  // The Mode submenu item of the work mode becomes the default; -1 changes nothing.
   virtual void MarkWorkMode(int workMode) = 0;
 
   // After start-up only (an import): the reactions bound at the end of start-up.
-  // The tray check box: TrayIconCheckOption.
+  // The tray icon option changed.
   virtual void TrayIconOptionChanged() = 0;
   // Hotkey 1..5: the click handler of its newly ticked choice (re-registers the hotkeys).
   virtual void HotkeyChoiceChanged(int hotkey) = 0;

@@ -18,7 +18,7 @@ std::string ControlText(const SettingField& field, std::string text, const ReadC
     // A load keeps the stored name until the font is first needed (FontChoice).
     std::vector<std::string> fonts = SortedFontList(context.environment.InstalledFontFamilies());
     context.view.ShowFontList(fonts);
-    return CheckFontExists(fonts, text);
+    return ChosenFont(fonts, text);
   }
   return text;
 }

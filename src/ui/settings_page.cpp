@@ -19,14 +19,14 @@ struct StyledCaption {
 };
 // The style boxes show their captions in the style that each switches on.
 constexpr StyledCaption kStyledCaptions[] = {
-    {IDC_C00, FW_BOLD, FALSE, FALSE, FALSE},
-    {IDC_C01, FW_NORMAL, TRUE, FALSE, FALSE},
-    {IDC_C02, FW_NORMAL, FALSE, TRUE, FALSE},
-    {IDC_C03, FW_NORMAL, FALSE, FALSE, TRUE},
+    {IDC_WATERMARK_BOLD, FW_BOLD, FALSE, FALSE, FALSE},
+    {IDC_WATERMARK_ITALIC, FW_NORMAL, TRUE, FALSE, FALSE},
+    {IDC_WATERMARK_UNDERLINE, FW_NORMAL, FALSE, TRUE, FALSE},
+    {IDC_WATERMARK_STRIKEOUT, FW_NORMAL, FALSE, FALSE, TRUE},
 };
 
-constexpr int kNotePictures[] = {IDC_IMAGE6, IDC_SERIES_NOTE_IMAGE};
-constexpr int kSwatches[] = {IDC_PANEL6, IDC_PANEL7};
+constexpr int kNotePictures[] = {IDC_AFTER_SAVE_NOTE_IMAGE, IDC_SERIES_NOTE_IMAGE};
+constexpr int kSwatches[] = {IDC_WATERMARK_FONT_COLOUR, IDC_WATERMARK_BACKGROUND_COLOUR};
 
 }  // namespace
 
@@ -68,7 +68,7 @@ void SettingsPage::OnInitDialog() {
   for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     controls_.emplace(GetDlgCtrlID(child), child);
   }
-  if (GetDlgItem(dialog, IDC_LABEL2)) SetLabelColour(IDC_LABEL2, kWarningColour);
+  if (GetDlgItem(dialog, IDC_JPEG_WARNING)) SetLabelColour(IDC_JPEG_WARNING, kWarningColour);
   LOGFONTW base{};
   GetObjectW(reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0)), sizeof base, &base);
   for (const StyledCaption& styled : kStyledCaptions) {
@@ -92,14 +92,14 @@ void SettingsPage::OnInitDialog() {
     }
   }
 
-  if (GetDlgItem(dialog, IDC_COMBOBOX4)) {
+  if (GetDlgItem(dialog, IDC_LANGUAGE)) {
     for (int language = 0; language < 2; ++language) {
       languagePictures_[static_cast<size_t>(language)] = static_cast<HBITMAP>(
           LoadImageW(GetModuleHandleW(nullptr), language == 0 ? L"LANGUAGE_0" : L"LANGUAGE_1", IMAGE_BITMAP, 0, 0, 0));
     }
   }
 
-  if (HWND preview = GetDlgItem(dialog, IDC_PREVIEWTEXTIMAGE)) {
+  if (HWND preview = GetDlgItem(dialog, IDC_WATERMARK_PREVIEW)) {
     const int dpi = ui::DpiOf(dialog);
     SetWindowPos(preview, nullptr, 0, 0, ui::ScaleToDpi(kPreviewSize.cx, dpi), ui::ScaleToDpi(kPreviewSize.cy, dpi),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -153,7 +153,7 @@ INT_PTR SettingsPage::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
   switch (message) {
     case WM_MEASUREITEM: {
       auto& item = *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-      if (item.CtlID != IDC_COMBOBOX4) return FALSE;
+      if (item.CtlID != IDC_LANGUAGE) return FALSE;
       // The language list's fixed item height, grown with the DPI so that its text is whole.
       item.itemHeight = static_cast<UINT>(ui::ScaleToDpi(16, ui::DpiOf(Handle())));
       return TRUE;
@@ -171,7 +171,7 @@ INT_PTR SettingsPage::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     }
     case WM_DRAWITEM: {
       const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (item.CtlID == IDC_COMBOBOX4) {
+      if (item.CtlID == IDC_LANGUAGE) {
         DrawLanguageItem(item);
         return TRUE;
       }

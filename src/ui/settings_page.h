@@ -24,7 +24,7 @@ class SettingsPage : public ui::Dialog {
   // The colour of a label's text (the warning word is red from the start).
   void SetLabelColour(int controlId, COLORREF colour);
 
-  // The colour a swatch (Panel6, Panel7) shows; black until set.
+  // The colour a font or background swatch shows; black until set.
   void SetSwatchColour(int controlId, COLORREF colour);
   COLORREF SwatchColour(int controlId) const;
 

@@ -170,7 +170,7 @@ std::string Meaning(const StartupRequests& requests) {
   return meaning;
 }
 
-StartupRequests Read(const std::string& argument) { return Check_cmd_Params({argument}); }
+StartupRequests Read(const std::string& argument) { return ReadStartupRequests({argument}); }
 
 // The names of the program's switches, as its reading of the command line compares them.
 std::set<std::string> ProgramSwitches() {

@@ -54,7 +54,7 @@ TEST_F(ClipboardCopyTest, AShotSavedFromThePreviewIsTheShotOnTheClipboard) {
   ASSERT_NE(main, nullptr);
   ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
 
-  ClickButton(main, IDC_PNGBITBTN2);
+  ClickButton(main, IDC_PREVIEW_SAVE_BUTTON);
   HWND dialog = program.WaitForFileDialog();
   ASSERT_NE(dialog, nullptr);
   ChooseFile(dialog, folder.Path() + L"\\shot");

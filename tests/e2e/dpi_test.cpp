@@ -96,7 +96,7 @@ TEST_F(HighDpi, TheExportDialogStaysInsideTheWorkArea) {
   Program program(L"/open_settings");
   HWND main = ShownMainWindow(program);
   ASSERT_NE(main, nullptr);
-  ClickPageButton(main, IDC_PNGBITBTN15);  // the window reaches past the screen: no mouse there
+  ClickPageButton(main, IDC_EXPORT_SETTINGS);  // the window reaches past the screen: no mouse there
   HWND dialog = program.WaitForFileDialog();
   ASSERT_NE(dialog, nullptr);
   ExpectInsideWorkArea(dialog);

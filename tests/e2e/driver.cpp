@@ -811,7 +811,7 @@ std::optional<RECT> TabOnScreen(HWND tabs, int index) {
 }  // namespace
 
 bool OpenTabOf(HWND main, HWND control) {
-  HWND tabs = PageControl(main, IDC_PAGECONTROL1);
+  HWND tabs = PageControl(main, IDC_SETTINGS_TABS);
   if (!tabs) return false;
   if (IsWindowVisible(control)) return true;
   DWORD_PTR count = 0;

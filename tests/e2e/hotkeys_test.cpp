@@ -79,7 +79,7 @@ TEST_F(HotkeysTest, ACombinationTakenByAnotherProgramIsReportedAndTheOthersWork)
   HWND main = program.MainWindow();
   ASSERT_NE(main, nullptr);
   EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
-  HWND tabs = GetDlgItem(main, IDC_PAGECONTROL1);
+  HWND tabs = GetDlgItem(main, IDC_SETTINGS_TABS);
   EXPECT_EQ(SendMessageW(tabs, 0x130B /* TCM_GETCURSEL */, 0, 0), 2);  // the Hotkeys page
   UnregisterHotKey(nullptr, 0x7000);
 
@@ -96,13 +96,13 @@ TEST_F(HotkeysTest, ACombinationTypedInTheEditorWorksAsPressed) {
   Program program(L"/open_settings");
   HWND main = ShownMainWindow(program);
   ASSERT_NE(main, nullptr);
-  ASSERT_TRUE(ClickControl(main, PageControl(main, IDC_RADIOBUTTON4)));  // hotkey 1 user-defined
-  HWND editor = PageControl(main, IDC_HOTKEY1);
+  ASSERT_TRUE(ClickControl(main, PageControl(main, IDC_HOTKEY_FULL_SCREEN_USER)));  // hotkey 1 user-defined
+  HWND editor = PageControl(main, IDC_HOTKEY_FULL_SCREEN);
   ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(editor) != FALSE; }));
   ASSERT_TRUE(ClickControl(main, editor));
   PressCombination({VK_CONTROL}, VK_NUMPAD1);
   ASSERT_TRUE(WaitUntil([&] { return SendMessageW(editor, HKM_GETHOTKEY, 0, 0) != 0; }));
-  ASSERT_TRUE(ClickControl(main, GetDlgItem(main, IDC_PNGBUTTON3)));  // the window closes
+  ASSERT_TRUE(ClickControl(main, GetDlgItem(main, IDC_CLOSE_BUTTON)));  // the window closes
   ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); }));
 
   PressCombination({VK_CONTROL}, VK_NUMPAD1);  // a shot in the preview mode shows it
@@ -118,12 +118,12 @@ TEST_F(HotkeysTest, TheKeypadsOneTypedOverTheMainRowsOneTakesItsPlace) {
   HWND main = ShownMainWindow(program);
   ASSERT_NE(main, nullptr);
   ASSERT_TRUE(WaitUntilHotkeyHeld(MOD_CONTROL, '1'));
-  HWND editor = PageControl(main, IDC_HOTKEY1);
+  HWND editor = PageControl(main, IDC_HOTKEY_FULL_SCREEN);
   ASSERT_TRUE(ClickControl(main, editor));
   PressCombination({VK_CONTROL}, VK_NUMPAD1);
   ASSERT_TRUE(WaitUntil([&] { return LOBYTE(SendMessageW(editor, HKM_GETHOTKEY, 0, 0)) == VK_NUMPAD1; }));
   ASSERT_TRUE(WaitUntilHotkeyHeld(MOD_CONTROL, VK_NUMPAD1));
-  ASSERT_TRUE(ClickControl(main, GetDlgItem(main, IDC_PNGBUTTON3)));  // the window closes
+  ASSERT_TRUE(ClickControl(main, GetDlgItem(main, IDC_CLOSE_BUTTON)));  // the window closes
   ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); }));
   // The main row's 1 is free again.
   EXPECT_TRUE(RegisterHotKey(nullptr, 0x7001, MOD_CONTROL, '1'));

@@ -63,24 +63,24 @@ struct StoredOnPage {
 
 // One value of each kind of control, none of them at its default.
 const StoredOnPage kStored[] = {
-    {L"WorkMode", 2, nullptr, IDC_RADIOGROUP1_2, Shown::Ticked},
-    {L"IncludeCursor", 1, nullptr, IDC_CHECKBOX13, Shown::Ticked},
-    {L"CopyImageToClipboard", 0, nullptr, IDC_CHECKBOX14, Shown::Unticked},
-    {L"InscriptionTransporent", 0, nullptr, IDC_CHECKBOX12, Shown::Ticked},
-    {L"InscriptionStyleItalic", 1, nullptr, IDC_C01, Shown::Ticked},
-    {L"ManualSerial", 0, nullptr, IDC_RADIOBUTTON22, Shown::Ticked},
-    {L"ExecuteMode", 3, nullptr, IDC_RADIOBUTTON38, Shown::Ticked},
-    {L"Sound2", 2, nullptr, IDC_RADIOBUTTON28, Shown::Ticked},
-    {L"HotKey3Mode", 2, nullptr, IDC_RADIOBUTTON11, Shown::Ticked},
-    {L"Language", 1, nullptr, IDC_COMBOBOX4, Shown::ListIndex},
-    {L"GraphFormatAutosave", 3, nullptr, IDC_COMBOBOX3, Shown::ListIndex},
-    {L"FNameFormatAutosave", 1, nullptr, IDC_COMBOBOX2, Shown::ListIndex},
-    {L"NameAutosave", 0, L"Late-", IDC_EDIT2, Shown::Text},
-    {L"InscriptionText", 0, L"Stamp", IDC_EDIT3, Shown::Text},
-    {L"NumberAutosave", 77, nullptr, IDC_SPINEDIT3, Shown::SpinNumber},
-    {L"IntervalOfTime", 13, nullptr, IDC_SPINEDIT1, Shown::SpinNumber},
-    {L"FontSize", 19, nullptr, IDC_SPINEDIT5, Shown::SpinNumber},
-    {L"QualityJPEG", 42, nullptr, IDC_TRACKBAR1, Shown::SliderPosition},
+    {L"WorkMode", 2, nullptr, IDC_WORK_MODE_SERIES, Shown::Ticked},
+    {L"IncludeCursor", 1, nullptr, IDC_INCLUDE_CURSOR, Shown::Ticked},
+    {L"CopyImageToClipboard", 0, nullptr, IDC_COPY_TO_CLIPBOARD, Shown::Unticked},
+    {L"InscriptionTransporent", 0, nullptr, IDC_WATERMARK_BACKGROUND, Shown::Ticked},
+    {L"InscriptionStyleItalic", 1, nullptr, IDC_WATERMARK_ITALIC, Shown::Ticked},
+    {L"ManualSerial", 0, nullptr, IDC_SERIES_STOP_AUTOMATIC, Shown::Ticked},
+    {L"ExecuteMode", 3, nullptr, IDC_AFTER_SAVE_RUN_COMMAND, Shown::Ticked},
+    {L"Sound2", 2, nullptr, IDC_SOUND_MANUAL_SPEAKER, Shown::Ticked},
+    {L"HotKey3Mode", 2, nullptr, IDC_HOTKEY_AREA_OFF, Shown::Ticked},
+    {L"Language", 1, nullptr, IDC_LANGUAGE, Shown::ListIndex},
+    {L"GraphFormatAutosave", 3, nullptr, IDC_AUTOSAVE_FORMAT, Shown::ListIndex},
+    {L"FNameFormatAutosave", 1, nullptr, IDC_AUTOSAVE_NAME_FORMAT, Shown::ListIndex},
+    {L"NameAutosave", 0, L"Late-", IDC_AUTOSAVE_NAME_TEXT, Shown::Text},
+    {L"InscriptionText", 0, L"Stamp", IDC_WATERMARK_TEXT, Shown::Text},
+    {L"NumberAutosave", 77, nullptr, IDC_AUTOSAVE_NUMBER, Shown::SpinNumber},
+    {L"IntervalOfTime", 13, nullptr, IDC_SERIES_INTERVAL, Shown::SpinNumber},
+    {L"FontSize", 19, nullptr, IDC_WATERMARK_SIZE, Shown::SpinNumber},
+    {L"QualityJPEG", 42, nullptr, IDC_JPEG_QUALITY, Shown::SliderPosition},
 };
 
 TEST_F(LatePagesTest, TheFirstOpeningShowsEveryStoredValueAndClosingKeepsThemAll) {
@@ -155,7 +155,7 @@ TEST_F(LatePagesTest, TheFirstOpeningShowsEveryStoredValueAndClosingKeepsThemAll
     }
   }
   // The Watermark page, made late too, lists every installed family with the stored one chosen.
-  HWND fontList = PageControl(main, IDC_COMBOBOX8);
+  HWND fontList = PageControl(main, IDC_WATERMARK_FONT);
   EXPECT_EQ(SendMessageW(fontList, CB_GETCOUNT, 0, 0), static_cast<LRESULT>(fonts.size()));
   EXPECT_EQ(WindowText(fontList), font);
 
@@ -183,13 +183,13 @@ TEST_F(LatePagesTest, AFontImportedBeforeTheWatermarkPageIsMadeShowsThere) {
   Program program(L"/open_settings");
   HWND main = ShownMainWindow(program);
   ASSERT_NE(main, nullptr);
-  ClickPageButton(main, IDC_PNGBITBTN16);  // Import
+  ClickPageButton(main, IDC_IMPORT_SETTINGS);  // Import
   HWND dialog = program.WaitForFileDialog();
   ASSERT_NE(dialog, nullptr);
   ChooseFile(dialog, file);
   ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
 
-  HWND fontList = PageControl(main, IDC_COMBOBOX8);
+  HWND fontList = PageControl(main, IDC_WATERMARK_FONT);
   ASSERT_TRUE(OpenTabOf(main, fontList));
   EXPECT_EQ(SendMessageW(fontList, CB_GETCOUNT, 0, 0), static_cast<LRESULT>(fonts.size()));
   EXPECT_TRUE(WaitUntil([&] { return WindowText(fontList) == font; }));

@@ -9,7 +9,7 @@ namespace {
 
 using MainWindowTest = CleanSettingsTest;
 
-std::wstring Header(HWND main) { return WindowText(GetDlgItem(main, IDC_TOPPANEL)); }
+std::wstring Header(HWND main) { return WindowText(GetDlgItem(main, IDC_HEADER_BAR)); }
 
 TEST_F(MainWindowTest, DoubleClickOnTheTrayIconTogglesTheSettings) {
   Program program;
@@ -19,7 +19,7 @@ TEST_F(MainWindowTest, DoubleClickOnTheTrayIconTogglesTheSettings) {
   PostTrayEvent(main, WM_LBUTTONDBLCLK);
   ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) && Header(main) == L"Tessellum - " + ProgramText(11); }));
   EXPECT_EQ(WindowText(main), L"Tessellum");
-  EXPECT_TRUE(IsWindowVisible(GetDlgItem(main, IDC_PAGECONTROL1)));
+  EXPECT_TRUE(IsWindowVisible(GetDlgItem(main, IDC_SETTINGS_TABS)));
 
   PostTrayEvent(main, WM_LBUTTONDBLCLK);
   EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); }));
@@ -47,7 +47,7 @@ TEST_F(MainWindowTest, TheAboutItemOfTheTrayMenuShowsTheAboutPage) {
   ASSERT_NE(main, nullptr);
   PostMessageW(main, WM_COMMAND, IDM_TRAY_ABOUT, 0);
   ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) && Header(main) == L"Tessellum - " + ProgramText(12); }));
-  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(main, IDC_LABEL50)));  // the link is off on its own page
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(main, IDC_HEADER_ABOUT_LINK)));  // the link is off on its own page
 }
 
 // Before any shot nothing waits on the preview page: its button is off and Ctrl+P only beeps.
@@ -56,7 +56,7 @@ TEST_F(MainWindowTest, ThePreviewButtonWaitsForAShot) {
   HWND main = program.MainWindow();
   ASSERT_TRUE(WaitUntilStarted(program));
   ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) && Header(main) == L"Tessellum - " + ProgramText(11); }));
-  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(main, IDC_PNGBUTTON1)));
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(main, IDC_PREVIEW_PAGE_BUTTON)));
   SetForegroundWindow(main);
   WaitUntil([&] { return GetForegroundWindow() == main; }, 2s);
   PressCombination({VK_CONTROL}, 'P');
@@ -137,15 +137,15 @@ TEST_F(MainWindowTest, SwitchingTheLanguageChangesTheTextsAtOnceAndKeepsTheSelec
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(Header(main), L"Tessellum - Settings");
 
-  ChooseListItem(PageControl(main, IDC_COMBOBOX4), 0);
+  ChooseListItem(PageControl(main, IDC_LANGUAGE), 0);
   EXPECT_TRUE(WaitUntil([&] { return Header(main) == L"Tessellum - Настройки программы"; }));
-  EXPECT_EQ(WindowText(PageControl(main, IDC_GROUPBOX1)), L" Интерфейс ");
-  EXPECT_EQ(SendMessageW(PageControl(main, IDC_COMBOBOX3), CB_GETCURSEL, 0, 0), 2);
-  EXPECT_EQ(SendMessageW(PageControl(main, IDC_COMBOBOX9), CB_GETCURSEL, 0, 0), 5);
+  EXPECT_EQ(WindowText(PageControl(main, IDC_INTERFACE_GROUP)), L" Интерфейс ");
+  EXPECT_EQ(SendMessageW(PageControl(main, IDC_AUTOSAVE_FORMAT), CB_GETCURSEL, 0, 0), 2);
+  EXPECT_EQ(SendMessageW(PageControl(main, IDC_WATERMARK_POSITION), CB_GETCURSEL, 0, 0), 5);
 
-  ChooseListItem(PageControl(main, IDC_COMBOBOX4), 1);
+  ChooseListItem(PageControl(main, IDC_LANGUAGE), 1);
   EXPECT_TRUE(WaitUntil([&] { return Header(main) == L"Tessellum - Settings"; }));
-  EXPECT_EQ(SendMessageW(PageControl(main, IDC_COMBOBOX9), CB_GETCURSEL, 0, 0), 5);
+  EXPECT_EQ(SendMessageW(PageControl(main, IDC_WATERMARK_POSITION), CB_GETCURSEL, 0, 0), 5);
 }
 
 }  // namespace

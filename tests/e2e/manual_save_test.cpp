@@ -21,7 +21,7 @@ TEST_F(ManualSaveTest, TheWaitingShotIsSavedUnderTheNameTheUserGives) {
   ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
   EXPECT_TRUE(program.Running());
 
-  ClickButton(main, IDC_PNGBITBTN2);
+  ClickButton(main, IDC_PREVIEW_SAVE_BUTTON);
   HWND dialog = program.WaitForFileDialog();
   ASSERT_NE(dialog, nullptr);
   const std::wstring path = folder.Path() + L"\\shot";
@@ -52,7 +52,7 @@ TEST_F(ManualSaveTest, AReadOnlyFileIsReportedAndTheDialogOffersTheShotAgain) {
   ASSERT_NE(main, nullptr);
   ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
 
-  ClickButton(main, IDC_PNGBITBTN2);
+  ClickButton(main, IDC_PREVIEW_SAVE_BUTTON);
   HWND dialog = program.WaitForFileDialog();
   ASSERT_NE(dialog, nullptr);
   ChooseFile(dialog, folder.Path() + L"\\shot");
@@ -110,7 +110,7 @@ TEST_F(ManualSaveTest, DialogsOpenCentredOnTheWindowInsideTheWorkArea) {
     }
   };
 
-  ClickButton(main, IDC_PNGBITBTN2);
+  ClickButton(main, IDC_PREVIEW_SAVE_BUTTON);
   HWND dialog = program.WaitForFileDialog();
   ASSERT_NE(dialog, nullptr);
   WaitUntil([] { return false; }, 300ms);
@@ -118,7 +118,7 @@ TEST_F(ManualSaveTest, DialogsOpenCentredOnTheWindowInsideTheWorkArea) {
   PressKeys({VK_ESCAPE});
   ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
 
-  ClickButton(main, IDC_PNGBUTTON4);
+  ClickButton(main, IDC_QUIT_BUTTON);
   HWND question = program.WaitForMessageBox();
   ASSERT_NE(question, nullptr);
   expectPlaced(question, "the question to quit");

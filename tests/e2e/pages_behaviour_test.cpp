@@ -33,29 +33,32 @@ TEST_F(PagesBehaviourTest, StoredChoicesEnableTheirControlsAndClicksApplyTheRule
   auto enabled = [&](int id) { return IsWindowEnabled(PageControl(main, id)) != FALSE; };
 
   // Event 2 with an audio file: everything of its row.
-  for (int id : {IDC_RADIOBUTTON26, IDC_RADIOBUTTON27, IDC_RADIOBUTTON28, IDC_PNGBITBTN7, IDC_EDIT7, IDC_PNGBITBTN6}) {
+  for (int id : {IDC_SOUND_MANUAL_DEFAULT, IDC_SOUND_MANUAL_FILE, IDC_SOUND_MANUAL_SPEAKER,
+      IDC_SOUND_MANUAL_TEST, IDC_SOUND_MANUAL_PATH, IDC_SOUND_MANUAL_BROWSE}) {
     EXPECT_TRUE(enabled(id)) << id;
   }
   // Event 3 with the speaker: no file; event 4 is off: nothing.
-  EXPECT_TRUE(enabled(IDC_PNGBITBTN9));
-  EXPECT_FALSE(enabled(IDC_EDIT8));
-  EXPECT_FALSE(enabled(IDC_PNGBITBTN11));
-  EXPECT_FALSE(enabled(IDC_RADIOBUTTON32));
-  for (int id : {IDC_RADIOBUTTON18, IDC_RADIOBUTTON38, IDC_EDIT11, IDC_PNGBITBTN17, IDC_LABEL48, IDC_LABEL53}) {
+  EXPECT_TRUE(enabled(IDC_SOUND_AUTOSAVE_TEST));
+  EXPECT_FALSE(enabled(IDC_SOUND_AUTOSAVE_PATH));
+  EXPECT_FALSE(enabled(IDC_SOUND_SERIES_TEST));
+  EXPECT_FALSE(enabled(IDC_SOUND_SERIES_DEFAULT));
+  for (int id : {IDC_AFTER_SAVE_OPEN_FOLDER, IDC_AFTER_SAVE_RUN_COMMAND, IDC_AFTER_SAVE_COMMAND,
+      IDC_AFTER_SAVE_TEST, IDC_AFTER_SAVE_VARIABLES, IDC_AFTER_SAVE_VARIABLE_APPDIR}) {
     EXPECT_TRUE(enabled(id)) << id;
   }
-  EXPECT_TRUE(enabled(IDC_COMBOBOX7));
-  EXPECT_FALSE(enabled(IDC_PANEL7));
+  EXPECT_TRUE(enabled(IDC_WATERMARK_DATE_TIME_FORMAT));
+  EXPECT_FALSE(enabled(IDC_WATERMARK_BACKGROUND_COLOUR));
 
   // The user turns event 2 and the after-save action off.
-  ClickPageButton(main, IDC_CHECKBOX15);
-  ClickPageButton(main, IDC_CHECKBOX8);
-  for (int id : {IDC_RADIOBUTTON26, IDC_PNGBITBTN7, IDC_EDIT7, IDC_PNGBITBTN6, IDC_RADIOBUTTON18, IDC_EDIT11,
-                 IDC_LABEL51}) {
+  ClickPageButton(main, IDC_SOUND_MANUAL);
+  ClickPageButton(main, IDC_AFTER_SAVE_ENABLED);
+  for (int id : {IDC_SOUND_MANUAL_DEFAULT, IDC_SOUND_MANUAL_TEST, IDC_SOUND_MANUAL_PATH,
+      IDC_SOUND_MANUAL_BROWSE, IDC_AFTER_SAVE_OPEN_FOLDER, IDC_AFTER_SAVE_COMMAND,
+                 IDC_AFTER_SAVE_VARIABLE_FILENAME}) {
     EXPECT_TRUE(WaitUntil([&] { return !enabled(id); }, 2s)) << id;
   }
-  ClickPageButton(main, IDC_CHECKBOX12);
-  EXPECT_TRUE(WaitUntil([&] { return enabled(IDC_PANEL7); }, 2s));
+  ClickPageButton(main, IDC_WATERMARK_BACKGROUND);
+  EXPECT_TRUE(WaitUntil([&] { return enabled(IDC_WATERMARK_BACKGROUND_COLOUR); }, 2s));
 }
 
 TEST_F(PagesBehaviourTest, ThePreviewShowsTheInscriptionCentredOnTheCheckerboard) {
@@ -66,9 +69,9 @@ TEST_F(PagesBehaviourTest, ThePreviewShowsTheInscriptionCentredOnTheCheckerboard
   Program program(L"/open_settings");
   HWND main = ShownMainWindow(program);
   ASSERT_NE(main, nullptr);
-  HWND preview = PageControl(main, IDC_PREVIEWTEXTIMAGE);
+  HWND preview = PageControl(main, IDC_WATERMARK_PREVIEW);
   ASSERT_TRUE(OpenTabOf(main, preview));
-  EXPECT_EQ(WindowText(PageControl(main, IDC_INSCRIPTIONTEXT)), L"Tessellum");
+  EXPECT_EQ(WindowText(PageControl(main, IDC_WATERMARK_COMPOSED)), L"Tessellum");
 
   // The strip sits low on the page: the user scrolls down to it.
   SendMessageW(GetParent(GetParent(preview)), WM_VSCROLL, SB_BOTTOM, 0);
@@ -112,7 +115,7 @@ TEST_F(PagesBehaviourTest, ThePreviewShowsTheInscriptionCentredOnTheCheckerboard
   EXPECT_GT(count(RGB(0, 0, 255)), 20);
 
   // Background off: no box, the checkerboard between the letters.
-  ClickPageButton(main, IDC_CHECKBOX12);
+  ClickPageButton(main, IDC_WATERMARK_BACKGROUND);
   EXPECT_TRUE(WaitUntil([&] { return count(RGB(255, 0, 0)) == 0; }, 3s));
   EXPECT_GT(count(RGB(0, 0, 255)), 20);
 }
@@ -125,14 +128,15 @@ TEST_F(PagesBehaviourTest, TheSeriesQuantityFollowsTheStopChoice) {
   HWND main = ShownMainWindow(program);
   ASSERT_NE(main, nullptr);
   auto quantityEnabled = [&] {
-    return IsWindowEnabled(PageControl(main, IDC_SPINEDIT2)) && IsWindowEnabled(PageControl(main, IDC_LABEL25));
+    return IsWindowEnabled(PageControl(main, IDC_SERIES_QUANTITY)) && IsWindowEnabled(PageControl(main,
+        IDC_SERIES_QUANTITY_LABEL));
   };
-  EXPECT_FALSE(IsWindowEnabled(PageControl(main, IDC_SPINEDIT2)));
-  EXPECT_FALSE(IsWindowEnabled(PageControl(main, IDC_LABEL25)));
-  ASSERT_TRUE(ClickControl(main, PageControl(main, IDC_RADIOBUTTON22)));  // automatic stop
+  EXPECT_FALSE(IsWindowEnabled(PageControl(main, IDC_SERIES_QUANTITY)));
+  EXPECT_FALSE(IsWindowEnabled(PageControl(main, IDC_SERIES_QUANTITY_LABEL)));
+  ASSERT_TRUE(ClickControl(main, PageControl(main, IDC_SERIES_STOP_AUTOMATIC)));  // automatic stop
   EXPECT_TRUE(WaitUntil(quantityEnabled));
-  ASSERT_TRUE(ClickControl(main, PageControl(main, IDC_RADIOBUTTON21)));  // manual stop
-  EXPECT_TRUE(WaitUntil([&] { return !IsWindowEnabled(PageControl(main, IDC_SPINEDIT2)); }));
+  ASSERT_TRUE(ClickControl(main, PageControl(main, IDC_SERIES_STOP_MANUAL)));  // manual stop
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowEnabled(PageControl(main, IDC_SERIES_QUANTITY)); }));
 }
 
 // A size typed past its range is taken whole and shows the largest size once the field is left.
@@ -140,7 +144,7 @@ TEST_F(PagesBehaviourTest, AFontSizeTypedPastTheRangeShowsItsUpperEnd) {
   Program program(L"/open_settings");
   HWND main = ShownMainWindow(program);
   ASSERT_NE(main, nullptr);
-  HWND size = PageControl(main, IDC_SPINEDIT5);
+  HWND size = PageControl(main, IDC_WATERMARK_SIZE);
   ASSERT_TRUE(ReplaceText(main, size, {'1', '0', '0'}));
   EXPECT_TRUE(WaitUntil([&] { return WindowText(size) == L"100"; }));
   PressKeys({VK_TAB});
@@ -152,17 +156,17 @@ TEST_F(PagesBehaviourTest, APageShownAgainStartsAtItsTop) {
   Program program(L"/open_settings");
   HWND main = ShownMainWindow(program);
   ASSERT_NE(main, nullptr);
-  HWND first = PageControl(main, IDC_RADIOGROUP1_0);
+  HWND first = PageControl(main, IDC_WORK_MODE_MANUAL);
   auto top = [](HWND control) {
     RECT rect;
     GetWindowRect(control, &rect);
     return rect.top;
   };
   const LONG atTop = top(first);
-  ASSERT_TRUE(ClickControl(main, PageControl(main, IDC_RADIOGROUP2_0)));  // scrolled down to reach it
+  ASSERT_TRUE(ClickControl(main, PageControl(main, IDC_AUTOSTART_OFF)));  // scrolled down to reach it
   ASSERT_LT(top(first), atTop);
 
-  ASSERT_TRUE(OpenTabOf(main, PageControl(main, IDC_HOTKEY1)));
+  ASSERT_TRUE(OpenTabOf(main, PageControl(main, IDC_HOTKEY_FULL_SCREEN)));
   ASSERT_TRUE(OpenTabOf(main, first));
   EXPECT_EQ(top(first), atTop);
 }
@@ -174,7 +178,7 @@ TEST_F(PagesBehaviourTest, TheWheelOverAListWithoutFocusScrollsThePage) {
   Program program(L"/open_settings");
   HWND main = ShownMainWindow(program);
   ASSERT_NE(main, nullptr);
-  HWND languages = PageControl(main, IDC_COMBOBOX4);
+  HWND languages = PageControl(main, IDC_LANGUAGE);
   ASSERT_TRUE(PointAt(main, languages));
   ASSERT_NE(GetFocus(), languages);
   RECT before;
@@ -183,7 +187,7 @@ TEST_F(PagesBehaviourTest, TheWheelOverAListWithoutFocusScrollsThePage) {
   RECT box;
   GetWindowRect(GetParent(GetParent(languages)), &box);
   RECT first;
-  GetWindowRect(PageControl(main, IDC_RADIOGROUP1_0), &first);
+  GetWindowRect(PageControl(main, IDC_WORK_MODE_MANUAL), &first);
   TurnWheel(first.top < box.top ? 1 : -1);
   RECT after;
   GetWindowRect(languages, &after);

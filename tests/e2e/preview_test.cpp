@@ -11,7 +11,7 @@ namespace {
 
 using PreviewTest = CleanSettingsTest;
 
-std::wstring Header(HWND main) { return WindowText(GetDlgItem(main, IDC_TOPPANEL)); }
+std::wstring Header(HWND main) { return WindowText(GetDlgItem(main, IDC_HEADER_BAR)); }
 
 RECT Bounds(HWND window) {
   RECT r;
@@ -39,9 +39,9 @@ HWND WaitForViewer(const Program& program) {
 void ExpectPreviewPage(HWND main) {
   EXPECT_EQ(Header(main), L"Tessellum - " + ProgramText(10));
   EXPECT_TRUE(IsWindowVisible(GetDlgItem(main, IDC_SCREENSHOTPREVIEW)));
-  EXPECT_TRUE(IsWindowVisible(GetDlgItem(main, IDC_PNGBITBTN1)));
-  EXPECT_TRUE(IsWindowVisible(GetDlgItem(main, IDC_PNGBITBTN2)));
-  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(main, IDC_PNGBUTTON1)));
+  EXPECT_TRUE(IsWindowVisible(GetDlgItem(main, IDC_PREVIEW_VIEW_BUTTON)));
+  EXPECT_TRUE(IsWindowVisible(GetDlgItem(main, IDC_PREVIEW_SAVE_BUTTON)));
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(main, IDC_PREVIEW_PAGE_BUTTON)));
   RECT box;
   GetClientRect(GetDlgItem(main, IDC_SCREENSHOTPREVIEW), &box);
   EXPECT_EQ(box.right, 372);
@@ -71,7 +71,7 @@ TEST_F(PreviewTest, AFullScreenShotWaitsOnThePreviewPageAndViewShowsItOverTheWor
   WaitUntil([] { return false; }, 500ms);
   EXPECT_TRUE(program.Running());
 
-  ClickButton(main, IDC_PNGBITBTN1);
+  ClickButton(main, IDC_PREVIEW_VIEW_BUTTON);
   HWND viewer = WaitForViewer(program);
   ASSERT_NE(viewer, nullptr);
   RECT workArea;
@@ -108,7 +108,7 @@ TEST_F(PreviewTest, ViewShowsAWindowShotPixelForPixelAndSwitchesToFullScreenAndB
   ClientToScreen(GetDlgItem(main, IDC_SCREENSHOTPREVIEW), &inBox);
   EXPECT_TRUE(WaitUntil([&] { return ShowsShot(inBox, shot); }, 5s));
 
-  ClickButton(main, IDC_PNGBITBTN1);
+  ClickButton(main, IDC_PREVIEW_VIEW_BUTTON);
   HWND viewer = WaitForViewer(program);
   ASSERT_NE(viewer, nullptr);
   RECT client;
@@ -121,7 +121,7 @@ TEST_F(PreviewTest, ViewShowsAWindowShotPixelForPixelAndSwitchesToFullScreenAndB
 
   // Pressing View again changes nothing.
   const RECT normal = Bounds(viewer);
-  ClickButton(main, IDC_PNGBITBTN1);
+  ClickButton(main, IDC_PREVIEW_VIEW_BUTTON);
   WaitUntil([] { return false; }, 300ms);
   EXPECT_TRUE(SameRect(Bounds(viewer), normal));
 

@@ -69,8 +69,8 @@ TEST_F(PrintScreenTakeover, TheStartAsksOnceAndYesOpensTheSystemsKeyboardSetting
   PressCombination({VK_SHIFT}, VK_SNAPSHOT);
   HWND main = program.MainWindow();
   ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
-  ClickPageButton(main, IDC_RADIOBUTTON5);  // hotkey 1 Disabled, then Default again
-  ClickPageButton(main, IDC_RADIOBUTTON3);
+  ClickPageButton(main, IDC_HOTKEY_FULL_SCREEN_OFF);  // hotkey 1 Disabled, then Default again
+  ClickPageButton(main, IDC_HOTKEY_FULL_SCREEN_DEFAULT);
   EXPECT_EQ(program.WaitForMessageBox(2s), nullptr);
 }
 
@@ -105,7 +105,7 @@ TEST_F(PrintScreenTakeover, TheQuestionComesAfterTheStartUpShotAboveThePreview) 
   Answer(box, IDNO);
   ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box) && IsWindowEnabled(main); }));
 
-  ClickButton(main, IDC_PNGBITBTN2);
+  ClickButton(main, IDC_PREVIEW_SAVE_BUTTON);
   HWND dialog = program.WaitForFileDialog();
   ASSERT_NE(dialog, nullptr);
   const std::wstring path = folder_.Path() + L"\\shot";
@@ -171,12 +171,12 @@ TEST_F(PrintScreenTakeover, TheNoticeFollowsTheSystemEachTimeTheHotkeysPageIsSho
   ASSERT_NE(main, nullptr);
   HWND notice = PageControl(main, IDC_PRINTSCREEN_NOTICE);
   HWND warningOption = PageControl(main, IDC_PRINTSCREEN_WARNING);
-  HWND otherPage = PageControl(main, IDC_CHECKBOX2);  // on the first page, the quickest to click
+  HWND otherPage = PageControl(main, IDC_TRAY_ICON);  // on the first page, the quickest to click
   ASSERT_TRUE(OpenTabOf(main, warningOption));
   EXPECT_FALSE(IsWindowVisible(notice));
 
   // Where a control of the page stands, from the top of the box the page scrolls in.
-  HWND firstGroup = PageControl(main, IDC_GROUPBOX6);
+  HWND firstGroup = PageControl(main, IDC_HOTKEY_FULL_SCREEN_GROUP);
   auto topInBox = [](HWND control) {
     RECT rect;
     GetWindowRect(control, &rect);

@@ -30,7 +30,7 @@ void QuitFromTheTray(const Program& program, HWND main) {
   ASSERT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
 }
 
-std::wstring Header(HWND main) { return WindowText(GetDlgItem(main, IDC_TOPPANEL)); }
+std::wstring Header(HWND main) { return WindowText(GetDlgItem(main, IDC_HEADER_BAR)); }
 
 class CountersTest : public CleanSettingsTest {
  protected:
@@ -119,10 +119,10 @@ TEST_F(CountersTest, ATrayMessageDuringTheSaveErrorKeepsTheAdvancedCounter) {
 
   PostTrayEvent(main, WM_LBUTTONDBLCLK);
   ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
-  HWND name = PageControl(main, IDC_EDIT2);
+  HWND name = PageControl(main, IDC_AUTOSAVE_NAME_TEXT);
   ASSERT_TRUE(ReplaceText(main, name, {'S', 'H', 'O', 'T', VK_OEM_MINUS}));
   ASSERT_TRUE(WaitUntil([&] { return WindowText(name) == L"shot-"; }));
-  EXPECT_EQ(WindowText(PageControl(main, IDC_SPINEDIT3)), L"8") << "the failed save used its number";
+  EXPECT_EQ(WindowText(PageControl(main, IDC_AUTOSAVE_NUMBER)), L"8") << "the failed save used its number";
 
   Shoot(1);
   EXPECT_EQ(Shots(), (std::vector<std::wstring>{L"shot-8.png"}));
@@ -198,7 +198,7 @@ TEST_F(SeriesStopTest, AZeroTypedForTheIntervalShowsOneOnceTheFieldIsLeft) {
   Program program(L"/open_settings");
   HWND main = ShownMainWindow(program);
   ASSERT_NE(main, nullptr);
-  HWND interval = PageControl(main, IDC_SPINEDIT1);
+  HWND interval = PageControl(main, IDC_SERIES_INTERVAL);
   ASSERT_TRUE(ReplaceText(main, interval, {'0'}));
   ASSERT_TRUE(WaitUntil([&] { return WindowText(interval) == L"0"; }));
   PressKeys({VK_TAB});
@@ -216,8 +216,8 @@ TEST_F(SeriesStopTest, NumbersTypedDuringASeriesCountOnceTheFieldIsLeft) {
   Program program(L"/open_settings");
   HWND main = ShownMainWindow(program);
   ASSERT_NE(main, nullptr);
-  HWND interval = PageControl(main, IDC_SPINEDIT1);
-  HWND number = PageControl(main, IDC_SPINEDIT4);
+  HWND interval = PageControl(main, IDC_SERIES_INTERVAL);
+  HWND number = PageControl(main, IDC_SERIES_NUMBER);
   StartSeries();
 
   ASSERT_TRUE(ReplaceText(main, number, {'5', '0', '0'}));
@@ -260,7 +260,7 @@ class AutostartTest : public CleanSettingsTest {
   }
 
   static void CloseWindow(HWND main) {
-    ASSERT_TRUE(ClickControl(main, PageControl(main, IDC_PNGBUTTON3)));
+    ASSERT_TRUE(ClickControl(main, PageControl(main, IDC_CLOSE_BUTTON)));
     ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); }));
   }
 };
@@ -269,8 +269,8 @@ TEST_F(AutostartTest, TheChosenItemReachesTheRunKeyAndShowsAtTheNextStart) {
   {
     Program program;
     HWND main = OpenSettings(program);
-    EXPECT_TRUE(Ticked(main, IDC_RADIOGROUP2_0)) << "Disabled, with no Run value";
-    ASSERT_TRUE(ClickControl(main, PageControl(main, IDC_RADIOGROUP2_2)));  // Current user only
+    EXPECT_TRUE(Ticked(main, IDC_AUTOSTART_OFF)) << "Disabled, with no Run value";
+    ASSERT_TRUE(ClickControl(main, PageControl(main, IDC_AUTOSTART_CURRENT_USER)));  // Current user only
     CloseWindow(main);
     EXPECT_TRUE(WaitUntil([] { return registry::ReadRunValue().has_value(); }));
     EXPECT_EQ(registry::ReadRunValue(), std::optional<std::wstring>(L"\"" + ProgramPath() + L"\""));
@@ -279,9 +279,9 @@ TEST_F(AutostartTest, TheChosenItemReachesTheRunKeyAndShowsAtTheNextStart) {
   {
     Program program;
     HWND main = OpenSettings(program);
-    EXPECT_TRUE(Ticked(main, IDC_RADIOGROUP2_2));
-    EXPECT_FALSE(Ticked(main, IDC_RADIOGROUP2_0));
-    ASSERT_TRUE(ClickControl(main, PageControl(main, IDC_RADIOGROUP2_0)));  // Disabled
+    EXPECT_TRUE(Ticked(main, IDC_AUTOSTART_CURRENT_USER));
+    EXPECT_FALSE(Ticked(main, IDC_AUTOSTART_OFF));
+    ASSERT_TRUE(ClickControl(main, PageControl(main, IDC_AUTOSTART_OFF)));  // Disabled
     CloseWindow(main);
     EXPECT_TRUE(WaitUntil([] { return !registry::ReadRunValue().has_value(); }));
     QuitFromTheTray(program, main);

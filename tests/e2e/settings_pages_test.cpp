@@ -37,17 +37,17 @@ TEST_F(SettingsPagesTest, DisablingTheSettingsHotkeyForcesTheTrayOptionOnUntilDe
   registry::WriteNumber(L"TrayIconEnabled", 0);
   Program program(L"/open_settings");
   HWND main = OpenSettings(program);
-  HWND trayOption = PageControl(main, IDC_CHECKBOX2);
-  ASSERT_FALSE(Checked(main, IDC_CHECKBOX2));
+  HWND trayOption = PageControl(main, IDC_TRAY_ICON);
+  ASSERT_FALSE(Checked(main, IDC_TRAY_ICON));
 
-  ClickPageButton(main, IDC_RADIOBUTTON14);  // hotkey 4: Disabled
+  ClickPageButton(main, IDC_HOTKEY_SETTINGS_OFF);  // hotkey 4: Disabled
   EXPECT_TRUE(WaitUntil([&] { return !Held(MOD_SHIFT, VK_SNAPSHOT); }));
-  EXPECT_TRUE(Checked(main, IDC_CHECKBOX2));
+  EXPECT_TRUE(Checked(main, IDC_TRAY_ICON));
   EXPECT_FALSE(IsWindowEnabled(trayOption));
   EXPECT_TRUE(TrayIconRegistered(main, TRAY_ICON_ID));
   EXPECT_TRUE(Held(MOD_CONTROL | MOD_SHIFT, VK_SNAPSHOT));  // the others stay
 
-  ClickPageButton(main, IDC_RADIOBUTTON12);  // Default again
+  ClickPageButton(main, IDC_HOTKEY_SETTINGS_DEFAULT);  // Default again
   EXPECT_TRUE(WaitUntilHotkeyHeld(MOD_SHIFT, VK_SNAPSHOT));
   EXPECT_TRUE(IsWindowEnabled(trayOption));
 }
@@ -57,8 +57,8 @@ TEST_F(SettingsPagesTest, ADisabledSettingsHotkeyLocksTheTrayOptionFromTheStart)
   registry::WriteNumber(L"HotKey4Mode", 2);
   Program program(L"/open_settings");
   HWND main = OpenSettings(program);
-  EXPECT_TRUE(Checked(main, IDC_CHECKBOX2));
-  EXPECT_FALSE(IsWindowEnabled(PageControl(main, IDC_CHECKBOX2)));
+  EXPECT_TRUE(Checked(main, IDC_TRAY_ICON));
+  EXPECT_FALSE(IsWindowEnabled(PageControl(main, IDC_TRAY_ICON)));
   EXPECT_TRUE(WaitUntil([&] { return TrayIconRegistered(main, TRAY_ICON_ID); }));
   EXPECT_FALSE(Held(MOD_SHIFT, VK_SNAPSHOT));
 }
@@ -67,16 +67,17 @@ TEST_F(SettingsPagesTest, ACombinationTypedIntoAnEditorIsRegisteredAtOnceAndStor
   registry::WriteNumber(L"ConfirmationOnClose", 0);
   Program program(L"/open_settings");
   HWND main = OpenSettings(program);
-  HWND editor = PageControl(main, IDC_HOTKEY1);
+  HWND editor = PageControl(main, IDC_HOTKEY_FULL_SCREEN);
   ASSERT_FALSE(IsWindowEnabled(editor));
 
   // User-defined with an empty editor keeps PrintScreen until a combination is typed.
-  ClickPageButton(main, IDC_RADIOBUTTON4);
+  ClickPageButton(main, IDC_HOTKEY_FULL_SCREEN_USER);
   EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(editor) != FALSE; }));
   EXPECT_TRUE(Held(0, VK_SNAPSHOT));
 
   SendMessageW(editor, HKM_SETHOTKEY, MAKEWORD('K', HOTKEYF_CONTROL | HOTKEYF_ALT), 0);
-  SendMessageW(GetParent(editor), WM_COMMAND, MAKEWPARAM(IDC_HOTKEY1, EN_CHANGE), reinterpret_cast<LPARAM>(editor));
+  SendMessageW(GetParent(editor), WM_COMMAND, MAKEWPARAM(IDC_HOTKEY_FULL_SCREEN, EN_CHANGE),
+      reinterpret_cast<LPARAM>(editor));
   EXPECT_TRUE(WaitUntilHotkeyHeld(MOD_CONTROL | MOD_ALT, 'K'));
   EXPECT_FALSE(Held(0, VK_SNAPSHOT));
 
@@ -89,13 +90,13 @@ TEST_F(SettingsPagesTest, ACombinationTypedIntoAnEditorIsRegisteredAtOnceAndStor
 TEST_F(SettingsPagesTest, AUserDefinedChoiceLeftEmptyBecomesDisabledWhenTheWindowCloses) {
   Program program(L"/open_settings");
   HWND main = OpenSettings(program);
-  ClickPageButton(main, IDC_RADIOBUTTON7);  // hotkey 2: User-defined, nothing typed
+  ClickPageButton(main, IDC_HOTKEY_ACTIVE_WINDOW_USER);  // hotkey 2: User-defined, nothing typed
   EXPECT_TRUE(Held(MOD_ALT, VK_SNAPSHOT));
 
   PostMessageW(main, WM_CLOSE, 0, 0);
   ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); }));
-  EXPECT_TRUE(WaitUntil([&] { return Checked(main, IDC_RADIOBUTTON8); }));
-  EXPECT_FALSE(IsWindowEnabled(PageControl(main, IDC_HOTKEY2)));
+  EXPECT_TRUE(WaitUntil([&] { return Checked(main, IDC_HOTKEY_ACTIVE_WINDOW_OFF); }));
+  EXPECT_FALSE(IsWindowEnabled(PageControl(main, IDC_HOTKEY_ACTIVE_WINDOW)));
   EXPECT_TRUE(WaitUntil([&] { return !Held(MOD_ALT, VK_SNAPSHOT); }));
 }
 
@@ -131,10 +132,10 @@ TEST_F(SettingsPagesTest, TheDirectoryAndNameFieldsRefuseTypedCharactersThatCann
     const wchar_t* kept;
   };
   const Case cases[] = {
-      {IDC_EDIT1, L"C:\\a*b?c|d<e>f\"g/h", L"C:\\abcdefgh"},
-      {IDC_EDIT5, L"D:\\x*", L"D:\\x"},
-      {IDC_EDIT2, L"shot:\\1*", L"shot1"},
-      {IDC_EDIT6, L"s/e?r", L"ser"},
+      {IDC_AUTOSAVE_FOLDER, L"C:\\a*b?c|d<e>f\"g/h", L"C:\\abcdefgh"},
+      {IDC_SERIES_FOLDER, L"D:\\x*", L"D:\\x"},
+      {IDC_AUTOSAVE_NAME_TEXT, L"shot:\\1*", L"shot1"},
+      {IDC_SERIES_NAME_TEXT, L"s/e?r", L"ser"},
   };
   for (const Case& c : cases) {
     HWND edit = PageControl(main, c.field);
@@ -147,12 +148,12 @@ TEST_F(SettingsPagesTest, TheDirectoryAndNameFieldsRefuseTypedCharactersThatCann
 TEST_F(SettingsPagesTest, PriorityControlsFollowTheirCheckBox) {
   Program program(L"/open_settings");
   HWND main = OpenSettings(program);
-  ASSERT_FALSE(IsWindowEnabled(PageControl(main, IDC_COMBOBOX1)));
-  ClickPageButton(main, IDC_CHECKBOX5);
-  EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(PageControl(main, IDC_COMBOBOX1)) != FALSE; }));
-  EXPECT_TRUE(IsWindowEnabled(PageControl(main, IDC_RADIOBUTTON1)));
-  ClickPageButton(main, IDC_CHECKBOX5);
-  EXPECT_TRUE(WaitUntil([&] { return !IsWindowEnabled(PageControl(main, IDC_RADIOBUTTON2)); }));
+  ASSERT_FALSE(IsWindowEnabled(PageControl(main, IDC_PRIORITY_CLASS)));
+  ClickPageButton(main, IDC_PRIORITY_ENABLED);
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(PageControl(main, IDC_PRIORITY_CLASS)) != FALSE; }));
+  EXPECT_TRUE(IsWindowEnabled(PageControl(main, IDC_PRIORITY_AUTOMATIC)));
+  ClickPageButton(main, IDC_PRIORITY_ENABLED);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowEnabled(PageControl(main, IDC_PRIORITY_FIXED)); }));
 }
 
 // The text of the exported file, which is UTF-16 with its byte-order mark; ASCII is enough here.
@@ -173,7 +174,7 @@ TEST_F(SettingsPagesTest, ExportedSettingsComeBackByImport) {
   Program program(L"/open_settings");
   HWND main = OpenSettings(program);
 
-  ClickPageButton(main, IDC_PNGBITBTN15);  // Export
+  ClickPageButton(main, IDC_EXPORT_SETTINGS);  // Export
   HWND dialog = program.WaitForFileDialog();
   ASSERT_NE(dialog, nullptr);
   ExpectInsideWorkArea(dialog);
@@ -188,15 +189,15 @@ TEST_F(SettingsPagesTest, ExportedSettingsComeBackByImport) {
            text.find("WorkMode=2") != std::string::npos;
   }));
 
-  ClickPageButton(main, IDC_RADIOGROUP1_3);
-  ASSERT_TRUE(Checked(main, IDC_RADIOGROUP1_3));
-  ClickPageButton(main, IDC_PNGBITBTN16);  // Import
+  ClickPageButton(main, IDC_WORK_MODE_CLIPBOARD);
+  ASSERT_TRUE(Checked(main, IDC_WORK_MODE_CLIPBOARD));
+  ClickPageButton(main, IDC_IMPORT_SETTINGS);  // Import
   dialog = program.WaitForFileDialog();
   ASSERT_NE(dialog, nullptr);
   ExpectInsideWorkArea(dialog);
   ChooseFile(dialog, written);
-  EXPECT_TRUE(WaitUntil([&] { return Checked(main, IDC_RADIOGROUP1_2); }));
-  EXPECT_FALSE(Checked(main, IDC_RADIOGROUP1_3));
+  EXPECT_TRUE(WaitUntil([&] { return Checked(main, IDC_WORK_MODE_SERIES); }));
+  EXPECT_FALSE(Checked(main, IDC_WORK_MODE_CLIPBOARD));
 }
 
 }  // namespace
@@ -213,7 +214,7 @@ TEST_F(MainWindowLifeTest, StayOnTopOnAndOffKeepsTheTrayIconAndTheHotkeys) {
   ASSERT_NE(main, nullptr);
   for (bool onTop : {true, false}) {
     SCOPED_TRACE(onTop ? "on" : "off");
-    ClickPageButton(main, IDC_CHECKBOX4);
+    ClickPageButton(main, IDC_STAY_ON_TOP);
     EXPECT_TRUE(WaitUntil([&] { return ((GetWindowLongW(main, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0) == onTop; }));
     EXPECT_TRUE(WaitUntil([&] { return TrayIconRegistered(main, TRAY_ICON_ID); }));
     EXPECT_TRUE(WaitUntilHotkeyHeld(0, VK_SNAPSHOT));
@@ -280,7 +281,7 @@ TEST_F(HotkeyEditorFocusTest, HotkeysAreIgnoredWhileAnEditorHasTheFocus) {
   Program program(L"/open_settings");
   HWND main = ShownMainWindow(program);
   ASSERT_NE(main, nullptr);
-  HWND editor = PageControl(main, IDC_HOTKEY1);
+  HWND editor = PageControl(main, IDC_HOTKEY_FULL_SCREEN);
   ASSERT_TRUE(OpenTabOf(main, editor));
 
   RECT box;
@@ -293,12 +294,12 @@ TEST_F(HotkeyEditorFocusTest, HotkeysAreIgnoredWhileAnEditorHasTheFocus) {
 
   PressCombination({VK_CONTROL, VK_SHIFT}, VK_SNAPSHOT);
   WaitUntil([] { return false; }, 500ms);
-  EXPECT_TRUE(Checked(main, IDC_RADIOGROUP1_1)) << "the mode moved on";
+  EXPECT_TRUE(Checked(main, IDC_WORK_MODE_AUTOSAVE)) << "the mode moved on";
 
-  ClickPageButton(main, IDC_RADIOBUTTON3);  // the focus leaves the editor for a choice button
+  ClickPageButton(main, IDC_HOTKEY_FULL_SCREEN_DEFAULT);  // the focus leaves the editor for a choice button
   ASSERT_TRUE(WaitUntil([&] { return GetGUIThreadInfo(0, &gui) && gui.hwndFocus != editor; }, 3s));
   PressCombination({VK_CONTROL, VK_SHIFT}, VK_SNAPSHOT);
-  EXPECT_TRUE(WaitUntil([&] { return Checked(main, IDC_RADIOGROUP1_2); }));
+  EXPECT_TRUE(WaitUntil([&] { return Checked(main, IDC_WORK_MODE_SERIES); }));
 }
 
 }  // namespace

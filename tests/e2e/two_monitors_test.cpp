@@ -168,7 +168,7 @@ TEST_F(TwoMonitors, WindowsOpenOnTheMonitorOfTheShotOrThePointer) {
   GetWindowRect(main, &frame);
   EXPECT_TRUE(Inside(Layout().second, frame)) << "the preview at " << RectText(frame);
 
-  ClickButton(main, IDC_PNGBITBTN1);  // the preview page's "View"
+  ClickButton(main, IDC_PREVIEW_VIEW_BUTTON);  // the preview page's "View"
   HWND viewer = nullptr;
   ASSERT_TRUE(WaitUntil([&] {
     for (HWND hwnd : program.Windows(TESSELLUM_VIEWER_WINDOW_CLASS)) {

@@ -180,7 +180,7 @@ TEST_F(WorkModesTest, ARunningSeriesTakesAChangedIntervalAndGoesOn) {
 
   PressCombination({}, VK_SNAPSHOT);
   ASSERT_TRUE(WaitUntil([&] { return folder.Files().size() == 1; }));
-  SetWindowTextW(PageControl(main, IDC_SPINEDIT1), L"2");  // 0.2 s
+  SetWindowTextW(PageControl(main, IDC_SERIES_INTERVAL), L"2");  // 0.2 s
   // The shot already timed comes after 3 s; the new pace follows. At the old one, the fifth file
   // would take 12 s.
   EXPECT_TRUE(WaitUntil([&] { return folder.Files().size() >= 5; }, 8s));

@@ -22,10 +22,10 @@ class RecordingHost : public ActionHost {
   void ShowSettings() override { Add("ShowSettings"); }
   void DefaultBeep() override { Add("DefaultBeep"); }
   void PlayModeSound(int mode) override { Add("PlayModeSound", mode); }
-  void CheckMode() override { Add("CheckMode"); }
+  void MarkCurrentWorkMode() override { Add("MarkCurrentWorkMode"); }
   void SettingsChanged() override { Add("SettingsChanged"); }
-  void PriorityChange(bool raise) override { Add("PriorityChange", raise); }
-  void QuitEx() override { Add("QuitEx"); }
+  void SetPriorityRaised(bool raise) override { Add("SetPriorityRaised", raise); }
+  void QuitAfterOneShot() override { Add("QuitAfterOneShot"); }
 
  private:
   void Add(const std::string& name) { calls.push_back(name); }
@@ -35,7 +35,7 @@ class RecordingHost : public ActionHost {
 };
 
 using Calls = std::vector<std::string>;
-const Calls kStop = {"StopSeriesTimer", "DefaultBeep", "PriorityChange(0)"};
+const Calls kStop = {"StopSeriesTimer", "DefaultBeep", "SetPriorityRaised(0)"};
 
 Calls Concat(Calls a, const Calls& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -74,22 +74,22 @@ INSTANTIATE_TEST_SUITE_P(
         ActionCase{1, 1, false, false, {"CreateScreenshot(0)"}, 1},
         ActionCase{2, 0, false, false, {"CreateScreenshot(1)"}, 0},
         ActionCase{2, 3, false, false, {"CreateScreenshot(1)"}, 3},
-        ActionCase{1, 2, false, false, {"PriorityChange(1)", "StartSeriesTimer(0)"}, 2},
-        ActionCase{2, 2, false, false, {"PriorityChange(1)", "StartSeriesTimer(1)"}, 2},
+        ActionCase{1, 2, false, false, {"SetPriorityRaised(1)", "StartSeriesTimer(0)"}, 2},
+        ActionCase{2, 2, false, false, {"SetPriorityRaised(1)", "StartSeriesTimer(1)"}, 2},
         ActionCase{3, 2, false, false, {"ChooseScreenArea"}, 2},  // the area series waits for an area
         ActionCase{3, 0, false, false, {"ChooseScreenArea"}, 0},
         // A shot hotkey during a series only ends the series.
         ActionCase{1, 2, true, false, kStop, 2},
         ActionCase{3, 2, true, false, kStop, 2},
-        ActionCase{2, 2, true, true, Concat(kStop, {"QuitEx"}), 2},
+        ActionCase{2, 2, true, true, Concat(kStop, {"QuitAfterOneShot"}), 2},
         ActionCase{4, 1, false, false, {"ShowSettings"}, 1},
         ActionCase{4, 2, true, false, Concat(kStop, {"ShowSettings"}), 2},
         // Next mode: the cycle and the new mode's notification.
-        ActionCase{5, 0, false, false, {"PlayModeSound(1)", "CheckMode", "SettingsChanged"}, 1},
-        ActionCase{5, 2, false, false, {"PlayModeSound(3)", "CheckMode", "SettingsChanged"}, 3},
-        ActionCase{5, 3, false, false, {"PlayModeSound(0)", "CheckMode", "SettingsChanged"}, 0},
-        ActionCase{5, -1, false, false, {"CheckMode", "SettingsChanged"}, -1},
-        ActionCase{5, 2, true, false, Concat(kStop, {"PlayModeSound(3)", "CheckMode", "SettingsChanged"}), 3},
+        ActionCase{5, 0, false, false, {"PlayModeSound(1)", "MarkCurrentWorkMode", "SettingsChanged"}, 1},
+        ActionCase{5, 2, false, false, {"PlayModeSound(3)", "MarkCurrentWorkMode", "SettingsChanged"}, 3},
+        ActionCase{5, 3, false, false, {"PlayModeSound(0)", "MarkCurrentWorkMode", "SettingsChanged"}, 0},
+        ActionCase{5, -1, false, false, {"MarkCurrentWorkMode", "SettingsChanged"}, -1},
+        ActionCase{5, 2, true, false, Concat(kStop, {"PlayModeSound(3)", "MarkCurrentWorkMode", "SettingsChanged"}), 3},
         // Unknown actions do nothing, not even stop a series.
         ActionCase{0, 1, true, false, {}, 1}, ActionCase{6, 1, true, false, {}, 1}));
 

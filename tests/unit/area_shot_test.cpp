@@ -16,7 +16,7 @@ class RecordingHost : public AreaShotHost {
   bool freezes = true;
   Calls calls;
 
-  void PriorityChange(bool raise) override { calls.push_back(raise ? "Raise" : "Restore"); }
+  void SetPriorityRaised(bool raise) override { calls.push_back(raise ? "Raise" : "Restore"); }
   bool OpenOverlay() override {
     calls.push_back("OpenOverlay");
     return freezes;
@@ -28,7 +28,7 @@ class RecordingHost : public AreaShotHost {
                     std::to_string(area.bottom) + ")");
   }
   void RouteScreenshot() override { calls.push_back("RouteScreenshot"); }
-  void QuitEx() override { calls.push_back("QuitEx"); }
+  void QuitAfterOneShot() override { calls.push_back("QuitAfterOneShot"); }
 };
 
 struct Case {
@@ -58,8 +58,8 @@ TEST(AreaShot, AScreenThatCannotBeFrozenBeepsAndEndsLikeACancel) {
   const Case cases[] = {
       {1, false, false, {"OpenOverlay", "DefaultBeep"}},
       {1, false, true, {"Raise", "OpenOverlay", "DefaultBeep", "Restore"}},
-      {1, true, false, {"OpenOverlay", "DefaultBeep", "QuitEx"}},
-      {2, true, true, {"OpenOverlay", "DefaultBeep", "QuitEx"}},
+      {1, true, false, {"OpenOverlay", "DefaultBeep", "QuitAfterOneShot"}},
+      {2, true, true, {"OpenOverlay", "DefaultBeep", "QuitAfterOneShot"}},
   };
   for (const Case& c : cases) {
     RecordingHost host;
@@ -76,9 +76,9 @@ TEST(AreaShot, ACancelRestoresThePriorityAndEndsARunForOneShot) {
       {1, false, true, {"Restore"}},
       {2, false, true, {}},
       {0, true, true, {"Restore"}},  // a one-shot run in manual mode keeps running
-      {1, true, false, {"QuitEx"}},
-      {2, true, false, {"QuitEx"}},
-      {3, true, true, {"Restore", "QuitEx"}},
+      {1, true, false, {"QuitAfterOneShot"}},
+      {2, true, false, {"QuitAfterOneShot"}},
+      {3, true, true, {"Restore", "QuitAfterOneShot"}},
   };
   for (const Case& c : cases) {
     RecordingHost host;

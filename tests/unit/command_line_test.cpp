@@ -14,7 +14,7 @@ namespace {
 TEST(CommandLine, SwitchesInEitherFormAndAnyCase) {
   for (const char* full : {"/screenshot_full", "-screenshot_full", "/SCREENSHOT_FULL",
                            "-Screenshot_Full", "  /screenshot_full\t", "\x01/screenshot_full"}) {
-    StartupRequests r = Check_cmd_Params({full});
+    StartupRequests r = ReadStartupRequests({full});
     EXPECT_TRUE(r.FullShotRequested) << full;
     EXPECT_TRUE(r.OneShot) << full;
     EXPECT_TRUE(r.AnyDeferred()) << full;
@@ -22,31 +22,31 @@ TEST(CommandLine, SwitchesInEitherFormAndAnyCase) {
 }
 
 TEST(CommandLine, EverySwitchSetsItsRequest) {
-  StartupRequests r = Check_cmd_Params({"/uninstall"});
+  StartupRequests r = ReadStartupRequests({"/uninstall"});
   EXPECT_TRUE(r.DeleteSettingsRequested);
   EXPECT_FALSE(r.AnyDeferred());  // the removal is served by the settings load, not the timer
-  EXPECT_TRUE(Check_cmd_Params({"-del_settings"}).DeleteSettingsRequested);
-  EXPECT_TRUE(Check_cmd_Params({"/Delete_Settings"}).DeleteSettingsRequested);
+  EXPECT_TRUE(ReadStartupRequests({"-del_settings"}).DeleteSettingsRequested);
+  EXPECT_TRUE(ReadStartupRequests({"/Delete_Settings"}).DeleteSettingsRequested);
 
-  r = Check_cmd_Params({"/screenshot_actwin", "-screenshot_selected", "/open_settings"});
+  r = ReadStartupRequests({"/screenshot_actwin", "-screenshot_selected", "/open_settings"});
   EXPECT_TRUE(r.WindowShotRequested);
   EXPECT_TRUE(r.AreaShotRequested);
   EXPECT_TRUE(r.OpenSettingsRequested);
   EXPECT_TRUE(r.OneShot);
   EXPECT_FALSE(r.FullShotRequested);
 
-  r = Check_cmd_Params({"/mode3", "-MODE1", "/mode3"});
+  r = ReadStartupRequests({"/mode3", "-MODE1", "/mode3"});
   EXPECT_EQ(r.ModeRequested, (std::array<bool, 4>{true, false, true, false}));
   EXPECT_FALSE(r.OneShot);
   EXPECT_TRUE(r.AnyDeferred());
-  EXPECT_TRUE(Check_cmd_Params({"/mode4"}).ModeRequested[3]);
+  EXPECT_TRUE(ReadStartupRequests({"/mode4"}).ModeRequested[3]);
 }
 
 TEST(CommandLine, AnythingElseIsIgnored) {
   StartupRequests r =
-      Check_cmd_Params({"", "/", "screenshot_full", "/mode0", "/mode5", "/mode11", "\\mode1",
-                        "/open_settings_now", "C:\\file.txt", "/delay=5", "/delays:5",
-                        "/file=C:\\a.png", "/filename:C:\\a.png"});
+      ReadStartupRequests({"", "/", "screenshot_full", "/mode0", "/mode5", "/mode11", "\\mode1",
+                          "/open_settings_now", "C:\\file.txt", "/delay=5", "/delays:5",
+                          "/file=C:\\a.png", "/filename:C:\\a.png"});
   EXPECT_FALSE(r.AnyDeferred());
   EXPECT_FALSE(r.DeleteSettingsRequested);
   EXPECT_FALSE(r.OneShot);
@@ -61,7 +61,7 @@ struct DelayCase {
 class DelaySwitch : public ::testing::TestWithParam<DelayCase> {};
 
 TEST_P(DelaySwitch, TakesWholeSecondsFromOneToSixty) {
-  const StartupRequests r = Check_cmd_Params({"/screenshot_full", GetParam().argument});
+  const StartupRequests r = ReadStartupRequests({"/screenshot_full", GetParam().argument});
   EXPECT_EQ(r.DelaySeconds, GetParam().seconds);
   if (GetParam().seconds == 0) {
     EXPECT_EQ(r.Problem, SwitchProblem::kDelay);
@@ -90,7 +90,7 @@ struct FileCase {
 class FileSwitch : public ::testing::TestWithParam<FileCase> {};
 
 TEST_P(FileSwitch, TakesAnAbsolutePathWithThePicturesExtension) {
-  const StartupRequests r = Check_cmd_Params({GetParam().argument, "/screenshot_full"});
+  const StartupRequests r = ReadStartupRequests({GetParam().argument, "/screenshot_full"});
   EXPECT_EQ(r.TargetFile, GetParam().path);
   EXPECT_EQ(r.TargetFormat, GetParam().format);
   EXPECT_EQ(r.SingleShot(), GetParam().format != 0);
@@ -143,32 +143,32 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"/file:\\\\\\share\\a.png", "", 0}));
 
 TEST(CommandLine, OverwriteAndHelpAreFlags) {
-  EXPECT_TRUE(Check_cmd_Params({"/overwrite"}).Overwrite);
-  EXPECT_TRUE(Check_cmd_Params({"-OVERWRITE"}).Overwrite);
-  EXPECT_FALSE(Check_cmd_Params({"/overwrite:yes"}).Overwrite);
+  EXPECT_TRUE(ReadStartupRequests({"/overwrite"}).Overwrite);
+  EXPECT_TRUE(ReadStartupRequests({"-OVERWRITE"}).Overwrite);
+  EXPECT_FALSE(ReadStartupRequests({"/overwrite:yes"}).Overwrite);
   for (const char* help : {"/?", "-?", "/help", "/HELP", "-Help"}) {
-    const StartupRequests r = Check_cmd_Params({help});
+    const StartupRequests r = ReadStartupRequests({help});
     EXPECT_TRUE(r.HelpRequested) << help;
     EXPECT_FALSE(r.AnyDeferred()) << help;
   }
-  EXPECT_FALSE(Check_cmd_Params({"?"}).HelpRequested);
-  EXPECT_FALSE(Check_cmd_Params({"/helpme"}).HelpRequested);
+  EXPECT_FALSE(ReadStartupRequests({"?"}).HelpRequested);
+  EXPECT_FALSE(ReadStartupRequests({"/helpme"}).HelpRequested);
 }
 
 // A delay or a target on its own asks for nothing to run.
 TEST(CommandLine, ADelayOrATargetAloneRequestsNothing) {
-  const StartupRequests r = Check_cmd_Params({"/delay:3", "/file:C:\\a.png", "/overwrite"});
+  const StartupRequests r = ReadStartupRequests({"/delay:3", "/file:C:\\a.png", "/overwrite"});
   EXPECT_FALSE(r.AnyDeferred());
   EXPECT_FALSE(r.OneShot);
   EXPECT_EQ(r.Problem, SwitchProblem::kNone);
 }
 
 TEST(CommandLine, TheFirstBadValueIsNamedAndTheLastGoodOneHolds) {
-  StartupRequests r = Check_cmd_Params({"/delay:abc", "/file:C:\\a.gif", "/delay:5"});
+  StartupRequests r = ReadStartupRequests({"/delay:abc", "/file:C:\\a.gif", "/delay:5"});
   EXPECT_EQ(r.Problem, SwitchProblem::kDelay);
   EXPECT_EQ(r.BadArgument, "/delay:abc");
   EXPECT_EQ(r.DelaySeconds, 5);
-  r = Check_cmd_Params({"/file:C:\\a.png", "/file:C:\\b.tif"});
+  r = ReadStartupRequests({"/file:C:\\a.png", "/file:C:\\b.tif"});
   EXPECT_EQ(r.TargetFile, "C:\\b.tif");
   EXPECT_EQ(r.TargetFormat, 4);
 }
@@ -185,17 +185,17 @@ TEST(CommandLine, TargetPathsAreMadeAbsoluteBeforeTheyAreHandedOn) {
             (std::vector<std::string>{"/screenshot_full", "/file:C:\\Work\\shot.png", "/file:", "unreadable",
                                       "/file:unreadable", "file:x.png"}));
   EXPECT_EQ(asked, (std::vector<std::string>{"shot.png", "unreadable"}));
-  EXPECT_EQ(Check_cmd_Params(WithFullTargetPaths(arguments, full)).Problem, SwitchProblem::kFile);
+  EXPECT_EQ(ReadStartupRequests(WithFullTargetPaths(arguments, full)).Problem, SwitchProblem::kFile);
 }
 
 TEST(CommandLine, ABadValueIsNamedInTheUsersLanguage) {
   testing::ProgramStrings table;
   Strings strings(table);
-  EXPECT_EQ(BadSwitchMessage(strings, Check_cmd_Params({"/screenshot_full", "/delay:abc"})),
+  EXPECT_EQ(BadSwitchMessage(strings, ReadStartupRequests({"/screenshot_full", "/delay:abc"})),
             "A command-line switch has a value the program cannot use:\n/delay:abc\n\nThe switch /delay:N waits N "
             "seconds before the shot, N from 1 to 60. ");
   strings.SetLanguage(kRussian);
-  const std::string file = BadSwitchMessage(strings, Check_cmd_Params({"/file:C:\\Снимок.gif"}));
+  const std::string file = BadSwitchMessage(strings, ReadStartupRequests({"/file:C:\\Снимок.gif"}));
   EXPECT_EQ(file.rfind("Ключ командной строки задан с неверным значением:\n/file:C:\\Снимок.gif\n\nКлюч /file:", 0),
             0u)
       << file;
@@ -213,7 +213,7 @@ TEST(CommandLine, TheHelpListsEverySwitch) {
                                 "/del_settings", "/uninstall", "/delete_settings", "/?", "/help"}) {
       EXPECT_NE(help.find(written), std::string::npos) << language << " " << written;
       // Each is a switch the program knows.
-      const StartupRequests r = Check_cmd_Params({std::string(written) == "/delay:N" ? "/delay:1" : written});
+      const StartupRequests r = ReadStartupRequests({std::string(written) == "/delay:N" ? "/delay:1" : written});
       EXPECT_TRUE(r.AnyDeferred() || r.DeleteSettingsRequested || r.Overwrite || r.HelpRequested ||
                   r.DelaySeconds > 0)
           << written;

@@ -93,12 +93,12 @@ TEST(HandOver, TextNotMadeByTheProgramIsNotUnderstood) {
 }
 
 TEST(HandOver, ASecondStartHandsOverWhatTheRunningCopyDoes) {
-  EXPECT_TRUE(HandsOver(Check_cmd_Params({"/screenshot_full"})));
-  EXPECT_TRUE(HandsOver(Check_cmd_Params({"/mode1"})));
-  EXPECT_TRUE(HandsOver(Check_cmd_Params({"/open_settings"})));
-  EXPECT_FALSE(HandsOver(Check_cmd_Params({})));
-  EXPECT_FALSE(HandsOver(Check_cmd_Params({"hello", "/delay:5", "/overwrite"})));
-  EXPECT_FALSE(HandsOver(Check_cmd_Params({"/screenshot_full", "/del_settings"})));
+  EXPECT_TRUE(HandsOver(ReadStartupRequests({"/screenshot_full"})));
+  EXPECT_TRUE(HandsOver(ReadStartupRequests({"/mode1"})));
+  EXPECT_TRUE(HandsOver(ReadStartupRequests({"/open_settings"})));
+  EXPECT_FALSE(HandsOver(ReadStartupRequests({})));
+  EXPECT_FALSE(HandsOver(ReadStartupRequests({"hello", "/delay:5", "/overwrite"})));
+  EXPECT_FALSE(HandsOver(ReadStartupRequests({"/screenshot_full", "/del_settings"})));
 }
 
 }  // namespace

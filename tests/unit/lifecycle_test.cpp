@@ -32,18 +32,20 @@ class RecordingLifecycle : public LifecycleHost {
   void CreateTimers() override { Add("CreateTimers"); }
   void FillLanguageList() override { Add("FillLanguageList"); }
   void LoadSettings() override { Add("LoadSettings"); }
-  void TrayIconCheckOption() override { Add("TrayIconCheckOption"); }
+  void ApplyTrayIconOption() override { Add("ApplyTrayIconOption"); }
   void ScrollPagesToTop() override { Add("ScrollPagesToTop"); }
-  void CheckMode() override { Add("CheckMode"); }
+  void MarkCurrentWorkMode() override { Add("MarkCurrentWorkMode"); }
   void SelectMainPage(int page) override { Add("SelectMainPage(" + std::to_string(page) + ")"); }
   void TranslateProgramInterface() override { Add("Translate"); }
   void CentreMainWindow() override { Add("Centre"); }
   void ApplyHotkeyChoices() override { Add("ApplyHotkeyChoices"); }
   void LimitAutostartChoices() override { Add("LimitAutostartChoices"); }
-  void RegHotKeys(bool reg) override { Add(reg ? "RegHotKeys(true)" : "RegHotKeys(false)"); }
-  void PriorityChange(bool raise) override { Add(raise ? "Raise" : "Restore"); }
+  void SetHotkeysRegistered(bool reg) override {
+    Add(reg ? "SetHotkeysRegistered(true)" : "SetHotkeysRegistered(false)");
+  }
+  void SetPriorityRaised(bool raise) override { Add(raise ? "Raise" : "Restore"); }
   void EnableStartupTimer() override { Add("EnableStartupTimer"); }
-  void CheckEmptyHotkeys() override { Add("CheckEmptyHotkeys"); }
+  void DropEmptyUserHotkeys() override { Add("DropEmptyUserHotkeys"); }
   bool PreviewOrOverlayVisible() override { return previewVisible; }
   void HidePreviewWindow() override { Add("HidePreviewWindow"); }
   bool MainWindowVisible() override { return windowVisible; }
@@ -73,16 +75,16 @@ class RecordingLifecycle : public LifecycleHost {
 
 using Calls = std::vector<std::string>;
 
-TEST(FormCreate, RunsTheStartUpInItsOrder) {
+TEST(StartUp, RunsTheStartUpInItsOrder) {
   AppFlags flags;
   RecordingLifecycle host(flags);
   Settings settings;
-  FormCreate(host, settings, flags, {});
+  StartUp(host, settings, flags, {});
   EXPECT_EQ(host.calls,
-            (Calls{"CreateTimers", "FillLanguageList", "LoadSettings", "TrayIconCheckOption",
-                   "ScrollPagesToTop", "CheckMode", "SelectMainPage(0)",
+            (Calls{"CreateTimers", "FillLanguageList", "LoadSettings", "ApplyTrayIconOption",
+                   "ScrollPagesToTop", "MarkCurrentWorkMode", "SelectMainPage(0)",
                    "Translate", "Centre", "ApplyHotkeyChoices", "LimitAutostartChoices",
-                   "RegHotKeys(false)", "RegHotKeys(true)"}));
+                   "SetHotkeysRegistered(false)", "SetHotkeysRegistered(true)"}));
   EXPECT_TRUE(flags.isNTPlatform);
   EXPECT_TRUE(flags.isWin2000OrLater);
   EXPECT_FALSE(flags.isAdmin);
@@ -91,7 +93,7 @@ TEST(FormCreate, RunsTheStartUpInItsOrder) {
   EXPECT_FALSE(flags.oneShot);
 }
 
-TEST(FormCreate, AOneShotRunOutsideManualModeShowsNoTrayIconAndRunsItsRequests) {
+TEST(StartUp, AOneShotRunOutsideManualModeShowsNoTrayIconAndRunsItsRequests) {
   AppFlags flags;
   RecordingLifecycle host(flags);
   host.admin = true;
@@ -102,11 +104,11 @@ TEST(FormCreate, AOneShotRunOutsideManualModeShowsNoTrayIconAndRunsItsRequests) 
   settings.PriorityAutoChange = false;
   StartupRequests requests;
   requests.FullShotRequested = requests.OneShot = true;
-  FormCreate(host, settings, flags, requests);
+  StartUp(host, settings, flags, requests);
   EXPECT_EQ(host.calls,
             (Calls{"CreateTimers", "FillLanguageList", "LoadSettings", "ScrollPagesToTop",
-                   "CheckMode", "SelectMainPage(0)", "Translate",
-                   "ApplyHotkeyChoices", "RegHotKeys(false)", "RegHotKeys(true)", "Raise",
+                   "MarkCurrentWorkMode", "SelectMainPage(0)", "Translate",
+                   "ApplyHotkeyChoices", "SetHotkeysRegistered(false)", "SetHotkeysRegistered(true)", "Raise",
                    "EnableStartupTimer"}));
   EXPECT_TRUE(flags.oneShot);
 
@@ -114,16 +116,16 @@ TEST(FormCreate, AOneShotRunOutsideManualModeShowsNoTrayIconAndRunsItsRequests) 
   AppFlags manualFlags;
   RecordingLifecycle manual(manualFlags);
   settings.WorkMode = 0;
-  FormCreate(manual, settings, manualFlags, requests);
-  EXPECT_EQ(manual.calls[3], "TrayIconCheckOption");
+  StartUp(manual, settings, manualFlags, requests);
+  EXPECT_EQ(manual.calls[3], "ApplyTrayIconOption");
 }
 
-TEST(FormCreate, AFailedVersionQueryLeavesThePlatformFlagsOffAndTheUserAnAdmin) {
+TEST(StartUp, AFailedVersionQueryLeavesThePlatformFlagsOffAndTheUserAnAdmin) {
   AppFlags flags;
   RecordingLifecycle host(flags);
   host.versionOk = false;
   Settings settings;
-  FormCreate(host, settings, flags, {});
+  StartUp(host, settings, flags, {});
   EXPECT_FALSE(flags.isNTPlatform);
   EXPECT_FALSE(flags.isWin2000OrLater);
   EXPECT_TRUE(flags.isAdmin);
@@ -136,12 +138,12 @@ TEST(CloseRequest, HidesTheWindowSavesChangesAndKeepsRunning) {
   RecordingLifecycle host(flags);
   host.windowVisible = true;
   Settings settings;
-  EXPECT_FALSE(FormCloseQuery(host, settings, flags));
-  EXPECT_EQ(host.calls, (Calls{"CheckEmptyHotkeys", "HideMainWindow", "EndSave", "DisablePreviewButton",
+  EXPECT_FALSE(HandleCloseRequest(host, settings, flags));
+  EXPECT_EQ(host.calls, (Calls{"DropEmptyUserHotkeys", "HideMainWindow", "EndSave", "DisablePreviewButton",
                                "SaveSettings(writes)", "Centre"}));
   // A second close finds nothing left to write.
   host.calls.clear();
-  EXPECT_FALSE(FormCloseQuery(host, settings, flags));
+  EXPECT_FALSE(HandleCloseRequest(host, settings, flags));
   EXPECT_EQ(host.calls[4], "SaveSettings(nothing to write)");
 }
 
@@ -151,8 +153,8 @@ TEST(CloseRequest, WithThePreviewShownOnlyThePreviewCloses) {
   RecordingLifecycle host(flags);
   host.previewVisible = true;
   Settings settings;
-  EXPECT_FALSE(FormCloseQuery(host, settings, flags));
-  EXPECT_EQ(host.calls, (Calls{"CheckEmptyHotkeys", "HidePreviewWindow"}));
+  EXPECT_FALSE(HandleCloseRequest(host, settings, flags));
+  EXPECT_EQ(host.calls, (Calls{"DropEmptyUserHotkeys", "HidePreviewWindow"}));
 }
 
 TEST(Quit, NoLeavesEverythingAsItWas) {
@@ -177,9 +179,9 @@ TEST(Quit, YesRemovesTheIconWritesEverythingAndEnds) {
   settings.PriorityAutoChange = false;
   Quit(host, settings, flags);
   EXPECT_EQ(host.calls,
-            (Calls{"ConfirmQuit", "HideMainWindow", "CloseViewerAndOverlay", "CheckEmptyHotkeys",
+            (Calls{"ConfirmQuit", "HideMainWindow", "CloseViewerAndOverlay", "DropEmptyUserHotkeys",
                    "EndSave", "DisablePreviewButton", "ShowTrayIcon(false)", "SaveSettings(writes)",
-                   "Centre", "RegHotKeys(false)", "Restore", "Terminate"}));
+                   "Centre", "SetHotkeysRegistered(false)", "Restore", "Terminate"}));
   EXPECT_FALSE(flags.keepRunning);
 
   // Without the confirmation option there is no question.
@@ -202,20 +204,20 @@ TEST(EndSession, WritesEverythingEvenWhenNothingChanged) {
   EXPECT_EQ(host.calls.back(), "Terminate");
 }
 
-TEST(QuitEx, WritesOnlyTheOneShotValues) {
+TEST(QuitAfterOneShot, WritesOnlyTheOneShotValues) {
   AppFlags flags;
   flags.keepRunning = true;
   flags.oneShot = true;
   RecordingLifecycle host(flags);
   Settings settings;
   settings.TrayIconEnabled = true;
-  QuitEx(host, settings, flags);
-  const Calls once = {"HideMainWindow", "CloseViewerAndOverlay", "CheckEmptyHotkeys", "DisablePreviewButton",
-                      "ShowTrayIcon(false)", "SaveSettings(nothing to write)", "Centre", "RegHotKeys(false)",
+  QuitAfterOneShot(host, settings, flags);
+  const Calls once = {"HideMainWindow", "CloseViewerAndOverlay", "DropEmptyUserHotkeys", "DisablePreviewButton",
+                      "ShowTrayIcon(false)", "SaveSettings(nothing to write)", "Centre", "SetHotkeysRegistered(false)",
                       "Terminate", "WriteOneShotValues"};
   EXPECT_EQ(host.calls, once);
   // The clipboard mode's route ends the run after its save has ended it: nothing runs again.
-  QuitEx(host, settings, flags);
+  QuitAfterOneShot(host, settings, flags);
   Quit(host, settings, flags);
   EndSession(host, settings, flags);
   EXPECT_EQ(host.calls, once);

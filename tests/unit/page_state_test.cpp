@@ -29,79 +29,88 @@ struct DependentCase {
 TEST(DerivePageState, EachDependentControlFollowsTheSettingsItDependsOn) {
   const DependentCase cases[] = {
       {"priority management off", [](Settings& s) { s.PriorityChange = false; },
-       {IDC_RADIOBUTTON1, IDC_RADIOBUTTON2, IDC_LABEL6, IDC_COMBOBOX1}, false},
+       {IDC_PRIORITY_AUTOMATIC, IDC_PRIORITY_FIXED, IDC_PRIORITY_CLASS_LABEL, IDC_PRIORITY_CLASS}, false},
       {"priority management on", [](Settings& s) { s.PriorityChange = true; },
-       {IDC_RADIOBUTTON1, IDC_RADIOBUTTON2, IDC_LABEL6, IDC_COMBOBOX1}, true},
-      {"hotkey 3 user-defined", [](Settings& s) { s.HotKeyModes[2] = 1; }, {IDC_HOTKEY3}, true},
-      {"hotkey 3 default", [](Settings& s) { s.HotKeyModes[2] = 0; }, {IDC_HOTKEY3}, false},
-      {"hotkey 5 disabled", [](Settings& s) { s.HotKeyModes[4] = 2; }, {IDC_HOTKEY5}, false},
-      {"date and time off", [](Settings& s) { s.EnableDateTime = false; }, {IDC_COMBOBOX7}, false},
-      {"date and time on", [](Settings& s) { s.EnableDateTime = true; }, {IDC_COMBOBOX7}, true},
-      {"no box behind the text", [](Settings& s) { s.InscriptionTransporent = true; }, {IDC_PANEL7}, false},
-      {"a box behind the text", [](Settings& s) { s.InscriptionTransporent = false; }, {IDC_PANEL7}, true},
+       {IDC_PRIORITY_AUTOMATIC, IDC_PRIORITY_FIXED, IDC_PRIORITY_CLASS_LABEL, IDC_PRIORITY_CLASS}, true},
+      {"hotkey 3 user-defined", [](Settings& s) { s.HotKeyModes[2] = 1; }, {IDC_HOTKEY_AREA}, true},
+      {"hotkey 3 default", [](Settings& s) { s.HotKeyModes[2] = 0; }, {IDC_HOTKEY_AREA}, false},
+      {"hotkey 5 disabled", [](Settings& s) { s.HotKeyModes[4] = 2; }, {IDC_HOTKEY_CHANGE_MODE}, false},
+      {"date and time off", [](Settings& s) { s.EnableDateTime = false; }, {IDC_WATERMARK_DATE_TIME_FORMAT}, false},
+      {"date and time on", [](Settings& s) { s.EnableDateTime = true; }, {IDC_WATERMARK_DATE_TIME_FORMAT}, true},
+      {"no box behind the text", [](Settings& s) { s.InscriptionTransporent = true; },
+       {IDC_WATERMARK_BACKGROUND_COLOUR}, false},
+      {"a box behind the text", [](Settings& s) { s.InscriptionTransporent = false; },
+       {IDC_WATERMARK_BACKGROUND_COLOUR}, true},
       // The centred positions ignore the horizontal margin; the centre both.
       {"top centre", [](Settings& s) { s.InscriptionCoordinates = 4; },
-       {IDC_LABEL40, IDC_SPINEDIT6, IDC_SPINEDIT6_UPDOWN}, false},
+       {IDC_WATERMARK_OFFSET_X_LABEL, IDC_WATERMARK_OFFSET_X, IDC_WATERMARK_OFFSET_X_UPDOWN}, false},
       {"top centre keeps the vertical margin", [](Settings& s) { s.InscriptionCoordinates = 4; },
-       {IDC_LABEL41, IDC_SPINEDIT7, IDC_SPINEDIT7_UPDOWN}, true},
+       {IDC_WATERMARK_OFFSET_Y_LABEL, IDC_WATERMARK_OFFSET_Y, IDC_WATERMARK_OFFSET_Y_UPDOWN}, true},
       {"centre", [](Settings& s) { s.InscriptionCoordinates = 6; },
-       {IDC_LABEL40, IDC_SPINEDIT6, IDC_LABEL41, IDC_SPINEDIT7}, false},
-      {"a corner", [](Settings& s) { s.InscriptionCoordinates = 1; }, {IDC_SPINEDIT6, IDC_SPINEDIT7}, true},
+       {IDC_WATERMARK_OFFSET_X_LABEL, IDC_WATERMARK_OFFSET_X, IDC_WATERMARK_OFFSET_Y_LABEL,
+           IDC_WATERMARK_OFFSET_Y}, false},
+      {"a corner", [](Settings& s) { s.InscriptionCoordinates = 1; },
+       {IDC_WATERMARK_OFFSET_X, IDC_WATERMARK_OFFSET_Y}, true},
       // A sound row's kinds and Test follow its box; its file and Browse need the audio-file kind.
       {"event 2 off", [](Settings& s) { s.SoundEvents[1] = false; },
-       {IDC_RADIOBUTTON26, IDC_RADIOBUTTON27, IDC_RADIOBUTTON28, IDC_PNGBITBTN7, IDC_EDIT7, IDC_PNGBITBTN6}, false},
+       {IDC_SOUND_MANUAL_DEFAULT, IDC_SOUND_MANUAL_FILE, IDC_SOUND_MANUAL_SPEAKER, IDC_SOUND_MANUAL_TEST,
+           IDC_SOUND_MANUAL_PATH, IDC_SOUND_MANUAL_BROWSE}, false},
       {"event 2 on, the speaker",
        [](Settings& s) {
          s.SoundEvents[1] = true;
          s.Sounds[1] = 2;
        },
-       {IDC_RADIOBUTTON26, IDC_RADIOBUTTON27, IDC_RADIOBUTTON28, IDC_PNGBITBTN7}, true},
+       {IDC_SOUND_MANUAL_DEFAULT, IDC_SOUND_MANUAL_FILE, IDC_SOUND_MANUAL_SPEAKER, IDC_SOUND_MANUAL_TEST}, true},
       {"event 2 on, the speaker: no file",
        [](Settings& s) {
          s.SoundEvents[1] = true;
          s.Sounds[1] = 2;
        },
-       {IDC_EDIT7, IDC_PNGBITBTN6}, false},
+       {IDC_SOUND_MANUAL_PATH, IDC_SOUND_MANUAL_BROWSE}, false},
       {"event 5 on, an audio file",
        [](Settings& s) {
          s.SoundEvents[4] = true;
          s.Sounds[4] = 1;
        },
-       {IDC_EDIT10, IDC_PNGBITBTN12}, true},
+       {IDC_SOUND_CLIPBOARD_PATH, IDC_SOUND_CLIPBOARD_BROWSE}, true},
       {"event 5 off, an audio file",
        [](Settings& s) {
          s.SoundEvents[4] = false;
          s.Sounds[4] = 1;
        },
-       {IDC_EDIT10, IDC_PNGBITBTN12}, false},
+       {IDC_SOUND_CLIPBOARD_PATH, IDC_SOUND_CLIPBOARD_BROWSE}, false},
       {"the after-save action off",
        [](Settings& s) {
          s.ExecuteAfterSaving = false;
          s.ExecuteMode = 3;
        },
-       {IDC_RADIOBUTTON18, IDC_RADIOBUTTON38, IDC_EDIT11, IDC_PNGBITBTN17, IDC_LABEL48}, false},
+       {IDC_AFTER_SAVE_OPEN_FOLDER, IDC_AFTER_SAVE_RUN_COMMAND, IDC_AFTER_SAVE_COMMAND, IDC_AFTER_SAVE_TEST,
+           IDC_AFTER_SAVE_VARIABLES}, false},
       {"the after-save action on, open the folder",
        [](Settings& s) {
          s.ExecuteAfterSaving = true;
          s.ExecuteMode = 0;
        },
-       {IDC_RADIOBUTTON18, IDC_RADIOBUTTON19, IDC_RADIOBUTTON20, IDC_RADIOBUTTON38}, true},
+       {IDC_AFTER_SAVE_OPEN_FOLDER, IDC_AFTER_SAVE_OPEN_FILE, IDC_AFTER_SAVE_OPEN_WITH,
+           IDC_AFTER_SAVE_RUN_COMMAND}, true},
       {"the after-save action on, open the folder: no command",
        [](Settings& s) {
          s.ExecuteAfterSaving = true;
          s.ExecuteMode = 0;
        },
-       {IDC_EDIT11, IDC_PNGBITBTN17, IDC_IMAGE6, IDC_LABEL48, IDC_LABEL51, IDC_LABEL53}, false},
+       {IDC_AFTER_SAVE_COMMAND, IDC_AFTER_SAVE_TEST, IDC_AFTER_SAVE_NOTE_IMAGE, IDC_AFTER_SAVE_VARIABLES,
+           IDC_AFTER_SAVE_VARIABLE_FILENAME, IDC_AFTER_SAVE_VARIABLE_APPDIR}, false},
       {"the after-save action on, run a command",
        [](Settings& s) {
          s.ExecuteAfterSaving = true;
          s.ExecuteMode = 3;
        },
-       {IDC_EDIT11, IDC_PNGBITBTN17, IDC_IMAGE6, IDC_LABEL48, IDC_LABEL51, IDC_LABEL53}, true},
+       {IDC_AFTER_SAVE_COMMAND, IDC_AFTER_SAVE_TEST, IDC_AFTER_SAVE_NOTE_IMAGE, IDC_AFTER_SAVE_VARIABLES,
+           IDC_AFTER_SAVE_VARIABLE_FILENAME, IDC_AFTER_SAVE_VARIABLE_APPDIR}, true},
       {"a series stopped by hand", [](Settings& s) { s.ManualSerial = true; },
-       {IDC_LABEL25, IDC_SPINEDIT2, IDC_SPINEDIT2_UPDOWN}, false},
+       {IDC_SERIES_QUANTITY_LABEL, IDC_SERIES_QUANTITY, IDC_SERIES_QUANTITY_UPDOWN}, false},
       {"a series stopped after its count", [](Settings& s) { s.ManualSerial = false; },
-       {IDC_LABEL25, IDC_SPINEDIT2, IDC_SPINEDIT2_UPDOWN}, true},
+       {IDC_SERIES_QUANTITY_LABEL, IDC_SERIES_QUANTITY, IDC_SERIES_QUANTITY_UPDOWN}, true},
   };
   for (const DependentCase& c : cases) {
     SCOPED_TRACE(c.story);
@@ -129,11 +138,11 @@ TEST(DerivePageState, TheTrayOptionAndTheAutostartItemsFollowWhatTheProgramKnows
       {"no administrator, autostart for all users", {false, A::AllUsers, false}, true, {false, false, false}},
       {"the settings hotkey disabled", {true, A::Disabled, true}, false, {true, true, true}},
   };
-  const int items[] = {IDC_RADIOGROUP2_0, IDC_RADIOGROUP2_1, IDC_RADIOGROUP2_2};
+  const int items[] = {IDC_AUTOSTART_OFF, IDC_AUTOSTART_ALL_USERS, IDC_AUTOSTART_CURRENT_USER};
   for (const FactsCase& c : cases) {
     SCOPED_TRACE(c.story);
     const PageState state = DerivePageState(Settings{}, c.facts);
-    EXPECT_EQ(Enabled(state, IDC_CHECKBOX2), c.trayOption);
+    EXPECT_EQ(Enabled(state, IDC_TRAY_ICON), c.trayOption);
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(Enabled(state, items[i]), c.autostartItems[i]) << "item " << i;
   }
 }

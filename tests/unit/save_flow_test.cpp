@@ -31,7 +31,7 @@ class SaveFlowTest : public ::testing::Test {
     writer.written = [this](const WriteResult& result) { flow.Written(result); };
   }
 
-  std::string Text(int id) const { return strings.LoadStrEx(id); }
+  std::string Text(int id) const { return strings.Lookup(id); }
   std::string CannotSave(const std::string& path) const { return "ShowError " + Text(840) + path + Text(841); }
   std::string Rewrite(const std::string& path) const { return "AskYesNo " + path + Text(800); }
   // The files of a folder other than those the test put there.
@@ -152,12 +152,12 @@ TEST_F(SaveFlowTest, ARunForOneShotEndsOnlyOnceTheFallbackIsRead) {
   bool endedWhileOpen = false;
   boxes.whileOpen = [&] {
     writer.WriteAll();  // the write's result arrives while the box is open
-    endedWhileOpen = std::count(log.calls.begin(), log.calls.end(), "QuitEx") > 0;
+    endedWhileOpen = std::count(log.calls.begin(), log.calls.end(), "QuitAfterOneShot") > 0;
   };
   flow.AutosaveScreenshot();
   EXPECT_FALSE(endedWhileOpen);
-  EXPECT_EQ(log.calls.back(), "QuitEx");
-  EXPECT_EQ(std::count(log.calls.begin(), log.calls.end(), "QuitEx"), 1);
+  EXPECT_EQ(log.calls.back(), "QuitAfterOneShot");
+  EXPECT_EQ(std::count(log.calls.begin(), log.calls.end(), "QuitAfterOneShot"), 1);
 }
 
 // --- Taken names in the automatic modes -----------------------------------------------------------
@@ -216,7 +216,7 @@ TEST_F(SaveFlowTest, ADroppedAutosaveStillEndsTheAttempt) {
   run.oneShot = true;
   files.AddFile("C:\\Shots\\Screenshot-5.jpg");
   flow.AutosaveScreenshot();
-  EXPECT_EQ(log.calls, (Calls{"RestoreNormalPriority", "QuitEx"}));
+  EXPECT_EQ(log.calls, (Calls{"RestoreNormalPriority", "QuitAfterOneShot"}));
   EXPECT_TRUE(shot.Empty());
   EXPECT_EQ(settings.NumberAutosave, 6);
 }
@@ -324,7 +324,7 @@ TEST_P(ModeChangedDuringTheWrite, LeavesTheEndOfTheRunAndThePriorityToTheShot) {
   flow.AutosaveScreenshot();
   settings.WorkMode = 2;
   writer.WriteAll();
-  EXPECT_EQ(std::count(log.calls.begin(), log.calls.end(), "QuitEx"), 1);
+  EXPECT_EQ(std::count(log.calls.begin(), log.calls.end(), "QuitAfterOneShot"), 1);
   EXPECT_EQ(std::count(log.calls.begin(), log.calls.end(), "RestoreNormalPriority"), 1);
 }
 
@@ -554,9 +554,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {"CannotSave", "BringToForeground", "SaveDialog NoName 1"}},
         FailureCase{"AutosaveEnds", 1, false, false, {"CannotSave", "BringToForeground", "RestoreNormalPriority"}},
         FailureCase{"OneShotAutosaveQuitsOnce", 1, true, false,
-                    {"CannotSave", "BringToForeground", "QuitEx", "RestoreNormalPriority"}},
+                    {"CannotSave", "BringToForeground", "QuitAfterOneShot", "RestoreNormalPriority"}},
         FailureCase{"SeriesStopsBeforeTheBox", 2, true, true,
-                    {"DisableSeriesTimer", "CannotSave", "BringToForeground", "QuitEx"}}),
+                    {"DisableSeriesTimer", "CannotSave", "BringToForeground", "QuitAfterOneShot"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveFlowTest, AFailedOverwriteKeepsTheOldFileAndReopensTheDialog) {
@@ -610,7 +610,7 @@ TEST_F(SaveFlowTest, TheAwaitedSaveIsToldBeforeTheRunEnds) {
   flow.AwaitNextSave();
   flow.AutosaveScreenshot();
   EXPECT_EQ(log.calls, (Calls{"Wrote C:\\Shots\\Screenshot-5.jpg", "AwaitedSaved", "PlaySoundAfterSave",
-                              "ExecuteAfterSave C:\\Shots\\Screenshot-5.jpg", "QuitEx"}));
+                              "ExecuteAfterSave C:\\Shots\\Screenshot-5.jpg", "QuitAfterOneShot"}));
 }
 
 TEST_F(SaveFlowTest, AnAwaitedWriteThatFailsIsToldBeforeTheMessage) {
@@ -680,7 +680,7 @@ TEST_P(TargetFileModes, WriteThatFileAndTouchNothingOfTheWorkModes) {
   const Settings before = settings;
   flow.SaveToFile("C:\\x\\Shot.PNG", 3, false);
   EXPECT_EQ(log.calls, (Calls{"Wrote C:\\x\\Shot.PNG", "AwaitedSaved", "PlaySoundAfterSave",
-                              "ExecuteAfterSave C:\\x\\Shot.PNG", "QuitEx"}));
+                              "ExecuteAfterSave C:\\x\\Shot.PNG", "QuitAfterOneShot"}));
   EXPECT_EQ(files.Bytes("C:\\x\\Shot.PNG").at(1), 'P');  // a PNG, as its extension asks
   EXPECT_TRUE(shot.Empty());
   EXPECT_EQ(settings.NumberAutosave, before.NumberAutosave);
@@ -696,7 +696,7 @@ TEST_F(SaveFlowTest, ATargetFileThatExistsIsLeftAloneUnlessItMayBeReplaced) {
   run.oneShot = true;
   files.AddFile("C:\\x\\a.bmp");
   flow.SaveToFile("C:\\x\\a.bmp", 1, false);
-  EXPECT_EQ(log.calls, (Calls{"AwaitedNameTaken", "QuitEx"}));
+  EXPECT_EQ(log.calls, (Calls{"AwaitedNameTaken", "QuitAfterOneShot"}));
   EXPECT_EQ(files.Bytes("C:\\x\\a.bmp"), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
   EXPECT_EQ(files.Files().size(), 1u);
   EXPECT_TRUE(shot.Empty());
@@ -723,7 +723,8 @@ TEST_F(SaveFlowTest, ATargetFileThatCannotBeWrittenLeavesNothingBehind) {
   run.oneShot = true;
   settings.WorkMode = 0;
   flow.SaveToFile("C:\\Gone\\a.jpg", 2, true);
-  EXPECT_EQ(log.calls, (Calls{"AwaitedFailed", CannotSave("C:\\Gone\\a.jpg"), "BringToForeground", "QuitEx"}));
+  EXPECT_EQ(log.calls, (Calls{"AwaitedFailed", CannotSave("C:\\Gone\\a.jpg"),
+                              "BringToForeground", "QuitAfterOneShot"}));
   EXPECT_TRUE(files.Files().empty());
   EXPECT_EQ(files.OpenTemporaryFiles(), 0);
 }
@@ -799,8 +800,8 @@ INSTANTIATE_TEST_SUITE_P(SaveFlow, EndSaveRules,
                                            EndCase{true, true, 2, false, {}},
                                            EndCase{true, false, 1, false, {}},
                                            EndCase{false, true, 1, false, {}},
-                                           EndCase{false, false, 1, true, {"QuitEx"}},
-                                           EndCase{false, false, 3, true, {"QuitEx"}},
+                                           EndCase{false, false, 1, true, {"QuitAfterOneShot"}},
+                                           EndCase{false, false, 3, true, {"QuitAfterOneShot"}},
                                            EndCase{true, true, 0, true, {"RestoreNormalPriority"}},
                                            EndCase{false, false, 2, true, {}}));
 

@@ -18,18 +18,18 @@ struct Point {
 
 // A press at `from`, a drag to `to` and the release, as the user draws a rectangle.
 void Drag(AreaSelection& selection, Point from, Point to) {
-  selection.TheMouseMove(from.x, from.y);
-  selection.TheMouseDown(from.x, from.y);
-  selection.TheMouseMove(to.x, to.y);
-  selection.TheMouseUp();
+  selection.PointerMoved(from.x, from.y);
+  selection.ButtonPressed(from.x, from.y);
+  selection.PointerMoved(to.x, to.y);
+  selection.ButtonReleased();
 }
 
 // The rectangle of pixels 100..199 both ways, drawn and released, with no zone found yet.
 AreaSelection DrawnSquare() {
   AreaSelection selection(kOverlayWidth, kOverlayHeight);
-  selection.TheMouseDown(100, 100);
-  selection.TheMouseMove(199, 199);
-  selection.TheMouseUp();
+  selection.ButtonPressed(100, 100);
+  selection.PointerMoved(199, 199);
+  selection.ButtonReleased();
   return selection;
 }
 
@@ -95,7 +95,7 @@ TEST(AreaSelection, ZoneDetectionAroundTheRectangle) {
   };
   for (const ZoneCase& c : cases) {
     AreaSelection selection = DrawnSquare();
-    selection.TheMouseMove(c.at.x, c.at.y);
+    selection.PointerMoved(c.at.x, c.at.y);
     SCOPED_TRACE(::testing::Message() << "at " << c.at.x << "," << c.at.y);
     EXPECT_EQ(selection.Zone(), c.zone);
     EXPECT_EQ(selection.MoveAllowed(), c.move);
@@ -108,19 +108,19 @@ TEST(AreaSelection, LaterZoneTestsOverrideEarlierOnes) {
   // 4 pixels wide: the left-edge test and the unbounded right-edge test both match; right wins.
   AreaSelection narrow(kOverlayWidth, kOverlayHeight);
   Drag(narrow, {100, 100}, {103, 199});
-  narrow.TheMouseMove(101, 150);
+  narrow.PointerMoved(101, 150);
   EXPECT_EQ(narrow.Zone(), kRightEdge);
   EXPECT_EQ(narrow.CursorAt(101, 150), Cursor::kSizeWestEast);
 }
 
 TEST(AreaSelection, ZoneAndFlagsKeepTheirLastValuesWhereNothingMatches) {
   AreaSelection selection = DrawnSquare();
-  selection.TheMouseMove(100, 150);  // left edge
-  selection.TheMouseMove(150, 150);  // inside: moving allowed, the zone stays
+  selection.PointerMoved(100, 150);  // left edge
+  selection.PointerMoved(150, 150);  // inside: moving allowed, the zone stays
   EXPECT_EQ(selection.Zone(), kLeftEdge);
   EXPECT_TRUE(selection.MoveAllowed());
   EXPECT_FALSE(selection.ResizeAllowed());
-  selection.TheMouseMove(20, 20);  // nothing matches
+  selection.PointerMoved(20, 20);  // nothing matches
   EXPECT_EQ(selection.Zone(), kLeftEdge);
   EXPECT_TRUE(selection.MoveAllowed());
   EXPECT_FALSE(selection.ResizeAllowed());
@@ -196,10 +196,10 @@ TEST(AreaSelection, APressMovesResizesOrStartsANewRectangle) {
   for (const PressCase& c : cases) {
     SCOPED_TRACE(c.what);
     AreaSelection selection = DrawnSquare();
-    selection.TheMouseMove(c.press.x, c.press.y);
-    selection.TheMouseDown(c.press.x, c.press.y);
+    selection.PointerMoved(c.press.x, c.press.y);
+    selection.ButtonPressed(c.press.x, c.press.y);
     EXPECT_EQ(selection.Mode(), c.mode);
-    selection.TheMouseMove(c.to.x, c.to.y);
+    selection.PointerMoved(c.to.x, c.to.y);
     EXPECT_EQ(selection.Bounds(), c.after);
     EXPECT_EQ(selection.Zone(), c.zoneAfter);
     EXPECT_TRUE(selection.Visible());
@@ -221,10 +221,10 @@ TEST(AreaSelection, DrawingSpansFromTheAnchorToThePointerOnAnySide) {
   };
   for (const auto& c : cases) {
     AreaSelection selection(kOverlayWidth, kOverlayHeight);
-    selection.TheMouseDown(300, 300);
+    selection.ButtonPressed(300, 300);
     EXPECT_EQ(selection.Bounds(), (Rect{300, 300, 300, 300}));
-    selection.TheMouseMove(400, 400);  // somewhere first: the anchor stays put
-    selection.TheMouseMove(c.to.x, c.to.y);
+    selection.PointerMoved(400, 400);  // somewhere first: the anchor stays put
+    selection.PointerMoved(c.to.x, c.to.y);
     EXPECT_EQ(selection.Bounds(), c.after) << c.to.x << "," << c.to.y;
   }
 }
@@ -255,9 +255,9 @@ TEST(AreaSelection, DraggingAnEdgeOrCornerAcrossTheOppositeSideFlipsTheGrip) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     AreaSelection selection = DrawnSquare();
-    selection.TheMouseMove(c.press.x, c.press.y);
-    selection.TheMouseDown(c.press.x, c.press.y);
-    selection.TheMouseMove(c.to.x, c.to.y);
+    selection.PointerMoved(c.press.x, c.press.y);
+    selection.ButtonPressed(c.press.x, c.press.y);
+    selection.PointerMoved(c.to.x, c.to.y);
     EXPECT_EQ(selection.Bounds(), c.after);
     EXPECT_EQ(selection.Zone(), c.zone);
   }
@@ -265,10 +265,10 @@ TEST(AreaSelection, DraggingAnEdgeOrCornerAcrossTheOppositeSideFlipsTheGrip) {
 
 TEST(AreaSelection, AFlippedGripFollowsThePointerBack) {
   AreaSelection selection = DrawnSquare();
-  selection.TheMouseMove(100, 150);
-  selection.TheMouseDown(100, 150);
-  selection.TheMouseMove(250, 150);  // now the right edge, anchored at 199
-  selection.TheMouseMove(150, 150);  // back across: the left edge again
+  selection.PointerMoved(100, 150);
+  selection.ButtonPressed(100, 150);
+  selection.PointerMoved(250, 150);  // now the right edge, anchored at 199
+  selection.PointerMoved(150, 150);  // back across: the left edge again
   EXPECT_EQ(selection.Bounds(), (Rect{150, 100, 200, 200}));
   EXPECT_EQ(selection.Zone(), kLeftEdge);
 }
@@ -289,9 +289,9 @@ TEST(AreaSelection, MovingStopsAtEveryEdgeOfTheOverlay) {
   };
   for (const auto& c : cases) {
     AreaSelection selection = DrawnSquare();
-    selection.TheMouseMove(150, 150);
-    selection.TheMouseDown(150, 150);
-    selection.TheMouseMove(c.to.x, c.to.y);
+    selection.PointerMoved(150, 150);
+    selection.ButtonPressed(150, 150);
+    selection.PointerMoved(c.to.x, c.to.y);
     EXPECT_EQ(selection.Bounds(), c.after) << c.to.x << "," << c.to.y;
   }
 }
@@ -321,23 +321,23 @@ TEST(AreaSelection, ReleaseDropsRectanglesOfOnePixelOrLess) {
 
 TEST(AreaSelection, AResizeDownToOnePixelDropsTheRectangleOnRelease) {
   AreaSelection selection = DrawnSquare();
-  selection.TheMouseMove(100, 150);
-  selection.TheMouseDown(100, 150);
-  selection.TheMouseMove(199, 150);
+  selection.PointerMoved(100, 150);
+  selection.ButtonPressed(100, 150);
+  selection.PointerMoved(199, 150);
   EXPECT_TRUE(selection.Visible());
-  selection.TheMouseUp();
+  selection.ButtonReleased();
   EXPECT_FALSE(selection.Visible());
   EXPECT_FALSE(selection.ApplyEnabled());
 }
 
 TEST(AreaSelection, ASelectionNeedsAShownRectangleOfSomeSize) {
   AreaSelection selection(kOverlayWidth, kOverlayHeight);
-  selection.TheMouseDown(100, 100);
+  selection.ButtonPressed(100, 100);
   // Shown and "Apply" available, but nothing to take while the button is still down.
   EXPECT_TRUE(selection.Visible());
   EXPECT_TRUE(selection.ApplyEnabled());
   EXPECT_FALSE(selection.HasSelection());
-  selection.TheMouseMove(101, 120);
+  selection.PointerMoved(101, 120);
   EXPECT_TRUE(selection.HasSelection());
 }
 
@@ -345,21 +345,21 @@ TEST(AreaSelection, AHiddenRectangleCannotBeGrabbed) {
   // A fresh overlay's hidden 1 x 1 rectangle sits at the screen's corner, where the unbounded
   // bottom-right grip matches; a drag from that corner still draws a rectangle.
   AreaSelection selection(kOverlayWidth, kOverlayHeight);
-  selection.TheMouseMove(0, 0);
+  selection.PointerMoved(0, 0);
   EXPECT_TRUE(selection.ResizeAllowed());
-  selection.TheMouseDown(0, 0);
+  selection.ButtonPressed(0, 0);
   EXPECT_EQ(selection.Mode(), DragMode::kDrawing);
-  selection.TheMouseMove(50, 40);
-  selection.TheMouseUp();
+  selection.PointerMoved(50, 40);
+  selection.ButtonReleased();
   EXPECT_EQ(selection.Bounds(), (Rect{0, 0, 51, 41}));
   EXPECT_TRUE(selection.HasSelection());
 
   // Likewise after a release dropped a rectangle.
   AreaSelection dropped(kOverlayWidth, kOverlayHeight);
   Drag(dropped, {100, 100}, {100, 100});
-  dropped.TheMouseMove(150, 150);
-  dropped.TheMouseMove(100, 100);
-  dropped.TheMouseDown(100, 100);
+  dropped.PointerMoved(150, 150);
+  dropped.PointerMoved(100, 100);
+  dropped.ButtonPressed(100, 100);
   EXPECT_EQ(dropped.Mode(), DragMode::kDrawing);
   EXPECT_EQ(dropped.CursorAt(100, 100), Cursor::kRect);
 }

@@ -32,8 +32,8 @@ class RecordingSeriesHost : public SeriesHost {
     calls.push_back("CreateScreenshot(" + std::to_string(kind) + ")");
     afterSaveDue.push_back(AfterSaveActionDue(2, series_));
   }
-  void PriorityChange(bool raise) override {
-    calls.push_back(std::string("PriorityChange(") + (raise ? "1" : "0") + ")");
+  void SetPriorityRaised(bool raise) override {
+    calls.push_back(std::string("SetPriorityRaised(") + (raise ? "1" : "0") + ")");
   }
   void EndOneShotRun() override { calls.push_back("EndOneShotRun"); }
 
@@ -119,7 +119,7 @@ TEST(SeriesTest, TheTickThatReachesTheCountStopsFirstThenMakesTheLastShot) {
   series.Start(0, host);
   rig.Tick(settings);
   EXPECT_EQ(host.calls,
-            (Calls{"Arm(1)", "Arm(1000)", "Disarm", "PriorityChange(0)", "CreateScreenshot(0)"}));
+            (Calls{"Arm(1)", "Arm(1000)", "Disarm", "SetPriorityRaised(0)", "CreateScreenshot(0)"}));
 }
 
 struct OneShotCase {

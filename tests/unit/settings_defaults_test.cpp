@@ -63,16 +63,16 @@ TEST_F(SetDefaultSettingsTest, InscriptionTextFollowsTheLanguage) {
   EXPECT_EQ(settings.InscriptionText, "Пример текста");
 }
 
-TEST(CheckFontExists, PrefersTheNameThenTheFallbacksThenTheFirstFont) {
+TEST(ChosenFont, PrefersTheNameThenTheFallbacksThenTheFirstFont) {
   auto fonts = SortedFontList({"Verdana", "Times New Roman", "arial", "MS Sans Serif", "Arial"});
   EXPECT_EQ(fonts.front(), "arial");  // case-insensitive order, ties kept as found
-  EXPECT_EQ(CheckFontExists(fonts, "Verdana"), "Verdana");
-  EXPECT_EQ(CheckFontExists(fonts, "verdana"), "Arial");  // letter case counts
-  EXPECT_EQ(CheckFontExists(SortedFontList({"Times New Roman", "MS Sans Serif"}), "X"),
+  EXPECT_EQ(ChosenFont(fonts, "Verdana"), "Verdana");
+  EXPECT_EQ(ChosenFont(fonts, "verdana"), "Arial");  // letter case counts
+  EXPECT_EQ(ChosenFont(SortedFontList({"Times New Roman", "MS Sans Serif"}), "X"),
             "Times New Roman");
-  EXPECT_EQ(CheckFontExists(SortedFontList({"Zed", "MS Sans Serif"}), "X"), "MS Sans Serif");
-  EXPECT_EQ(CheckFontExists(SortedFontList({"Zed", "Bodoni"}), "X"), "Bodoni");
-  EXPECT_EQ(CheckFontExists({}, "X"), "");
+  EXPECT_EQ(ChosenFont(SortedFontList({"Zed", "MS Sans Serif"}), "X"), "MS Sans Serif");
+  EXPECT_EQ(ChosenFont(SortedFontList({"Zed", "Bodoni"}), "X"), "Bodoni");
+  EXPECT_EQ(ChosenFont({}, "X"), "");
 }
 
 }  // namespace

@@ -23,10 +23,10 @@ class RecordingRoute : public ShotRoute {
   void PlaySoundAfterSave() override { calls.push_back("PlaySoundAfterSave"); }
   void EndSave() override { calls.push_back("EndSave"); }
   void DefaultBeep() override { calls.push_back("DefaultBeep"); }
-  void PriorityChange(bool raise) override {
-    calls.push_back(std::string("PriorityChange(") + (raise ? "1" : "0") + ")");
+  void SetPriorityRaised(bool raise) override {
+    calls.push_back(std::string("SetPriorityRaised(") + (raise ? "1" : "0") + ")");
   }
-  void QuitEx() override { calls.push_back("QuitEx"); }
+  void QuitAfterOneShot() override { calls.push_back("QuitAfterOneShot"); }
 };
 
 using Calls = std::vector<std::string>;
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A run for one shot: work mode 3 ends here, 1 and 2 end with their saves or series, 0
         // keeps the preview and runs on.
         RouteCase{"ClipboardOnlyOneShot", 3, false, true, true, false,
-                  {"CopyToClipboard", "PlaySoundAfterSave", "EndSave", "QuitEx"}},
+                  {"CopyToClipboard", "PlaySoundAfterSave", "EndSave", "QuitAfterOneShot"}},
         RouteCase{"AutosaveOneShot", 1, false, true, true, false, {"AutosaveScreenshot"}},
         RouteCase{"SeriesOneShot", 2, false, true, true, false, {"AutosaveSerial"}},
         RouteCase{"PreviewOneShot", 0, false, true, true, false, {"ShowPreview"}},
@@ -83,9 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A clipboard held by another program makes the shot fail before it is routed.
         RouteCase{"HeldClipboardAutosave", 1, true, false, false, false, {"CopyToClipboard", "DefaultBeep"}},
         RouteCase{"HeldClipboardPreview", 0, true, false, true, true,
-                  {"CopyToClipboard", "DefaultBeep", "PriorityChange(0)"}},
+                  {"CopyToClipboard", "DefaultBeep", "SetPriorityRaised(0)"}},
         RouteCase{"HeldClipboardOnlyOneShot", 3, false, false, true, false,
-                  {"CopyToClipboard", "DefaultBeep", "QuitEx"}},
+                  {"CopyToClipboard", "DefaultBeep", "QuitAfterOneShot"}},
         RouteCase{"HeldClipboardSeries", 2, true, false, true, true, {"CopyToClipboard", "DefaultBeep"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -115,12 +115,13 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ShotFailedTest,
     ::testing::Values(
         FailureCase{"BeepOnly", 1, false, false, true, {"DefaultBeep"}},
-        FailureCase{"AutomaticPriority", 1, false, true, true, {"DefaultBeep", "PriorityChange(0)"}},
+        FailureCase{"AutomaticPriority", 1, false, true, true, {"DefaultBeep", "SetPriorityRaised(0)"}},
         FailureCase{"FixedPriorityStays", 1, false, true, false, {"DefaultBeep"}},
         // The series keeps its raised priority until it stops.
         FailureCase{"SeriesPriorityStays", 2, false, true, true, {"DefaultBeep"}},
-        FailureCase{"OneShotAutosave", 1, true, false, true, {"DefaultBeep", "QuitEx"}},
-        FailureCase{"OneShotClipboard", 3, true, true, true, {"DefaultBeep", "PriorityChange(0)", "QuitEx"}},
+        FailureCase{"OneShotAutosave", 1, true, false, true, {"DefaultBeep", "QuitAfterOneShot"}},
+        FailureCase{"OneShotClipboard", 3, true, true, true,
+                    {"DefaultBeep", "SetPriorityRaised(0)", "QuitAfterOneShot"}},
         FailureCase{"OneShotPreviewRunsOn", 0, true, false, true, {"DefaultBeep"}},
         // A failed shot of a series lets the series go on; the run ends when the series stops.
         FailureCase{"OneShotSeriesGoesOn", 2, true, false, true, {"DefaultBeep"}}),

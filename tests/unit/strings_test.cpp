@@ -36,17 +36,17 @@ void PrintTo(const LookupCase& c, std::ostream* os) {
   *os << "language " << c.language << ", id " << c.id;
 }
 
-class LoadStrExTest : public ::testing::TestWithParam<LookupCase> {};
+class LookupTest : public ::testing::TestWithParam<LookupCase> {};
 
-TEST_P(LoadStrExTest, GivesTheTextOfTheCurrentLanguage) {
+TEST_P(LookupTest, GivesTheTextOfTheCurrentLanguage) {
   ProgramStrings table;
   Strings strings(table);
   strings.SetLanguage(GetParam().language);
-  EXPECT_EQ(strings.LoadStrEx(GetParam().id), GetParam().text);
+  EXPECT_EQ(strings.Lookup(GetParam().id), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, LoadStrExTest,
+    Texts, LookupTest,
     ::testing::Values(
         LookupCase{kEnglish, 5, "View"},
         LookupCase{kRussian, 5, "Увеличить"},
@@ -65,19 +65,19 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{7, 5, "View"},  // a stray stored language reads English, never blanks
         LookupCase{-1, 583, "Quit"}));
 
-TEST(LoadStrEx, JoinedMessagesReadAsOneText) {
+TEST(Lookup, JoinedMessagesReadAsOneText) {
   ProgramStrings table;
   Strings strings(table);
-  std::string hotkey = strings.LoadStrEx(810) + "PrintScreen" + strings.LoadStrEx(811);
+  std::string hotkey = strings.Lookup(810) + "PrintScreen" + strings.Lookup(811);
   EXPECT_EQ(hotkey.rfind("Can't register hotkey \"PrintScreen\",\ncorrect work of program is "
                          "impossible. \n",
                          0),
             0u);
-  EXPECT_EQ(strings.LoadStrEx(811).front(), '"');
-  EXPECT_EQ(strings.LoadStrEx(840) + "C:\\a.bmp" + strings.LoadStrEx(841).substr(0, 19),
+  EXPECT_EQ(strings.Lookup(811).front(), '"');
+  EXPECT_EQ(strings.Lookup(840) + "C:\\a.bmp" + strings.Lookup(841).substr(0, 19),
             "Can't save file: \nC:\\a.bmp\n\nProbable reasons:");
-  EXPECT_EQ(strings.LoadStrEx(835) + "x.bmp" + strings.LoadStrEx(836) + "100000" +
-                strings.LoadStrEx(837),
+  EXPECT_EQ(strings.Lookup(835) + "x.bmp" + strings.Lookup(836) + "100000" +
+                strings.Lookup(837),
             "Files with filename x.bmp\nalready more than 100000. Saving is impossible. ");
 }
 

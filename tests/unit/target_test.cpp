@@ -61,9 +61,9 @@ struct DirectoryCase {
 
 void PrintTo(const DirectoryCase& c, std::ostream* os) { *os << c.name; }
 
-class CheckDirExistsBranches : public ::testing::TestWithParam<DirectoryCase> {};
+class UsableDirectoryBranches : public ::testing::TestWithParam<DirectoryCase> {};
 
-TEST_P(CheckDirExistsBranches, GiveADirectoryThatCanBeUsed) {
+TEST_P(UsableDirectoryBranches, GiveADirectoryThatCanBeUsed) {
   const DirectoryCase& c = GetParam();
   testing::CallLog log;
   testing::FakeFileSystem files(log);
@@ -71,7 +71,7 @@ TEST_P(CheckDirExistsBranches, GiveADirectoryThatCanBeUsed) {
   files.AddDirectory("D:\\a");
   files.AddDirectory("\\\\server\\share");
   files.AddFile("C:\\Shots\\notes.txt");
-  const UsedDirectory used = CheckDirExists(c.text, files);
+  const UsedDirectory used = UsableDirectory(c.text, files);
   EXPECT_EQ(used.path, c.result);
   EXPECT_EQ(used.fellBack, c.fellBack);
   std::vector<std::string> made;
@@ -82,7 +82,7 @@ TEST_P(CheckDirExistsBranches, GiveADirectoryThatCanBeUsed) {
 const std::string kProgram = "C:\\Program Files\\Tessellum";
 
 INSTANTIATE_TEST_SUITE_P(
-    Target, CheckDirExistsBranches,
+    Target, UsableDirectoryBranches,
     ::testing::Values(
         DirectoryCase{"Empty", "", kProgram, false, {}},
         DirectoryCase{"Existing", "C:\\Shots", "C:\\Shots", false, {}},

@@ -128,7 +128,7 @@ TEST_P(TranslatedListTest, ItemsNameTheirIndexInEnglish) {
   for (const TranslatedList& list : TranslatedLists()) {
     if (list.controlId != GetParam().controlId) continue;
     ++found;
-    for (int id : list.itemTextIds) items.push_back(strings.LoadStrEx(id));
+    for (int id : list.itemTextIds) items.push_back(strings.Lookup(id));
   }
   EXPECT_EQ(found, 1);
   EXPECT_EQ(items, GetParam().englishItems);
@@ -137,14 +137,14 @@ TEST_P(TranslatedListTest, ItemsNameTheirIndexInEnglish) {
 INSTANTIATE_TEST_SUITE_P(
     FiveLists, TranslatedListTest,
     ::testing::Values(
-        ListCase{IDC_COMBOBOX1, {"High", "Normal", "Idle"}},
-        ListCase{IDC_COMBOBOX2, {"DD,MM,YY(HH-MM-SS)", "HH-MM-SS(DD,MM,YY)", "Text-Number"}},
-        ListCase{IDC_COMBOBOX5, {"DD,MM,YY(HH-MM-SS)", "HH-MM-SS(DD,MM,YY)", "Text-Number"}},
-        ListCase{IDC_COMBOBOX7,
+        ListCase{IDC_PRIORITY_CLASS, {"High", "Normal", "Idle"}},
+        ListCase{IDC_AUTOSAVE_NAME_FORMAT, {"DD,MM,YY(HH-MM-SS)", "HH-MM-SS(DD,MM,YY)", "Text-Number"}},
+        ListCase{IDC_SERIES_NAME_FORMAT, {"DD,MM,YY(HH-MM-SS)", "HH-MM-SS(DD,MM,YY)", "Text-Number"}},
+        ListCase{IDC_WATERMARK_DATE_TIME_FORMAT,
                  {"DD.MM.YY (HH:MM:SS)", "DD.MM.YY (HH:MM)", "DD.MM (HH:MM:SS)", "DD.MM (HH:MM)",
                   "DD.MM.YY", "DD.MM", "HH:MM:SS (DD.MM.YY)", "HH:MM:SS (DD.MM)",
                   "HH:MM (DD.MM.YY)", "HH:MM (DD.MM)", "HH:MM:SS", "HH:MM"}},
-        ListCase{IDC_COMBOBOX9,
+        ListCase{IDC_WATERMARK_POSITION,
                  {"Left-top corner", "Right-top corner", "Left-bottom corner",
                   "Right-bottom corner", "Top-center", "Bottom-center", "Center"}}));
 
@@ -152,7 +152,7 @@ TEST(TranslationTable, TrayModeItemsFollowTheWorkModes) {
   ProgramStrings table;
   Strings strings(table);
   std::map<int, std::string> texts;
-  for (const MenuText& item : TrayMenuTexts()) texts[item.commandId] = strings.LoadStrEx(item.textId);
+  for (const MenuText& item : TrayMenuTexts()) texts[item.commandId] = strings.Lookup(item.textId);
   EXPECT_EQ(texts.size(), TrayMenuTexts().size());
   EXPECT_EQ(texts[IDM_TRAY_MODE0 + 0], "Preview");
   EXPECT_EQ(texts[IDM_TRAY_MODE0 + 1], "Autosave");
@@ -167,7 +167,7 @@ TEST(TranslationTable, TabsAndHeaderNameThePages) {
   ProgramStrings table;
   Strings strings(table);
   std::vector<std::string> tabs;
-  for (int id : kTabTexts) tabs.push_back(strings.LoadStrEx(id));
+  for (int id : kTabTexts) tabs.push_back(strings.Lookup(id));
   EXPECT_EQ(tabs, (std::vector<std::string>{"Main", "Autosave", "Hotkeys", "Watermark",
                                             "Events and notices", "Continuous shooting"}));
   EXPECT_EQ(HeaderCaption(strings, 0), "Tessellum - Preview");

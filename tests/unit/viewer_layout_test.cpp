@@ -8,7 +8,7 @@ namespace {
 constexpr FrameExtent kFrame{16, 39};
 constexpr Rect kScreen{0, 0, 1280, 1024};
 
-struct ToShowCase {
+struct ShowPictureCase {
   const char* name;
   int width;
   int height;
@@ -16,42 +16,42 @@ struct ToShowCase {
   Rect expected;
 };
 
-class ToShowTest : public ::testing::TestWithParam<ToShowCase> {};
+class ShowPictureTest : public ::testing::TestWithParam<ShowPictureCase> {};
 
-TEST_P(ToShowTest, SizesTheWindowToThePictureAndCentresItInTheWorkArea) {
-  const ToShowCase& c = GetParam();
+TEST_P(ShowPictureTest, SizesTheWindowToThePictureAndCentresItInTheWorkArea) {
+  const ShowPictureCase& c = GetParam();
   ViewerLayout layout;
-  EXPECT_EQ(layout.ToShow(c.width, c.height, c.workArea, kFrame), c.expected);
+  EXPECT_EQ(layout.ShowPicture(c.width, c.height, c.workArea, kFrame), c.expected);
   EXPECT_EQ(layout.NormalBounds(), c.expected);
   EXPECT_FALSE(layout.FullScreen());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, ToShowTest,
+    Table, ShowPictureTest,
     ::testing::Values(
         // The client is exactly the picture: 216 x 139 with the frame, halves rounded down.
-        ToShowCase{"SmallShot", 200, 100, kScreen, {532, 443, 748, 582}},
+        ShowPictureCase{"SmallShot", 200, 100, kScreen, {532, 443, 748, 582}},
         // A full-screen shot takes the whole work area, from its corner.
-        ToShowCase{"FullScreenShot", 1280, 1024, kScreen, {0, 0, 1280, 1024}},
-        ToShowCase{"FullScreenShotTopTaskbar", 1920, 1080, {0, 40, 1920, 1080}, {0, 40, 1920, 1080}},
-        ToShowCase{"FullScreenShotLeftTaskbar", 1920, 1080, {60, 0, 1920, 1080}, {60, 0, 1920, 1080}},
+        ShowPictureCase{"FullScreenShot", 1280, 1024, kScreen, {0, 0, 1280, 1024}},
+        ShowPictureCase{"FullScreenShotTopTaskbar", 1920, 1080, {0, 40, 1920, 1080}, {0, 40, 1920, 1080}},
+        ShowPictureCase{"FullScreenShotLeftTaskbar", 1920, 1080, {60, 0, 1920, 1080}, {60, 0, 1920, 1080}},
         // The work area's own corner counts when centring.
-        ToShowCase{"SmallShotTopTaskbar", 200, 100, {0, 40, 1920, 1080}, {852, 491, 1068, 630}},
-        ToShowCase{"SmallShotLeftTaskbar", 200, 100, {60, 0, 1920, 1080}, {882, 471, 1098, 610}},
+        ShowPictureCase{"SmallShotTopTaskbar", 200, 100, {0, 40, 1920, 1080}, {852, 491, 1068, 630}},
+        ShowPictureCase{"SmallShotLeftTaskbar", 200, 100, {60, 0, 1920, 1080}, {882, 471, 1098, 610}},
         // Exactly room for picture and frame: the client still is the picture.
-        ToShowCase{"ExactFit", 1264, 985, kScreen, {0, 0, 1280, 1024}},
+        ShowPictureCase{"ExactFit", 1264, 985, kScreen, {0, 0, 1280, 1024}},
         // A picture that fits the work area but not together with the frame: that side is the
         // work area's, so the caption stays on the screen.
-        ToShowCase{"TallerThanTheRoomWithFrame", 200, 1000, kScreen, {532, 0, 748, 1024}},
-        ToShowCase{"WiderThanTheRoomWithFrame", 1270, 100, kScreen, {0, 443, 1280, 582}},
+        ShowPictureCase{"TallerThanTheRoomWithFrame", 200, 1000, kScreen, {532, 0, 748, 1024}},
+        ShowPictureCase{"WiderThanTheRoomWithFrame", 1270, 100, kScreen, {0, 443, 1280, 582}},
         // Larger than the work area in one direction only.
-        ToShowCase{"WideWindowShot", 1296, 300, kScreen, {0, 343, 1280, 682}}),
+        ShowPictureCase{"WideWindowShot", 1296, 300, kScreen, {0, 343, 1280, 682}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Shows a 200 x 100 shot and lets the window system confirm the bounds, as the window does.
 ViewerLayout Shown() {
   ViewerLayout layout;
-  layout.Resized(layout.ToShow(200, 100, kScreen, kFrame));
+  layout.Resized(layout.ShowPicture(200, 100, kScreen, kFrame));
   return layout;
 }
 
@@ -98,7 +98,7 @@ TEST(ViewerLayoutTest, ShowingAgainAfterClosingInFullScreenOpensBordered) {
   ViewerLayout layout = Shown();
   ASSERT_TRUE(layout.EnterFullScreen(layout.NormalBounds(), kScreen));
   // Closed in full screen, then the next shot is viewed.
-  EXPECT_EQ(layout.ToShow(1280, 1024, kScreen, kFrame), kScreen);
+  EXPECT_EQ(layout.ShowPicture(1280, 1024, kScreen, kFrame), kScreen);
   EXPECT_FALSE(layout.FullScreen());
   EXPECT_EQ(layout.NormalBounds(), kScreen);
 }

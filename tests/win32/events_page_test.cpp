@@ -34,14 +34,22 @@ struct Row {
   int test;
 };
 constexpr Row kRows[] = {
-    {1, IDC_CHECKBOX7, IDC_RADIOBUTTON15, IDC_RADIOBUTTON16, IDC_RADIOBUTTON17, IDC_EDIT4, IDC_PNGBITBTN4, IDC_PNGBITBTN5},
-    {2, IDC_CHECKBOX15, IDC_RADIOBUTTON26, IDC_RADIOBUTTON27, IDC_RADIOBUTTON28, IDC_EDIT7, IDC_PNGBITBTN6, IDC_PNGBITBTN7},
-    {3, IDC_CHECKBOX16, IDC_RADIOBUTTON29, IDC_RADIOBUTTON30, IDC_RADIOBUTTON31, IDC_EDIT8, IDC_PNGBITBTN8, IDC_PNGBITBTN9},
-    {4, IDC_CHECKBOX17, IDC_RADIOBUTTON32, IDC_RADIOBUTTON33, IDC_RADIOBUTTON34, IDC_EDIT9, IDC_PNGBITBTN10, IDC_PNGBITBTN11},
-    {5, IDC_CHECKBOX18, IDC_RADIOBUTTON35, IDC_RADIOBUTTON36, IDC_RADIOBUTTON37, IDC_EDIT10, IDC_PNGBITBTN12, IDC_PNGBITBTN13},
+    {1, IDC_SOUND_SHOT, IDC_SOUND_SHOT_DEFAULT, IDC_SOUND_SHOT_FILE, IDC_SOUND_SHOT_SPEAKER,
+        IDC_SOUND_SHOT_PATH, IDC_SOUND_SHOT_BROWSE, IDC_SOUND_SHOT_TEST},
+    {2, IDC_SOUND_MANUAL, IDC_SOUND_MANUAL_DEFAULT, IDC_SOUND_MANUAL_FILE, IDC_SOUND_MANUAL_SPEAKER,
+        IDC_SOUND_MANUAL_PATH, IDC_SOUND_MANUAL_BROWSE, IDC_SOUND_MANUAL_TEST},
+    {3, IDC_SOUND_AUTOSAVE, IDC_SOUND_AUTOSAVE_DEFAULT, IDC_SOUND_AUTOSAVE_FILE, IDC_SOUND_AUTOSAVE_SPEAKER,
+        IDC_SOUND_AUTOSAVE_PATH, IDC_SOUND_AUTOSAVE_BROWSE, IDC_SOUND_AUTOSAVE_TEST},
+    {4, IDC_SOUND_SERIES, IDC_SOUND_SERIES_DEFAULT, IDC_SOUND_SERIES_FILE, IDC_SOUND_SERIES_SPEAKER,
+        IDC_SOUND_SERIES_PATH, IDC_SOUND_SERIES_BROWSE, IDC_SOUND_SERIES_TEST},
+    {5, IDC_SOUND_CLIPBOARD, IDC_SOUND_CLIPBOARD_DEFAULT, IDC_SOUND_CLIPBOARD_FILE,
+        IDC_SOUND_CLIPBOARD_SPEAKER, IDC_SOUND_CLIPBOARD_PATH, IDC_SOUND_CLIPBOARD_BROWSE, IDC_SOUND_CLIPBOARD_TEST},
 };
-constexpr int kCommandControls[] = {IDC_EDIT11, IDC_PNGBITBTN17, IDC_IMAGE6, IDC_LABEL48, IDC_LABEL51, IDC_LABEL53};
-constexpr int kModeButtons[] = {IDC_RADIOBUTTON18, IDC_RADIOBUTTON19, IDC_RADIOBUTTON20, IDC_RADIOBUTTON38};
+constexpr int kCommandControls[] = {IDC_AFTER_SAVE_COMMAND, IDC_AFTER_SAVE_TEST,
+    IDC_AFTER_SAVE_NOTE_IMAGE, IDC_AFTER_SAVE_VARIABLES, IDC_AFTER_SAVE_VARIABLE_FILENAME,
+    IDC_AFTER_SAVE_VARIABLE_APPDIR};
+constexpr int kModeButtons[] = {IDC_AFTER_SAVE_OPEN_FOLDER, IDC_AFTER_SAVE_OPEN_FILE,
+    IDC_AFTER_SAVE_OPEN_WITH, IDC_AFTER_SAVE_RUN_COMMAND};
 
 class EventsPageTest : public ::testing::Test {
  protected:
@@ -125,37 +133,37 @@ TEST_F(EventsPageTest, TheCommandFollowsTheAfterSaveBoxAndRunCommand) {
   };
   EXPECT_EQ(modesEnabled(), 0);
   EXPECT_FALSE(CommandState());
-  host_.Click(IDC_CHECKBOX8);
+  host_.Click(IDC_AFTER_SAVE_ENABLED);
   EXPECT_EQ(modesEnabled(), 4);
   EXPECT_FALSE(CommandState()) << "no mode is chosen yet";
-  host_.Click(IDC_RADIOBUTTON38);
+  host_.Click(IDC_AFTER_SAVE_RUN_COMMAND);
   EXPECT_TRUE(CommandState());
-  host_.Click(IDC_CHECKBOX8);
+  host_.Click(IDC_AFTER_SAVE_ENABLED);
   EXPECT_EQ(modesEnabled(), 0);
   EXPECT_FALSE(CommandState());
-  host_.Click(IDC_CHECKBOX8);
+  host_.Click(IDC_AFTER_SAVE_ENABLED);
   EXPECT_TRUE(CommandState()) << "back on with Run command: the command and its help return";
-  for (int other : {IDC_RADIOBUTTON18, IDC_RADIOBUTTON19, IDC_RADIOBUTTON20}) {
+  for (int other : {IDC_AFTER_SAVE_OPEN_FOLDER, IDC_AFTER_SAVE_OPEN_FILE, IDC_AFTER_SAVE_OPEN_WITH}) {
     host_.Click(other);
     EXPECT_FALSE(CommandState());
-    host_.Click(IDC_RADIOBUTTON38);
+    host_.Click(IDC_AFTER_SAVE_RUN_COMMAND);
     EXPECT_TRUE(CommandState());
   }
-  host_.Click(IDC_RADIOBUTTON19);
-  host_.Click(IDC_CHECKBOX8);
-  host_.Click(IDC_CHECKBOX8);
+  host_.Click(IDC_AFTER_SAVE_OPEN_FILE);
+  host_.Click(IDC_AFTER_SAVE_ENABLED);
+  host_.Click(IDC_AFTER_SAVE_ENABLED);
   EXPECT_FALSE(CommandState()) << "back on with another mode: the command stays disabled";
 }
 
 TEST_F(EventsPageTest, BrowseWritesTheChosenFileAndACancelKeepsTheOldOne) {
   host_.Click(kRows[2].check);
   host_.Click(kRows[2].file);
-  SetDlgItemTextW(host_.Dialog(), IDC_EDIT8, L"C:\\old.wav");
+  SetDlgItemTextW(host_.Dialog(), IDC_SOUND_AUTOSAVE_PATH, L"C:\\old.wav");
   chosenFile_ = "C:\\Sounds\\Shot.MP3";
-  host_.Click(IDC_PNGBITBTN8);
+  host_.Click(IDC_SOUND_AUTOSAVE_BROWSE);
   EXPECT_EQ(host_.Read().AudioFilePaths[2], "C:\\Sounds\\Shot.MP3");
   chosenFile_.reset();
-  host_.Click(IDC_PNGBITBTN8);
+  host_.Click(IDC_SOUND_AUTOSAVE_BROWSE);
   EXPECT_EQ(host_.Read().AudioFilePaths[2], "C:\\Sounds\\Shot.MP3");
   EXPECT_EQ(filters_, (std::vector<std::string>(2, "Audiofiles (WAVE/MP3/WMA)|*.wav;*.mp3;*.wma")));
   EXPECT_EQ(host_.Read().AudioFilePaths[0], "") << "only the row's own field";
@@ -178,7 +186,7 @@ TEST_F(EventsPageTest, BrowseShowsTheOpenDialogWithTheAudioFilter) {
       filterShown = text;
       testing::SaveAs(dialog, path);
     }});
-    host_.Click(IDC_PNGBITBTN4);
+    host_.Click(IDC_SOUND_SHOT_BROWSE);
   }
   EXPECT_EQ(filterShown, L"Audiofiles (WAVE/MP3/WMA)");
   EXPECT_EQ(host_.Read().AudioFilePaths[0], path);
@@ -212,7 +220,7 @@ TEST_F(EventsPageTest, TestPlaysTheRowsEventByTheRulesOfARealEvent) {
                         Case{wav + ".missing", false, SoundPlan::kDefaultSound},
                         Case{wav, true, SoundPlan::kDefaultSound}}) {
     SCOPED_TRACE(c.file);
-    SetDlgItemTextW(host_.Dialog(), IDC_EDIT4, ui::Widen(c.file).c_str());
+    SetDlgItemTextW(host_.Dialog(), IDC_SOUND_SHOT_PATH, ui::Widen(c.file).c_str());
     oneShot_ = c.oneShot;
     played_.clear();
     host_.Click(kRows[0].test);
@@ -235,8 +243,8 @@ TEST_F(EventsPageTest, TestPlaysTheRowsEventByTheRulesOfARealEvent) {
 }
 
 TEST_F(EventsPageTest, TheCommandTestRunsTheCommandWithoutAFile) {
-  host_.Click(IDC_CHECKBOX8);
-  host_.Click(IDC_RADIOBUTTON38);
+  host_.Click(IDC_AFTER_SAVE_ENABLED);
+  host_.Click(IDC_AFTER_SAVE_RUN_COMMAND);
   struct Case {
     const wchar_t* command;
     std::vector<ShellRequest> run;
@@ -252,9 +260,9 @@ TEST_F(EventsPageTest, TheCommandTestRunsTheCommandWithoutAFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ui::Narrow(c.command));
-    SetDlgItemTextW(host_.Dialog(), IDC_EDIT11, c.command);
+    SetDlgItemTextW(host_.Dialog(), IDC_AFTER_SAVE_COMMAND, c.command);
     run_.clear();
-    host_.Click(IDC_PNGBITBTN17);
+    host_.Click(IDC_AFTER_SAVE_TEST);
     EXPECT_EQ(run_, c.run);
   }
 }

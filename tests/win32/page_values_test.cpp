@@ -34,13 +34,13 @@ TEST(PageModel, ATypedSpinValueTakesTheRangeAndShowsItOnceLeft) {
       {L"", size.min, L"4"},
       {L"99999999999999", size.max, L"72"},
   };
-  HWND field = host.Item(IDC_SPINEDIT5);
+  HWND field = host.Item(IDC_WATERMARK_SIZE);
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(std::wstring(c.typed)));
     SetWindowTextW(field, c.typed);
     EXPECT_EQ(host.Read().FontSize, c.read);
     EXPECT_EQ(FieldText(field), c.typed) << "the typing is not corrected under the user's fingers";
-    host.Notify(IDC_SPINEDIT5, EN_KILLFOCUS);
+    host.Notify(IDC_WATERMARK_SIZE, EN_KILLFOCUS);
     EXPECT_EQ(FieldText(field), c.shownOnceLeft);
   }
 }
@@ -49,12 +49,12 @@ TEST(PageModel, ATypedSpinValueTakesTheRangeAndShowsItOnceLeft) {
 TEST(PageModel, EachEditWritesItsOwnFieldAtOnce) {
   SettingsPageHost autosave(Page::Autosave);
   const Settings before = autosave.Read();
-  SetWindowTextW(autosave.Item(IDC_EDIT2), L"Shot-");
+  SetWindowTextW(autosave.Item(IDC_AUTOSAVE_NAME_TEXT), L"Shot-");
   EXPECT_EQ(autosave.Read().NameAutosave, "Shot-");
-  autosave.Click(IDC_CHECKBOX6);
+  autosave.Click(IDC_AUTOSAVE_RENAME);
   EXPECT_EQ(autosave.Read().RenameAutosave, !before.RenameAutosave);
-  SendMessageW(autosave.Item(IDC_COMBOBOX3), CB_SETCURSEL, 3, 0);
-  autosave.Notify(IDC_COMBOBOX3, CBN_SELCHANGE);
+  SendMessageW(autosave.Item(IDC_AUTOSAVE_FORMAT), CB_SETCURSEL, 3, 0);
+  autosave.Notify(IDC_AUTOSAVE_FORMAT, CBN_SELCHANGE);
   EXPECT_EQ(autosave.Read().GraphFormatAutosave, 3);
   Settings expected = before;
   expected.NameAutosave = "Shot-";
@@ -65,9 +65,9 @@ TEST(PageModel, EachEditWritesItsOwnFieldAtOnce) {
   }
 
   SettingsPageHost main(Page::Main);
-  main.Click(IDC_RADIOGROUP1_2);
+  main.Click(IDC_WORK_MODE_SERIES);
   EXPECT_EQ(main.Read().WorkMode, 2);
-  main.Click(IDC_RADIOGROUP2_2);
+  main.Click(IDC_AUTOSTART_CURRENT_USER);
   EXPECT_EQ(main.Model().Autostart(), AutostartChoice::CurrentUser);
 }
 

@@ -38,7 +38,7 @@ constexpr const char* kPageNames[kPageCount] = {"main",   "autosave", "hotkeys",
                                                  "events", "series",   "about"};
 
 // Controls whose texts the program sets itself, not the translation.
-const std::set<int> kUntranslatedTexts = {IDC_LABEL54,       IDC_LABEL1,     IDC_ABOUT_NAME,
+const std::set<int> kUntranslatedTexts = {IDC_JPEG_COMPRESSION_VALUE, IDC_JPEG_QUALITY_VALUE, IDC_ABOUT_NAME,
                                           IDC_ABOUT_VERSION, IDC_ABOUT_DATE, IDC_ABOUT_LICENCE,
                                           IDC_ABOUT_LINK};
 
@@ -298,53 +298,55 @@ void FillSampleValues(PageHost& host) {
   };
   auto formats = {L"Windows Bitmap (*.bmp)", L"JPEG Image File (*.jpg)", L"PNG Image File (*.png)",
                   L"TIFF Image File (*.tif)"};
-  fillList(IDC_COMBOBOX4, {L"Русский", L"English"}, 1);
-  fillList(IDC_COMBOBOX3, formats, 1);
-  fillList(IDC_COMBOBOX6, formats, 1);
-  fillList(IDC_COMBOBOX8, {L"Arial", L"Tahoma", L"Times New Roman"}, 0);
-  fillList(IDC_COMBOBOX1, {}, 0);
-  fillList(IDC_COMBOBOX2, {}, 2);
-  fillList(IDC_COMBOBOX5, {}, 2);
-  fillList(IDC_COMBOBOX7, {}, 0);
-  fillList(IDC_COMBOBOX9, {}, 3);
-  SetDlgItemTextW(host.Dialog(), IDC_EDIT1, L"C:\\Users\\User\\Pictures\\Screenshots\\");
-  SetDlgItemTextW(host.Dialog(), IDC_EDIT5, L"C:\\Users\\User\\Pictures\\Screenshots\\Continuous\\");
-  SetDlgItemTextW(host.Dialog(), IDC_EDIT2, L"Screenshot-");
-  SetDlgItemTextW(host.Dialog(), IDC_EDIT6, L"Screenshot-");
-  SetDlgItemTextW(host.Dialog(), IDC_EDIT3, L"Text example");
-  SetDlgItemTextW(host.Dialog(), IDC_EDIT4, L"C:\\Windows\\Media\\chimes.wav");
-  SetDlgItemTextW(host.Dialog(), IDC_LABEL54, L"15 %");
-  SetDlgItemTextW(host.Dialog(), IDC_LABEL1, L"85 %");
-  for (int id : {IDC_SPINEDIT1, IDC_SPINEDIT2, IDC_SPINEDIT3, IDC_SPINEDIT4, IDC_SPINEDIT5,
-                 IDC_SPINEDIT6, IDC_SPINEDIT7}) {
-    SetDlgItemInt(host.Dialog(), id, id == IDC_SPINEDIT3 || id == IDC_SPINEDIT4 ? 0 : 15, FALSE);
+  fillList(IDC_LANGUAGE, {L"Русский", L"English"}, 1);
+  fillList(IDC_AUTOSAVE_FORMAT, formats, 1);
+  fillList(IDC_SERIES_FORMAT, formats, 1);
+  fillList(IDC_WATERMARK_FONT, {L"Arial", L"Tahoma", L"Times New Roman"}, 0);
+  fillList(IDC_PRIORITY_CLASS, {}, 0);
+  fillList(IDC_AUTOSAVE_NAME_FORMAT, {}, 2);
+  fillList(IDC_SERIES_NAME_FORMAT, {}, 2);
+  fillList(IDC_WATERMARK_DATE_TIME_FORMAT, {}, 0);
+  fillList(IDC_WATERMARK_POSITION, {}, 3);
+  SetDlgItemTextW(host.Dialog(), IDC_AUTOSAVE_FOLDER, L"C:\\Users\\User\\Pictures\\Screenshots\\");
+  SetDlgItemTextW(host.Dialog(), IDC_SERIES_FOLDER, L"C:\\Users\\User\\Pictures\\Screenshots\\Continuous\\");
+  SetDlgItemTextW(host.Dialog(), IDC_AUTOSAVE_NAME_TEXT, L"Screenshot-");
+  SetDlgItemTextW(host.Dialog(), IDC_SERIES_NAME_TEXT, L"Screenshot-");
+  SetDlgItemTextW(host.Dialog(), IDC_WATERMARK_TEXT, L"Text example");
+  SetDlgItemTextW(host.Dialog(), IDC_SOUND_SHOT_PATH, L"C:\\Windows\\Media\\chimes.wav");
+  SetDlgItemTextW(host.Dialog(), IDC_JPEG_COMPRESSION_VALUE, L"15 %");
+  SetDlgItemTextW(host.Dialog(), IDC_JPEG_QUALITY_VALUE, L"85 %");
+  for (int id : {IDC_SERIES_INTERVAL, IDC_SERIES_QUANTITY, IDC_AUTOSAVE_NUMBER, IDC_SERIES_NUMBER, IDC_WATERMARK_SIZE,
+                 IDC_WATERMARK_OFFSET_X, IDC_WATERMARK_OFFSET_Y}) {
+    SetDlgItemInt(host.Dialog(), id, id == IDC_AUTOSAVE_NUMBER || id == IDC_SERIES_NUMBER ? 0 : 15, FALSE);
   }
-  if (HWND slider = host.Item(IDC_TRACKBAR1)) {
+  if (HWND slider = host.Item(IDC_JPEG_QUALITY)) {
     SendMessageW(slider, TBM_SETRANGE, TRUE, MAKELPARAM(0, 100));
     SendMessageW(slider, TBM_SETTICFREQ, 10, 0);
     SendMessageW(slider, TBM_SETPOS, TRUE, 85);
   }
-  for (int id : {IDC_RADIOGROUP1_0, IDC_RADIOGROUP2_0, IDC_RADIOBUTTON1, IDC_RADIOBUTTON3,
-                 IDC_RADIOBUTTON6, IDC_RADIOBUTTON9, IDC_RADIOBUTTON12, IDC_RADIOBUTTON23,
-                 IDC_RADIOBUTTON22, IDC_RADIOBUTTON16, IDC_RADIOBUTTON28, IDC_RADIOBUTTON31,
-                 IDC_RADIOBUTTON34, IDC_RADIOBUTTON37, IDC_RADIOBUTTON18, IDC_CHECKBOX14,
-                 IDC_CHECKBOX2, IDC_CHECKBOX3, IDC_CHECKBOX6, IDC_CHECKBOX9, IDC_CHECKBOX7,
-                 IDC_CHECKBOX12}) {
+  for (int id : {IDC_WORK_MODE_MANUAL, IDC_AUTOSTART_OFF, IDC_PRIORITY_AUTOMATIC, IDC_HOTKEY_FULL_SCREEN_DEFAULT,
+                 IDC_HOTKEY_ACTIVE_WINDOW_DEFAULT, IDC_HOTKEY_AREA_DEFAULT, IDC_HOTKEY_SETTINGS_DEFAULT,
+                     IDC_HOTKEY_CHANGE_MODE_DEFAULT,
+                 IDC_SERIES_STOP_AUTOMATIC, IDC_SOUND_SHOT_FILE, IDC_SOUND_MANUAL_SPEAKER, IDC_SOUND_AUTOSAVE_SPEAKER,
+                 IDC_SOUND_SERIES_SPEAKER, IDC_SOUND_CLIPBOARD_SPEAKER, IDC_AFTER_SAVE_OPEN_FOLDER,
+                     IDC_COPY_TO_CLIPBOARD,
+                 IDC_TRAY_ICON, IDC_CONFIRM_QUIT, IDC_AUTOSAVE_RENAME, IDC_SERIES_RENAME, IDC_SOUND_SHOT,
+                 IDC_WATERMARK_BACKGROUND}) {
     CheckDlgButton(host.Dialog(), id, BST_CHECKED);
   }
-  for (int id : {IDC_RADIOBUTTON15, IDC_RADIOBUTTON16, IDC_RADIOBUTTON17, IDC_EDIT4,
-                 IDC_PNGBITBTN4, IDC_PNGBITBTN5}) {
+  for (int id : {IDC_SOUND_SHOT_DEFAULT, IDC_SOUND_SHOT_FILE, IDC_SOUND_SHOT_SPEAKER, IDC_SOUND_SHOT_PATH,
+                 IDC_SOUND_SHOT_BROWSE, IDC_SOUND_SHOT_TEST}) {
     if (HWND control = host.Item(id)) EnableWindow(control, TRUE);
   }
-  if (HWND preview = host.Item(IDC_PREVIEWTEXTIMAGE)) {
+  if (HWND preview = host.Item(IDC_WATERMARK_PREVIEW)) {
     RECT size;
     GetClientRect(preview, &size);
     HBITMAP old = reinterpret_cast<HBITMAP>(SendMessageW(
         preview, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(Checkerboard({size.right, size.bottom}))));
     if (old) DeleteObject(old);
   }
-  host.Page().SetSwatchColour(IDC_PANEL6, RGB(0, 0, 0));
-  host.Page().SetSwatchColour(IDC_PANEL7, RGB(255, 255, 255));
+  host.Page().SetSwatchColour(IDC_WATERMARK_FONT_COLOUR, RGB(0, 0, 0));
+  host.Page().SetSwatchColour(IDC_WATERMARK_BACKGROUND_COLOUR, RGB(255, 255, 255));
 }
 
 class PageTest : public ::testing::TestWithParam<Page> {
@@ -447,7 +449,7 @@ TEST_P(PageTest, SwitchingLanguageKeepsListSelectionsAndNotifiesNobody) {
       EXPECT_EQ(SendMessageW(control, CB_GETCURSEL, 0, 0), static_cast<LRESULT>(list->itemTextIds.size() - 1));
       wchar_t first[128] = {};
       SendMessageW(control, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(first));
-      EXPECT_EQ(ui::Narrow(first), strings_.LoadStrEx(list->itemTextIds[0]));
+      EXPECT_EQ(ui::Narrow(first), strings_.Lookup(list->itemTextIds[0]));
     }
   }
   // A list without a selection stays without one.
@@ -645,14 +647,15 @@ TEST_F(TranslationTest, TheWarningWordAndTheRestOfItsLineReadAsOneLine) {
   PageHost host(Page::Main, strings_);
   for (LanguageId language : {kRussian, kEnglish}) {
     host.Translate(strings_, language);
-    RECT warning = RectIn(host.Item(IDC_LABEL2), host.Dialog());
-    RECT rest = RectIn(host.Item(IDC_LABEL3), host.Dialog());
+    RECT warning = RectIn(host.Item(IDC_JPEG_WARNING), host.Dialog());
+    RECT rest = RectIn(host.Item(IDC_JPEG_WARNING_LINE1), host.Dialog());
     EXPECT_GT(warning.right, warning.left);
     EXPECT_EQ(rest.left, warning.right);
     EXPECT_EQ(rest.top, warning.top);
   }
   // The page draws the warning word in red and the rest of the line as usual.
-  for (auto [id, colour] : {std::pair{IDC_LABEL2, RGB(255, 0, 0)}, std::pair{IDC_LABEL3, GetSysColor(COLOR_WINDOWTEXT)}}) {
+  for (auto [id, colour] : {std::pair{IDC_JPEG_WARNING, RGB(255, 0, 0)}, std::pair{IDC_JPEG_WARNING_LINE1,
+      GetSysColor(COLOR_WINDOWTEXT)}}) {
     HWND label = host.Item(id);
     HDC dc = GetDC(label);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
@@ -668,7 +671,8 @@ TEST_F(TranslationTest, EmptyThirdLinesInEnglishAndFullOnesInRussian) {
   for (LanguageId language : {kEnglish, kRussian}) {
     autosave.Translate(strings_, language);
     series.Translate(strings_, language);
-    for (HWND label : {autosave.Item(IDC_LABEL33), series.Item(IDC_LABEL29), series.Item(IDC_LABEL35)}) {
+    for (HWND label : {autosave.Item(IDC_AUTOSAVE_RENAME_NOTE_LINE2), series.Item(IDC_SERIES_NOTE_LINE4),
+        series.Item(IDC_SERIES_RENAME_NOTE_LINE2)}) {
       EXPECT_EQ(TextOf(label).empty(), language == kEnglish) << Describe(label);
     }
   }

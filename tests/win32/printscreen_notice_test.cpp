@@ -19,7 +19,7 @@ TEST(PrintScreenNotice, HiddenThePageClosesUpAndShownItOpensAgain) {
   testing::SettingsPageHost host(Page::Hotkeys);
   HWND page = host.Dialog();
   const RECT notice = ui::RectInParent(host.Item(IDC_PRINTSCREEN_NOTICE));
-  const RECT group = ui::RectInParent(host.Item(IDC_GROUPBOX6));
+  const RECT group = ui::RectInParent(host.Item(IDC_HOTKEY_FULL_SCREEN_GROUP));
   const RECT lastOption = ui::RectInParent(host.Item(IDC_PRINTSCREEN_WARNING));
   const int height = PageHeight(page);
   const int band = group.top - notice.top;
@@ -28,7 +28,8 @@ TEST(PrintScreenNotice, HiddenThePageClosesUpAndShownItOpensAgain) {
   EXPECT_FALSE(ShowPrintScreenNotice(page, true)) << "shown already";
   ASSERT_TRUE(ShowPrintScreenNotice(page, false));
   EXPECT_FALSE(IsWindowVisible(host.Item(IDC_PRINTSCREEN_NOTICE)));
-  EXPECT_EQ(ui::RectInParent(host.Item(IDC_GROUPBOX6)).top, notice.top) << "the first group takes the top";
+  EXPECT_EQ(ui::RectInParent(host.Item(IDC_HOTKEY_FULL_SCREEN_GROUP)).top, notice.top)
+      << "the first group takes the top";
   EXPECT_EQ(ui::RectInParent(host.Item(IDC_PRINTSCREEN_WARNING)).top, lastOption.top - band);
   EXPECT_EQ(PageHeight(page), height - band);
   EXPECT_FALSE(ShowPrintScreenNotice(page, false)) << "hidden already";
@@ -36,7 +37,7 @@ TEST(PrintScreenNotice, HiddenThePageClosesUpAndShownItOpensAgain) {
   ASSERT_TRUE(ShowPrintScreenNotice(page, true));
   EXPECT_TRUE(IsWindowVisible(host.Item(IDC_PRINTSCREEN_NOTICE)));
   EXPECT_EQ(ui::RectInParent(host.Item(IDC_PRINTSCREEN_NOTICE)).top, notice.top);
-  EXPECT_EQ(ui::RectInParent(host.Item(IDC_GROUPBOX6)).top, group.top);
+  EXPECT_EQ(ui::RectInParent(host.Item(IDC_HOTKEY_FULL_SCREEN_GROUP)).top, group.top);
   EXPECT_EQ(PageHeight(page), height);
 }
 

@@ -22,11 +22,11 @@ TEST(ProcessPriority, FollowsTheChosenClassAndComesBackToNormal) {
   for (const Case& c : cases) {
     Settings settings;
     settings.PriorityClass = c.chosen;
-    PriorityChange(true, settings, priority);
+    SetPriorityRaised(true, settings, priority);
     EXPECT_EQ(GetPriorityClass(GetCurrentProcess()), c.processClass) << c.chosen;
     EXPECT_EQ(GetThreadPriority(GetCurrentThread()), c.threadPriority) << c.chosen;
 
-    PriorityChange(false, settings, priority);
+    SetPriorityRaised(false, settings, priority);
     EXPECT_EQ(GetPriorityClass(GetCurrentProcess()), static_cast<DWORD>(NORMAL_PRIORITY_CLASS));
     EXPECT_EQ(GetThreadPriority(GetCurrentThread()), THREAD_PRIORITY_NORMAL);
   }
@@ -34,11 +34,11 @@ TEST(ProcessPriority, FollowsTheChosenClassAndComesBackToNormal) {
   // Nothing chosen: a raise leaves the priority as it is.
   Settings none;
   none.PriorityClass = 2;
-  PriorityChange(true, none, priority);
+  SetPriorityRaised(true, none, priority);
   none.PriorityClass = -1;
-  PriorityChange(true, none, priority);
+  SetPriorityRaised(true, none, priority);
   EXPECT_EQ(GetPriorityClass(GetCurrentProcess()), static_cast<DWORD>(IDLE_PRIORITY_CLASS));
-  PriorityChange(false, none, priority);
+  SetPriorityRaised(false, none, priority);
 }
 
 // The capture and writer threads take the chosen thread priority before each piece of work.
@@ -55,9 +55,9 @@ TEST(ProcessPriority, TheOtherThreadsFollowTheChosenPriority) {
     worker.join();
     return seen;
   };
-  PriorityChange(true, settings, priority);
+  SetPriorityRaised(true, settings, priority);
   EXPECT_EQ(priorityOfAWorker(), THREAD_PRIORITY_HIGHEST);
-  PriorityChange(false, settings, priority);
+  SetPriorityRaised(false, settings, priority);
   EXPECT_EQ(priorityOfAWorker(), THREAD_PRIORITY_NORMAL);
 }
 

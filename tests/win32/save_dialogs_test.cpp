@@ -263,7 +263,7 @@ struct QuietProgram : MainWindowView, SeriesState, ProgramRun, ShotPriority, Sho
   void DisableTimer() override {}
   bool AfterSaveActionDue() override { return true; }
   bool OneShot() override { return false; }
-  void QuitEx() override {}
+  void QuitAfterOneShot() override {}
   void AwaitedSaveEnded(SaveEnd) override {}
   void RestoreNormal() override {}
   void PlaySoundAfterSave() override {}
@@ -300,8 +300,8 @@ TEST(ManualSave, AReadOnlyFileIsReportedThenTheDialogOpensAgain) {
   flow.SaveFileDialog();
 
   const std::string path = folder.Path("shot.png");
-  EXPECT_EQ(script.Seen(), (std::vector<std::string>{"dialog NoName", "box " + path + strings.LoadStrEx(800),
-                                                     "box " + strings.LoadStrEx(840) + path + strings.LoadStrEx(841),
+  EXPECT_EQ(script.Seen(), (std::vector<std::string>{"dialog NoName", "box " + path + strings.Lookup(800),
+                                                     "box " + strings.Lookup(840) + path + strings.Lookup(841),
                                                      "dialog shot"}));
   EXPECT_EQ(folder.Read("shot.png"), "old");
   EXPECT_EQ(folder.Count(), 1) << "no temporary file is left";

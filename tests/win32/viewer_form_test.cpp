@@ -75,7 +75,7 @@ class ViewerFormTest : public ::testing::Test {
 
 TEST_F(ViewerFormTest, ASmallShotOpensAtItsOwnSizeInTheMiddleOfTheWorkArea) {
   Image picture = Picture(200, 100);
-  viewer_.ToShow(picture, {0, 0, picture.Width(), picture.Height()});
+  viewer_.ShowPicture(picture, {0, 0, picture.Width(), picture.Height()});
   Pump();
   HWND window = viewer_.Handle();
   ASSERT_TRUE(viewer_.Visible());
@@ -108,7 +108,7 @@ TEST_F(ViewerFormTest, ASmallShotOpensAtItsOwnSizeInTheMiddleOfTheWorkArea) {
 
 TEST_F(ViewerFormTest, AltEnterGoesFullScreenAndBackToTheSameBounds) {
   Image picture = Picture(200, 100);
-  viewer_.ToShow(picture, {0, 0, picture.Width(), picture.Height()});
+  viewer_.ShowPicture(picture, {0, 0, picture.Width(), picture.Height()});
   Pump();
   HWND window = viewer_.Handle();
   const Rect normal = WindowBounds(window);
@@ -128,7 +128,7 @@ TEST_F(ViewerFormTest, AltEnterGoesFullScreenAndBackToTheSameBounds) {
 
 TEST_F(ViewerFormTest, BoundsMadeByHandComeBackAfterADoubleClickToFullScreenAndBack) {
   Image picture = Picture(200, 100);
-  viewer_.ToShow(picture, {0, 0, picture.Width(), picture.Height()});
+  viewer_.ShowPicture(picture, {0, 0, picture.Width(), picture.Height()});
   Pump();
   HWND window = viewer_.Handle();
   SetWindowPos(window, nullptr, 50, 60, 500, 400, SWP_NOZORDER);
@@ -146,7 +146,7 @@ TEST_F(ViewerFormTest, EscapeClosesFromBothStatesAndTheWindowShrinks) {
   Image picture = Picture(200, 100);
   for (bool fullScreen : {false, true}) {
     SCOPED_TRACE(fullScreen ? "full screen" : "bordered");
-    viewer_.ToShow(picture, {0, 0, picture.Width(), picture.Height()});
+    viewer_.ShowPicture(picture, {0, 0, picture.Width(), picture.Height()});
     Pump();
     HWND window = viewer_.Handle();
     if (fullScreen) PressAltEnter(window);
@@ -158,7 +158,7 @@ TEST_F(ViewerFormTest, EscapeClosesFromBothStatesAndTheWindowShrinks) {
     EXPECT_EQ(WindowBounds(window).Height(), 1);
   }
   // Shown again, it opens bordered for the picture.
-  viewer_.ToShow(picture, {0, 0, picture.Width(), picture.Height()});
+  viewer_.ShowPicture(picture, {0, 0, picture.Width(), picture.Height()});
   Pump();
   EXPECT_TRUE(Bordered(viewer_.Handle()));
   EXPECT_EQ(ClientSize(viewer_.Handle()).cx, 200);
@@ -166,7 +166,7 @@ TEST_F(ViewerFormTest, EscapeClosesFromBothStatesAndTheWindowShrinks) {
 
 TEST_F(ViewerFormTest, AFullScreenShotFillsTheWorkAreaFromItsCorner) {
   Image picture = Picture(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-  viewer_.ToShow(picture, {0, 0, picture.Width(), picture.Height()});
+  viewer_.ShowPicture(picture, {0, 0, picture.Width(), picture.Height()});
   Pump();
   RECT workArea;
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
@@ -177,7 +177,7 @@ TEST_F(ViewerFormTest, AFullScreenShotFillsTheWorkAreaFromItsCorner) {
 TEST_F(ViewerFormTest, TheTitleSpeaksTheLanguageOfItsActivation) {
   Image picture = Picture(20, 20);
   strings_.SetLanguage(kRussian);
-  viewer_.ToShow(picture, {0, 0, picture.Width(), picture.Height()});
+  viewer_.ShowPicture(picture, {0, 0, picture.Width(), picture.Height()});
   Pump();
   wchar_t title[64] = {};
   GetWindowTextW(viewer_.Handle(), title, 64);

@@ -44,15 +44,15 @@ std::vector<COLORREF> BitmapPixels(HBITMAP bitmap, SIZE size) {
 class WatermarkPageTest : public ::testing::Test {
  protected:
   WatermarkPageTest() {
-    HWND fonts = host_.Item(IDC_COMBOBOX8);
+    HWND fonts = host_.Item(IDC_WATERMARK_FONT);
     for (const wchar_t* font : {L"Arial", L"Tahoma"}) {
       SendMessageW(fonts, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(font));
     }
     for (const wchar_t* format : {L"DD.MM.YY (HH:MM:SS)", L"DD.MM.YY (HH:MM)"}) {
-      SendMessageW(host_.Item(IDC_COMBOBOX7), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(format));
+      SendMessageW(host_.Item(IDC_WATERMARK_DATE_TIME_FORMAT), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(format));
     }
     for (const wchar_t* position : {L"0", L"1", L"2", L"3", L"4", L"5", L"6"}) {
-      SendMessageW(host_.Item(IDC_COMBOBOX9), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(position));
+      SendMessageW(host_.Item(IDC_WATERMARK_POSITION), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(position));
     }
     Settings settings = host_.Read();
     settings.FontName = "Tahoma";
@@ -69,7 +69,7 @@ class WatermarkPageTest : public ::testing::Test {
 
   std::string Composed() const {
     wchar_t text[512] = {};
-    GetDlgItemTextW(host_.Dialog(), IDC_INSCRIPTIONTEXT, text, 512);
+    GetDlgItemTextW(host_.Dialog(), IDC_WATERMARK_COMPOSED, text, 512);
     return ui::Narrow(text);
   }
 
@@ -89,7 +89,7 @@ class WatermarkPageTest : public ::testing::Test {
   }
 
   std::vector<COLORREF> ShownPixels() {
-    auto bitmap = reinterpret_cast<HBITMAP>(SendDlgItemMessageW(host_.Dialog(), IDC_PREVIEWTEXTIMAGE,
+    auto bitmap = reinterpret_cast<HBITMAP>(SendDlgItemMessageW(host_.Dialog(), IDC_WATERMARK_PREVIEW,
                                                                 STM_GETIMAGE, IMAGE_BITMAP, 0));
     EXPECT_NE(bitmap, nullptr);
     return BitmapPixels(bitmap, WatermarkPage::kPreviewSize);
@@ -100,7 +100,7 @@ class WatermarkPageTest : public ::testing::Test {
 };
 
 TEST_F(WatermarkPageTest, PreviewIsTheCheckerboardWithTheInscriptionCentred) {
-  page_.UpdateTextFormat();
+  page_.RefreshInscription();
   ASSERT_EQ(Composed(), "Text example");
   const RECT box = ExpectedBox("Text example");
   ASSERT_GT(box.right - box.left, 20);
@@ -132,8 +132,8 @@ TEST_F(WatermarkPageTest, PreviewIsTheCheckerboardWithTheInscriptionCentred) {
 }
 
 TEST_F(WatermarkPageTest, WithoutBackgroundTheCheckerboardShowsBetweenTheLettersAndTheSwatchSinks) {
-  host_.Click(IDC_CHECKBOX12);  // the main window is visible: the click composes
-  EXPECT_FALSE(host_.Enabled(IDC_PANEL7));
+  host_.Click(IDC_WATERMARK_BACKGROUND);  // the main window is visible: the click composes
+  EXPECT_FALSE(host_.Enabled(IDC_WATERMARK_BACKGROUND_COLOUR));
   const RECT box = ExpectedBox("Text example");
   std::vector<COLORREF> pixels = ShownPixels();
   int red = 0;
@@ -154,15 +154,15 @@ TEST_F(WatermarkPageTest, WithoutBackgroundTheCheckerboardShowsBetweenTheLetters
   EXPECT_GT(silver, 20);
   EXPECT_GT(white, 20);
 
-  host_.Click(IDC_CHECKBOX12);
-  EXPECT_TRUE(host_.Enabled(IDC_PANEL7));
+  host_.Click(IDC_WATERMARK_BACKGROUND);
+  EXPECT_TRUE(host_.Enabled(IDC_WATERMARK_BACKGROUND_COLOUR));
   EXPECT_EQ(ShownPixels()[static_cast<size_t>(box.top * 336 + box.left)], kRed);
 }
 
 // The stamp is the moment of the last composing: a click in the text or the size field renews it.
 TEST_F(WatermarkPageTest, AClickInTheTextOrTheSizeRenewsTheStamp) {
-  host_.Click(IDC_CHECKBOX11);  // the date, with seconds
-  for (int field : {IDC_EDIT3, IDC_SPINEDIT5}) {
+  host_.Click(IDC_WATERMARK_DATE_TIME);  // the date, with seconds
+  for (int field : {IDC_WATERMARK_TEXT, IDC_WATERMARK_SIZE}) {
     const std::string before = Composed();
     Sleep(1100);
     EXPECT_EQ(Composed(), before) << "nothing composes by itself";
@@ -173,22 +173,22 @@ TEST_F(WatermarkPageTest, AClickInTheTextOrTheSizeRenewsTheStamp) {
 }
 
 TEST_F(WatermarkPageTest, TheDateBoxEnablesTheFormatsAndAddsTheStampAfterTheText) {
-  ASSERT_FALSE(host_.Enabled(IDC_COMBOBOX7));
-  host_.Click(IDC_CHECKBOX11);
-  EXPECT_TRUE(host_.Enabled(IDC_COMBOBOX7));
+  ASSERT_FALSE(host_.Enabled(IDC_WATERMARK_DATE_TIME_FORMAT));
+  host_.Click(IDC_WATERMARK_DATE_TIME);
+  EXPECT_TRUE(host_.Enabled(IDC_WATERMARK_DATE_TIME_FORMAT));
   EXPECT_TRUE(std::regex_match(Composed(), std::regex(R"(Text example \d\d\.\d\d\.\d\d \(\d\d:\d\d:\d\d\))")))
       << Composed();
 
-  SendMessageW(host_.Item(IDC_COMBOBOX7), CB_SETCURSEL, 1, 0);
-  host_.Notify(IDC_COMBOBOX7, CBN_SELCHANGE);
+  SendMessageW(host_.Item(IDC_WATERMARK_DATE_TIME_FORMAT), CB_SETCURSEL, 1, 0);
+  host_.Notify(IDC_WATERMARK_DATE_TIME_FORMAT, CBN_SELCHANGE);
   EXPECT_TRUE(std::regex_match(Composed(), std::regex(R"(Text example \d\d\.\d\d\.\d\d \(\d\d:\d\d\))")))
       << Composed();
 
-  SetDlgItemTextW(host_.Dialog(), IDC_EDIT3, L"");  // each keystroke composes
+  SetDlgItemTextW(host_.Dialog(), IDC_WATERMARK_TEXT, L"");  // each keystroke composes
   EXPECT_TRUE(std::regex_match(Composed(), std::regex(R"(\d\d\.\d\d\.\d\d \(\d\d:\d\d\))"))) << Composed();
 
-  host_.Click(IDC_CHECKBOX11);
-  EXPECT_FALSE(host_.Enabled(IDC_COMBOBOX7));
+  host_.Click(IDC_WATERMARK_DATE_TIME);
+  EXPECT_FALSE(host_.Enabled(IDC_WATERMARK_DATE_TIME_FORMAT));
   EXPECT_EQ(Composed(), "");
   std::vector<COLORREF> pixels = ShownPixels();
   int wrong = 0;
@@ -199,14 +199,14 @@ TEST_F(WatermarkPageTest, TheDateBoxEnablesTheFormatsAndAddsTheStampAfterTheText
 }
 
 TEST_F(WatermarkPageTest, AStyleBoxOrAnotherSizeRedrawsThePreview) {
-  page_.UpdateTextFormat();
+  page_.RefreshInscription();
   const RECT plain = ExpectedBox("Text example");
-  host_.Click(IDC_C00);
+  host_.Click(IDC_WATERMARK_BOLD);
   const RECT bold = ExpectedBox("Text example");
   EXPECT_GT(bold.right - bold.left, plain.right - plain.left);
   EXPECT_EQ(ShownPixels()[static_cast<size_t>(bold.top * 336 + bold.left)], kRed);
 
-  SetDlgItemInt(host_.Dialog(), IDC_SPINEDIT5, 20, FALSE);
+  SetDlgItemInt(host_.Dialog(), IDC_WATERMARK_SIZE, 20, FALSE);
   const RECT big = ExpectedBox("Text example");
   EXPECT_GT(big.bottom - big.top, bold.bottom - bold.top);
   EXPECT_EQ(ShownPixels()[static_cast<size_t>(big.top * 336 + big.left)], kRed);
@@ -221,12 +221,12 @@ TEST_F(WatermarkPageTest, ThePositionListEnablesTheMarginsItUses) {
   for (Case c : {Case{4, false, true}, Case{6, false, false}, Case{3, true, true}, Case{5, false, true},
                  Case{0, true, true}}) {
     SCOPED_TRACE(c.position);
-    SendMessageW(host_.Item(IDC_COMBOBOX9), CB_SETCURSEL, static_cast<WPARAM>(c.position), 0);
-    host_.Notify(IDC_COMBOBOX9, CBN_SELCHANGE);
-    EXPECT_EQ(host_.Enabled(IDC_LABEL40), c.horizontal);
-    EXPECT_EQ(host_.Enabled(IDC_SPINEDIT6), c.horizontal);
-    EXPECT_EQ(host_.Enabled(IDC_LABEL41), c.vertical);
-    EXPECT_EQ(host_.Enabled(IDC_SPINEDIT7), c.vertical);
+    SendMessageW(host_.Item(IDC_WATERMARK_POSITION), CB_SETCURSEL, static_cast<WPARAM>(c.position), 0);
+    host_.Notify(IDC_WATERMARK_POSITION, CBN_SELCHANGE);
+    EXPECT_EQ(host_.Enabled(IDC_WATERMARK_OFFSET_X_LABEL), c.horizontal);
+    EXPECT_EQ(host_.Enabled(IDC_WATERMARK_OFFSET_X), c.horizontal);
+    EXPECT_EQ(host_.Enabled(IDC_WATERMARK_OFFSET_Y_LABEL), c.vertical);
+    EXPECT_EQ(host_.Enabled(IDC_WATERMARK_OFFSET_Y), c.vertical);
   }
 }
 
@@ -234,27 +234,27 @@ TEST_F(WatermarkPageTest, ASwatchOpensTheColourDialogWithTheColourLastChosenInIt
   bool pressedWhileOpen = false;
   {
     ModalScript script({[&](HWND dialog) {
-      pressedWhileOpen = SendMessageW(host_.Item(IDC_PANEL7), BM_GETSTATE, 0, 0) & BST_PUSHED;
+      pressedWhileOpen = SendMessageW(host_.Item(IDC_WATERMARK_BACKGROUND_COLOUR), BM_GETSTATE, 0, 0) & BST_PUSHED;
       testing::Press(dialog, IDOK);
     }});
-    host_.Click(IDC_PANEL7);
+    host_.Click(IDC_WATERMARK_BACKGROUND_COLOUR);
     EXPECT_EQ(script.Seen().size(), 1u);
   }
   EXPECT_TRUE(pressedWhileOpen);
-  EXPECT_FALSE(SendMessageW(host_.Item(IDC_PANEL7), BM_GETSTATE, 0, 0) & BST_PUSHED);
+  EXPECT_FALSE(SendMessageW(host_.Item(IDC_WATERMARK_BACKGROUND_COLOUR), BM_GETSTATE, 0, 0) & BST_PUSHED);
   // Not preset from the red swatch: the dialog's own last colour, black at first.
-  EXPECT_EQ(host_.Page().SwatchColour(IDC_PANEL7), kBlack);
-  page_.UpdateTextFormat();
+  EXPECT_EQ(host_.Page().SwatchColour(IDC_WATERMARK_BACKGROUND_COLOUR), kBlack);
+  page_.RefreshInscription();
   const RECT box = ExpectedBox("Text example");
   EXPECT_EQ(ShownPixels()[static_cast<size_t>(box.top * 336 + box.left)], kBlack);
 
-  host_.Page().SetSwatchColour(IDC_PANEL6, kRed);
+  host_.Page().SetSwatchColour(IDC_WATERMARK_FONT_COLOUR, kRed);
   {
     ModalScript script({[](HWND dialog) { testing::Press(dialog, IDCANCEL); }});
-    host_.Click(IDC_PANEL6);
+    host_.Click(IDC_WATERMARK_FONT_COLOUR);
     EXPECT_EQ(script.Seen().size(), 1u);
   }
-  EXPECT_EQ(host_.Page().SwatchColour(IDC_PANEL6), kRed) << "a cancelled dialog changes nothing";
+  EXPECT_EQ(host_.Page().SwatchColour(IDC_WATERMARK_FONT_COLOUR), kRed) << "a cancelled dialog changes nothing";
 }
 
 }  // namespace

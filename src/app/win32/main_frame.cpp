@@ -116,7 +116,7 @@ bool MainFrame::BuildFurniture(HWND window, const Strings& strings) {
   window_ = window;
   dpi_ = ui::DpiOf(window);
 
-  header_ = MakeControl(window, L"STATIC", WS_VISIBLE | SS_LEFT | SS_CENTERIMAGE, IDC_TOPPANEL);
+  header_ = MakeControl(window, L"STATIC", WS_VISIBLE | SS_LEFT | SS_CENTERIMAGE, IDC_HEADER_BAR);
   HCURSOR click = LoadCursorW(GetModuleHandleW(nullptr), L"CLICK");
   const ui::ImageButton::Images images[4] = {
       {L"PREVIEW_NORMAL", L"PREVIEW_HOVER", L"PREVIEW_PRESSED", L"PREVIEW_DISABLED"},
@@ -124,19 +124,20 @@ bool MainFrame::BuildFurniture(HWND window, const Strings& strings) {
       {L"CLOSE_NORMAL", L"CLOSE_HOVER", L"CLOSE_PRESSED", L"CLOSE_DISABLED"},
       {L"QUIT_NORMAL", L"QUIT_HOVER", L"QUIT_PRESSED", L"QUIT_DISABLED"}};
   for (int i = 0; i < 4; ++i) {
-    if (!buttons_[static_cast<size_t>(i)].Create(window, IDC_PNGBUTTON1 + i, 0, 0, kButtonSize, images[i], click)) {
+    if (!buttons_[static_cast<size_t>(i)].Create(window, IDC_PREVIEW_PAGE_BUTTON + i, 0, 0, kButtonSize,
+        images[i], click)) {
       return false;
     }
   }
   EnableWindow(buttons_[0].Handle(), previewEnabled_);
 
-  aboutLink_ = MakeControl(window, L"STATIC", WS_VISIBLE | SS_NOTIFY | SS_LEFT, IDC_LABEL50);
-  saveButton_ = MakeControl(window, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, IDC_PNGBITBTN2);
-  viewButton_ = MakeControl(window, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, IDC_PNGBITBTN1);
+  aboutLink_ = MakeControl(window, L"STATIC", WS_VISIBLE | SS_NOTIFY | SS_LEFT, IDC_HEADER_ABOUT_LINK);
+  saveButton_ = MakeControl(window, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, IDC_PREVIEW_SAVE_BUTTON);
+  viewButton_ = MakeControl(window, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, IDC_PREVIEW_VIEW_BUTTON);
   // The picture box, whose client is exactly the preview size inside its sunken edge; its
   // painting belongs to the screenshot's preview, and a double-click on it opens the viewer.
   preview_ = MakeControl(window, L"STATIC", SS_NOTIFY | SS_SUNKEN, IDC_SCREENSHOTPREVIEW);
-  tabs_ = MakeControl(window, WC_TABCONTROLW, WS_CLIPSIBLINGS | WS_TABSTOP | TCS_MULTILINE, IDC_PAGECONTROL1);
+  tabs_ = MakeControl(window, WC_TABCONTROLW, WS_CLIPSIBLINGS | WS_TABSTOP | TCS_MULTILINE, IDC_SETTINGS_TABS);
   MakeFonts();
   for (int tab = 0; tab < 6; ++tab) {
     TCITEMW item{TCIF_TEXT};
@@ -155,7 +156,7 @@ bool MainFrame::BuildPage(int tab) {
   if (!created_ || HasPage(tab)) return created_;
   auto box = std::make_unique<ui::ScrollBox>();
   const int number = kBoxNumberOfTab[static_cast<size_t>(tab)];
-  if (!box->Create(window_, IDC_SCROLLBOX1 + number - 1, RECT{0, 0, 0, 0})) return false;
+  if (!box->Create(window_, IDC_PAGE_BOX_FIRST + number - 1, RECT{0, 0, 0, 0})) return false;
   SetWindowPos(box->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   auto page = std::make_unique<SettingsPage>();
   if (!page->CreateChild(GetModuleHandleW(nullptr), PageTemplateId(kAllPages[static_cast<size_t>(tab)]),
@@ -178,7 +179,7 @@ bool MainFrame::BuildPage(int tab) {
 bool MainFrame::CreateAbout(const Strings& strings) {
   auto about = std::make_unique<AboutPage>(strings);
   if (!about->CreateChild(GetModuleHandleW(nullptr), PageTemplateId(Page::About), window_)) return false;
-  SetWindowLongPtrW(about->Handle(), GWLP_ID, IDC_MAINPANEL2);
+  SetWindowLongPtrW(about->Handle(), GWLP_ID, IDC_ABOUT_PAGE);
   ShowWindow(about->Handle(), SW_HIDE);
   about_ = std::move(about);
   aboutDpi_ = ui::DpiOf(window_);

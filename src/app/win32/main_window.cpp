@@ -59,7 +59,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       program_.OnShowTrayIconMessage();
       return 0;
     case WM_HOTKEY:
-      program_.HotKeyMessage(wParam, lParam);
+      program_.OnHotkey(wParam, lParam);
       return 0;
     case WM_RENDERFORMAT:
     case WM_RENDERALLFORMATS:

@@ -15,7 +15,7 @@ namespace tessellum {
 
 namespace {
 
-constexpr std::array<int, 3> kAutostartItems = {IDC_RADIOGROUP2_0, IDC_RADIOGROUP2_1, IDC_RADIOGROUP2_2};
+constexpr std::array<int, 3> kAutostartItems = {IDC_AUTOSTART_OFF, IDC_AUTOSTART_ALL_USERS, IDC_AUTOSTART_CURRENT_USER};
 
 // Whether a notification of a control of this kind is the user changing its value.
 bool IsEdit(const PageBinding& binding, int id, int code) {

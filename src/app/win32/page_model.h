@@ -29,7 +29,7 @@ class PageModel {
   // One more page was built into `pages`: it shows what the others show, then the record.
   void AttachPage(const PageSet& pages, const PageSet& added);
 
-  // The autostart group (RadioGroup2) is page state that is not a stored value: the load's probe
+  // The autostart group is page state that is not a stored value: the load's probe
   // sets it, a click changes it, the save reads it.
   AutostartChoice& Autostart() { return autostart_; }
 

@@ -96,18 +96,19 @@ void SetUpPageControls(const PageSet& pages, const std::vector<std::string>& sor
       SendMessageW(pages.Control(binding.ids[0]), TBM_SETRANGE, TRUE, MAKELPARAM(field->min, field->max));
     }
   }
-  for (int list : {IDC_COMBOBOX3, IDC_COMBOBOX6}) {
+  for (int list : {IDC_AUTOSAVE_FORMAT, IDC_SERIES_FORMAT}) {
     FillList(pages.Control(list), {kGraphicsFormats[0], kGraphicsFormats[1], kGraphicsFormats[2],
                                    kGraphicsFormats[3]});
   }
-  FillList(pages.Control(IDC_COMBOBOX4), {L"Русский", L"English"});
-  HWND fonts = pages.Control(IDC_COMBOBOX8);
+  FillList(pages.Control(IDC_LANGUAGE), {L"Русский", L"English"});
+  HWND fonts = pages.Control(IDC_WATERMARK_FONT);
   SendMessageW(fonts, CB_RESETCONTENT, 0, 0);
   for (const std::string& font : sortedFonts) {
     SendMessageW(fonts, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ui::Widen(font).c_str()));
   }
-  SendMessageW(pages.Control(IDC_EDIT11), EM_LIMITTEXT, 259, 0);
-  for (int hotkey : {IDC_HOTKEY1, IDC_HOTKEY2, IDC_HOTKEY3, IDC_HOTKEY4, IDC_HOTKEY5}) {
+  SendMessageW(pages.Control(IDC_AFTER_SAVE_COMMAND), EM_LIMITTEXT, 259, 0);
+  for (int hotkey : {IDC_HOTKEY_FULL_SCREEN, IDC_HOTKEY_ACTIVE_WINDOW, IDC_HOTKEY_AREA, IDC_HOTKEY_SETTINGS,
+      IDC_HOTKEY_CHANGE_MODE}) {
     // A key without any modifier is not a combination: nothing replaces the missing modifier.
     SendMessageW(pages.Control(hotkey), HKM_SETRULES, HKCOMB_NONE, 0);
   }
@@ -127,8 +128,8 @@ void ShowPageState(const PageState& state, const PageSet& pages) {
     const std::wstring wide = ui::Widen(text);
     if (wide != shown) SetWindowTextW(control, wide.c_str());
   };
-  label(IDC_LABEL1, state.qualityLabel);
-  label(IDC_LABEL54, state.compressionLabel);
+  label(IDC_JPEG_QUALITY_VALUE, state.qualityLabel);
+  label(IDC_JPEG_COMPRESSION_VALUE, state.compressionLabel);
 }
 
 void ShowSettingsOnPages(const Settings& settings, const PageSet& pages, const KeyNames& keyNames,

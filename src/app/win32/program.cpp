@@ -35,7 +35,7 @@ Program::Program(HINSTANCE instance, const ui::Window& window)
     : instance_(instance), window_(window), stringTable_(instance), strings_(stringTable_) {}
 
 void Program::ReadCommandLine(const std::vector<std::string>& arguments) {
-  requests_ = Check_cmd_Params(arguments);
+  requests_ = ReadStartupRequests(arguments);
   arguments_ = arguments;
   // The memory of a whole-screen shot asked for on the command line is made while the window is.
   if (requests_.FullShotRequested || requests_.AreaShotRequested) shot_.PrepareFirstShot(requests_.AreaShotRequested);
@@ -46,7 +46,7 @@ void Program::Start() {
   series_.Attach(Handle(), kSeriesTimer);
   notifications_.Attach(Handle());
   shortcuts_ = LoadAcceleratorsW(instance_, MAKEINTRESOURCEW(IDA_MAIN));
-  FormCreate(*this, settings_, flags_, requests_);
+  StartUp(*this, settings_, flags_, requests_);
   // The reactions of the hotkey choices are bound only now, so that loading them did not run them.
   if (phase_ == Phase::StartingUp) phase_ = Phase::Running;
   // A start with requests asks once they have run, so that the question is in no shot of theirs.
@@ -56,7 +56,7 @@ void Program::Start() {
   if (Handle() && !requests_.OneShot) pages_.BuildWhenIdle();
 }
 
-void Program::CheckRunning(const std::vector<std::string>& arguments) {
+void Program::HandOverToRunningInstance(const std::vector<std::string>& arguments) {
   AnswerHelpOrBadSwitches();
   HWND running = nullptr;
   if (ClaimFirstInstance()) {
@@ -82,7 +82,7 @@ void Program::CheckRunning(const std::vector<std::string>& arguments) {
     }
     ActivateOtherInstance(running);
   }
-  ShowMessage(strings_.LoadStrEx(805), MB_ICONERROR | MB_OK);
+  ShowMessage(strings_.Lookup(805), MB_ICONERROR | MB_OK);
   // Nothing of this start is kept: no settings written, no request carried out.
   ExitProcess(0);
 }
@@ -169,7 +169,7 @@ void Program::LoadSettings() {
   LoadRequest request{flags_.isAdmin, requests_.DeleteSettingsRequested};
   // The single-instance check runs here, once the language is known; a second start ends in it.
   auto checkRunning = [this] {
-    CheckRunning(arguments_);
+    HandOverToRunningInstance(arguments_);
     return true;
   };
   if (tessellum::LoadSettings(settings_, pages_.Model().Autostart(), request, ports, checkRunning) ==
@@ -226,7 +226,7 @@ void Program::ShowTrayIcon(bool show) {
   }
 }
 
-bool Program::ConfirmQuit() { return ShowMessage(strings_.LoadStrEx(825), MB_ICONINFORMATION | MB_YESNO) == IDYES; }
+bool Program::ConfirmQuit() { return ShowMessage(strings_.Lookup(825), MB_ICONINFORMATION | MB_YESNO) == IDYES; }
 
 void Program::WriteOneShotValues() { SaveOneShotValues(store_, settings_); }
 
@@ -257,11 +257,11 @@ void Program::ApplyStayOnTop(bool onTop) {
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return;
   }
-  CheckFormStyle();
+  ApplyStayOnTopSetting();
 }
 
 void Program::TrayIconOptionChanged() {
-  if (trayOptionBound_) TrayIconCheckOption();
+  if (trayOptionBound_) ApplyTrayIconOption();
 }
 
 void Program::OnTimer(UINT_PTR id) {
@@ -293,11 +293,11 @@ bool Program::OverAboutLink(HWND control) const {
 }
 
 void Program::OnClose() {
-  if (FormCloseQuery(*this, settings_, flags_)) FormClose(*this, settings_);
+  if (HandleCloseRequest(*this, settings_, flags_)) ShutDown(*this, settings_);
 }
 
 std::wstring Program::EndOfSessionWaitsFor() {
-  return shot_.WritesDone() ? std::wstring() : ui::Widen(strings_.LoadStrEx(kSavingShotsText));
+  return shot_.WritesDone() ? std::wstring() : ui::Widen(strings_.Lookup(kSavingShotsText));
 }
 
 void Program::OnEndSession() { EndSession(*this, settings_, flags_); }
@@ -326,7 +326,7 @@ void Program::OnFieldEdited(const SettingField& field) {
   ReactToChange(field, settings_, *this, ReadPhase::Import);
 }
 
-void Program::TrayIconCheckOption() {
+void Program::ApplyTrayIconOption() {
   trayOptionBound_ = true;
   if (settings_.TrayIconEnabled) {
     // At start-up the icon follows the hotkeys: a shell may take a while to add it (under Wine
@@ -343,14 +343,14 @@ void Program::TrayIconCheckOption() {
   }
 }
 
-void Program::CheckFormStyle() {
+void Program::ApplyStayOnTopSetting() {
   // The tray icon and the hotkeys belong to the window: they are taken off around the change.
   if (settings_.TrayIconEnabled) tray_.Hide();
-  RegHotKeys(false);
+  SetHotkeysRegistered(false);
   SetWindowPos(Handle(), settings_.StayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   if (settings_.TrayIconEnabled) tray_.Show(Handle());
-  RegHotKeys(true);
+  SetHotkeysRegistered(true);
 }
 
 void Program::OnTrayMessage(LPARAM event) {
@@ -384,35 +384,35 @@ void Program::OnCommand(int id) {
   switch (id) {
     case IDM_TRAY_SETTINGS:
     case IDM_SHOW_SETTINGS:
-    case IDC_PNGBUTTON2:
+    case IDC_SETTINGS_PAGE_BUTTON:
       OpenProgramSettings();
       break;
     case IDM_SHOW_PREVIEW:
-    case IDC_PNGBUTTON1:
+    case IDC_PREVIEW_PAGE_BUTTON:
       if (pages_.PreviewButtonEnabled()) {
         SelectMainPage(0);
       } else {
         MessageBeep(0);
       }
       break;
-    case IDC_PNGBITBTN1:
-      PngBitBtn1Click();
+    case IDC_PREVIEW_VIEW_BUTTON:
+      ViewShot();
       break;
-    case IDC_PNGBITBTN2:
-      PngBitBtn2Click();
+    case IDC_PREVIEW_SAVE_BUTTON:
+      SaveShotAs();
       break;
     case IDM_TRAY_ABOUT:
     case IDM_SHOW_ABOUT:
-    case IDC_LABEL50:
+    case IDC_HEADER_ABOUT_LINK:
       ShowAboutPage();
       break;
     case IDM_CLOSE_WINDOW:
-    case IDC_PNGBUTTON3:
+    case IDC_CLOSE_BUTTON:
       SendMessageW(Handle(), WM_CLOSE, 0, 0);
       break;
     case IDM_TRAY_QUIT:
     case IDM_QUIT:
-    case IDC_PNGBUTTON4:
+    case IDC_QUIT_BUTTON:
       Quit();
       break;
     case IDM_TRAY_CANCEL_SHOT:
@@ -443,7 +443,7 @@ void Program::StopSeriesTimer() {
 
 void Program::EndOneShotRun() {
   // A failed save may have ended the run already, inside the last shot.
-  if (flags_.keepRunning) QuitEx();
+  if (flags_.keepRunning) QuitAfterOneShot();
 }
 
 void Program::ChooseScreenArea() { tessellum::ChooseScreenArea(AreaMode(), *this); }
@@ -498,8 +498,8 @@ void Program::PlayModeSound(int workMode) {
   notifications_.PlayModeSound(workMode);
 }
 
-void Program::PriorityChange(bool raise) {
-  tessellum::PriorityChange(raise, settings_, processPriority_);
+void Program::SetPriorityRaised(bool raise) {
+  tessellum::SetPriorityRaised(raise, settings_, processPriority_);
 }
 
 void Program::CreateScreenshot(int captureKind) { shot_.Take(captureKind, series_.Area()); }
@@ -510,14 +510,14 @@ void Program::ShowPreview() {
   ShowMainWindow(&shot_.ShotPlace());
 }
 
-void Program::PngBitBtn1Click() {
+void Program::ViewShot() {
   if (viewer_.Visible()) return;
   // Made the first time it is needed, then only hidden between viewings.
   if (!viewer_.Handle() && !viewer_.Create()) return;
-  viewer_.ToShow(shot_.Shot(), shot_.ShotPlace());
+  viewer_.ShowPicture(shot_.Shot(), shot_.ShotPlace());
 }
 
-void Program::PngBitBtn2Click() { SaveFileDialog(); }
+void Program::SaveShotAs() { SaveFileDialog(); }
 
 void Program::SaveFileDialog() {
   shot_.SaveFileDialog();
@@ -536,7 +536,7 @@ void Program::Close() { SendMessageW(Handle(), WM_CLOSE, 0, 0); }
 
 bool Program::OneShot() { return flags_.oneShot; }
 
-void Program::RestoreNormal() { PriorityChange(false); }
+void Program::RestoreNormal() { SetPriorityRaised(false); }
 
 int Program::ShowMessage(const std::string& text, UINT flags, HWND owner) {
   if (!owner) owner = Handle();
@@ -546,20 +546,20 @@ int Program::ShowMessage(const std::string& text, UINT flags, HWND owner) {
 
 void Program::Quit() { tessellum::Quit(*this, settings_, flags_); }
 
-void Program::QuitEx() {
+void Program::QuitAfterOneShot() {
   // A run for one shot ends only once its files are written and their messages were shown.
   if (!shot_.WritesDone()) {
     phase_ = Phase::EndingOnceWritten;
     return;
   }
   if (phase_ == Phase::EndingOnceWritten) phase_ = Phase::Running;
-  tessellum::QuitEx(*this, settings_, flags_);
+  tessellum::QuitAfterOneShot(*this, settings_, flags_);
 }
 
 void Program::OnShotsWritten() {
   if (flags_.ended) return;
   shot_.DeliverResults();
-  if (phase_ == Phase::EndingOnceWritten && shot_.WritesDone()) QuitEx();
+  if (phase_ == Phase::EndingOnceWritten && shot_.WritesDone()) QuitAfterOneShot();
   // The counters and a fallen-back folder may have changed.
   if (Handle()) ShowOnPages();
 }

@@ -79,12 +79,12 @@ class Program : private ActionHost,
   LRESULT OnHandOver(HWND secondStart, const COPYDATASTRUCT& copy);
   void CarryOutHandedOver();
   void OnShowTrayIconMessage();
-  void HotKeyMessage(WPARAM identifier, LPARAM combination);
+  void OnHotkey(WPARAM identifier, LPARAM combination);
   void OnTrayMessage(LPARAM event);
   void OnCommand(int id);
   void OnClipboardMessage(UINT message, WPARAM wParam) { shot_.OnClipboardMessage(message, wParam); }
   // A double-click on the preview's picture opens the viewer, as its View button does.
-  void OnPreviewDoubleClick() { PngBitBtn1Click(); }
+  void OnPreviewDoubleClick() { ViewShot(); }
   bool OverAboutLink(HWND control) const;
   void OnNotify(const NMHDR& header) { pages_.OnNotify(header); }
   void OnDpiChanged(int dpi, const RECT& suggested) { pages_.OnDpiChanged(dpi, suggested); }
@@ -115,7 +115,7 @@ class Program : private ActionHost,
   void OnFurnitureBuilt() override;
   void OnEveryPartBuilt() override;
   // Ends a second start after handing its command line to the running instance.
-  void CheckRunning(const std::vector<std::string>& arguments);
+  void HandOverToRunningInstance(const std::vector<std::string>& arguments);
   // The window shown, its contents built the first time. A hidden window opens where the user is
   // (see PlaceHiddenWindow).
   void ShowMainWindow(const Rect* shotPlace = nullptr);
@@ -162,7 +162,7 @@ class Program : private ActionHost,
   void ShowDelayTip();
   void StopDelay();
   void CancelDelayedShot();
-  void CheckFormStyle();
+  void ApplyStayOnTopSetting();
   void ShowTrayMenu();
 
   // LifecycleHost: the steps of start-up and of the ends of the program.
@@ -171,7 +171,7 @@ class Program : private ActionHost,
   bool QueryVersion(bool& isNT, int& majorVersion) override;
   bool QueryIsUserAnAdmin() override;
   void LoadSettings() override;
-  void TrayIconCheckOption() override;
+  void ApplyTrayIconOption() override;
   void ScrollPagesToTop() override;
   void SelectMainPage(int page) override;
   void TranslateProgramInterface() override;
@@ -179,7 +179,7 @@ class Program : private ActionHost,
   void ApplyHotkeyChoices() override;
   void LimitAutostartChoices() override;
   void EnableStartupTimer() override;
-  void CheckEmptyHotkeys() override;
+  void DropEmptyUserHotkeys() override;
   bool PreviewOrOverlayVisible() override;
   void HidePreviewWindow() override;
   bool MainWindowVisible() override;
@@ -209,10 +209,10 @@ class Program : private ActionHost,
   void OnHotkeyChoice(int hotkey);
 
   // The five global hotkeys: all dropped, then registered by their choices when `reg` is true.
-  void RegHotKeys(bool reg) override;
+  void SetHotkeysRegistered(bool reg) override;
   // The five choices as the hotkeys page holds them, the editors' typed combinations included.
   std::array<HotkeyChoice, 5> HotkeyChoices() const;
-  void NotRegHotkeyMessage(const std::string& name);
+  void ReportHotkeyNotRegistered(const std::string& name);
   // Once per start: the system takes PrintScreen before the hotkey that wants it.
   void CheckPrintScreenTakeover();
   // Lets a held hotkey act again once its key has been seen up.
@@ -227,10 +227,10 @@ class Program : private ActionHost,
   void ShowSettings() override;
   void DefaultBeep() override { MessageBeep(0); }
   void PlayModeSound(int workMode) override;
-  void CheckMode() override {}
+  void MarkCurrentWorkMode() override {}
   void SettingsChanged() override { flags_.settingsSaved = false; }
-  void PriorityChange(bool raise) override;
-  void QuitEx() override;
+  void SetPriorityRaised(bool raise) override;
+  void QuitAfterOneShot() override;
 
   // AreaShotHost: the steps of an area shot around the overlay.
   AreaShotMode AreaMode() const;
@@ -249,8 +249,8 @@ class Program : private ActionHost,
   void RequestedShotEnded(ExitCode code) override { SettleRequestedShot(code); }
 
   // The View and Save buttons of the preview page (View also by a double-click on the picture).
-  void PngBitBtn1Click();
-  void PngBitBtn2Click();
+  void ViewShot();
+  void SaveShotAs();
   void SaveFileDialog();
 
 
@@ -319,7 +319,8 @@ class Program : private ActionHost,
   StartupRequests delayedShot_;
   // The tray icon is there for the wait only: the tray option is off, or the run is for one shot.
   bool trayShownForDelay_ = false;
-  ShotInHand shot_{settings_, flags_, strings_, fonts_, window_, *this, notifications_, files_, settingsMessages_, series_};
+  ShotInHand shot_{settings_, flags_, strings_, fonts_, window_,
+                  *this, notifications_, files_, settingsMessages_, series_};
 };
 
 }  // namespace tessellum

@@ -26,15 +26,16 @@ void Program::ApplyTrayLock(TrayOptionLock lock) {
   if (trayOptionLocked_ && !settings_.TrayIconEnabled) {
     settings_.TrayIconEnabled = true;
     // Ticking the box runs its reaction once it is bound.
-    if (trayOptionBound_) TrayIconCheckOption();
+    if (trayOptionBound_) ApplyTrayIconOption();
   }
   ShowOnPages();
 }
 
-void Program::CheckEmptyHotkeys() {
+void Program::DropEmptyUserHotkeys() {
   // The focus leaves a user-defined choice that is about to be unticked.
   if (IsWindowVisible(Handle())) {
-    pages_.MoveFocusOffControls({IDC_RADIOBUTTON4, IDC_RADIOBUTTON7, IDC_RADIOBUTTON10, IDC_RADIOBUTTON13});
+    pages_.MoveFocusOffControls({IDC_HOTKEY_FULL_SCREEN_USER, IDC_HOTKEY_ACTIVE_WINDOW_USER,
+        IDC_HOTKEY_AREA_USER, IDC_HOTKEY_SETTINGS_USER});
   }
   const std::vector<int> disabled = DisableEmptyUserHotkeys(settings_);
   if (disabled.empty()) return;
@@ -48,8 +49,8 @@ void Program::HotkeyChoiceChanged(int hotkey) {
 
 void Program::HotkeyCombinationChanged(int hotkey) {
   if (!CombinationChangeReregisters(UserHotkeyText(settings_, hotkey))) return;
-  RegHotKeys(false);
-  RegHotKeys(true);
+  SetHotkeysRegistered(false);
+  SetHotkeysRegistered(true);
 }
 
 void Program::OnHotkeyChoice(int hotkey) {
@@ -58,16 +59,16 @@ void Program::OnHotkeyChoice(int hotkey) {
       ReactToHotkeyChoice(hotkey, mode, UserHotkeyText(settings_, hotkey).empty());
   ApplyTrayLock(reaction.tray);
   if (reaction.reregister) {
-    RegHotKeys(false);
-    RegHotKeys(true);
+    SetHotkeysRegistered(false);
+    SetHotkeysRegistered(true);
   }
 }
 
-void Program::RegHotKeys(bool reg) {
+void Program::SetHotkeysRegistered(bool reg) {
   hotkeys_.UnregisterAll(Handle());
   if (!reg) return;
   hotkeys_.Register(Handle(), PlanHotkeys(HotkeyChoices()),
-                    [this](const HotkeyRegistration& failed) { NotRegHotkeyMessage(failed.name); });
+                    [this](const HotkeyRegistration& failed) { ReportHotkeyNotRegistered(failed.name); });
 }
 
 std::array<HotkeyChoice, 5> Program::HotkeyChoices() const {
@@ -82,7 +83,7 @@ std::array<HotkeyChoice, 5> Program::HotkeyChoices() const {
   return choices;
 }
 
-void Program::NotRegHotkeyMessage(const std::string& name) {
+void Program::ReportHotkeyNotRegistered(const std::string& name) {
   if (!ReportHotkeyFailure(flags_.oneShot, settings_.WorkMode)) return;
   ShowMessage(HotkeyFailureMessage(strings_, name), MB_ICONERROR | MB_OK);
   SelectMainPage(1);
@@ -98,12 +99,12 @@ void Program::CheckPrintScreenTakeover() {
   // that it stays above the window it blocks; by the hidden main window otherwise.
   HWND owner = GetActiveWindow();
   if (!owner || !IsWindowVisible(owner)) owner = Handle();
-  if (ShowMessage(strings_.LoadStrEx(kPrintScreenTakeoverText), MB_ICONQUESTION | MB_YESNO, owner) == IDYES) {
+  if (ShowMessage(strings_.Lookup(kPrintScreenTakeoverText), MB_ICONQUESTION | MB_YESNO, owner) == IDYES) {
     OpenPrintScreenSetting(Handle());
   }
 }
 
-void Program::HotKeyMessage(WPARAM identifier, LPARAM combination) {
+void Program::OnHotkey(WPARAM identifier, LPARAM combination) {
   const int pressed = hotkeys_.HotkeyOf(identifier);
   if (pressed == 0) return;
   // One press, one action. Windows sends no repeats of a held key (MOD_NOREPEAT); Wine ignores the

@@ -152,7 +152,7 @@ void Program::CancelDelayedShot() {
   StopDelay();
   SettleRequestedShot(ExitCode::kCancelled);
   // A run for one shot has nothing left to do.
-  if (flags_.oneShot) QuitEx();
+  if (flags_.oneShot) QuitAfterOneShot();
 }
 
 bool Program::ShotUnderWay() {

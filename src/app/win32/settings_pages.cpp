@@ -20,7 +20,8 @@ namespace {
 
 constexpr int kHotkeysTab = static_cast<int>(Page::Hotkeys);
 constexpr int kWatermarkTab = static_cast<int>(Page::Watermark);
-constexpr int kHotkeyEditors[] = {IDC_HOTKEY1, IDC_HOTKEY2, IDC_HOTKEY3, IDC_HOTKEY4, IDC_HOTKEY5};
+constexpr int kHotkeyEditors[] = {IDC_HOTKEY_FULL_SCREEN, IDC_HOTKEY_ACTIVE_WINDOW, IDC_HOTKEY_AREA,
+    IDC_HOTKEY_SETTINGS, IDC_HOTKEY_CHANGE_MODE};
 
 }  // namespace
 
@@ -76,16 +77,16 @@ void SettingsPages::OnPageBuilt(int tab) {
   } else {
     SetUpPageControls(added, {});
   }
-  for (int field : {IDC_EDIT1, IDC_EDIT5}) {
+  for (int field : {IDC_AUTOSAVE_FOLDER, IDC_SERIES_FOLDER}) {
     if (HWND control = added.Control(field)) ui::FilterTypedCharacters(control, DirectoryFieldRefuses);
   }
-  for (int field : {IDC_EDIT2, IDC_EDIT6}) {
+  for (int field : {IDC_AUTOSAVE_NAME_TEXT, IDC_SERIES_NAME_TEXT}) {
     if (HWND control = added.Control(field)) ui::FilterTypedCharacters(control, NameFieldRefuses);
   }
   // The pages compose and play from the record, which every edit of their controls has reached.
   auto liveSettings = [this] { return settings_; };
   if (page == Page::Watermark) {
-    watermarkPage_.Attach(*added.PageOf(IDC_PREVIEWTEXTIMAGE), liveSettings,
+    watermarkPage_.Attach(*added.PageOf(IDC_WATERMARK_PREVIEW), liveSettings,
                           [] { return GetWindowsLanguage(LOCALE_STIME); });
   }
   if (page == Page::Events) {
@@ -133,7 +134,7 @@ void SettingsPages::OnTabShown() {
   const int tab = frame_.ActiveTab();
   if (!frame_.HasPage(tab)) return;
   frame_.TabBox(tab).ScrollTo(0);
-  if (tab == kWatermarkTab) watermarkPage_.UpdateTextFormat();
+  if (tab == kWatermarkTab) watermarkPage_.RefreshInscription();
   // The system's switch may have moved since the page was last shown.
   if (tab == kHotkeysTab) {
     ui::ScrollBox& box = frame_.TabBox(tab);
@@ -154,7 +155,7 @@ void SettingsPages::Refresh(bool everything) {
   // series; it composes it again whenever it comes into view.
   const bool watermarkInView = frame_.HasPage(kWatermarkTab) && IsWindowVisible(window_.Handle()) &&
                                frame_.PageIndex() == 1 && frame_.ActiveTab() == kWatermarkTab;
-  if (watermarkInView) watermarkPage_.UpdateTextFormat();
+  if (watermarkInView) watermarkPage_.RefreshInscription();
 }
 
 void SettingsPages::Translate() {
@@ -186,16 +187,16 @@ void SettingsPages::OnPageCommand(int id, int code) {
   if (watermarkPage_.OnCommand(id, code) || eventsPage_.OnCommand(id, code)) return;
   if (code != BN_CLICKED) return;
   switch (id) {
-    case IDC_PNGBITBTN3:
-      BrowseForDirectory(IDC_EDIT1);
+    case IDC_AUTOSAVE_BROWSE:
+      BrowseForDirectory(IDC_AUTOSAVE_FOLDER);
       break;
-    case IDC_PNGBITBTN14:
-      BrowseForDirectory(IDC_EDIT5);
+    case IDC_SERIES_BROWSE:
+      BrowseForDirectory(IDC_SERIES_FOLDER);
       break;
-    case IDC_PNGBITBTN15:
+    case IDC_EXPORT_SETTINGS:
       ExportSettings();
       break;
-    case IDC_PNGBITBTN16:
+    case IDC_IMPORT_SETTINGS:
       ImportSettings();
       break;
     default:

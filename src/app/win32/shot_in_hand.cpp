@@ -59,7 +59,7 @@ void ShotInHand::Take(int captureKind, const Rect& seriesArea) {
     if (settings_.WorkMode != 2) return;
     rect = seriesArea;
   } else {
-    if (AutomaticPriority(settings_)) PriorityChange(true);
+    if (AutomaticPriority(settings_)) SetPriorityRaised(true);
     if (captureKind == 1) {
       // The frame of the window in the foreground as the user sees it, and only what of it is on
       // the screen (a maximised window's borders lie past it); with none there is nothing to take.

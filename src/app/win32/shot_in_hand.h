@@ -37,7 +37,7 @@ class ShotHost : public MainWindowView, public ProgramRun, public ShotPriority {
  public:
   // The preview page, its button enabled, in the main window brought to the front.
   virtual void ShowPreview() = 0;
-  virtual void PriorityChange(bool raise) = 0;
+  virtual void SetPriorityRaised(bool raise) = 0;
   // Called on the writer's thread: a result waits to be delivered (`DeliverResults`).
   virtual void ResultWaiting() = 0;
   // The shot a command line asked for has its result; called before what follows it.
@@ -136,8 +136,8 @@ class ShotInHand : private ShotRoute {
   void ShowPreview() override;
   void PlaySoundAfterSave() override;
   void DefaultBeep() override { MessageBeep(0); }
-  void PriorityChange(bool raise) override { host_.PriorityChange(raise); }
-  void QuitEx() override { host_.QuitEx(); }
+  void SetPriorityRaised(bool raise) override { host_.SetPriorityRaised(raise); }
+  void QuitAfterOneShot() override { host_.QuitAfterOneShot(); }
 
   Settings& settings_;
   const AppFlags& flags_;

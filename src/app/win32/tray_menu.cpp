@@ -12,7 +12,7 @@ namespace {
 constexpr int kCancelShotText = 876;
 
 void AppendCancelShot(HMENU menu, const Strings& strings) {
-  AppendMenuW(menu, MF_STRING, IDM_TRAY_CANCEL_SHOT, ui::Widen(strings.LoadStrEx(kCancelShotText)).c_str());
+  AppendMenuW(menu, MF_STRING, IDM_TRAY_CANCEL_SHOT, ui::Widen(strings.Lookup(kCancelShotText)).c_str());
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ HMENU BuildTrayMenu(const Strings& strings, int workMode, ui::MenuPictures& pict
   if (shotWaiting) {
     InsertMenuW(menu, 0, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
     InsertMenuW(menu, 0, MF_BYPOSITION | MF_STRING, IDM_TRAY_CANCEL_SHOT,
-                ui::Widen(strings.LoadStrEx(kCancelShotText)).c_str());
+                ui::Widen(strings.Lookup(kCancelShotText)).c_str());
   }
   return menu;
 }

@@ -140,9 +140,9 @@ void AreaOverlay::ShowPopup() {
   HMENU menu = CreatePopupMenu();
   const UINT applyState = selection_.ApplyEnabled() ? MF_ENABLED : MF_GRAYED;
   AppendMenuW(menu, MF_STRING | applyState, IDM_OVERLAY_APPLY,
-              (ui::Widen(strings_.LoadStrEx(750)) + L"\tEnter").c_str());
+              (ui::Widen(strings_.Lookup(750)) + L"\tEnter").c_str());
   AppendMenuW(menu, MF_STRING, IDM_OVERLAY_CANCEL,
-              (ui::Widen(strings_.LoadStrEx(751)) + L"\tEsc").c_str());
+              (ui::Widen(strings_.Lookup(751)) + L"\tEsc").c_str());
   ui::TrackPopupMenuAtCursor(Handle(), menu);
 }
 
@@ -225,9 +225,9 @@ LRESULT AreaOverlay::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       // says, wherever the pointer has gone since (a busy machine delivers them late, and the
       // move before a release may be still to come).
       const POINT at = message == WM_MOUSEMOVE ? CursorPosition() : POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-      selection_.TheMouseMove(at.x, at.y);
-      if (message == WM_LBUTTONDOWN) selection_.TheMouseDown(at.x, at.y);
-      if (message == WM_LBUTTONUP) selection_.TheMouseUp();
+      selection_.PointerMoved(at.x, at.y);
+      if (message == WM_LBUTTONDOWN) selection_.ButtonPressed(at.x, at.y);
+      if (message == WM_LBUTTONUP) selection_.ButtonReleased();
       Changed(before, wasVisible);
       if (message == WM_MOUSEMOVE) PollKeys();
       return 0;

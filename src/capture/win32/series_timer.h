@@ -17,7 +17,7 @@ class SeriesShots {
   virtual void CreateScreenshot(int captureKind) = 0;
   // Whether the writer has a place for one more shot.
   virtual bool RoomForShot() = 0;
-  virtual void PriorityChange(bool raise) = 0;
+  virtual void SetPriorityRaised(bool raise) = 0;
   // Ends a run started for one shot, unless that run is ending already.
   virtual void EndOneShotRun() = 0;
 };
@@ -52,7 +52,7 @@ class SeriesTimer : public SeriesState, private SeriesHost {
   std::int64_t NowMs() override;
   bool RoomForShot() override { return shots_.RoomForShot(); }
   void CreateScreenshot(int captureKind) override { shots_.CreateScreenshot(captureKind); }
-  void PriorityChange(bool raise) override { shots_.PriorityChange(raise); }
+  void SetPriorityRaised(bool raise) override { shots_.SetPriorityRaised(raise); }
   void EndOneShotRun() override { shots_.EndOneShotRun(); }
 
   const Settings& settings_;

@@ -42,7 +42,7 @@ void ViewerForm::SetBorder(bool sizeable) {
   SetWindowLongPtrW(Handle(), GWL_STYLE, style);
 }
 
-void ViewerForm::ToShow(const Image& image, const Rect& place) {
+void ViewerForm::ShowPicture(const Image& image, const Rect& place) {
   image_ = &image;
   SetBorder(true);
   RECT frame{0, 0, 0, 0};
@@ -50,8 +50,8 @@ void ViewerForm::ToShow(const Image& image, const Rect& place) {
   const std::vector<Monitor> monitors = DesktopMonitors();
   const Monitor* monitor = MonitorOf(monitors, place);
   if (!monitor) return;
-  const Rect bounds = layout_.ToShow(image.Width(), image.Height(), monitor->workArea,
-                                     {frame.right - frame.left, frame.bottom - frame.top});
+  const Rect bounds = layout_.ShowPicture(image.Width(), image.Height(), monitor->workArea,
+                                          {frame.right - frame.left, frame.bottom - frame.top});
   // Shown here, the window reports the bounds it really took (a minimum width, say) as normal.
   SetWindowPos(Handle(), HWND_TOP, bounds.left, bounds.top, bounds.Width(), bounds.Height(),
                SWP_FRAMECHANGED | SWP_SHOWWINDOW);
@@ -100,10 +100,10 @@ void ViewerForm::Close() {
 }
 
 void ViewerForm::Activated() {
-  SetWindowTextW(Handle(), ui::Widen("Tessellum - " + strings_.LoadStrEx(600)).c_str());
-  fullscreenText_ = ui::Widen(strings_.LoadStrEx(610));
-  viewNormalText_ = ui::Widen(strings_.LoadStrEx(611));
-  closeText_ = ui::Widen(strings_.LoadStrEx(612));
+  SetWindowTextW(Handle(), ui::Widen("Tessellum - " + strings_.Lookup(600)).c_str());
+  fullscreenText_ = ui::Widen(strings_.Lookup(610));
+  viewNormalText_ = ui::Widen(strings_.Lookup(611));
+  closeText_ = ui::Widen(strings_.Lookup(612));
 }
 
 void ViewerForm::ShowMenu(LPARAM at) {

@@ -27,7 +27,7 @@ class ViewerForm : public ui::Window {
   // Opens the bordered window for the image, on the monitor that holds most of `place` (where the
   // shot was taken); the image is read at every paint until the window closes, its pixels never
   // copied.
-  void ToShow(const Image& image, const Rect& place);
+  void ShowPicture(const Image& image, const Rect& place);
 
   // The three items of the window's menu: Fullscreen, View normal and Close.
   void Fullscreen();

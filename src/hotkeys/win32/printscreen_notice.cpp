@@ -7,7 +7,7 @@ namespace tessellum {
 
 bool ShowPrintScreenNotice(HWND page, bool shown) {
   HWND notice = GetDlgItem(page, IDC_PRINTSCREEN_NOTICE);
-  HWND firstBelow = GetDlgItem(page, IDC_GROUPBOX6);
+  HWND firstBelow = GetDlgItem(page, IDC_HOTKEY_FULL_SCREEN_GROUP);
   if (!notice || !firstBelow) return false;
   const bool showing = (GetWindowLongPtrW(notice, GWL_STYLE) & WS_VISIBLE) != 0;
   if (showing == shown) return false;

@@ -20,14 +20,14 @@ namespace {
 
 constexpr int kCentre = 6;
 // The fields whose clicks compose the preview again: the inscription text and the font size.
-constexpr int kClickedFields[] = {IDC_EDIT3, IDC_SPINEDIT5};
+constexpr int kClickedFields[] = {IDC_WATERMARK_TEXT, IDC_WATERMARK_SIZE};
 
 }  // namespace
 
 WatermarkPage::~WatermarkPage() {
   if (!dialog_ || !IsWindow(dialog_)) return;
   // The picture control only borrows the preview's bitmap, which goes with this object.
-  SendDlgItemMessageW(dialog_, IDC_PREVIEWTEXTIMAGE, STM_SETIMAGE, IMAGE_BITMAP, 0);
+  SendDlgItemMessageW(dialog_, IDC_WATERMARK_PREVIEW, STM_SETIMAGE, IMAGE_BITMAP, 0);
   for (int id : kClickedFields) RemoveWindowSubclass(GetDlgItem(dialog_, id), &WatermarkPage::FieldProc, 0);
 }
 
@@ -36,7 +36,7 @@ LRESULT CALLBACK WatermarkPage::FieldProc(HWND hwnd, UINT message, WPARAM wParam
   const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
   // A click in the text or the size refreshes the stamp, as a change does; edits tell no click.
   if (message == WM_LBUTTONUP || message == WM_LBUTTONDBLCLK) {
-    reinterpret_cast<WatermarkPage*>(self)->UpdateTextExecute();
+    reinterpret_cast<WatermarkPage*>(self)->RefreshInscriptionIfShown();
   }
   return result;
 }
@@ -54,14 +54,14 @@ bool WatermarkPage::Attach(SettingsPage& page, SettingsReader readSettings, Time
   // As large as the box the page gives it, which grows with the DPI.
   SIZE size = kPreviewSize;
   RECT box;
-  if (HWND picture = GetDlgItem(dialog_, IDC_PREVIEWTEXTIMAGE); picture && GetWindowRect(picture, &box)) {
+  if (HWND picture = GetDlgItem(dialog_, IDC_WATERMARK_PREVIEW); picture && GetWindowRect(picture, &box)) {
     size = {box.right - box.left, box.bottom - box.top};
   }
   preview_ = NewDibImage(size.cx, size.cy, 24, {});
   auto* pixels = dynamic_cast<DibSectionPixels*>(preview_.Storage());
   if (!pixels) return false;
   PaintCheckerboard(preview_);
-  SendDlgItemMessageW(dialog_, IDC_PREVIEWTEXTIMAGE, STM_SETIMAGE, IMAGE_BITMAP,
+  SendDlgItemMessageW(dialog_, IDC_WATERMARK_PREVIEW, STM_SETIMAGE, IMAGE_BITMAP,
                       reinterpret_cast<LPARAM>(pixels->Bitmap()));
   return true;
 }
@@ -71,31 +71,31 @@ bool WatermarkPage::OnCommand(int id, int code) {
   const bool clicked = code == BN_CLICKED;
   const bool editEvent = code == EN_CHANGE || code == EN_SETFOCUS || code == EN_KILLFOCUS;
   switch (id) {
-    case IDC_COMBOBOX7:
-    case IDC_COMBOBOX8:
-      if (code == CBN_SELCHANGE) UpdateTextExecute();
+    case IDC_WATERMARK_DATE_TIME_FORMAT:
+    case IDC_WATERMARK_FONT:
+      if (code == CBN_SELCHANGE) RefreshInscriptionIfShown();
       return true;
-    case IDC_EDIT3:
-      if (editEvent) UpdateTextExecute();
+    case IDC_WATERMARK_TEXT:
+      if (editEvent) RefreshInscriptionIfShown();
       return true;
-    case IDC_SPINEDIT5:
-      if (editEvent) UpdateTextExecute();
+    case IDC_WATERMARK_SIZE:
+      if (editEvent) RefreshInscriptionIfShown();
       return true;
-    case IDC_PREVIEWTEXTIMAGE:
-      if (code == STN_CLICKED || code == STN_DBLCLK) UpdateTextExecute();
+    case IDC_WATERMARK_PREVIEW:
+      if (code == STN_CLICKED || code == STN_DBLCLK) RefreshInscriptionIfShown();
       return true;
-    case IDC_C00:
-    case IDC_C01:
-    case IDC_C02:
-    case IDC_C03:
-      if (clicked) UpdateTextExecute();
+    case IDC_WATERMARK_BOLD:
+    case IDC_WATERMARK_ITALIC:
+    case IDC_WATERMARK_UNDERLINE:
+    case IDC_WATERMARK_STRIKEOUT:
+      if (clicked) RefreshInscriptionIfShown();
       return true;
-    case IDC_CHECKBOX11:
-    case IDC_CHECKBOX12:
-      if (clicked) UpdateTextExecute();
+    case IDC_WATERMARK_DATE_TIME:
+    case IDC_WATERMARK_BACKGROUND:
+      if (clicked) RefreshInscriptionIfShown();
       return true;
-    case IDC_PANEL6:
-    case IDC_PANEL7:
+    case IDC_WATERMARK_FONT_COLOUR:
+    case IDC_WATERMARK_BACKGROUND_COLOUR:
       if (clicked) ChooseSwatchColour(id);
       return true;
     default:
@@ -103,26 +103,26 @@ bool WatermarkPage::OnCommand(int id, int code) {
   }
 }
 
-void WatermarkPage::UpdateTextExecute() {
-  if (IsWindowVisible(GetAncestor(dialog_, GA_ROOT))) UpdateTextFormat();
+void WatermarkPage::RefreshInscriptionIfShown() {
+  if (IsWindowVisible(GetAncestor(dialog_, GA_ROOT))) RefreshInscription();
 }
 
-void WatermarkPage::UpdateTextFormat() {
+void WatermarkPage::RefreshInscription() {
   if (!dialog_ || preview_.Empty()) return;
   const Settings settings = readSettings_();
   WindowsClock clock;
   const std::string text = ComposeInscription(settings, clock.Now(), timeSeparator_());
-  SetDlgItemTextW(dialog_, IDC_INSCRIPTIONTEXT, ui::Widen(text).c_str());
+  SetDlgItemTextW(dialog_, IDC_WATERMARK_COMPOSED, ui::Widen(text).c_str());
 
   PaintCheckerboard(preview_);
   // Always the centre, margins ignored, whatever position the shots use.
   IncludeInscription(preview_, kCentre, text, ComposeFont(settings), settings.InscriptionTransporent,
                      settings.InscriptionBackGroundColor, 0, 0);
-  if (HWND picture = GetDlgItem(dialog_, IDC_PREVIEWTEXTIMAGE)) InvalidateRect(picture, nullptr, FALSE);
+  if (HWND picture = GetDlgItem(dialog_, IDC_WATERMARK_PREVIEW)) InvalidateRect(picture, nullptr, FALSE);
 }
 
 void WatermarkPage::ShowFontList(const std::vector<std::string>& sortedFonts) {
-  HWND fonts = GetDlgItem(dialog_, IDC_COMBOBOX8);
+  HWND fonts = GetDlgItem(dialog_, IDC_WATERMARK_FONT);
   if (!fonts) return;
   SendMessageW(fonts, CB_RESETCONTENT, 0, 0);
   for (const std::string& font : sortedFonts) {
@@ -147,7 +147,7 @@ void WatermarkPage::ChooseSwatchColour(int swatchId) {
   // The host takes the new colour into the settings before the preview composes with it.
   SendMessageW(GetAncestor(dialog_, GA_ROOT), WM_PAGECOMMAND, MAKEWPARAM(swatchId, PAGE_SWATCH_CHOSEN),
                reinterpret_cast<LPARAM>(swatch));
-  UpdateTextFormat();
+  RefreshInscription();
 }
 
 }  // namespace tessellum

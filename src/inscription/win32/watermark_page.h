@@ -37,7 +37,7 @@ class WatermarkPage {
 
   // Composes the inscription from the live settings into the hidden label and repaints the
   // preview, whether the window is shown or not.
-  void UpdateTextFormat();
+  void RefreshInscription();
 
   // Refills the font list with the installed families; the selection is the caller's.
   void ShowFontList(const std::vector<std::string>& sortedFonts);
@@ -47,7 +47,7 @@ class WatermarkPage {
  private:
   // The handler shared by most of the page's controls: compose only while the window is shown,
   // so that loading and translating, which change the same controls, do not.
-  void UpdateTextExecute();
+  void RefreshInscriptionIfShown();
   static LRESULT CALLBACK FieldProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                     DWORD_PTR self);
   void ChooseSwatchColour(int swatchId);

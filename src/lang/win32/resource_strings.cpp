@@ -23,7 +23,7 @@ std::string GetWindowsLanguage(LCTYPE kind) {
   return ui::Narrow(buffer.data());
 }
 
-LanguageId CheckSystemLanguage() {
+LanguageId SystemLanguage() {
   return LanguageFromLocaleName(GetWindowsLanguage(LOCALE_SENGLANGUAGE));
 }
 

@@ -22,6 +22,6 @@ class ResourceStringTable : public StringTable {
 std::string GetWindowsLanguage(LCTYPE kind);
 
 // The interface language the Windows locale asks for.
-LanguageId CheckSystemLanguage();
+LanguageId SystemLanguage();
 
 }  // namespace tessellum

@@ -29,7 +29,7 @@ void RefillList(const Strings& strings, HWND list, std::span<const int> itemText
   SendMessageW(list, WM_SETREDRAW, FALSE, 0);
   SendMessageW(list, CB_RESETCONTENT, 0, 0);
   for (int id : itemTextIds) {
-    std::wstring item = ui::Widen(strings.LoadStrEx(id));
+    std::wstring item = ui::Widen(strings.Lookup(id));
     SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
   }
   SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
@@ -39,7 +39,7 @@ void RefillList(const Strings& strings, HWND list, std::span<const int> itemText
 
 void TranslatePage(const Strings& strings, Page page, HWND dialog) {
   for (const Caption& caption : PageCaptions(page)) {
-    SetText(GetDlgItem(dialog, caption.controlId), strings.LoadStrEx(caption.textId));
+    SetText(GetDlgItem(dialog, caption.controlId), strings.Lookup(caption.textId));
   }
   for (const TranslatedList& list : TranslatedLists()) {
     if (list.page == page) RefillList(strings, GetDlgItem(dialog, list.controlId), list.itemTextIds);
@@ -95,7 +95,7 @@ void TranslateMenu(const Strings& strings, HMENU menu, std::span<const MenuText>
     if (!GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info)) continue;
     for (const MenuText& item : texts) {
       if (static_cast<UINT>(item.commandId) != info.wID) continue;
-      std::wstring text = ui::Widen(strings.LoadStrEx(item.textId));
+      std::wstring text = ui::Widen(strings.Lookup(item.textId));
       MENUITEMINFOW change{sizeof change};
       change.fMask = MIIM_STRING;
       change.dwTypeData = text.data();
@@ -121,13 +121,13 @@ void TranslateProgramInterface(const Strings& strings, const InterfaceWindows& w
     if (dialog) TranslatePage(strings, page, dialog);
   }
 
-  SetText(windows.viewButton, strings.LoadStrEx(kViewButtonText));
-  SetText(windows.saveButton, strings.LoadStrEx(kSaveButtonText));
-  SetText(windows.aboutLink, strings.LoadStrEx(kAboutLinkText));
+  SetText(windows.viewButton, strings.Lookup(kViewButtonText));
+  SetText(windows.saveButton, strings.Lookup(kSaveButtonText));
+  SetText(windows.aboutLink, strings.Lookup(kAboutLinkText));
   SetText(windows.headerBar, HeaderCaption(strings, windows.shownPage));
   if (windows.tabControl) {
     for (size_t tab = 0; tab < kTabTexts.size(); ++tab) {
-      std::wstring text = ui::Widen(strings.LoadStrEx(kTabTexts[tab]));
+      std::wstring text = ui::Widen(strings.Lookup(kTabTexts[tab]));
       TCITEMW item{};
       item.mask = TCIF_TEXT;
       item.pszText = text.data();
@@ -135,7 +135,7 @@ void TranslateProgramInterface(const Strings& strings, const InterfaceWindows& w
     }
   }
   if (windows.settingsFileFilter) {
-    *windows.settingsFileFilter = FileDialogFilter(strings.LoadStrEx(kSettingsFileFilterText));
+    *windows.settingsFileFilter = FileDialogFilter(strings.Lookup(kSettingsFileFilterText));
   }
 }
 

@@ -17,12 +17,12 @@ namespace tessellum {
 // What the translation reaches; anything left null is skipped.
 struct InterfaceWindows {
   std::array<HWND, kPageCount> pages{};  // indexed by Page
-  HWND viewButton = nullptr;             // PngBitBtn1
-  HWND saveButton = nullptr;             // PngBitBtn2
-  HWND aboutLink = nullptr;              // Label50
+  HWND viewButton = nullptr;
+  HWND saveButton = nullptr;
+  HWND aboutLink = nullptr;
   HWND tabControl = nullptr;             // its tabs in the order of the settings pages
   HWND headerBar = nullptr;
-  int shownPage = 0;                     // PageIndex, for the header's text
+  int shownPage = 0;                     // for the header's text
   std::wstring* settingsFileFilter = nullptr;  // receives the export and import dialogs' filter
 };
 

@@ -20,11 +20,11 @@ struct SoundRow {
 
 // Rows of events 1 (the shot) to 5 (the four work modes chosen by hotkey).
 constexpr SoundRow kRows[] = {
-    {IDC_EDIT4, IDC_PNGBITBTN4, IDC_PNGBITBTN5},
-    {IDC_EDIT7, IDC_PNGBITBTN6, IDC_PNGBITBTN7},
-    {IDC_EDIT8, IDC_PNGBITBTN8, IDC_PNGBITBTN9},
-    {IDC_EDIT9, IDC_PNGBITBTN10, IDC_PNGBITBTN11},
-    {IDC_EDIT10, IDC_PNGBITBTN12, IDC_PNGBITBTN13},
+    {IDC_SOUND_SHOT_PATH, IDC_SOUND_SHOT_BROWSE, IDC_SOUND_SHOT_TEST},
+    {IDC_SOUND_MANUAL_PATH, IDC_SOUND_MANUAL_BROWSE, IDC_SOUND_MANUAL_TEST},
+    {IDC_SOUND_AUTOSAVE_PATH, IDC_SOUND_AUTOSAVE_BROWSE, IDC_SOUND_AUTOSAVE_TEST},
+    {IDC_SOUND_SERIES_PATH, IDC_SOUND_SERIES_BROWSE, IDC_SOUND_SERIES_TEST},
+    {IDC_SOUND_CLIPBOARD_PATH, IDC_SOUND_CLIPBOARD_BROWSE, IDC_SOUND_CLIPBOARD_TEST},
 };
 
 const SoundRow& Row(int event) { return kRows[event - 1]; }
@@ -60,7 +60,7 @@ bool EventsPageControls::OnCommand(int id, int code) {
     }
     return true;
   }
-  if (id == IDC_PNGBITBTN17) {
+  if (id == IDC_AFTER_SAVE_TEST) {
     if (clicked) TestCommand();
     return true;
   }
@@ -69,7 +69,7 @@ bool EventsPageControls::OnCommand(int id, int code) {
 
 void EventsPageControls::Browse(int event) {
   // The settings import shares the open dialog but sets its own filter each time it opens it.
-  if (auto path = actions_.chooseAudioFile(strings_->LoadStrEx(kAudioFilter))) {
+  if (auto path = actions_.chooseAudioFile(strings_->Lookup(kAudioFilter))) {
     SetDlgItemTextW(page_, Row(event).file, ui::Widen(*path).c_str());
   }
 }

@@ -18,7 +18,7 @@ constexpr DWORD kLongestPath = 32768;
 
 std::string SelectDir(HWND owner, const Strings& strings) {
   ui::UseComOnThisThread();
-  const std::wstring title = ui::Widen(strings.LoadStrEx(802));
+  const std::wstring title = ui::Widen(strings.Lookup(802));
   BROWSEINFOW browse{};
   browse.hwndOwner = owner;
   browse.lpszTitle = title.c_str();

@@ -11,12 +11,12 @@ constexpr int kIniFilterText = 851;
 }  // namespace
 
 std::optional<std::string> WindowsExchangeDialogs::ChooseExportFile(const std::string& fileName) {
-  return ui::ChooseFile(owner_, strings_.LoadStrEx(kIniFilterText), fileName, ui::FileDialogKind::Save);
+  return ui::ChooseFile(owner_, strings_.Lookup(kIniFilterText), fileName, ui::FileDialogKind::Save);
 }
 
 std::optional<std::string> WindowsExchangeDialogs::ChooseImportFile() {
   // A missing file is taken quietly; the import reports it.
-  return ui::ChooseFile(owner_, strings_.LoadStrEx(kIniFilterText), {}, ui::FileDialogKind::Open);
+  return ui::ChooseFile(owner_, strings_.Lookup(kIniFilterText), {}, ui::FileDialogKind::Open);
 }
 
 }  // namespace tessellum

@@ -98,7 +98,7 @@ class FakeProgramRun : public ProgramRun {
   explicit FakeProgramRun(CallLog& log) : log_(log) {}
   bool oneShot = false;
   bool OneShot() override { return oneShot; }
-  void QuitEx() override { log_.Add("QuitEx"); }
+  void QuitAfterOneShot() override { log_.Add("QuitAfterOneShot"); }
   void AwaitedSaveEnded(SaveEnd end) override {
     log_.Add(end == SaveEnd::kSaved ? "AwaitedSaved" : end == SaveEnd::kFailed ? "AwaitedFailed" : "AwaitedNameTaken");
   }
