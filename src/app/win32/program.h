@@ -31,6 +31,7 @@
 #include "hotkeys/hotkey_choices.h"
 #include "hotkeys/held_hotkeys.h"
 #include "hotkeys/win32/hotkey_registrar.h"
+#include "hotkeys/win32/keyboard_repeat.h"
 #include "hotkeys/win32/layout_key_names.h"
 #include "notify/win32/save_notifications.h"
 #include "settings/win32/process_priority.h"
@@ -279,7 +280,7 @@ class Program : private ActionHost,
   FontChoice fonts_{defaults_};
   TrayIcon tray_;
   HotkeyRegistrar hotkeys_;
-  HeldHotkeys heldHotkeys_;
+  HeldHotkeys heldHotkeys_{KeyboardRepeatWindowMs()};
   ViewerForm viewer_{strings_};
   HACCEL shortcuts_ = nullptr;
   ui::MenuPictures menuPictures_;
