@@ -4,36 +4,22 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <functional>
 
 namespace tessellum {
 
 class HeldHotkeys {
  public:
-  // `repeatWindowMs`: the longest gap between two key-downs of one held key (the keyboard's delay
-  // before its first repeat, and some).
-  explicit HeldHotkeys(std::uint32_t repeatWindowMs = 750) : repeatWindowMs_(repeatWindowMs) {}
-
-  // A press of hotkey 1 to 5 on `key`, made at `time` (milliseconds, the clock of the messages):
-  // true when it acts, after which it counts as held until its key is seen up. A key-down read
-  // only after its key was seen up, and close behind the one before it, is a repeat that waited
-  // in the queue while the program was busy, not a new press.
-  bool Press(int hotkey, unsigned key, std::uint32_t time);
-  // Lets go of each held hotkey whose key `isDown` says is up, seen so at `now`.
-  void ReleaseKeysUp(const std::function<bool(unsigned key)>& isDown, std::uint32_t now);
+  // A press of hotkey 1 to 5 on `key`: true when it acts, after which it counts as held until its
+  // key is seen up.
+  bool Press(int hotkey, unsigned key);
+  // Lets go of each held hotkey whose key `isDown` says is up.
+  void ReleaseKeysUp(const std::function<bool(unsigned key)>& isDown);
   bool AnyHeld() const;
 
  private:
-  struct Hold {
-    bool held = false;
-    unsigned key = 0;
-    bool seenUp = false;
-    std::uint32_t lastDown = 0;  // the time of the last key-down, acted on or not
-    std::uint32_t upSeenAt = 0;
-  };
-  std::uint32_t repeatWindowMs_;
-  std::array<Hold, 5> holds_{};
+  std::array<bool, 5> held_{};
+  std::array<unsigned, 5> keys_{};
 };
 
 }  // namespace tessellum

@@ -28,7 +28,6 @@
 #include "hotkeys/held_hotkeys.h"
 #include "hotkeys/hotkey_choices.h"
 #include "hotkeys/win32/hotkey_registrar.h"
-#include "hotkeys/win32/keyboard_repeat.h"
 #include "hotkeys/win32/layout_key_names.h"
 #include "lang/strings.h"
 #include "lang/win32/resource_strings.h"
@@ -275,7 +274,7 @@ class Program : private ActionHost,
   FontChoice fonts_{defaults_};
   TrayIcon tray_;
   HotkeyRegistrar hotkeys_;
-  HeldHotkeys heldHotkeys_{KeyboardRepeatWindowMs()};
+  HeldHotkeys heldHotkeys_;
   ViewerForm viewer_{strings_};
   HACCEL shortcuts_ = nullptr;
   ui::MenuPictures menuPictures_;

@@ -112,7 +112,7 @@ void Program::OnHotkey(WPARAM identifier, LPARAM combination) {
   if (ui::RunningUnderWine()) {
     // A key already up again (a press read late, after a sound or a box) is a new press.
     WatchHeldKeys();
-    if (!heldHotkeys_.Press(pressed, HIWORD(combination), static_cast<std::uint32_t>(GetMessageTime()))) return;
+    if (!heldHotkeys_.Press(pressed, HIWORD(combination))) return;
     SetTimer(Handle(), kHeldKeysTimer, kHeldKeysPollMs, nullptr);
   }
   // A combination typed into a hotkey editor is being chosen, not used.
@@ -127,8 +127,7 @@ void Program::OnHotkey(WPARAM identifier, LPARAM combination) {
 }
 
 void Program::WatchHeldKeys() {
-  heldHotkeys_.ReleaseKeysUp([](unsigned key) { return (GetAsyncKeyState(static_cast<int>(key)) & 0x8000) != 0; },
-                             GetTickCount());
+  heldHotkeys_.ReleaseKeysUp([](unsigned key) { return (GetAsyncKeyState(static_cast<int>(key)) & 0x8000) != 0; });
   if (!heldHotkeys_.AnyHeld()) KillTimer(Handle(), kHeldKeysTimer);
 }
 
