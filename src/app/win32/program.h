@@ -28,6 +28,7 @@
 #include "hotkeys/held_hotkeys.h"
 #include "hotkeys/hotkey_choices.h"
 #include "hotkeys/win32/hotkey_registrar.h"
+#include "hotkeys/win32/keyboard_repeat.h"
 #include "hotkeys/win32/layout_key_names.h"
 #include "lang/strings.h"
 #include "lang/win32/resource_strings.h"
@@ -274,7 +275,7 @@ class Program : private ActionHost,
   FontChoice fonts_{defaults_};
   TrayIcon tray_;
   HotkeyRegistrar hotkeys_;
-  HeldHotkeys heldHotkeys_;
+  HeldHotkeys heldHotkeys_{KeyboardRepeatWindowMs()};
   ViewerForm viewer_{strings_};
   HACCEL shortcuts_ = nullptr;
   ui::MenuPictures menuPictures_;

@@ -112,8 +112,12 @@ void Program::OnHotkey(WPARAM identifier, LPARAM combination) {
   if (ui::RunningUnderWine()) {
     // A key already up again (a press read late, after a sound or a box) is a new press.
     WatchHeldKeys();
-    if (!heldHotkeys_.Press(pressed, HIWORD(combination))) return;
-    SetTimer(Handle(), kHeldKeysTimer, kHeldKeysPollMs, nullptr);
+    const unsigned key = HIWORD(combination);
+    const bool keyDown = (GetAsyncKeyState(static_cast<int>(key)) & 0x8000) != 0;
+    if (!heldHotkeys_.Press(pressed, key, static_cast<std::uint32_t>(GetMessageTime()), keyDown, GetTickCount())) {
+      return;
+    }
+    if (heldHotkeys_.AnyHeld()) SetTimer(Handle(), kHeldKeysTimer, kHeldKeysPollMs, nullptr);
   }
   // A combination typed into a hotkey editor is being chosen, not used.
   if (IsWindowVisible(Handle()) && pages_.HotkeyEditorHasFocus()) return;
@@ -127,7 +131,8 @@ void Program::OnHotkey(WPARAM identifier, LPARAM combination) {
 }
 
 void Program::WatchHeldKeys() {
-  heldHotkeys_.ReleaseKeysUp([](unsigned key) { return (GetAsyncKeyState(static_cast<int>(key)) & 0x8000) != 0; });
+  heldHotkeys_.ReleaseKeysUp([](unsigned key) { return (GetAsyncKeyState(static_cast<int>(key)) & 0x8000) != 0; },
+                             GetTickCount());
   if (!heldHotkeys_.AnyHeld()) KillTimer(Handle(), kHeldKeysTimer);
 }
 
