@@ -92,7 +92,6 @@ class SettingsPages {
   void EnablePreviewButton(bool enabled) { frame_.EnablePreviewButton(enabled); }
   bool PreviewButtonEnabled() const { return frame_.PreviewButtonEnabled(); }
   HWND PreviewControl() const { return frame_.PreviewControl(); }
-  bool Built() const { return frame_.Created(); }
 
  private:
   static constexpr UINT_PTR kBuildTimer = 4;
