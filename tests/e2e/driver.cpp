@@ -340,16 +340,22 @@ bool MoveMouse(int x, int y) {
   input.mi.dx = ((x - left) * 65536 + width - 1) / width;
   input.mi.dy = ((y - top) * 65536 + height - 1) / height;
   input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
-  SendInput(1, &input, sizeof input);
-  bool there = WaitUntil(
-      [&] {
-        POINT at;
-        return GetCursorPos(&at) && at.x == x && at.y == y;
-      },
-      2s);
-  // The program reads the pointer when it handles the move: let it do so before the next step.
-  WaitUntil([] { return false; }, 150ms);
-  return there;
+  auto there = [&] {
+    POINT at;
+    return GetCursorPos(&at) && at.x == x && at.y == y;
+  };
+  // Under Wine the pointer can be taken back: the position a move gives is checked against the X
+  // pointer once it has not changed for 100 ms, and a late X event of another program can carry
+  // an older one. So the pointer must still be there after the program's moment, or the move is
+  // made again: a press must never land where the pointer was before.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    SendInput(1, &input, sizeof input);
+    const bool arrived = WaitUntil(there, 2s);
+    // The program reads the pointer when it handles the move: let it do so before the next step.
+    WaitUntil([] { return false; }, 150ms);
+    if (arrived && there()) return true;
+  }
+  return false;
 }
 
 void MouseButton(DWORD flag) {

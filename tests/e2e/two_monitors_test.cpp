@@ -2,6 +2,10 @@
 // primary or above it): run on such a desktop only, and skipped elsewhere.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "driver.h"
 #include "monitors.h"
 #include "resource.h"
@@ -45,10 +49,29 @@ class TwoMonitors : public TwoMonitorsTest {
     return picture;
   }
 
+  // Where on the desktop the picture was taken, found by its first pixels in the pattern, which
+  // repeats, so the place nearest the one meant: a wrong size then says what was taken instead.
+  std::string TakenFrom(const Picture& picture, const RECT& meant) {
+    const RECT desktop = Layout().virtualScreen;
+    const int probe = std::min(picture.width, 8);
+    std::optional<POINT> nearest;
+    auto distance = [&](POINT p) { return std::abs(p.x - meant.left) + std::abs(p.y - meant.top); };
+    for (int top = desktop.top; top < desktop.bottom; ++top) {
+      for (int left = desktop.left; left + probe <= desktop.right; ++left) {
+        int x = 0;
+        while (x < probe && picture.At(x, 0) == PatternWindow::ColourAt(left + x, top)) ++x;
+        if (x == probe && (!nearest || distance({left, top}) < distance(*nearest))) nearest = POINT{left, top};
+      }
+    }
+    if (!nearest) return "taken from nowhere on the pattern";
+    return "taken from " +
+           RectText({nearest->x, nearest->y, nearest->x + picture.width, nearest->y + picture.height});
+  }
+
   // The picture holds the pattern of `area` where a monitor shows it, and black elsewhere.
   void ExpectDesktopOf(const Picture& picture, const RECT& area) {
-    ASSERT_EQ(picture.width, area.right - area.left) << RectText(area);
-    ASSERT_EQ(picture.height, area.bottom - area.top) << RectText(area);
+    ASSERT_EQ(picture.width, area.right - area.left) << RectText(area) << ", " << TakenFrom(picture, area);
+    ASSERT_EQ(picture.height, area.bottom - area.top) << RectText(area) << ", " << TakenFrom(picture, area);
     const int wrong = picture.Mismatches([&](int x, int y) {
       const POINT at{area.left + x, area.top + y};
       const bool shown = PtInRect(&Layout().primary, at) || PtInRect(&Layout().second, at);
