@@ -95,6 +95,9 @@ constexpr PageBinding kBindings[] = {
     {Key::FullScreenArea, K::ListIndex, {IDC_FULL_SCREEN_AREA}},
 };
 
+constexpr int kHotkeyEditors[kNumberedCount] = {IDC_HOTKEY_FULL_SCREEN, IDC_HOTKEY_ACTIVE_WINDOW, IDC_HOTKEY_AREA,
+                                                IDC_HOTKEY_SETTINGS, IDC_HOTKEY_CHANGE_MODE};
+
 constexpr SettingKey kHeldElsewhere[] = {Key::AppVersion, Key::Left, Key::Top, Key::LastSaveFormat,
                                         Key::LastSavePath};
 
@@ -109,5 +112,7 @@ const PageBinding* FindPageBinding(SettingKey setting) {
 }
 
 std::span<const SettingKey> SettingsHeldElsewhere() { return kHeldElsewhere; }
+
+std::span<const int, kNumberedCount> HotkeyEditors() { return kHotkeyEditors; }
 
 }  // namespace tessellum

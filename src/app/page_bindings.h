@@ -36,4 +36,7 @@ const PageBinding* FindPageBinding(SettingKey setting);
 // The settings no page control holds: the main window and the save dialog keep them.
 std::span<const SettingKey> SettingsHeldElsewhere();
 
+// The editors of the five hotkeys, in the hotkeys' order.
+std::span<const int, kNumberedCount> HotkeyEditors();
+
 }  // namespace tessellum

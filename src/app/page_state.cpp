@@ -3,6 +3,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "app/page_bindings.h"
 #include "hotkeys/hotkey_choices.h"
 #include "inscription/inscription.h"
 #include "output/quality.h"
@@ -35,8 +36,6 @@ constexpr SoundRow kSoundRows[] = {
 };
 constexpr int kAudioFileKind = 1;
 constexpr int kRunCommandMode = 3;
-constexpr int kHotkeyEditors[] = {IDC_HOTKEY_FULL_SCREEN, IDC_HOTKEY_ACTIVE_WINDOW, IDC_HOTKEY_AREA,
-    IDC_HOTKEY_SETTINGS, IDC_HOTKEY_CHANGE_MODE};
 
 }  // namespace
 
@@ -46,7 +45,7 @@ PageState DerivePageState(const Settings& s, const RuntimeFacts& facts) {
     for (int id : ids) state.controls.push_back({id, enabled});
   };
   set({IDC_PRIORITY_AUTOMATIC, IDC_PRIORITY_FIXED, IDC_PRIORITY_CLASS_LABEL, IDC_PRIORITY_CLASS}, s.PriorityChange);
-  for (size_t i = 0; i < kNumberedCount; ++i) set({kHotkeyEditors[i]}, HotkeyEditorEnabled(s.HotKeyModes[i]));
+  for (size_t i = 0; i < kNumberedCount; ++i) set({HotkeyEditors()[i]}, HotkeyEditorEnabled(s.HotKeyModes[i]));
   set({IDC_WATERMARK_DATE_TIME_FORMAT}, s.EnableDateTime);
   set({IDC_WATERMARK_BACKGROUND_COLOUR}, !s.InscriptionTransporent);
   const MarginUse margins = MarginsUsedBy(s.InscriptionCoordinates);

@@ -107,8 +107,7 @@ void SetUpPageControls(const PageSet& pages, const std::vector<std::string>& sor
     SendMessageW(fonts, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ui::Widen(font).c_str()));
   }
   SendMessageW(pages.Control(IDC_AFTER_SAVE_COMMAND), EM_LIMITTEXT, 259, 0);
-  for (int hotkey : {IDC_HOTKEY_FULL_SCREEN, IDC_HOTKEY_ACTIVE_WINDOW, IDC_HOTKEY_AREA, IDC_HOTKEY_SETTINGS,
-      IDC_HOTKEY_CHANGE_MODE}) {
+  for (int hotkey : HotkeyEditors()) {
     // A key without any modifier is not a combination: nothing replaces the missing modifier.
     SendMessageW(pages.Control(hotkey), HKM_SETRULES, HKCOMB_NONE, 0);
   }

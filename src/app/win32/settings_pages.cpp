@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "app/page_bindings.h"
 #include "hotkeys/win32/printscreen_notice.h"
 #include "hotkeys/win32/system_printscreen.h"
 #include "lang/win32/resource_strings.h"
@@ -20,8 +21,6 @@ namespace {
 
 constexpr int kHotkeysTab = static_cast<int>(Page::Hotkeys);
 constexpr int kWatermarkTab = static_cast<int>(Page::Watermark);
-constexpr int kHotkeyEditors[] = {IDC_HOTKEY_FULL_SCREEN, IDC_HOTKEY_ACTIVE_WINDOW, IDC_HOTKEY_AREA,
-    IDC_HOTKEY_SETTINGS, IDC_HOTKEY_CHANGE_MODE};
 
 }  // namespace
 
@@ -251,7 +250,7 @@ void SettingsPages::MoveFocusOffControls(std::initializer_list<int> ids) {
 bool SettingsPages::HotkeyEditorHasFocus() const {
   if (!frame_.Created() || frame_.ActiveTab() != kHotkeysTab) return false;
   HWND focus = GetFocus();
-  for (int editor : kHotkeyEditors) {
+  for (int editor : HotkeyEditors()) {
     if (focus && focus == frame_.Pages().Control(editor)) return true;
   }
   return false;
