@@ -1,8 +1,11 @@
 #include "hotkeys/win32/system_printscreen.h"
 
+#include <shellapi.h>
+
 #include "hotkeys/printscreen_takeover.h"
-#include "notify/win32/shell_runner.h"
+#include "ui/com.h"
 #include "ui/system_function.h"
+#include "ui/text.h"
 
 namespace tessellum {
 
@@ -30,7 +33,8 @@ bool SystemTakesPrintScreen() {
 
 void OpenPrintScreenSetting(HWND owner) {
   // A fixed address: nothing read from outside reaches the shell here.
-  RunShellRequest(owner, ShellRequest{kPrintScreenSettingAddress, "", "", SW_SHOWNORMAL});
+  ui::UseComOnThisThread();
+  ShellExecuteW(owner, nullptr, ui::Widen(kPrintScreenSettingAddress).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 }  // namespace tessellum
