@@ -2,6 +2,7 @@
 // primary or above it): run on such a desktop only, and skipped elsewhere.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
