@@ -52,7 +52,21 @@ target_include_directories(tessellum_win32 PUBLIC src resources)
 target_compile_options(tessellum_win32 PRIVATE ${TESSELLUM_WARNINGS})
 target_link_libraries(tessellum_win32 PUBLIC tessellum_core ${TESSELLUM_STARTUP_LIBS})
 
-find_package(GTest CONFIG REQUIRED)
+# GoogleTest and GoogleMock for the Windows tests, built with them from the sources Debian's
+# googletest package puts in /usr/src/googletest: static, with this build's compiler and flags, and
+# only what the tests link. Where there is no such tree (MSYS2 on Windows), the installed package.
+set(TESSELLUM_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources, built with the Windows tests")
+if(EXISTS ${TESSELLUM_GOOGLETEST_SOURCE}/CMakeLists.txt)
+  set(INSTALL_GTEST OFF)
+  add_subdirectory(${TESSELLUM_GOOGLETEST_SOURCE} googletest EXCLUDE_FROM_ALL SYSTEM)
+else()
+  find_package(GTest CONFIG)
+  if(NOT GTest_FOUND)
+    message(FATAL_ERROR "GoogleTest is needed for the Windows tests: neither its sources in "
+      "${TESSELLUM_GOOGLETEST_SOURCE} (Debian's googletest package, which scripts/setup installs) "
+      "nor an installed package (MSYS2's mingw-w64-x86_64-gtest) were found.")
+  endif()
+endif()
 
 # Every executable of the Windows build carries the C and C++ runtimes inside, so that it runs with
 # no MinGW DLL beside it, and compiles with the project's warnings. Its entry point is wmain or
