@@ -51,7 +51,10 @@ write_window_manager_config() {
   # Written whole or not at all: another start may be reading it.
   local partial
   partial=$(mktemp "$1.XXXXXX") || return 1
-  python3 - "$installed" "$partial" <<'PYTHON' || { rm -f "$partial"; return 1; }
+  # The system's own interpreter, which scripts/setup installs, starts quicker than a user's shim.
+  local python=/usr/bin/python3
+  [[ -x $python ]] || python=python3
+  "$python" - "$installed" "$partial" <<'PYTHON' || { rm -f "$partial"; return 1; }
 import sys
 import xml.etree.ElementTree as ET
 
