@@ -6,7 +6,7 @@ set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 
-# libjpeg-turbo, libdeflate and GoogleTest for MinGW are built by scripts/setup into a cache outside the tree.
+# libjpeg-turbo and libdeflate for MinGW are built by scripts/setup into a cache outside the tree.
 if(DEFINED ENV{TESSELLUM_CACHE})
   set(TESSELLUM_MINGW_DEPS "$ENV{TESSELLUM_CACHE}/mingw")
 else()
@@ -16,8 +16,7 @@ endif()
 set(CMAKE_FIND_ROOT_PATH
   /usr/x86_64-w64-mingw32
   ${TESSELLUM_MINGW_DEPS}/libjpeg-turbo
-  ${TESSELLUM_MINGW_DEPS}/libdeflate
-  ${TESSELLUM_MINGW_DEPS}/googletest)
+  ${TESSELLUM_MINGW_DEPS}/libdeflate)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -41,6 +41,15 @@ add_custom_command(
 
 file(GLOB TESSELLUM_FAKES CONFIGURE_DEPENDS tests/unit/fakes/*.cpp)
 
+# The programs that test the core: instrumented as it is, with the unit tests' fakes and sample
+# records at hand.
+function(tessellum_native_test name)
+  add_executable(${name} ${ARGN})
+  target_include_directories(${name} PRIVATE tests/unit)
+  target_compile_options(${name} PRIVATE ${TESSELLUM_WARNINGS} ${TESSELLUM_SANITIZERS})
+  target_link_libraries(${name} PRIVATE tessellum_core)
+endfunction()
+
 # Fuzz targets for the readers of untrusted text. Under clang they are libFuzzer programs and a
 # short run of each is a test; under another compiler they replay their seed inputs, so that the
 # harnesses keep building and the seeds keep passing.
@@ -48,10 +57,7 @@ file(GLOB TESSELLUM_FUZZERS CONFIGURE_DEPENDS tests/fuzz/*_fuzz.cpp)
 foreach(source ${TESSELLUM_FUZZERS})
   get_filename_component(name ${source} NAME_WE)
   set(corpus ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus/${name})
-  add_executable(${name} ${source} ${TESSELLUM_FAKES} ${TESSELLUM_STRING_TABLE_CPP})
-  target_include_directories(${name} PRIVATE tests/unit)
-  target_compile_options(${name} PRIVATE ${TESSELLUM_WARNINGS} ${TESSELLUM_SANITIZERS})
-  target_link_libraries(${name} PRIVATE tessellum_core)
+  tessellum_native_test(${name} ${source} ${TESSELLUM_FAKES} ${TESSELLUM_STRING_TABLE_CPP})
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
@@ -72,12 +78,9 @@ endif()
 find_package(GTest REQUIRED)
 
 file(GLOB TESSELLUM_UNIT_TESTS CONFIGURE_DEPENDS tests/unit/*.cpp)
-add_executable(unit_tests ${TESSELLUM_UNIT_TESTS} ${TESSELLUM_FAKES} ${TESSELLUM_STRING_TABLE_CPP})
-target_include_directories(unit_tests PRIVATE tests/unit)
-target_compile_options(unit_tests PRIVATE ${TESSELLUM_WARNINGS} ${TESSELLUM_SANITIZERS})
+tessellum_native_test(unit_tests ${TESSELLUM_UNIT_TESTS} ${TESSELLUM_FAKES} ${TESSELLUM_STRING_TABLE_CPP})
 target_compile_definitions(unit_tests PRIVATE TESSELLUM_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-target_link_libraries(unit_tests PRIVATE tessellum_core GTest::gtest GTest::gmock GTest::gtest_main
-                                         PNG::PNG TIFF::TIFF ZLIB::ZLIB)
+target_link_libraries(unit_tests PRIVATE GTest::gtest GTest::gmock GTest::gtest_main PNG::PNG TIFF::TIFF ZLIB::ZLIB)
 add_test(NAME unit_tests COMMAND unit_tests)
 
 # Benchmarks measure an uninstrumented, optimised copy of the core.
@@ -92,9 +95,7 @@ target_compile_definitions(benchmarks PRIVATE TESSELLUM_BENCH_DATA="${CMAKE_SOUR
 target_link_libraries(benchmarks PRIVATE tessellum_core_bench benchmark::benchmark PNG::PNG)
 
 # The README against the program's own tables: its pictures, switches, default hotkeys and names.
-add_executable(readme_test tests/docs/readme_test.cpp)
-target_include_directories(readme_test PRIVATE tests/unit)
-target_compile_options(readme_test PRIVATE ${TESSELLUM_WARNINGS} ${TESSELLUM_SANITIZERS})
+tessellum_native_test(readme_test tests/docs/readme_test.cpp)
 target_compile_definitions(readme_test PRIVATE TESSELLUM_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-target_link_libraries(readme_test PRIVATE tessellum_core GTest::gtest GTest::gtest_main)
+target_link_libraries(readme_test PRIVATE GTest::gtest GTest::gtest_main)
 add_test(NAME readme_test COMMAND readme_test)

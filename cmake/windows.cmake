@@ -4,7 +4,8 @@ include(CTest)
 # Win32 records are customarily initialised with their size alone ({sizeof record}).
 list(APPEND TESSELLUM_WARNINGS -Wno-missing-field-initializers)
 
-set(TESSELLUM_STATIC_LINK -static -static-libgcc -static-libstdc++)
+# The wide-character API, which the program uses throughout.
+set(TESSELLUM_WIDE_API UNICODE _UNICODE)
 # The DLLs every start needs, and those only some of the program's work needs: the pages' controls,
 # the file and colour dialogs, sounds, the folder browser.
 set(TESSELLUM_STARTUP_LIBS user32 gdi32 shell32 advapi32 uuid)
@@ -40,7 +41,7 @@ target_include_directories(tessellum_jpeg INTERFACE ${JPEG_TURBO_INCLUDE_DIR})
 target_link_libraries(tessellum_jpeg INTERFACE ${JPEG_TURBO_LIBRARY})
 
 tessellum_core_library(tessellum_core)
-target_compile_definitions(tessellum_core PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+target_compile_definitions(tessellum_core PUBLIC ${TESSELLUM_WIDE_API} WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 
 # The adapters and the window library, everything of the program but its entry point, so that the
 # adapter tests link exactly the code the program runs.
@@ -51,12 +52,76 @@ target_include_directories(tessellum_win32 PUBLIC src resources)
 target_compile_options(tessellum_win32 PRIVATE ${TESSELLUM_WARNINGS})
 target_link_libraries(tessellum_win32 PUBLIC tessellum_core ${TESSELLUM_STARTUP_LIBS})
 
-add_executable(tessellum WIN32 src/app/win32/win_main.cpp resources/tessellum.rc)
-target_compile_options(tessellum PRIVATE ${TESSELLUM_WARNINGS})
+# GoogleTest and GoogleMock for the Windows tests, built with them from the sources Debian's
+# googletest package puts in /usr/src/googletest: static, with this build's compiler and flags, and
+# only what the tests link. Where there is no such tree (MSYS2 on Windows), the installed package.
+set(TESSELLUM_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources, built with the Windows tests")
+if(EXISTS ${TESSELLUM_GOOGLETEST_SOURCE}/CMakeLists.txt)
+  set(INSTALL_GTEST OFF)
+  add_subdirectory(${TESSELLUM_GOOGLETEST_SOURCE} googletest EXCLUDE_FROM_ALL SYSTEM)
+else()
+  find_package(GTest CONFIG)
+  if(NOT GTest_FOUND)
+    message(FATAL_ERROR "GoogleTest is needed for the Windows tests: neither its sources in "
+      "${TESSELLUM_GOOGLETEST_SOURCE} (Debian's googletest package, which scripts/setup installs) "
+      "nor an installed package (MSYS2's mingw-w64-x86_64-gtest) were found.")
+  endif()
+endif()
+
+# Every executable of the Windows build carries the C and C++ runtimes inside, so that it runs with
+# no MinGW DLL beside it, and compiles with the project's warnings. Its entry point is wmain or
+# wWinMain, unless TEST_MAIN: then GoogleTest's main, which its kind links. WIN32: a windowed program.
+function(tessellum_windows_executable name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "WIN32;TEST_MAIN" "" "")
+  if(arg_WIN32)
+    add_executable(${name} WIN32 ${arg_UNPARSED_ARGUMENTS})
+  else()
+    add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
+  endif()
+  target_compile_options(${name} PRIVATE ${TESSELLUM_WARNINGS})
+  target_link_options(${name} PRIVATE -static -static-libgcc -static-libstdc++)
+  if(NOT arg_TEST_MAIN)
+    target_link_options(${name} PRIVATE -municode)
+  endif()
+endfunction()
+
+# Programs that run the program's own adapters in their process: the adapter tests and the
+# in-process benchmarks. They link exactly the code the program runs, with the DLLs it may load.
+function(tessellum_adapter_executable name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "TEST_MAIN" "" "")
+  tessellum_windows_executable(${ARGV})
+  target_link_libraries(${name} PRIVATE tessellum_win32 ${TESSELLUM_ON_DEMAND_DLLS})
+  if(arg_TEST_MAIN)
+    target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
+  endif()
+endfunction()
+
+# Programs that drive the program from outside, as the user does (tests/e2e/driver.h): the
+# end-to-end tests and the timings of the whole program. They read its resource ids, and the
+# system's image codecs read back the pictures it wrote.
+function(tessellum_driver_executable name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "TEST_MAIN" "" "")
+  tessellum_windows_executable(${ARGV})
+  target_include_directories(${name} PRIVATE resources)
+  target_compile_definitions(${name} PRIVATE ${TESSELLUM_WIDE_API} NOMINMAX)
+  target_link_libraries(${name} PRIVATE GTest::gtest)
+  if(arg_TEST_MAIN)
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  endif()
+  target_link_libraries(${name} PRIVATE ${TESSELLUM_WIN32_LIBS} windowscodecs)
+  add_dependencies(${name} tessellum)
+endfunction()
+
+# Small windowed programs that the tests and the benchmarks start beside the program.
+function(tessellum_helper_executable name)
+  tessellum_windows_executable(${name} WIN32 ${ARGN})
+  target_compile_definitions(${name} PRIVATE ${TESSELLUM_WIDE_API})
+endfunction()
+
+tessellum_windows_executable(tessellum WIN32 src/app/win32/win_main.cpp resources/tessellum.rc)
 # Under Wine every start reads the whole executable: a release carries no debugging sections, and
 # sections aligned to pages in the file are mapped rather than read and copied.
-target_link_options(tessellum PRIVATE ${TESSELLUM_STATIC_LINK} -municode -Wl,--file-alignment=4096
-                    $<$<CONFIG:Release>:-s>)
+target_link_options(tessellum PRIVATE -Wl,--file-alignment=4096 $<$<CONFIG:Release>:-s>)
 target_link_libraries(tessellum PRIVATE tessellum_win32 ${TESSELLUM_DELAYED_LIBS} delayimp)
 add_dependencies(tessellum tessellum_delayed_libs)
 set_source_files_properties(resources/tessellum.rc PROPERTIES
@@ -67,16 +132,11 @@ add_test(NAME imports_only_windows_dlls
   COMMAND ${CMAKE_COMMAND} -DOBJDUMP=x86_64-w64-mingw32-objdump -DEXE=$<TARGET_FILE:tessellum>
           -P ${CMAKE_SOURCE_DIR}/tests/check_imports.cmake)
 
-find_package(GTest CONFIG REQUIRED)
-
 file(GLOB TESSELLUM_WIN32_TESTS CONFIGURE_DEPENDS tests/win32/*.cpp)
 # The tests create the program's own dialogs and read its texts, so they carry its resources.
-add_executable(win32_tests ${TESSELLUM_WIN32_TESTS} resources/tessellum.rc)
-target_compile_options(win32_tests PRIVATE ${TESSELLUM_WARNINGS})
-target_link_options(win32_tests PRIVATE ${TESSELLUM_STATIC_LINK})
+tessellum_adapter_executable(win32_tests TEST_MAIN ${TESSELLUM_WIN32_TESTS} resources/tessellum.rc)
 # The adapter tests share the header-only fakes and sample records of the unit tests.
 target_include_directories(win32_tests PRIVATE tests/unit)
-target_link_libraries(win32_tests PRIVATE tessellum_win32 ${TESSELLUM_ON_DEMAND_DLLS} GTest::gtest GTest::gtest_main)
 add_test(NAME win32_tests COMMAND win32_tests)
 # The main window and the pages once more at each common DPI setting other than 96.
 foreach(dpi 120 144 192)
@@ -97,19 +157,10 @@ add_test(NAME ini_read_by_python
 set_tests_properties(ini_read_by_python PROPERTIES FIXTURES_REQUIRED exported_ini)
 
 file(GLOB TESSELLUM_E2E CONFIGURE_DEPENDS tests/e2e/*.cpp)
-add_executable(e2e_tests ${TESSELLUM_E2E})
-target_compile_options(e2e_tests PRIVATE ${TESSELLUM_WARNINGS})
-target_link_options(e2e_tests PRIVATE ${TESSELLUM_STATIC_LINK})
-target_include_directories(e2e_tests PRIVATE resources)
-target_compile_definitions(e2e_tests PRIVATE UNICODE _UNICODE NOMINMAX)
-# The system's image codecs read back the pictures the program wrote.
-target_link_libraries(e2e_tests PRIVATE GTest::gtest GTest::gtest_main ${TESSELLUM_WIN32_LIBS} windowscodecs)
-add_dependencies(e2e_tests tessellum record_arguments)
+tessellum_driver_executable(e2e_tests TEST_MAIN ${TESSELLUM_E2E})
+add_dependencies(e2e_tests record_arguments)
 # What the after-save action starts in the scenarios: it writes down the arguments it was given.
-add_executable(record_arguments WIN32 tests/e2e/helpers/record_arguments.cpp)
-target_compile_options(record_arguments PRIVATE ${TESSELLUM_WARNINGS})
-target_compile_definitions(record_arguments PRIVATE UNICODE _UNICODE)
-target_link_options(record_arguments PRIVATE ${TESSELLUM_STATIC_LINK} -municode)
+tessellum_helper_executable(record_arguments tests/e2e/helpers/record_arguments.cpp)
 target_link_libraries(record_arguments PRIVATE shell32)
 # The scenarios of several monitors, whose suites are named TwoMonitors... (parameterised ones
 # with any prefix), need a desktop of two monitors: they have entries of their own below.
@@ -141,31 +192,18 @@ endforeach()
 
 # Timings of the whole program under Wine (scripts/bench-wine), driving it as the end-to-end tests
 # do: hotkey to file and series cadence; the waits in the dialogs, the start and the first settings.
-function(tessellum_wine_bench name)
-  add_executable(${name} bench/wine/${name}.cpp tests/e2e/driver.cpp)
-  target_compile_options(${name} PRIVATE ${TESSELLUM_WARNINGS})
-  target_link_options(${name} PRIVATE ${TESSELLUM_STATIC_LINK} -municode)
-  target_include_directories(${name} PRIVATE tests/e2e resources)
-  target_compile_definitions(${name} PRIVATE UNICODE _UNICODE NOMINMAX)
-  target_link_libraries(${name} PRIVATE GTest::gtest ${TESSELLUM_WIN32_LIBS} windowscodecs)
-  add_dependencies(${name} tessellum)
-endfunction()
-tessellum_wine_bench(shot_timing)
-tessellum_wine_bench(wait_timing)
+foreach(name shot_timing wait_timing)
+  tessellum_driver_executable(${name} bench/wine/${name}.cpp tests/e2e/driver.cpp)
+  # Ahead of the program's resources, as the driver's own folder is.
+  target_include_directories(${name} BEFORE PRIVATE tests/e2e)
+endforeach()
 # Wine's floor for a whole process, against which scripts/bench-wine sets a one-shot run.
-add_executable(wine_floor WIN32 bench/wine/floor.cpp)
-target_link_options(wine_floor PRIVATE ${TESSELLUM_STATIC_LINK} -municode)
+tessellum_helper_executable(wine_floor bench/wine/floor.cpp)
 # The plain start is timed against the floor, started beside it.
 add_dependencies(wait_timing wine_floor)
 # The clipboard step of a shot, timed in-process on the program's own adapter.
-add_executable(clipboard_timing bench/wine/clipboard_timing.cpp)
-target_compile_options(clipboard_timing PRIVATE ${TESSELLUM_WARNINGS})
-target_link_options(clipboard_timing PRIVATE ${TESSELLUM_STATIC_LINK} -municode)
+tessellum_adapter_executable(clipboard_timing bench/wine/clipboard_timing.cpp)
 target_include_directories(clipboard_timing PRIVATE bench/wine)
-target_link_libraries(clipboard_timing PRIVATE tessellum_win32 ${TESSELLUM_ON_DEMAND_DLLS})
 # The copy of all monitors against a bare copy of the same rectangle, in-process on the adapter.
-add_executable(monitors_timing bench/wine/monitors_timing.cpp)
-target_compile_options(monitors_timing PRIVATE ${TESSELLUM_WARNINGS})
-target_link_options(monitors_timing PRIVATE ${TESSELLUM_STATIC_LINK} -municode)
+tessellum_adapter_executable(monitors_timing bench/wine/monitors_timing.cpp)
 target_include_directories(monitors_timing PRIVATE bench/wine)
-target_link_libraries(monitors_timing PRIVATE tessellum_win32 ${TESSELLUM_ON_DEMAND_DLLS})

@@ -40,13 +40,50 @@ start_virtual_display() {
   return 1
 }
 
+# Writes to $1 the installed openbox configuration without its bindings of PrintScreen, with any
+# modifiers (Debian's runs scrot on Print and Alt+Print), which the program's hotkeys need.
+write_window_manager_config() {
+  local installed=/etc/xdg/openbox/rc.xml
+  if [[ ! -f $installed ]]; then
+    echo "no openbox configuration at $installed: is openbox installed? (scripts/setup installs it)" >&2
+    return 1
+  fi
+  # Written whole or not at all: another start may be reading it.
+  local partial
+  partial=$(mktemp "$1.XXXXXX") || return 1
+  # The system's own interpreter, which scripts/setup installs, starts quicker than a user's shim.
+  local python=/usr/bin/python3
+  [[ -x $python ]] || python=python3
+  "$python" - "$installed" "$partial" <<'PYTHON' || { rm -f "$partial"; return 1; }
+import sys
+import xml.etree.ElementTree as ET
+
+installed, derived = sys.argv[1:]
+rc = "http://openbox.org/3.4/rc"
+ET.register_namespace("", rc)
+ET.register_namespace("xi", "http://www.w3.org/2001/XInclude")
+tree = ET.parse(installed)
+# A binding's key is a chain of combinations such as "A-Print" or "C-a Print"; the key comes last.
+def binds_print(keybind):
+    return any(combination.split("-")[-1].lower() == "print" for combination in keybind.get("key", "").split())
+found = [(parent, keybind) for parent in tree.iter() for keybind in parent.findall(f"{{{rc}}}keybind")
+         if binds_print(keybind)]
+for parent, keybind in found:
+    parent.remove(keybind)
+tree.write(derived, encoding="UTF-8", xml_declaration=True)
+PYTHON
+  mv -f "$partial" "$1"
+}
+
 # Starts a window manager on the display, as every desktop has. Without one, Wine waits up to 2 s
 # for a confirmation that never comes each time it hides or destroys a window it gave the window
 # manager (a dialog, the overlay, the main window). The tests run without one: they place and
-# click windows where the program puts them, undecorated. Its configuration is the project's own:
-# Debian's default one binds PrintScreen, which the program's hotkeys need.
+# click windows where the program puts them, undecorated.
 start_window_manager() {
-  ${TESSELLUM_SERVERS_APART:+setsid} openbox --config-file "$repo/scripts/lib/openbox-rc.xml" --sm-disable >/dev/null 2>&1 &
+  local config=$repo/build/openbox-rc.xml
+  mkdir -p "$repo/build"
+  write_window_manager_config "$config" || return 1
+  ${TESSELLUM_SERVERS_APART:+setsid} openbox --config-file "$config" --sm-disable >/dev/null 2>&1 &
   WINDOW_MANAGER_PID=$!
   for _ in $(seq 50); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
