@@ -7,6 +7,10 @@ namespace tessellum {
 
 namespace {
 
+// "Can't read file: \n", the file's name, and what may keep it from being read.
+constexpr int kCannotReadFile = 895;
+constexpr int kCannotReadFileReasons = 896;
+
 std::string_view Extension(std::string_view name) {
   size_t dot = name.find_last_of('.');
   size_t separator = name.find_last_of("\\/:");
@@ -28,7 +32,14 @@ bool IsIniExtension(std::string_view extension) {
 
 void ImportFile(const std::string& path, Settings& settings, SettingsPorts& ports, IniFiles& files) {
   auto file = files.Open(path);
-  if (!file || !file->Exists()) return;
+  if (!file) return;
+  if (!file->Readable()) {
+    // Gone since it was chosen, or held by another program: that is not a file of wrong contents.
+    ports.messages.Show(
+        ports.strings.Lookup(kCannotReadFile) + file->FullName() + ports.strings.Lookup(kCannotReadFileReasons),
+        MessageKind::Error);
+    return;
+  }
   IniSection section(*file, kIniSection);
   auto ask = [&](int id, MessageKind kind) {
     return ports.messages.Show(ports.strings.Lookup(id), kind) == Answer::Yes;
@@ -60,7 +71,9 @@ void ExportSettings(Settings& settings, SettingsPorts& ports, ExchangeDialogs& d
   settings.Left = position.left;
   settings.Top = position.top;
   IniSection section(*file, kIniSection);
-  if (!WriteAllValues(section, settings)) {
+  // Written whole or not at all: a full disk must not leave a part of the new file in the old one's
+  // place.
+  if (!WriteAllValues(section, settings) || !file->Save()) {
     ports.messages.Show(
         ports.strings.Lookup(840) + file->FullName() + ports.strings.Lookup(841),
         MessageKind::Error);

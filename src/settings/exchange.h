@@ -17,12 +17,13 @@ inline constexpr std::string_view kExportFileName = "tesselum.ini";
 // ".ini"; any other name gets ".ini" appended.
 std::string ExportTargetName(const std::string& chosen);
 
-// Asks for a file and writes AppVersion 300 and every field into its settings section; a failed
-// write stops the export and is reported with the save-error message.
+// Asks for a file and writes AppVersion 300 and every field into its settings section; a file that
+// cannot be written is reported with the save-error message and left as it was.
 void ExportSettings(Settings& settings, SettingsPorts& ports, ExchangeDialogs& dialogs, IniFiles& files);
 
 // Asks for a file and puts every key of its settings section into the controls, after the version
-// questions; then the interface texts are set again, whatever happened.
+// questions; a file that cannot be read is said so, by name. Then the interface texts are set
+// again, whatever happened.
 void ImportSettings(Settings& settings, SettingsPorts& ports, ExchangeDialogs& dialogs, IniFiles& files);
 
 }  // namespace tessellum

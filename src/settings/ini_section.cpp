@@ -1,7 +1,5 @@
 #include "settings/ini_section.h"
 
-#include "settings/schema.h"
-
 namespace tessellum {
 
 namespace {
@@ -75,9 +73,7 @@ bool IniSection::Has(std::string_view name) const { return keys_.count(Lower(nam
 
 std::optional<std::int32_t> IniSection::ReadNumber(std::string_view name) {
   if (!Has(name)) return std::nullopt;
-  if (auto number = ParseIniInteger(file_.ReadText(section_, name))) return number;
-  const SettingField* field = FindSetting(name);
-  return field ? IniFallback(*field) : 0;
+  return ParseIniInteger(file_.ReadText(section_, name));
 }
 
 std::optional<std::string> IniSection::ReadText(std::string_view name) {

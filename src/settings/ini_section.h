@@ -31,7 +31,7 @@ class IniSection : public ValueSource, public ValueSink {
   // Whether the section exists and has at least one key.
   bool HasKeys() const { return !keys_.empty(); }
 
-  // A present key whose text is not a number gives the setting's INI fallback.
+  // Nothing for a missing key and for one whose text is not a number.
   std::optional<std::int32_t> ReadNumber(std::string_view name) override;
   std::optional<std::string> ReadText(std::string_view name) override;
   bool WriteNumber(std::string_view name, std::int32_t value) override;

@@ -30,7 +30,9 @@ LoadOutcome LoadSettings(Settings& settings, AutostartChoice& autostart, const L
   bool resetStored = false;
   ReadContext reading = ports.ReadingFor(ReadPhase::Load);
   if (auto key = ports.store.Open(StoreScope::CurrentUser, kSettingsKey, KeyAccess::ReadWrite)) {
-    // The stored language first, so that the questions below speak it.
+    // The stored language first, so that the questions below speak it; without one that can be
+    // read, the system's, as at a first start.
+    ChooseSystemLanguage(settings, ports.environment, ports.strings);
     const SettingField* language[] = {&Setting(SettingKey::Language)};
     ReadValues(*key, language, settings, reading);
     if (!checkRunning()) return LoadOutcome::EndProcess;
@@ -43,7 +45,12 @@ LoadOutcome LoadSettings(Settings& settings, AutostartChoice& autostart, const L
         break;
     }
     resetStored = DiscardOtherVersion(*key, ports);
-    if (!resetStored) ReadValues(*key, RegistryReadOrder(), settings, reading);
+    if (!resetStored) {
+      // A value the key lacks, or holds in a form that cannot be read, is what a first start would
+      // have given: the folders in the pictures folder, not the built-in last resort.
+      SetDefaultSettings(settings, ports.environment, ports.strings);
+      ReadValues(*key, RegistryReadOrder(), settings, reading);
+    }
   } else {
     ChooseSystemLanguage(settings, ports.environment, ports.strings);
     if (!checkRunning()) return LoadOutcome::EndProcess;

@@ -17,25 +17,21 @@ struct Rule {
   int min = 0;
   int max = 0;
   bool storedOnlyWhenSet = false;
-  std::optional<std::int32_t> iniFallback;
 };
 
 constexpr Rule Plain() { return {}; }
-constexpr Rule Range(int min, int max) { return {Clamp::Range, min, max, false, {}}; }
-constexpr Rule Radio(int count) { return {Clamp::RadioGroup, 0, count - 1, false, {}}; }
-constexpr Rule List(int count) { return {Clamp::List, 0, count - 1, false, {}}; }
-constexpr Rule WorkModeGroup() { return {Clamp::WorkMode, -1, 3, false, {}}; }
+constexpr Rule Range(int min, int max) { return {Clamp::Range, min, max, false}; }
+constexpr Rule Radio(int count) { return {Clamp::RadioGroup, 0, count - 1, false}; }
+constexpr Rule Choice(int min, int max) { return {Clamp::Choice, min, max, false}; }
+constexpr Rule List(int count) { return Choice(0, count - 1); }
+constexpr Rule Colour() { return Choice(0, 0xFFFFFF); }  // 24-bit RGB
+constexpr Rule WorkModeGroup() { return {Clamp::WorkMode, 0, 3, false}; }
 // A hotkey editor's combination: an empty one is not written.
-constexpr Rule Combination() { return {Clamp::None, 0, 0, true, {}}; }
-// An imported key that is not a number falls back to this rather than to the built-in default.
-constexpr Rule WithFallback(Rule rule, std::int32_t value) {
-  rule.iniFallback = value;
-  return rule;
-}
+constexpr Rule Combination() { return {Clamp::None, 0, 0, true}; }
 
 template <typename T>
 constexpr SettingField Row(SettingKey key, std::string_view name, SettingRef<T> member, int number, Rule rule) {
-  return {key, name, member, number, rule.clamp, rule.min, rule.max, rule.storedOnlyWhenSet, rule.iniFallback};
+  return {key, name, member, number, rule.clamp, rule.min, rule.max, rule.storedOnlyWhenSet};
 }
 
 template <typename T>
@@ -77,13 +73,11 @@ int ClampedNumber(const SettingField& field, int before, std::int32_t value) {
     case Clamp::None:
       return value;
     case Clamp::Range:
+    case Clamp::WorkMode:
       return std::clamp(value, field.min, field.max);
     case Clamp::RadioGroup:
+    case Clamp::Choice:
       return value >= field.min && value <= field.max ? value : before;
-    case Clamp::List:
-      return value >= field.min && value <= field.max ? value : -1;
-    case Clamp::WorkMode:
-      return value < 0 ? -1 : std::min(value, field.max);
   }
   return before;
 }
@@ -119,10 +113,6 @@ std::span<const SettingField* const> ImportReadOrder() {
                  PriorityClass, PriorityAutoChange, Coordinates, Left, Top, ConfirmationOnClose, StayOnTop,
                  TrayIconEnabled});
   return order;
-}
-
-std::int32_t IniFallback(const SettingField& field) {
-  return field.iniFallback ? *field.iniFallback : StoredNumber(Settings{}, field);
 }
 
 bool NoneTicked(const Settings& settings, const SettingField& field) {

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,13 +18,15 @@ namespace tessellum {
 
 enum class ValueType { Integer, Boolean, String };
 
-// How the setting's control takes a number given to it from outside.
+// How the setting's control takes a number given to it from outside (a load or an import): it
+// always ends up holding a value it can show.
 enum class Clamp {
   None,        // taken as it is
   Range,       // spin edit or slider: brought to the nearest end of [min, max]
   RadioGroup,  // radio buttons 0..max: any other number leaves the group as it was
-  List,        // list item 0..max: any other number leaves no item selected (-1)
-  WorkMode,    // the work mode group: above 3 becomes 3, negative leaves no mode ticked (-1)
+  Choice,      // one of min..max (a list item, a colour, a filter index): any other number leaves
+               // the value as it was
+  WorkMode,    // the work mode group: brought to the nearest end of 0..3
 };
 
 // Where a setting lives in the record: a field of its own, or its place in a numbered family.
@@ -53,8 +54,6 @@ struct SettingField {
   int min = 0;
   int max = 0;
   bool storedOnlyWhenSet = false;  // an empty text is not written (user-defined hotkeys)
-  // The number an imported key gives when its text is not a number; the built-in default if none.
-  std::optional<std::int32_t> iniFallback;
 
   ValueType Type() const { return static_cast<ValueType>(member.index()); }
 };
@@ -75,9 +74,6 @@ std::span<const SettingField* const> RegistryReadOrder();
 
 // The order of the import: as the registry load, with Language sixth and without AppVersion.
 std::span<const SettingField* const> ImportReadOrder();
-
-// The number a present INI key whose text is not a number gives.
-std::int32_t IniFallback(const SettingField& field);
 
 // A group of radio buttons with none of them ticked: nothing is written for it.
 bool NoneTicked(const Settings& settings, const SettingField& field);

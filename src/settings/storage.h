@@ -23,8 +23,9 @@ struct ReadContext {
 };
 
 // Puts each stored value of `order` into its control as a user's change would put it: a missing
-// value (or one of another type) leaves the control as it was; the control brings a number into
-// its range; the controls react and the dependent controls are enabled.
+// value (or one of another type, or a text that is no number) leaves the control as it was; the
+// control brings a number into its range or keeps its value for a number that is none of its
+// choices; the controls react and the dependent controls are enabled.
 void ReadValues(ValueSource& source, std::span<const SettingField* const> order, Settings& settings,
                 const ReadContext& context);
 

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 
 #include "driver.h"
 #include "resource.h"
@@ -174,16 +172,6 @@ TEST_F(Autosave, AFolderThatCannotBeMadeIsToldOfOnceAndKept) {
   PostMessageW(running.MainWindow(), WM_COMMAND, IDM_TRAY_QUIT, 0);
   ASSERT_TRUE(running.WaitForExit().has_value());
   EXPECT_EQ(registry::ReadText(L"DirAutosave"), std::optional<std::wstring>(blocked));
-}
-
-// A drive of a few kilobytes that the test run maps for Wine (scripts/lib/tiny-disk).
-std::optional<std::wstring> TinyDrive() {
-  const char* drive = std::getenv("TESSELLUM_TINY_DRIVE");
-  if (!drive || !*drive) return std::nullopt;
-  std::wstring root = std::wstring(drive, drive + std::strlen(drive)) + L"\\";
-  ULARGE_INTEGER total{};
-  if (!GetDiskFreeSpaceExW(root.c_str(), nullptr, &total, nullptr) || total.QuadPart > (1u << 20)) return std::nullopt;
-  return root;
 }
 
 TEST_F(Autosave, AFullDiskShowsTheSaveErrorAndLeavesNothingBehind) {

@@ -1,6 +1,8 @@
 #include "driver.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include <commctrl.h>
 #include <psapi.h>
@@ -511,6 +513,15 @@ std::vector<std::wstring> FilesIn(const std::wstring& folder) {
   } while (FindNextFileW(find, &data));
   FindClose(find);
   return files;
+}
+
+std::optional<std::wstring> TinyDrive() {
+  const char* drive = std::getenv("TESSELLUM_TINY_DRIVE");
+  if (!drive || !*drive) return std::nullopt;
+  std::wstring root = std::wstring(drive, drive + std::strlen(drive)) + L"\\";
+  ULARGE_INTEGER total{};
+  if (!GetDiskFreeSpaceExW(root.c_str(), nullptr, &total, nullptr) || total.QuadPart > (1u << 20)) return std::nullopt;
+  return root;
 }
 
 std::vector<std::uint8_t> ReadFileBytes(const std::wstring& path) {

@@ -151,6 +151,9 @@ class TempDirectory {
 
 // The files (not folders) of a folder.
 std::vector<std::wstring> FilesIn(const std::wstring& folder);
+// The root, with its closing backslash, of a drive of a few kilobytes that the test run maps for
+// Wine (scripts/lib/tiny-disk, TESSELLUM_TINY_DRIVE); nothing when there is none.
+std::optional<std::wstring> TinyDrive();
 std::vector<std::uint8_t> ReadFileBytes(const std::wstring& path);
 void WriteFileBytes(const std::wstring& path, const std::vector<std::uint8_t>& bytes);
 

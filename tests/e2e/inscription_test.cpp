@@ -165,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"TopCentre", 4, 4, L"Tahoma", L"  Tessellum  "},
                       PlacementCase{"BottomCentre", 5, 5, L"Tahoma", L"  Tessellum  "},
                       PlacementCase{"Centre", 6, 6, L"Tahoma", L"  Tessellum  "},
-                      PlacementCase{"UnknownPositionAsLeftTop", 7, 0, L"Tahoma", L"  Tessellum  "},
+                      // A position that is none of the list's keeps the one before: the default.
+                      PlacementCase{"UnknownPositionKeepsTheDefault", 7, 3, L"Tahoma", L"  Tessellum  "},
                       // A font that is not installed: the font system's fallback, at the margins.
                       PlacementCase{"FontNotInstalled", 3, 3, L"No Such Font Tessellum", L"  Tessellum  ", false},
                       // Far wider than the screen: cut off on the left, the right margin kept.

@@ -4,7 +4,9 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "driver.h"
 #include "resource.h"
@@ -181,8 +183,7 @@ TEST_F(SettingsPagesTest, ExportedSettingsComeBackByImport) {
   const std::wstring path = folder.Path() + L"\\mine.INI";
   ChooseFile(dialog, path);
   const std::wstring written = folder.Path() + L"\\mine.ini";
-  // Every value is its own profile write, which rewrites the file; so both parts are looked for
-  // in one reading of it.
+  // The file appears whole once it is written; both parts are looked for in one reading of it.
   EXPECT_TRUE(WaitUntil([&] {
     const std::string text = FileText(written);
     return text.find("[Tessellum Settings]") != std::string::npos &&
@@ -198,6 +199,95 @@ TEST_F(SettingsPagesTest, ExportedSettingsComeBackByImport) {
   ChooseFile(dialog, written);
   EXPECT_TRUE(WaitUntil([&] { return Checked(main, IDC_WORK_MODE_SERIES); }));
   EXPECT_FALSE(Checked(main, IDC_WORK_MODE_CLIPBOARD));
+}
+
+// Fills what is left of a drive with one file.
+void FillDrive(const std::wstring& root) {
+  HANDLE file = CreateFileW((root + L"filler").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  const std::vector<char> block(4096, 'f');
+  for (DWORD size = 4096; size >= 1; size /= 2) {
+    DWORD written = 0;
+    while (WriteFile(file, block.data(), size, &written, nullptr) && written == size) {
+    }
+  }
+  CloseHandle(file);
+}
+
+// The export dialog's own question whether to replace the file chosen, answered Yes.
+void ConfirmReplacing(const Program& program, HWND dialog) {
+  HWND question = nullptr;
+  ASSERT_TRUE(WaitUntil([&] {
+    for (HWND window : program.Windows(L"#32770")) {
+      if (window != dialog && IsWindowVisible(window) && GetDlgItem(window, 0xFFFF)) question = window;
+    }
+    return question != nullptr;
+  }));
+  Answer(question, IDYES);
+}
+
+// On a full disk an export over the settings file of before cannot be written: that file stays as
+// it was, byte for byte, and the user is told.
+TEST_F(SettingsPagesTest, AnExportOverAFileOnAFullDiskLeavesItAsItWas) {
+  auto drive = TinyDrive();
+  if (!drive) GTEST_SKIP() << "no tiny drive: mounting one needs root (see scripts/lib/tiny-disk)";
+  for (const auto& name : FilesIn(*drive)) DeleteFileW((*drive + name).c_str());
+  // UTF-8 without a byte-order mark, as an editor saves it: the kind of file the export converts.
+  std::string text = "[Tessellum Settings]\r\nWorkMode=1\r\nNameAutosave=\xD0\xA1\xD0\xBD\xD0\xB8\xD0\xBC\xD0\xBE\xD0\xBA-\r\n[Notes]\r\n";
+  for (int line = 0; text.size() < 2228; ++line) text += "Note" + std::to_string(line) + "=" + std::string(40, 'n') + "\r\n";
+  text.resize(2226);
+  text += "\r\n";
+  const std::vector<std::uint8_t> old(text.begin(), text.end());
+  const std::wstring path = *drive + L"tesselum.ini";
+  WriteFileBytes(path, old);
+  ASSERT_EQ(ReadFileBytes(path), old);
+  FillDrive(*drive);
+
+  Program program(L"/open_settings");
+  HWND main = OpenSettings(program);
+  ClickPageButton(main, IDC_EXPORT_SETTINGS);
+  HWND dialog = program.WaitForFileDialog();
+  ASSERT_NE(dialog, nullptr);
+  ChooseFile(dialog, path);
+  ConfirmReplacing(program, dialog);
+  HWND box = program.WaitForMessageBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageBoxText(box), ProgramText(840) + path + ProgramText(841));
+  Answer(box, IDOK);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+
+  EXPECT_EQ(ReadFileBytes(path), old);
+  std::vector<std::wstring> left = FilesIn(*drive);
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::wstring>{L"filler", L"tesselum.ini"})) << "no temporary file left";
+  for (const auto& name : FilesIn(*drive)) DeleteFileW((*drive + name).c_str());
+}
+
+// A valid settings file that another program holds open is not called a file of wrong contents:
+// the user is told that it cannot be read, by name, and nothing changes.
+TEST_F(SettingsPagesTest, ImportingAFileHeldByAnotherProgramSaysItCannotBeRead) {
+  TempDirectory folder;
+  const std::wstring path = folder.Path() + L"\\held.ini";
+  const std::string text = "[Tessellum Settings]\r\nAppVersion=300\r\nWorkMode=2\r\n";
+  WriteFileBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+  HANDLE held = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+
+  Program program(L"/open_settings");
+  HWND main = OpenSettings(program);
+  ASSERT_TRUE(Checked(main, IDC_WORK_MODE_MANUAL));
+  ClickPageButton(main, IDC_IMPORT_SETTINGS);
+  HWND dialog = program.WaitForFileDialog();
+  ASSERT_NE(dialog, nullptr);
+  ChooseFile(dialog, path);
+  HWND box = program.WaitForMessageBox();
+  CloseHandle(held);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageBoxText(box), ProgramText(895) + path + ProgramText(896));
+  Answer(box, IDOK);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+  EXPECT_TRUE(Checked(main, IDC_WORK_MODE_MANUAL));
+  EXPECT_FALSE(Checked(main, IDC_WORK_MODE_SERIES));
 }
 
 }  // namespace

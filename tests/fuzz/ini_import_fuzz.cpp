@@ -18,10 +18,9 @@ bool Holdable(const tessellum::Settings& settings, const tessellum::SettingField
   switch (field.clamp) {
     case Clamp::Range:
     case Clamp::RadioGroup:
-      return value >= field.min && value <= field.max;
-    case Clamp::List:
+    case Clamp::Choice:
     case Clamp::WorkMode:
-      return value >= -1 && value <= field.max;
+      return value >= field.min && value <= field.max;
     case Clamp::None:
       return true;
   }

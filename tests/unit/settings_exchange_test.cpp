@@ -108,15 +108,40 @@ TEST_F(ExchangeTest, ExportKeepsOtherSectionsAndChangesKeysInPlace) {
   EXPECT_EQ(File().Keys("Tessellum Settings").size(), SettingsSchema().size() - 5 + 1);  // no hotkeys, plus Mine
 }
 
-TEST_F(ExchangeTest, AFailedWriteStopsTheExportAndIsReportedOnce) {
-  rig.files.files[kChosen].failingWrite = 5;
-  rig.files.files[kChosen].fullName = "C:\\Users\\ann\\Desktop\\mine.ini";
+struct FailureCase {
+  std::string story;
+  int failingWrite;  // -1: every key is taken, the file cannot be written (a full disk)
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.story; }
+
+class ExportFailureTest : public ExchangeTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ExportFailureTest, LeavesTheOldFileAsItWasAndIsReportedOnce) {
+  const std::string old = "[Tessellum Settings]\nWorkMode=3\n[Mine]\nA=1\n";
+  rig.files.files[kChosen] = testing::FakeIniFile(old, kChosen);
+  rig.files.files[kChosen].failingWrite = GetParam().failingWrite;
+  rig.files.files[kChosen].failingSave = GetParam().failingWrite < 0;
   rig.dialogs.exportChoice = "C:\\Users\\ann\\Desktop\\mine";
+  settings.WorkMode = 1;
   Export();
-  EXPECT_EQ(File().writes.size(), 6u);
+  if (GetParam().failingWrite >= 0) {
+    EXPECT_EQ(File().writes.size(), 6u);  // stops at the first failure
+  }
+  EXPECT_EQ(File().text, old);
   EXPECT_EQ(rig.messages.shown,
             (std::vector<std::pair<std::string, MessageKind>>{
-                {rig.English(840) + "C:\\Users\\ann\\Desktop\\mine.ini" + rig.English(841), MessageKind::Error}}));
+                {rig.English(840) + kChosen + rig.English(841), MessageKind::Error}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, ExportFailureTest,
+                         ::testing::Values(FailureCase{"a value refused", 5}, FailureCase{"the file not written", -1}));
+
+TEST_F(ExchangeTest, AnExportIsWrittenAsAWhole) {
+  rig.dialogs.exportChoice = kChosen;
+  Export();
+  EXPECT_EQ(File().saves, 1);
+  EXPECT_EQ(File().writes.size(), SettingsSchema().size() - 5);  // every value but the empty hotkeys
 }
 
 TEST_F(ExchangeTest, ExportedSettingsImportBackEveryField) {
@@ -145,7 +170,8 @@ TEST_F(ExchangeTest, ImportCancelledDoesNothing) {
 struct BadFileCase {
   std::string story;
   std::optional<std::string> text;  // nothing: the file does not exist
-  bool invalid;                     // message 831
+  bool invalid;                     // message 831; else it cannot be read
+  bool locked = false;              // held open by another program without sharing
 };
 
 void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.story; }
@@ -154,17 +180,19 @@ class ImportBadFileTest : public ExchangeTest, public ::testing::WithParamInterf
 
 TEST_P(ImportBadFileTest, ChangesNothingButTheInterfaceTexts) {
   if (GetParam().text) {
-    ImportText(*GetParam().text);
-  } else {
-    rig.dialogs.importChoice = "C:\\gone.ini";
-    Import();
+    rig.files.files[kChosen] = testing::FakeIniFile(*GetParam().text, kChosen);
+    rig.files.files[kChosen].locked = GetParam().locked;
   }
+  rig.dialogs.importChoice = kChosen;
+  Import();
   Strings_ none;
   EXPECT_EQ(testing::DifferingFields(settings, Settings()), none);
   if (GetParam().invalid) {
     EXPECT_EQ(rig.messages.shown, Shown({{831, MessageKind::Error}}));
   } else {
-    EXPECT_TRUE(rig.messages.shown.empty());
+    // Said by name, and not taken for a file of wrong contents.
+    EXPECT_EQ(rig.messages.shown, (std::vector<std::pair<std::string, MessageKind>>{
+                                      {rig.English(895) + kChosen + rig.English(896), MessageKind::Error}}));
   }
   EXPECT_EQ(rig.view.calls, Strings_{"TranslateProgramInterface"});
   for (auto& [path, file] : rig.files.files) EXPECT_TRUE(file.writes.empty()) << path;
@@ -173,6 +201,7 @@ TEST_P(ImportBadFileTest, ChangesNothingButTheInterfaceTexts) {
 INSTANTIATE_TEST_SUITE_P(
     Files, ImportBadFileTest,
     ::testing::Values(BadFileCase{"a missing file", std::nullopt, false},
+                      BadFileCase{"a valid file held open", "[Tessellum Settings]\nWorkMode=2\n", false, true},
                       BadFileCase{"an empty file", "", true},
                       BadFileCase{"binary bytes", std::string("\x00\x01\xff\xfe[\x80]\n=\x02", 10), true},
                       BadFileCase{"another section only", "[Other]\nWorkMode=2\n", true},
@@ -228,9 +257,96 @@ TEST_P(ImportQualityTest, FallsBackParsesHexAndClamps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ImportQualityTest,
-                         ::testing::Values(QualityCase{"abc", 85}, QualityCase{"0x20", 32},
+                         ::testing::Values(QualityCase{"abc", 50}, QualityCase{"0x20", 32},
                                            QualityCase{"$20", 32}, QualityCase{"250", 100},
-                                           QualityCase{"-4", 0}, QualityCase{"", 85}));
+                                           QualityCase{"-4", 0}, QualityCase{"", 50}));
+
+// What an imported number does to a setting whose value it cannot be: a number is brought into its
+// range, a number that is none of a list's or a group's choices and a text that is no number leave
+// the value as it was. The record starts from values that all differ from the defaults.
+struct ImportedNumberCase {
+  std::string key;
+  std::string text;
+  std::int32_t held;
+};
+
+void PrintTo(const ImportedNumberCase& c, std::ostream* os) { *os << c.key << "=" << c.text; }
+
+class ImportedNumberTest : public ExchangeTest, public ::testing::WithParamInterface<ImportedNumberCase> {};
+
+TEST_P(ImportedNumberTest, StaysOneItsControlCanShow) {
+  settings = testing::DistinctSettings();
+  settings.Language = kEnglish;
+  const Settings before = settings;
+  ImportText("[Tessellum Settings]\n" + GetParam().key + "=" + GetParam().text + "\n");
+  const SettingField& field = *FindSetting(GetParam().key);
+  EXPECT_EQ(StoredNumber(settings, field), GetParam().held);
+  Settings expected = before;
+  ApplyStoredNumber(expected, field, GetParam().held);
+  EXPECT_EQ(testing::DifferingFields(settings, expected), Strings_{});
+  EXPECT_TRUE(rig.messages.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, ImportedNumberTest,
+    ::testing::Values(
+        // Lists: the value kept, never a list with nothing selected.
+        ImportedNumberCase{"Language", "5", kEnglish}, ImportedNumberCase{"Language", "-1", kEnglish},
+        ImportedNumberCase{"Language", "", kEnglish}, ImportedNumberCase{"Language", "Russian", kEnglish},
+        ImportedNumberCase{"Language", "0", kRussian},
+        ImportedNumberCase{"GraphFormatAutosave", "99", 3}, ImportedNumberCase{"GraphFormatSerial", "-1", 2},
+        ImportedNumberCase{"GraphFormatSerial", "0", 0},
+        ImportedNumberCase{"PriorityClass", "3", 2}, ImportedNumberCase{"PriorityClass", "-1", 2},
+        ImportedNumberCase{"FNameFormatAutosave", "3", 0}, ImportedNumberCase{"FNameFormatSerial", "x", 1},
+        ImportedNumberCase{"DateTimeFormat", "12", 11}, ImportedNumberCase{"DateTimeFormat", "-1", 11},
+        ImportedNumberCase{"InscriptionCoordinates", "7", 6}, ImportedNumberCase{"InscriptionCoordinates", "0", 0},
+        // The save dialog's format is its filter index, 1 to 4.
+        ImportedNumberCase{"LastSaveFormat", "0", 4}, ImportedNumberCase{"LastSaveFormat", "5", 4},
+        ImportedNumberCase{"LastSaveFormat", "2", 2},
+        // Colours are 24-bit.
+        ImportedNumberCase{"InscriptionFontColor", "-1", 0x123456},
+        ImportedNumberCase{"InscriptionFontColor", "$1000000", 0x123456},
+        ImportedNumberCase{"InscriptionBackGroundColor", "", 0xABCDEF},
+        ImportedNumberCase{"InscriptionBackGroundColor", "$FFFFFF", 0xFFFFFF},
+        // Radio groups: the group as it was.
+        ImportedNumberCase{"HotKey1Mode", "3", 1}, ImportedNumberCase{"Sound2", "-1", 1},
+        ImportedNumberCase{"ExecuteMode", "abc", 3}, ImportedNumberCase{"FullScreenArea", "3", 2},
+        // The work mode group and the numbers: the nearer end of the range.
+        ImportedNumberCase{"WorkMode", "7", 3}, ImportedNumberCase{"WorkMode", "-1", 0},
+        ImportedNumberCase{"WorkMode", "", 2}, ImportedNumberCase{"FontSize", "3", 4},
+        ImportedNumberCase{"FontSize", "big", 72}, ImportedNumberCase{"IntervalOfTime", "0", 1},
+        ImportedNumberCase{"NumberSerial", "100000", 99999}, ImportedNumberCase{"InsX", "-5", 0},
+        // Booleans: any number but 0 is true; a text that is no number changes nothing.
+        ImportedNumberCase{"IncludeCursor", "", 1}, ImportedNumberCase{"SoundEvent1", "yes", 0},
+        ImportedNumberCase{"CopyImageToClipboard", "-3", 1}));
+
+// Over every numeric setting: below its range, above it, empty and not a number.
+TEST_F(ExchangeTest, NoImportedTextLeavesANumberItsControlCannotShow) {
+  for (const SettingField& field : SettingsSchema()) {
+    if (field.Type() == ValueType::String || field.key == SettingKey::AppVersion) continue;
+    const bool bounded = field.clamp != Clamp::None;
+    for (const std::string& text :
+         {std::to_string(field.min - 1), std::to_string(field.max + 1), std::string(), std::string("x1")}) {
+      SCOPED_TRACE(std::string(field.name) + "=" + text);
+      testing::SettingsRig fresh;
+      fresh.files.files[kChosen] = testing::FakeIniFile("[Tessellum Settings]\n" + std::string(field.name) + "=" +
+                                                           text + "\n", kChosen);
+      fresh.dialogs.importChoice = kChosen;
+      Settings imported = testing::DistinctSettings();
+      const std::int32_t before = StoredNumber(imported, field);
+      ImportSettings(imported, fresh.ports, fresh.dialogs, fresh.files);
+      const std::int32_t held = StoredNumber(imported, field);
+      if (text.empty() || text == "x1") {
+        EXPECT_EQ(held, before) << "a text that is no number changes nothing";
+      } else if (bounded) {
+        EXPECT_TRUE(held >= field.min && held <= field.max) << held;
+        if (field.clamp == Clamp::RadioGroup || field.clamp == Clamp::Choice) {
+          EXPECT_EQ(held, before);
+        }
+      }
+    }
+  }
+}
 
 TEST_F(ExchangeTest, ASectionWithOnlyTheWorkModeChangesOnlyTheWorkMode) {
   settings = testing::DistinctSettings();

@@ -216,19 +216,75 @@ TEST_F(LoadSettingsTest, NumbersAreTakenAsTheControlsTakeThem) {
   rig.store.SetNumber(kSettingsKeyName, "Sound3", -1);
   rig.store.SetNumber(kSettingsKeyName, "QualityJPEG", 250);
   rig.store.SetNumber(kSettingsKeyName, "IncludeCursor", 5);
+  rig.store.SetNumber(kSettingsKeyName, "Language", 5);
+  rig.store.SetNumber(kSettingsKeyName, "GraphFormatAutosave", 99);
   Load();
   EXPECT_EQ(settings.WorkMode, 3);
-  EXPECT_EQ(settings.PriorityClass, -1);
+  EXPECT_EQ(settings.PriorityClass, 0);  // none of the list's: left as it was
   EXPECT_EQ(settings.HotKeyModes[1], 0);  // outside the group: left as it was
   EXPECT_EQ(settings.Sounds[2], 2);
   EXPECT_EQ(settings.QualityJPEG, 100);
   EXPECT_TRUE(settings.IncludeCursor);
+  EXPECT_EQ(settings.Language, kEnglish);  // the system's
+  EXPECT_EQ(rig.strings.Language(), kEnglish);
+  EXPECT_EQ(settings.GraphFormatAutosave, 1);
 
-  // A list with nothing selected is saved as -1.
+  // Saved back as values the lists show, never as a list with nothing selected.
   bool settingsSaved = false;
   SaveSettings(settings, autostart, request.isAdmin, settingsSaved, rig.ports);
-  EXPECT_EQ(rig.store.Number(kSettingsKeyName, "PriorityClass"), -1);
+  EXPECT_EQ(rig.store.Number(kSettingsKeyName, "PriorityClass"), 0);
+  EXPECT_EQ(rig.store.Number(kSettingsKeyName, "Language"), kEnglish);
   EXPECT_EQ(rig.store.Number(kSettingsKeyName, "WorkMode"), 3);
+}
+
+// A key kept from this version but lacking a value, or holding one that cannot be read as its
+// type, gives that value as a first start gives it: the shots go to the pictures folder, not to the
+// built-in last resort.
+TEST_F(LoadSettingsTest, AValueMissingOrUnreadableIsWhatAFirstStartGives) {
+  const auto machine = [](testing::SettingsRig& r, const std::string& locale) {
+    r.environment.localeLanguage = locale;
+    r.environment.folders = {{SpecialFolder::Pictures, "C:\\Users\\ann\\Pictures"},
+                             {SpecialFolder::Windows, "C:\\Windows"}};
+    r.environment.files = {"C:\\Windows\\Media\\chimes.wav"};
+  };
+  for (const std::string locale : {"English", "Russian"}) {
+    testing::SettingsRig first;
+    machine(first, locale);
+    Settings fresh;
+    LoadSettings(fresh, autostart, request, first.ports, [] { return true; });
+    ASSERT_EQ(fresh.DirAutosave, "C:\\Users\\ann\\Pictures\\Screenshots\\");
+
+    Settings stored = testing::DistinctSettings();
+    stored.Language = fresh.Language;  // the texts of a first start speak the system's language
+    for (const SettingField& field : SettingsSchema()) {
+      if (field.key == SettingKey::AppVersion) continue;  // without it the key is not this program's
+      for (bool missing : {true, false}) {
+        SCOPED_TRACE(std::string(field.name) + (missing ? " missing" : " of another type") + ", " + locale);
+        // The language stored is the other one, so that its loss shows.
+        Settings kept = stored;
+        if (field.key == SettingKey::Language) kept.Language = 1 - fresh.Language;
+        testing::SettingsRig r;
+        machine(r, locale);
+        r.StoreSettings(kept);
+        r.store.keys[kSettingsKeyName].erase(std::string(field.name));
+        if (!missing && field.Type() == ValueType::String) r.store.SetNumber(kSettingsKeyName, std::string(field.name), 7);
+        if (!missing && field.Type() != ValueType::String) r.store.SetText(kSettingsKeyName, std::string(field.name), "1");
+        Settings loaded;
+        LoadSettings(loaded, autostart, request, r.ports, [] { return true; });
+        EXPECT_TRUE(SameValue(loaded, fresh, field)) << (field.Type() == ValueType::String
+                                                            ? StoredText(loaded, field)
+                                                            : std::to_string(StoredNumber(loaded, field)));
+        // Every other value is the stored one.
+        Settings expected = kept;
+        if (field.Type() == ValueType::String) {
+          ApplyStoredText(expected, field, StoredText(fresh, field));
+        } else {
+          ApplyStoredNumber(expected, field, StoredNumber(fresh, field));
+        }
+        EXPECT_EQ(testing::DifferingFields(loaded, expected), Strings_{});
+      }
+    }
+  }
 }
 
 TEST_F(LoadSettingsTest, ValuesOfAnotherTypeAreSkipped) {
@@ -240,7 +296,7 @@ TEST_F(LoadSettingsTest, ValuesOfAnotherTypeAreSkipped) {
   rig.store.SetNumber(kSettingsKeyName, "NumberSerial", 12);
   Load();
   EXPECT_EQ(settings.WorkMode, 0);
-  EXPECT_EQ(settings.DirAutosave, "C:\\Screenshots");
+  EXPECT_EQ(settings.DirAutosave, "C:\\Screenshots");  // no pictures or documents folder here
   EXPECT_EQ(settings.QualityJPEG, 85);
   EXPECT_EQ(settings.NameAutosave, "");  // an empty text is a text
   EXPECT_EQ(settings.NumberSerial, 12);

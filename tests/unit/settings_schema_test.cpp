@@ -154,20 +154,25 @@ TEST_P(StoredNumberTest, IsTakenAsItsControlTakesIt) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, StoredNumberTest,
     ::testing::Values(
-        // The work mode group: above 3 shows 3, negative ticks nothing.
-        ClampCase{Key::WorkMode, 2, 2}, ClampCase{Key::WorkMode, 7, 3}, ClampCase{Key::WorkMode, -5, -1},
+        // The work mode group: above 3 shows 3, below 0 shows 0.
+        ClampCase{Key::WorkMode, 2, 2}, ClampCase{Key::WorkMode, 7, 3}, ClampCase{Key::WorkMode, -5, 0},
         // Spin edits and the slider: the nearest end of the range.
         ClampCase{Key::QualityJPEG, 101, 100}, ClampCase{Key::QualityJPEG, -1, 0},
         ClampCase{Key::NumberAutosave, 100000, 99999}, ClampCase{Key::NumberSerial, -3, 0},
         ClampCase{Key::IntervalOfTime, 0, 1}, ClampCase{Key::IntervalOfTime, 10000, 9999},
         ClampCase{Key::QuantityOfScreenshots, 10000, 9999}, ClampCase{Key::FontSize, 3, 4},
         ClampCase{Key::FontSize, 73, 72}, ClampCase{Key::InsX, 101, 100}, ClampCase{Key::InsY, -1, 0},
-        // Lists: an index outside the list selects nothing.
-        ClampCase{Key::PriorityClass, 5, -1}, ClampCase{Key::PriorityClass, 2, 2},
-        ClampCase{Key::Language, 0, 0}, ClampCase{Key::Language, 2, -1},
-        ClampCase{Key::FNameFormatAutosave, 3, -1}, ClampCase{Key::GraphFormatSerial, 3, 3},
-        ClampCase{Key::GraphFormatSerial, 4, -1}, ClampCase{Key::DateTimeFormat, 11, 11},
-        ClampCase{Key::DateTimeFormat, 12, -1}, ClampCase{Key::InscriptionCoordinates, 7, -1},
+        // Lists, colours and the save dialog's format: a number that is none of theirs leaves the
+        // value as it was, never a list with nothing selected.
+        ClampCase{Key::PriorityClass, 5, 0}, ClampCase{Key::PriorityClass, 2, 2},
+        ClampCase{Key::PriorityClass, -1, 0}, ClampCase{Key::Language, 0, 0}, ClampCase{Key::Language, 2, 1},
+        ClampCase{Key::FNameFormatAutosave, 3, 2}, ClampCase{Key::GraphFormatSerial, 3, 3},
+        ClampCase{Key::GraphFormatSerial, 4, 1}, ClampCase{Key::DateTimeFormat, 11, 11},
+        ClampCase{Key::DateTimeFormat, 12, 0}, ClampCase{Key::InscriptionCoordinates, 7, 3},
+        ClampCase{Key::InscriptionFontColor, 0xFFFFFF, 0xFFFFFF}, ClampCase{Key::InscriptionFontColor, -1, 0},
+        ClampCase{Key::InscriptionBackGroundColor, 0x1000000, 0xFFFFFF},
+        ClampCase{Key::LastSaveFormat, 4, 4}, ClampCase{Key::LastSaveFormat, 0, 1},
+        ClampCase{Key::LastSaveFormat, 5, 1},
         // Radio groups: an unknown number leaves the group as it was.
         ClampCase{Key::HotKey1Mode, 2, 2}, ClampCase{Key::HotKey1Mode, 3, 0},
         ClampCase{Key::Sound2, -1, 2}, ClampCase{Key::ExecuteMode, 3, 3}, ClampCase{Key::ExecuteMode, 4, 0},
@@ -176,6 +181,19 @@ INSTANTIATE_TEST_SUITE_P(
         ClampCase{Key::PriorityAutoChange, -1, 1},
         // Plain numbers are kept as they are.
         ClampCase{Key::Left, -1200, -1200}, ClampCase{Key::InscriptionFontColor, 0x0000FF, 0x0000FF}));
+
+// Whatever number comes from outside, every setting ends up with a value its control can show.
+TEST(SettingsSchema, NoStoredNumberLeavesAValueOutsideItsSetting) {
+  for (const SettingField& field : SettingsSchema()) {
+    if (field.Type() != ValueType::Integer || field.clamp == Clamp::None) continue;
+    for (std::int32_t stored : {INT32_MIN, -1, field.min - 1, field.max + 1, 100000, INT32_MAX}) {
+      Settings settings;
+      ApplyStoredNumber(settings, field, stored);
+      const std::int32_t held = StoredNumber(settings, field);
+      EXPECT_TRUE(held >= field.min && held <= field.max) << field.name << " = " << stored << " holds " << held;
+    }
+  }
+}
 
 TEST(SettingsSchema, TextsGoOnlyIntoStringFields) {
   Settings settings;

@@ -2,7 +2,9 @@
 // system and the import read back, and files that are not what they should be.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -206,6 +208,7 @@ TEST_F(IniProfileFileTest, TextsComeBackExactlyWhateverTheirEnds) {
   for (size_t i = 0; i < texts.size(); ++i) {
     ASSERT_TRUE(file.WriteText("S", "K" + std::to_string(i), texts[i]));
   }
+  ASSERT_TRUE(file.Save());
   for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(file.ReadText("S", "K" + std::to_string(i)), texts[i]);
   EXPECT_EQ(file.Keys("s").size(), texts.size());
   EXPECT_TRUE(file.Keys("Missing").empty());
@@ -216,6 +219,90 @@ TEST_F(IniProfileFileTest, AFailedExportIsReportedWithTheFullName) {
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].second, MessageKind::Error);
   EXPECT_NE(messages.shown[0].first.find(folder.File("no such folder\\settings.ini")), std::string::npos);
+}
+
+// The names in the folder, for what an export leaves beside its file.
+std::vector<std::string> NamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAW data;
+  HANDLE find = FindFirstFileW((ui::Widen(folder) + L"\\*").c_str(), &data);
+  if (find == INVALID_HANDLE_VALUE) return names;
+  do {
+    const std::wstring name = data.cFileName;
+    if (name != L"." && name != L"..") names.push_back(ui::Narrow(name));
+  } while (FindNextFileW(find, &data));
+  FindClose(find);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Another program holds the file open without sharing it, as long as this lives.
+class HeldOpen {
+ public:
+  explicit HeldOpen(const std::string& path)
+      : file_(CreateFileW(ui::Widen(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+  ~HeldOpen() {
+    if (file_ != INVALID_HANDLE_VALUE) CloseHandle(file_);
+  }
+  bool Held() const { return file_ != INVALID_HANDLE_VALUE; }
+
+ private:
+  HANDLE file_;
+};
+
+// A file that cannot be replaced is left byte for byte as it was, with nothing beside it, and the
+// save-error message names it.
+TEST_F(IniProfileFileTest, AnExportThatCannotBeWrittenLeavesTheOldFileAsItWas) {
+  const std::string path = folder.File("kept.ini");
+  const std::string old = "[Tessellum Settings]\r\nWorkMode=3\r\nNameAutosave=\xD0\xA2\xD0\xB5\r\n[Mine]\r\nA=1\r\n";
+  for (const char* story : {"read-only", "held open by another program"}) {
+    SCOPED_TRACE(story);
+    SetFileAttributesW(ui::Widen(path).c_str(), FILE_ATTRIBUTE_NORMAL);
+    WriteBytes(path, old);
+    messages.shown.clear();
+    {
+      std::optional<HeldOpen> held;
+      if (std::string(story) == "read-only") {
+        SetFileAttributesW(ui::Widen(path).c_str(), FILE_ATTRIBUTE_READONLY);
+      } else {
+        held.emplace(path);
+        ASSERT_TRUE(held->Held());
+      }
+      Export(sample, path);
+    }
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(NamesIn(folder.File("")), std::vector<std::string>{"kept.ini"});
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].first, system.strings.Lookup(840) + path + system.strings.Lookup(841));
+    EXPECT_EQ(messages.shown[0].second, MessageKind::Error);
+  }
+}
+
+// A valid file that another program holds open, or one gone since it was chosen, is said to be
+// unreadable, by name; nothing is imported.
+TEST_F(IniProfileFileTest, AFileThatCannotBeReadIsSaidSoByName) {
+  const std::string path = folder.File("held.ini");
+  WriteBytes(path, "[Tessellum Settings]\r\nAppVersion=300\r\nWorkMode=2\r\n");
+  for (bool gone : {false, true}) {
+    SCOPED_TRACE(gone ? "gone" : "held open");
+    messages.shown.clear();
+    Settings settings;
+    {
+      std::optional<HeldOpen> held;
+      if (gone) {
+        DeleteFileW(ui::Widen(path).c_str());
+      } else {
+        held.emplace(path);
+        ASSERT_TRUE(held->Held());
+      }
+      settings = Import(path);
+    }
+    EXPECT_EQ(settings.WorkMode, 0);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].first, system.strings.Lookup(895) + path + system.strings.Lookup(896));
+    EXPECT_EQ(messages.shown[0].second, MessageKind::Error);
+  }
 }
 
 struct BadFile {

@@ -1,9 +1,11 @@
-// INI files through the system's private-profile functions, which update keys in place and keep
-// every other section and key of the file.
+// INI files read through the system's private-profile functions, and written whole: the file with
+// the new keys goes into a new file beside it, is checked, and only then takes the old one's place,
+// keeping every other section and key of it.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "settings/ini_file.h"
 #include "settings/ini_text.h"
@@ -16,27 +18,33 @@ class IniProfileFile : public IniFile {
   // folder.
   explicit IniProfileFile(const std::string& path);
 
-  bool Exists() override;
+  bool Readable() override;
   std::string FullName() override;
   std::vector<std::string> Keys(std::string_view section) override;
   std::string ReadText(std::string_view section, std::string_view key) override;
-  // The file is made UTF-16 before its first write (see MakeUnicode).
   bool WriteText(std::string_view section, std::string_view key, const std::string& value) override;
+  // The file is written as UTF-16 with its byte-order mark, whatever it was: the profile functions
+  // keep the encoding they find, and an ANSI file would lose every character outside the ANSI code
+  // page. Not through the profile functions, which rewrite the file in place and, on a full disk,
+  // may leave a part of it while saying they succeeded.
+  bool Save() override;
 
  private:
-  // The profile functions write a file in the encoding they find it in, so a new or ANSI file would
-  // lose every character outside the ANSI code page. A new file starts as UTF-16 with its byte-order
-  // mark; an ANSI file is turned into one, its text kept as the profile functions read it.
-  void MakeUnicode();
-
   // The file's bytes, read once; UTF-8 without a byte-order mark is read here, not by the profile
   // functions, which would take it for ANSI.
   void ReadFileOnce();
 
+  struct Change {
+    std::string section;
+    std::string key;
+    std::string value;  // quoted where the profile functions would lose something (ProfileValue)
+  };
+
   std::wstring path_;
-  bool unicode_ = false;
   bool read_ = false;
+  bool readable_ = false;
   std::optional<IniText> unmarkedUtf8_;
+  std::vector<Change> changes_;
 };
 
 class IniProfileFiles : public IniFiles {

@@ -98,7 +98,8 @@ std::string FakeIniFile::ReadText(std::string_view section, std::string_view key
 bool FakeIniFile::WriteText(std::string_view section, std::string_view key, const std::string& value) {
   writes.push_back(std::string(key));
   if (failingWrite >= 0 && static_cast<int>(writes.size()) > failingWrite) return false;
-  std::vector<Line> lines = exists ? Parse(text) : std::vector<Line>{};
+  if (!staged_) staged_ = exists ? text : std::string();
+  std::vector<Line> lines = Parse(*staged_);
   const std::string entry = std::string(key) + "=" + value;
   size_t begin = 0, end = 0;
   if (!FindSection(lines, section, begin, end)) {
@@ -116,7 +117,15 @@ bool FakeIniFile::WriteText(std::string_view section, std::string_view key, cons
     }
     if (!replaced) lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(last + 1), Line(entry));
   }
-  text = Join(lines);
+  staged_ = Join(lines);
+  return true;
+}
+
+bool FakeIniFile::Save() {
+  ++saves;
+  if (failingSave || locked) return false;
+  if (staged_) text = *staged_;
+  staged_.reset();
   exists = true;
   return true;
 }
@@ -126,13 +135,14 @@ std::unique_ptr<IniFile> FakeIniFiles::Open(const std::string& path) {
   class Ref : public IniFile {
    public:
     explicit Ref(FakeIniFile& file) : file_(file) {}
-    bool Exists() override { return file_.Exists(); }
+    bool Readable() override { return file_.Readable(); }
     std::string FullName() override { return file_.FullName(); }
     std::vector<std::string> Keys(std::string_view s) override { return file_.Keys(s); }
     std::string ReadText(std::string_view s, std::string_view k) override { return file_.ReadText(s, k); }
     bool WriteText(std::string_view s, std::string_view k, const std::string& v) override {
       return file_.WriteText(s, k, v);
     }
+    bool Save() override { return file_.Save(); }
 
    private:
     FakeIniFile& file_;

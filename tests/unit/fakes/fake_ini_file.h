@@ -1,9 +1,11 @@
 // INI files held as text, read and written as the system's private-profile functions do: the first
 // section and key of a name (in any letter case) count, blanks around keys and values are dropped,
-// lines without "=" are no keys, a write changes a key in place or adds it at the end of its section.
+// lines without "=" are no keys, a write changes a key in place or adds it at the end of its section;
+// the writes reach the text when the file is saved.
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,17 +22,24 @@ class FakeIniFile : public IniFile {
 
   std::string text;
   bool exists = false;
+  bool locked = false;  // held open by another program without sharing: it cannot be read
   std::string fullName = "C:\\Users\\ann\\tesselum.ini";
   // Writes fail from this one on (counted from 0); -1: none fails.
   int failingWrite = -1;
+  bool failingSave = false;  // the file cannot be written (a full disk): the text stays
   // The keys written, in order, whether or not the write succeeded.
   std::vector<std::string> writes;
+  int saves = 0;  // Save calls, whether or not they succeeded
 
-  bool Exists() override { return exists; }
+  bool Readable() override { return exists && !locked; }
   std::string FullName() override { return fullName; }
   std::vector<std::string> Keys(std::string_view section) override;
   std::string ReadText(std::string_view section, std::string_view key) override;
   bool WriteText(std::string_view section, std::string_view key, const std::string& value) override;
+  bool Save() override;
+
+ private:
+  std::optional<std::string> staged_;  // the text with the writes since the last Save
 };
 
 // Files by path; opening a path that holds none gives a file that does not exist yet.
