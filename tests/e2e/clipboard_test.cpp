@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "driver.h"
+
+#include <commctrl.h>
 #include "resource.h"
 
 namespace e2e {
@@ -180,6 +182,49 @@ TEST_F(ClipboardCopyTest, ARunForAFileEndsWithItsFileWhateverTheClipboardDoes) {
   EXPECT_TRUE(ReadPicture(path).has_value());
   held.LetGo();
   EXPECT_FALSE(IsClipboardFormatAvailable(CF_DIB));
+}
+
+// The visible balloons of the notification area, of whatever program shows them.
+std::vector<HWND> VisibleBalloons() {
+  std::vector<HWND> balloons;
+  EnumWindows(
+      [](HWND window, LPARAM found) {
+        wchar_t name[64] = {};
+        GetClassNameW(window, name, 64);
+        const LONG style = GetWindowLongW(window, GWL_STYLE);
+        if (IsWindowVisible(window) && lstrcmpiW(name, TOOLTIPS_CLASSW) == 0 && (style & TTS_BALLOON)) {
+          reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&balloons));
+  return balloons;
+}
+
+TEST_F(ClipboardCopyTest, ACopyGivenUpIsToldAtTheTrayIconAndTheNextOneGoesThrough) {
+  registry::WriteNumber(L"WorkMode", 1);
+  registry::WriteNumber(L"TrayIconEnabled", 1);
+  StoreNumberedBitmaps(L"Autosave", L"Shot-");
+  Program program;
+  HWND main = program.ReadyMainWindow();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return TrayIconRegistered(main, TRAY_ICON_ID); }));
+  ASSERT_TRUE(VisibleBalloons().empty());
+
+  {
+    HeldClipboard held;
+    ASSERT_TRUE(held.Held());
+    PressCombination({}, VK_SNAPSHOT);
+    ASSERT_TRUE(WaitUntil([&] { return folder.Files() == std::vector<std::wstring>{L"Shot-0.bmp"}; }));
+    // Held past the copy's few seconds: a balloon says so, and no message waits for an answer.
+    EXPECT_TRUE(WaitUntil([] { return !VisibleBalloons().empty(); }, 20s));
+    EXPECT_EQ(program.WaitForMessageBox(0ms), nullptr);
+  }
+  EXPECT_FALSE(IsClipboardFormatAvailable(CF_DIB));
+  PressCombination({}, VK_SNAPSHOT);
+  ASSERT_TRUE(WaitUntil([&] { return folder.Files().size() == 2; }));
+  ExpectClipboardHolds(WrittenPicture(L"Shot-1.bmp"));
+  EXPECT_TRUE(program.Running());
 }
 
 // A clipboard-only shot that the clipboard refuses for seconds is kept for the user to save.
