@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "capture/win32/clipboard.h"
+#include "output/win32/clipboard.h"
 #include "timing.h"
 #include "ui/window.h"
 
@@ -49,7 +49,7 @@ int wmain() {
   for (int run = 0; run < kRuns; ++run) {
     tessellum::Image shot = Frame(run);
     const Clock::time_point start = Clock::now();
-    if (!owner.shot.Announce(owner.Handle(), shot)) {
+    if (!owner.shot.Announce(owner.Handle(), shot.ShareReadOnly())) {
       std::printf("clipboard: the shot was not announced\n");
       return 1;
     }
@@ -59,7 +59,7 @@ int wmain() {
   std::vector<double> pasted;
   for (int run = 0; run < kRuns; ++run) {
     tessellum::Image shot = Frame(run);
-    owner.shot.Announce(owner.Handle(), shot);
+    owner.shot.Announce(owner.Handle(), shot.ShareReadOnly());
     const Clock::time_point start = Clock::now();
     if (!OpenClipboard(nullptr)) continue;
     const bool made = GetClipboardData(CF_DIB) != nullptr;

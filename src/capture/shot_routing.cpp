@@ -6,13 +6,12 @@ bool AutomaticPriority(const Settings& settings) {
   return settings.PriorityChange && settings.PriorityAutoChange && settings.WorkMode != 2;
 }
 
-void RouteShot(const Settings& settings, bool oneShot, ShotRoute& route) {
-  if (settings.CopyImageToClipboard || settings.WorkMode == 3) {
-    if (!route.CopyToClipboard()) {
-      ShotFailed(settings, oneShot, route);
-      return;
-    }
+void RouteShot(const Settings& settings, ShotRoute& route) {
+  if (settings.WorkMode == 3) {
+    route.CopyToClipboard(true);
+    return;
   }
+  if (settings.CopyImageToClipboard) route.CopyToClipboard(false);
   switch (settings.WorkMode) {
     case 0:
       route.ShowPreview();
@@ -23,14 +22,25 @@ void RouteShot(const Settings& settings, bool oneShot, ShotRoute& route) {
     case 2:
       route.AutosaveSerial();
       break;
-    case 3:
-      route.PlaySoundAfterSave();
-      route.EndSave();
-      if (oneShot) route.QuitAfterOneShot();
-      break;
     default:
       break;
   }
+}
+
+void ClipboardCopyEnded(const ClipboardCopyEnd& end, const Settings& settings, bool oneShot, ShotRoute& route) {
+  if (!end.clipboardOnly) {
+    if (!end.copied && end.tell) route.TellCopyRefused();
+    return;
+  }
+  if (end.copied) {
+    route.PlaySoundAfterSave();
+    route.EndSave();
+    if (oneShot) route.QuitAfterOneShot();
+    return;
+  }
+  // Done with the screen: the priority goes back; the shot stays, for the user to save.
+  if (AutomaticPriority(settings)) route.SetPriorityRaised(false);
+  route.KeepRefusedShot();
 }
 
 void ShotFailed(const Settings& settings, bool oneShot, ShotRoute& route) {

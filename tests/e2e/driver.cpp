@@ -577,10 +577,13 @@ void WriteFileBytes(const std::wstring& path, const std::vector<std::uint8_t>& b
 }
 
 std::optional<Picture> ReadPicture(const std::wstring& path) {
+  // Read through ReadFileBytes, for its sharing, and decoded from memory.
+  return DecodePicture(ReadFileBytes(path));
+}
+
+std::optional<Picture> DecodePicture(const std::vector<std::uint8_t>& bytes) {
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   std::optional<Picture> picture;
-  // Read through ReadFileBytes, for its sharing, and decoded from memory.
-  std::vector<std::uint8_t> bytes = ReadFileBytes(path);
   IWICImagingFactory* factory = nullptr;
   IWICStream* stream = nullptr;
   IWICBitmapDecoder* decoder = nullptr;
@@ -589,7 +592,7 @@ std::optional<Picture> ReadPicture(const std::wstring& path) {
   UINT width = 0, height = 0;
   if (SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory))) &&
       !bytes.empty() && SUCCEEDED(factory->CreateStream(&stream)) &&
-      SUCCEEDED(stream->InitializeFromMemory(bytes.data(), static_cast<DWORD>(bytes.size()))) &&
+      SUCCEEDED(stream->InitializeFromMemory(const_cast<BYTE*>(bytes.data()), static_cast<DWORD>(bytes.size()))) &&
       SUCCEEDED(factory->CreateDecoderFromStream(stream, nullptr, WICDecodeMetadataCacheOnLoad, &decoder)) &&
       SUCCEEDED(decoder->GetFrame(0, &frame)) && SUCCEEDED(factory->CreateFormatConverter(&converter)) &&
       SUCCEEDED(converter->Initialize(frame, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0,
@@ -758,6 +761,35 @@ void ClearClipboard() {
   if (!OpenClipboard(nullptr)) return;
   EmptyClipboard();
   CloseClipboard();
+}
+
+std::vector<std::uint8_t> ClipboardBytes(UINT format) {
+  std::vector<std::uint8_t> bytes;
+  if (!OpenClipboard(nullptr)) return bytes;
+  if (HGLOBAL data = GetClipboardData(format)) {
+    if (const auto* locked = static_cast<const std::uint8_t*>(GlobalLock(data))) {
+      bytes.assign(locked, locked + GlobalSize(data));
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return bytes;
+}
+
+HeldClipboard::HeldClipboard()
+    : window_(CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr)) {
+  // Opened for a window: a window-less open would be shared with every other one of this thread.
+  held_ = window_ && OpenClipboard(window_);
+}
+
+HeldClipboard::~HeldClipboard() {
+  LetGo();
+  if (window_) DestroyWindow(window_);
+}
+
+void HeldClipboard::LetGo() {
+  if (held_) CloseClipboard();
+  held_ = false;
 }
 
 HWND PageControl(HWND main, int id) {

@@ -168,6 +168,8 @@ struct Picture {
 };
 // An image file as the system's own codecs read it; nothing when they cannot.
 std::optional<Picture> ReadPicture(const std::wstring& path);
+// The bytes of an image file, decoded by the same codecs.
+std::optional<Picture> DecodePicture(const std::vector<std::uint8_t>& bytes);
 
 // The pixels of a BMP file of 24 or 32 bits.
 // Nothing when the bytes are not a whole BMP file of such a depth (one still being written).
@@ -200,6 +202,24 @@ Picture ScreenPicture(const RECT& area);
 // The bitmap on the clipboard, of any depth; an empty picture when there is none.
 Picture ClipboardPicture();
 void ClearClipboard();
+// The clipboard's data in `format` as a program reading it gets it; empty when there is none.
+std::vector<std::uint8_t> ClipboardBytes(UINT format);
+
+// The clipboard held open by this test program, as a clipboard manager or a remote-desktop tool
+// holds it, until it lets go. Other programs can neither read nor change the clipboard meanwhile.
+class HeldClipboard {
+ public:
+  HeldClipboard();
+  ~HeldClipboard();
+  HeldClipboard(const HeldClipboard&) = delete;
+  HeldClipboard& operator=(const HeldClipboard&) = delete;
+  bool Held() const { return held_; }
+  void LetGo();
+
+ private:
+  HWND window_ = nullptr;
+  bool held_ = false;
+};
 
 // Each scenario starts and ends without stored settings.
 class CleanSettingsTest : public ::testing::Test {

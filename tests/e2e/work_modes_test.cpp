@@ -50,28 +50,35 @@ TEST_F(WorkModesTest, ARunForOneShotInClipboardModeEndsAfterTheCopy) {
   EXPECT_EQ(ClipboardPicture().width, GetSystemMetrics(SM_CXSCREEN));
 }
 
-TEST_F(WorkModesTest, AClipboardHeldByAnotherProgramFailsTheShotBeforeItIsSaved) {
+TEST_F(WorkModesTest, AClipboardHeldByAnotherProgramDelaysOnlyTheCopy) {
   TempDirectory folder;
   registry::WriteNumber(L"WorkMode", 1);
   registry::WriteNumber(L"CopyImageToClipboard", 1);
   registry::WriteText(L"DirAutosave", folder.Path());
   registry::WriteNumber(L"GraphFormatAutosave", 0);
+  registry::WriteNumber(L"FNameFormatAutosave", 2);
+  registry::WriteText(L"NameAutosave", L"Shot-");
+  registry::WriteNumber(L"NumberAutosave", 0);
+  ClearClipboard();
   Program program;
   ASSERT_NE(program.ReadyMainWindow(), nullptr);
 
-  // This test program holds the clipboard open, as a slow clipboard reader might.
-  HWND holder = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
-  ASSERT_TRUE(OpenClipboard(holder));
+  // This test program holds the clipboard open, as a clipboard manager might for a while.
+  HeldClipboard held;
+  ASSERT_TRUE(held.Held());
   PressCombination({}, VK_SNAPSHOT);
-  Settle(1s);
-  EXPECT_TRUE(folder.Files().empty());
-  CloseClipboard();
-  DestroyWindow(holder);
+  // The file does not wait for the clipboard.
+  ASSERT_TRUE(WaitUntil([&] { return folder.Files() == std::vector<std::wstring>{L"Shot-0.bmp"}; }));
+  std::optional<Picture> file;
+  ASSERT_TRUE(WaitUntil([&] { return (file = ReadBmp(ReadFileBytes(folder.Path() + L"\\Shot-0.bmp"))).has_value(); }));
+  held.LetGo();
 
-  // With the clipboard free, the next shot is copied and saved.
-  PressCombination({}, VK_SNAPSHOT);
-  EXPECT_TRUE(WaitUntil([&] { return folder.Files().size() == 1; }));
-  EXPECT_TRUE(IsClipboardFormatAvailable(CF_DIB));
+  // Once it is free, the clipboard gets the shot without another one.
+  ASSERT_TRUE(WaitUntil([] { return IsClipboardFormatAvailable(CF_DIB) != FALSE; }));
+  Picture pasted = ClipboardPicture();
+  EXPECT_EQ(pasted.width, file->width);
+  EXPECT_TRUE(pasted.pixels == file->pixels);
+  EXPECT_EQ(folder.Files().size(), 1u);
   EXPECT_TRUE(program.Running());
 }
 

@@ -10,12 +10,10 @@ namespace {
 
 class RecordingRoute : public ShotRoute {
  public:
-  bool clipboardTakes = true;
   std::vector<std::string> calls;
 
-  bool CopyToClipboard() override {
-    calls.push_back("CopyToClipboard");
-    return clipboardTakes;
+  void CopyToClipboard(bool clipboardOnly) override {
+    calls.push_back(clipboardOnly ? "CopyToClipboard(only)" : "CopyToClipboard");
   }
   void ShowPreview() override { calls.push_back("ShowPreview"); }
   void AutosaveScreenshot() override { calls.push_back("AutosaveScreenshot"); }
@@ -27,6 +25,8 @@ class RecordingRoute : public ShotRoute {
     calls.push_back(std::string("SetPriorityRaised(") + (raise ? "1" : "0") + ")");
   }
   void QuitAfterOneShot() override { calls.push_back("QuitAfterOneShot"); }
+  void TellCopyRefused() override { calls.push_back("TellCopyRefused"); }
+  void KeepRefusedShot() override { calls.push_back("KeepRefusedShot"); }
 };
 
 using Calls = std::vector<std::string>;
@@ -35,58 +35,81 @@ struct RouteCase {
   const char* name;
   int workMode;
   bool copyImageToClipboard;
-  bool clipboardTakes;
-  bool oneShot;
-  bool automaticPriority;
   Calls expected;
 };
 
 class RouteShotTest : public ::testing::TestWithParam<RouteCase> {};
 
+// Whatever the clipboard will do, the shot goes to the preview or its file at once; only work mode
+// 3 waits for the copy's end.
 TEST_P(RouteShotTest, HandsTheShotOnByTheWorkMode) {
   const RouteCase& c = GetParam();
   Settings settings;
   settings.WorkMode = c.workMode;
   settings.CopyImageToClipboard = c.copyImageToClipboard;
-  settings.PriorityChange = c.automaticPriority;
-  settings.PriorityAutoChange = true;
   RecordingRoute route;
-  route.clipboardTakes = c.clipboardTakes;
-  RouteShot(settings, c.oneShot, route);
+  RouteShot(settings, route);
   EXPECT_EQ(route.calls, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RouteShotTest,
+    ::testing::Values(RouteCase{"PreviewWithClipboard", 0, true, {"CopyToClipboard", "ShowPreview"}},
+                      RouteCase{"Preview", 0, false, {"ShowPreview"}},
+                      RouteCase{"Autosave", 1, false, {"AutosaveScreenshot"}},
+                      RouteCase{"AutosaveWithClipboard", 1, true, {"CopyToClipboard", "AutosaveScreenshot"}},
+                      RouteCase{"Series", 2, false, {"AutosaveSerial"}},
+                      RouteCase{"SeriesWithClipboard", 2, true, {"CopyToClipboard", "AutosaveSerial"}},
+                      // Work mode 3 copies whatever the option says; the rest follows the copy.
+                      RouteCase{"ClipboardOnly", 3, false, {"CopyToClipboard(only)"}},
+                      RouteCase{"ClipboardOnlyWithOption", 3, true, {"CopyToClipboard(only)"}},
+                      // No work mode ticked: only the clipboard, when asked.
+                      RouteCase{"NoMode", -1, true, {"CopyToClipboard"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CopyEndCase {
+  const char* name;
+  ClipboardCopyEnd end;
+  bool oneShot;
+  bool automaticPriority;
+  Calls expected;
+};
+
+class ClipboardCopyEndedTest : public ::testing::TestWithParam<CopyEndCase> {};
+
+TEST_P(ClipboardCopyEndedTest, EndsAClipboardOnlyShotOrTellsOfARefusal) {
+  const CopyEndCase& c = GetParam();
+  Settings settings;
+  settings.WorkMode = c.end.clipboardOnly ? 3 : 1;
+  settings.PriorityChange = c.automaticPriority;
+  settings.PriorityAutoChange = true;
+  RecordingRoute route;
+  ClipboardCopyEnded(c.end, settings, c.oneShot, route);
+  EXPECT_EQ(route.calls, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ClipboardCopyEndedTest,
     ::testing::Values(
-        RouteCase{"PreviewWithClipboard", 0, true, true, false, false, {"CopyToClipboard", "ShowPreview"}},
-        RouteCase{"Preview", 0, false, true, false, false, {"ShowPreview"}},
-        RouteCase{"Autosave", 1, false, true, false, false, {"AutosaveScreenshot"}},
-        RouteCase{"AutosaveWithClipboard", 1, true, true, false, false,
-                  {"CopyToClipboard", "AutosaveScreenshot"}},
-        RouteCase{"Series", 2, false, true, false, false, {"AutosaveSerial"}},
-        RouteCase{"SeriesWithClipboard", 2, true, true, false, false, {"CopyToClipboard", "AutosaveSerial"}},
-        // Work mode 3 copies whatever the option says, and the image goes at once.
-        RouteCase{"ClipboardOnly", 3, false, true, false, false,
-                  {"CopyToClipboard", "PlaySoundAfterSave", "EndSave"}},
-        RouteCase{"ClipboardOnlyWithOption", 3, true, true, false, false,
-                  {"CopyToClipboard", "PlaySoundAfterSave", "EndSave"}},
-        // A run for one shot: work mode 3 ends here, 1 and 2 end with their saves or series, 0
-        // keeps the preview and runs on.
-        RouteCase{"ClipboardOnlyOneShot", 3, false, true, true, false,
-                  {"CopyToClipboard", "PlaySoundAfterSave", "EndSave", "QuitAfterOneShot"}},
-        RouteCase{"AutosaveOneShot", 1, false, true, true, false, {"AutosaveScreenshot"}},
-        RouteCase{"SeriesOneShot", 2, false, true, true, false, {"AutosaveSerial"}},
-        RouteCase{"PreviewOneShot", 0, false, true, true, false, {"ShowPreview"}},
-        // No work mode ticked: only the clipboard, when asked.
-        RouteCase{"NoMode", -1, true, true, false, false, {"CopyToClipboard"}},
-        // A clipboard held by another program makes the shot fail before it is routed.
-        RouteCase{"HeldClipboardAutosave", 1, true, false, false, false, {"CopyToClipboard", "DefaultBeep"}},
-        RouteCase{"HeldClipboardPreview", 0, true, false, true, true,
-                  {"CopyToClipboard", "DefaultBeep", "SetPriorityRaised(0)"}},
-        RouteCase{"HeldClipboardOnlyOneShot", 3, false, false, true, false,
-                  {"CopyToClipboard", "DefaultBeep", "QuitAfterOneShot"}},
-        RouteCase{"HeldClipboardSeries", 2, true, false, true, true, {"CopyToClipboard", "DefaultBeep"}}),
+        // Work mode 3: the sound once the shot is on the clipboard, then the image goes; a run for
+        // one shot ends here.
+        CopyEndCase{"ClipboardOnlyCopied", {true, true, false}, false, false, {"PlaySoundAfterSave", "EndSave"}},
+        CopyEndCase{"ClipboardOnlyCopiedOneShot",
+                    {true, true, false},
+                    true,
+                    false,
+                    {"PlaySoundAfterSave", "EndSave", "QuitAfterOneShot"}},
+        // Refused: no sound, no end of the image and no end of the run; the shot is kept to be saved.
+        CopyEndCase{"ClipboardOnlyRefused", {true, false, false}, true, false, {"KeepRefusedShot"}},
+        CopyEndCase{"ClipboardOnlyRefusedRestoresPriority",
+                    {true, false, true},
+                    false,
+                    true,
+                    {"SetPriorityRaised(0)", "KeepRefusedShot"}},
+        // A shot that went elsewhere too: the copy's end changes nothing of it.
+        CopyEndCase{"OtherCopied", {false, true, false}, true, true, {}},
+        CopyEndCase{"OtherRefusedTold", {false, false, true}, true, true, {"TellCopyRefused"}},
+        CopyEndCase{"OtherRefusedToldBefore", {false, false, false}, false, false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FailureCase {

@@ -25,6 +25,9 @@ namespace {
 
 // Why the end of the session waits: shots are being written.
 constexpr int kSavingShotsText = 846;
+// A copy to the clipboard given up: of a clipboard-only shot, kept on the preview page; of another.
+constexpr int kClipboardOnlyRefusedText = 890;
+constexpr int kCopyRefusedText = 891;
 // How long a second start looks for the first one's marked window: 3 s in all.
 constexpr int kMarkWaits = 60;
 constexpr DWORD kMarkWaitMs = 50;
@@ -44,6 +47,7 @@ void Program::ReadCommandLine(const std::vector<std::string>& arguments) {
 void Program::Start() {
   ui::PlaceDialogsOfThisThread(Handle());
   series_.Attach(Handle(), kSeriesTimer);
+  shot_.AttachClipboard(kClipboardTimer);
   notifications_.Attach(Handle());
   shortcuts_ = LoadAcceleratorsW(instance_, MAKEINTRESOURCEW(IDA_MAIN));
   StartUp(*this, settings_, flags_, requests_);
@@ -240,6 +244,7 @@ void Program::Terminate() {
   series_.Stop();
   // Every file announced with a sound is already in place; those still held are finished here.
   shot_.FinishWrites(kWriterGrace);
+  shot_.FinishClipboardCopy();
   phase_ = Phase::Ended;
   tray_.Hide();
   DestroyWindow(Handle());
@@ -268,6 +273,7 @@ void Program::OnTimer(UINT_PTR id) {
   pages_.OnTimer(id);
   if (id == kHeldKeysTimer) WatchHeldKeys();
   if (id == kDelayTimer) OnDelayTick();
+  if (id == kClipboardTimer) shot_.OnClipboardTimer();
   if (id == kTrayTimer && settings_.TrayIconEnabled) tray_.Show(Handle());
   if (id == kSeriesTimer) {
     series_.Tick(settings_, flags_.oneShot);
@@ -504,6 +510,28 @@ void Program::SetPriorityRaised(bool raise) {
 
 void Program::CreateScreenshot(int captureKind) { shot_.Take(captureKind, series_.Area()); }
 
+void Program::TellCopyRefused() {
+  // Until the program has notices of its own: the warning sound, and a balloon at the tray icon
+  // when there is one.
+  MessageBeep(MB_ICONWARNING);
+  if (tray_.Visible()) tray_.ShowBalloon(ui::Widen(strings_.Lookup(kCopyRefusedText)));
+}
+
+void Program::ShowRefusedShot() {
+  ShowMessage(strings_.Lookup(kClipboardOnlyRefusedText), MB_ICONWARNING | MB_OK);
+  if (flags_.ended || !Handle()) return;
+  if (flags_.oneShot) {
+    // The run stays for the shot, as one of work mode 0 does; its exit code is told already.
+    flags_.oneShot = false;
+    ApplyTrayIconOption();
+  }
+  ShowPreview();
+}
+
+void Program::ClipboardCopyEnded() {
+  if (phase_ == Phase::EndingOnceWritten) PostMessageW(Handle(), kShotWrittenMessage, 0, 0);
+}
+
 void Program::ShowPreview() {
   SelectMainPage(0);
   pages_.EnablePreviewButton(true);
@@ -547,8 +575,9 @@ int Program::ShowMessage(const std::string& text, UINT flags, HWND owner) {
 void Program::Quit() { tessellum::Quit(*this, settings_, flags_); }
 
 void Program::QuitAfterOneShot() {
-  // A run for one shot ends only once its files are written and their messages were shown.
-  if (!shot_.WritesDone()) {
+  // A run for one shot ends only once its files are written and their messages were shown, and its
+  // copy to the clipboard has gone through or been given up.
+  if (!shot_.WritesDone() || shot_.ClipboardCopyWaiting()) {
     phase_ = Phase::EndingOnceWritten;
     return;
   }
@@ -559,7 +588,7 @@ void Program::QuitAfterOneShot() {
 void Program::OnShotsWritten() {
   if (flags_.ended) return;
   shot_.DeliverResults();
-  if (phase_ == Phase::EndingOnceWritten && shot_.WritesDone()) QuitAfterOneShot();
+  if (phase_ == Phase::EndingOnceWritten && shot_.WritesDone() && !shot_.ClipboardCopyWaiting()) QuitAfterOneShot();
   // The counters and a fallen-back folder may have changed.
   if (Handle()) ShowOnPages();
 }

@@ -96,7 +96,7 @@ class Program : private ActionHost,
  private:
   HWND Handle() const { return window_.Handle(); }
   // Timer 4 is the settings pages' own (see SettingsPages).
-  enum TimerId : UINT_PTR { kTrayTimer = 1, kSeriesTimer = 2, kHeldKeysTimer = 5 };
+  enum TimerId : UINT_PTR { kTrayTimer = 1, kSeriesTimer = 2, kHeldKeysTimer = 5, kClipboardTimer = 9 };
   // How often a held hotkey's key is looked at until it is up.
   static constexpr UINT kHeldKeysPollMs = 15;
   // Up to this long the end of the program waits for the writer to finish the shots it holds.
@@ -243,6 +243,9 @@ class Program : private ActionHost,
   void ShowPreview() override;
   void ResultWaiting() override { PostMessageW(Handle(), kShotWrittenMessage, 0, 0); }
   void RequestedShotEnded(ExitCode code) override { SettleRequestedShot(code); }
+  void TellCopyRefused() override;
+  void ShowRefusedShot() override;
+  void ClipboardCopyEnded() override;
 
   // The View and Save buttons of the preview page (View also by a double-click on the picture).
   void ViewShot();

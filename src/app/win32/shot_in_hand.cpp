@@ -95,7 +95,7 @@ void ShotInHand::Route() {
     // when the file is written. A run for one shot hears of every save, its series' included.
     if ((requested || flags_.oneShot) && (settings_.WorkMode == 1 || settings_.WorkMode == 2)) save_.AwaitNextSave();
     routingRequested_ = requested;
-    RouteShot(settings_, flags_.oneShot, *this);
+    RouteShot(settings_, *this);
     routingRequested_ = false;
   }
   // The picture box shows the image as the route left it: the new shot, or nothing once saved.
@@ -103,11 +103,8 @@ void ShotInHand::Route() {
 }
 
 void ShotInHand::RouteToTarget(const TargetFile& target) {
-  if (settings_.CopyImageToClipboard && !clipboard_.Announce(owner_.Handle(), image_)) {
-    EndRequestedShot(ExitCode::kWriteFailed);
-    FailShot(true);
-    return;
-  }
+  // The file is what the run is for: it is written whatever the clipboard does.
+  if (settings_.CopyImageToClipboard) CopyToClipboard(false);
   save_.SaveToFile(target.path, target.saveFormat, target.replace);
 }
 
@@ -173,10 +170,25 @@ void ShotInHand::IncludeInscription() {
 
 // Announced, not copied: the pixels are shared with the clipboard until a program asks for them.
 // Nothing writes them after this step, and the next capture takes fresh memory.
-bool ShotInHand::CopyToClipboard() {
-  if (clipboard_.Announce(owner_.Handle(), image_)) return true;
+void ShotInHand::CopyToClipboard(bool clipboardOnly) {
+  // Only a clipboard-only shot's end is the requested shot's: the others end with their route.
+  const bool requested = clipboardOnly && routingRequested_;
+  clipboard_.Start(image_, [this, clipboardOnly, requested](bool copied, bool tell) {
+    CopyEnded(clipboardOnly, requested, copied, tell);
+  });
+}
+
+void ShotInHand::CopyEnded(bool clipboardOnly, bool requested, bool copied, bool tell) {
+  const bool wasRouting = std::exchange(routingRequested_, requested);
+  ClipboardCopyEnded({clipboardOnly, copied, tell}, settings_, flags_.oneShot, *this);
+  routingRequested_ = wasRouting;
+  preview_.Refresh();
+  host_.ClipboardCopyEnded();
+}
+
+void ShotInHand::KeepRefusedShot() {
   if (routingRequested_) EndRequestedShot(ExitCode::kWriteFailed);
-  return false;
+  host_.ShowRefusedShot();
 }
 
 }  // namespace tessellum

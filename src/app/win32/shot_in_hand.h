@@ -15,7 +15,7 @@
 #include "capture/image.h"
 #include "capture/shot_routing.h"
 #include "capture/unchanged_frames.h"
-#include "capture/win32/clipboard.h"
+#include "output/win32/clipboard_copy.h"
 #include "capture/win32/preview_picture.h"
 #include "capture/win32/screen_capture.h"
 #include "lang/strings.h"
@@ -42,6 +42,13 @@ class ShotHost : public MainWindowView, public ProgramRun, public ShotPriority {
   virtual void ResultWaiting() = 0;
   // The shot a command line asked for has its result; called before what follows it.
   virtual void RequestedShotEnded(ExitCode code) = 0;
+  // A copy to the clipboard was given up, of a shot that went elsewhere too: the user hears of it.
+  virtual void TellCopyRefused() = 0;
+  // A clipboard-only shot's copy was given up: the user is told, and the shot waits on the preview
+  // page (a run for one shot stays for it, as one of work mode 0 does).
+  virtual void ShowRefusedShot() = 0;
+  // A copy that kept a run for one shot from ending has ended.
+  virtual void ClipboardCopyEnded() = 0;
 };
 
 class ShotInHand : private ShotRoute {
@@ -55,14 +62,22 @@ class ShotInHand : private ShotRoute {
   };
 
   // The ports of the save flow that lie outside the shot: files, boxes, the series and the host.
-  // `owner` owns the clipboard copy and the save dialog.
+  // `owner` owns the clipboard copy, its timer `clipboardTimer`, and the save dialog.
   ShotInHand(Settings& settings, const AppFlags& flags, const Strings& strings, FontChoice& fonts,
              const ui::Window& owner, ShotHost& host, SaveNotifications& notifications, FileSystem& files,
              MessageBoxes& boxes, SeriesState& series);
 
+  // Once the owner window is there: the clipboard copy's retries run on its timer `timerId`.
+  void AttachClipboard(UINT_PTR timerId) { clipboard_.Attach(owner_.Handle(), timerId); }
   // WM_RENDERFORMAT, WM_RENDERALLFORMATS and WM_DESTROYCLIPBOARD of the owner window: the shot on
   // the clipboard is made from the pixels held for it.
-  void OnClipboardMessage(UINT message, WPARAM wParam) { clipboard_.OnMessage(message, wParam); }
+  void OnClipboardMessage(UINT message, WPARAM wParam) { clipboard_.OnClipboardMessage(message, wParam); }
+  // The clipboard timer's tick: the waiting copy is tried again.
+  void OnClipboardTimer() { clipboard_.OnTimer(); }
+  // A copy waits for the clipboard: a run for one shot ends once it has ended.
+  bool ClipboardCopyWaiting() const { return clipboard_.Waiting(); }
+  // The end of the program: a copy still waiting has its last try.
+  void FinishClipboardCopy() { clipboard_.Finish(); }
 
   // The preview page's picture box shows the shot from now on.
   bool AttachPreview(HWND control) { return preview_.Attach(control, image_); }
@@ -132,7 +147,11 @@ class ShotInHand : private ShotRoute {
   void RouteToTarget(const TargetFile& target);
 
   // ShotRoute.
-  bool CopyToClipboard() override;
+  void CopyToClipboard(bool clipboardOnly) override;
+  void TellCopyRefused() override { host_.TellCopyRefused(); }
+  void KeepRefusedShot() override;
+  // The end of a copy started by CopyToClipboard; `requested`: a command line waits for its end.
+  void CopyEnded(bool clipboardOnly, bool requested, bool copied, bool tell);
   void ShowPreview() override;
   void PlaySoundAfterSave() override;
   void DefaultBeep() override { MessageBeep(0); }
@@ -149,7 +168,7 @@ class ShotInHand : private ShotRoute {
   WindowsClock clock_;
   tessellum::Image image_;
   Rect place_{};
-  ClipboardShot clipboard_;
+  ClipboardCopy clipboard_;
   PreviewPicture preview_;
   WindowsPictureSaveDialog dialog_;
   // The writer's own view of the disk: it works on another thread than the rest.

@@ -1,6 +1,7 @@
 #include "app/win32/tray_icon.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "resource.h"
 
@@ -49,6 +50,21 @@ void TrayIcon::ShowTip() {
   const std::wstring shown = tip_.empty() ? std::wstring(L"Tessellum") : tip_.substr(0, 63);
   shown.copy(data.szTip, shown.size());
   Shell_NotifyIconW(NIM_MODIFY, &data);
+}
+
+bool TrayIcon::ShowBalloon(const std::wstring& text) {
+  if (!shown_) return false;
+  // The record's second version is the first with a balloon.
+  NOTIFYICONDATAW data{};
+  data.cbSize = NOTIFYICONDATAW_V2_SIZE;
+  data.hWnd = owner_;
+  data.uID = TRAY_ICON_ID;
+  data.uFlags = NIF_INFO;
+  text.substr(0, std::size(data.szInfo) - 1).copy(data.szInfo, std::size(data.szInfo) - 1);
+  std::wstring(L"Tessellum").copy(data.szInfoTitle, std::size(data.szInfoTitle) - 1);
+  data.dwInfoFlags = NIIF_WARNING;
+  data.uTimeout = 10000;  // only before Vista: later the system's accessibility setting decides
+  return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
 }
 
 void TrayIcon::Hide() {

@@ -18,6 +18,8 @@ class TrayIcon {
   // The tip from now on, 63 characters at most; empty for the program's name. It survives the
   // icon being added again.
   void SetTip(const std::wstring& tip);
+  // A warning in a balloon at the icon, which the shell closes by itself; false when it is not shown.
+  bool ShowBalloon(const std::wstring& text);
 
  private:
   NOTIFYICONDATAA Record(HWND owner) const;

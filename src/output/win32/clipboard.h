@@ -1,5 +1,6 @@
 // The shot on the clipboard by delayed rendering: the owner window announces the bitmap, with its
-// palette when it has one, and makes them only when a program asks, from the shot's own pixels.
+// palette when it has one, and the PNG file, and makes them only when a program asks, from the
+// shot's own pixels.
 #pragma once
 
 #include <windows.h>
@@ -12,10 +13,10 @@ namespace tessellum {
 
 class ClipboardShot {
  public:
-  // Replaces the clipboard's contents by `shot`, announced as `owner`'s. Another program may hold
-  // the clipboard open for a moment; after a few short waits the copy gives up and returns false.
-  // The shot's pixels are held, not copied, until the clipboard lets them go.
-  bool Announce(HWND owner, const Image& shot);
+  // Replaces the clipboard's contents by `shot`, announced as `owner`'s, with one try: false when
+  // another program holds the clipboard open (trying again is the caller's part, see ClipboardCopy)
+  // or the shot is empty. The clipboard holds the pixels, not a copy, until it lets them go.
+  bool Announce(HWND owner, std::shared_ptr<const Image> shot);
 
   // The owner's window procedure hands WM_RENDERFORMAT, WM_RENDERALLFORMATS and
   // WM_DESTROYCLIPBOARD over; false for any other message.
@@ -28,6 +29,8 @@ class ClipboardShot {
   HWND owner_ = nullptr;
   // The one shot held for the clipboard, while the clipboard is ours.
   std::shared_ptr<const Image> shot_;
+  // The registered "PNG" format; 0 when the system would not register it.
+  UINT pngFormat_ = RegisterClipboardFormatW(L"PNG");
 };
 
 }  // namespace tessellum

@@ -1,13 +1,15 @@
-#include "capture/win32/clipboard.h"
+#include "output/win32/clipboard.h"
 
-#include "capture/win32/clipboard_data.h"
+#include <utility>
+
+#include "output/win32/clipboard_data.h"
 
 namespace tessellum {
 
 namespace {
 
-// Clipboard viewers and managers open the clipboard after every change to read what came: the
-// copy waits for them up to about half a second, then gives up rather than hang the interface.
+// At the end of the owner window the shot is made whole: the window waits for a clipboard viewer
+// or manager that has just opened the clipboard, up to about half a second.
 constexpr int kOpenAttempts = 10;
 constexpr DWORD kWaitBetweenAttemptsMs = 50;
 
@@ -38,15 +40,16 @@ bool AnnounceFormat(UINT format) {
 
 }  // namespace
 
-bool ClipboardShot::Announce(HWND owner, const Image& shot) {
-  if (shot.Empty() || !OpenClipboardBriefly(owner)) return false;
+bool ClipboardShot::Announce(HWND owner, std::shared_ptr<const Image> shot) {
+  if (!shot || shot->Empty() || !OpenClipboard(owner)) return false;
   // Emptying makes the last owner let its shot go, and that may be us: the new shot is held only
   // after, so that never more than one frame is held for the clipboard.
   bool announced = EmptyClipboard() != FALSE;
   if (announced) {
     owner_ = owner;
-    shot_ = shot.ShareReadOnly();
-    announced = AnnounceFormat(CF_DIB) && (shot.Palette().empty() || AnnounceFormat(CF_PALETTE));
+    shot_ = std::move(shot);
+    announced = AnnounceFormat(CF_DIB) && (shot_->Palette().empty() || AnnounceFormat(CF_PALETTE)) &&
+                (pngFormat_ == 0 || AnnounceFormat(pngFormat_));
     // Half an announcement is none.
     if (!announced) EmptyClipboard();
   }
@@ -80,6 +83,10 @@ bool ClipboardShot::Render(UINT format) const {
     HPALETTE palette = ClipboardPalette(*shot_);
     if (palette && SetClipboardData(CF_PALETTE, palette)) return true;
     if (palette) DeleteObject(palette);
+  } else if (format == pngFormat_ && pngFormat_ != 0) {
+    HGLOBAL png = PngFile(*shot_);
+    if (png && SetClipboardData(pngFormat_, png)) return true;
+    if (png) GlobalFree(png);
   }
   return false;
 }
@@ -89,7 +96,8 @@ void ClipboardShot::RenderAll() {
   if (!shot_ || !OpenClipboardBriefly(owner_)) return;
   // Another program may have emptied the clipboard since; then nothing of ours is on it.
   if (GetClipboardOwner() == owner_) {
-    const bool whole = Render(CF_DIB) && (shot_->Palette().empty() || Render(CF_PALETTE));
+    const bool whole = Render(CF_DIB) && (shot_->Palette().empty() || Render(CF_PALETTE)) &&
+                       (pngFormat_ == 0 || Render(pngFormat_));
     // The clipboard holds the whole shot or nothing.
     if (!whole) EmptyClipboard();
   }
