@@ -78,10 +78,12 @@ target_link_options(win32_tests PRIVATE ${TESSELLUM_STATIC_LINK})
 target_include_directories(win32_tests PRIVATE tests/unit)
 target_link_libraries(win32_tests PRIVATE tessellum_win32 ${TESSELLUM_ON_DEMAND_DLLS} GTest::gtest GTest::gtest_main)
 add_test(NAME win32_tests COMMAND win32_tests)
-# The main window and the pages once more at each common DPI setting other than 96.
+# The main window, the pages and the save dialog's pane once more at each common DPI setting other
+# than 96.
 foreach(dpi 120 144 192)
   add_test(NAME win32_layout_at_${dpi}_dpi
-           COMMAND win32_tests --gtest_filter=FrameLayoutTest.*:AllPages/PageTest.EveryCaption*)
+           COMMAND win32_tests
+                   --gtest_filter=FrameLayoutTest.*:AllPages/PageTest.EveryCaption*:PictureSaveDialog.ThePaneLiesInside*)
   set_tests_properties(win32_layout_at_${dpi}_dpi PROPERTIES ENVIRONMENT TESSELLUM_DPI=${dpi} TIMEOUT 600)
 endforeach()
 
