@@ -42,6 +42,10 @@ struct UsedDirectory {
 // it; one that still cannot be used gives the program directory as a fallback.
 UsedDirectory UsableDirectory(const std::string& text, FileSystem& files);
 
+// The directory the text of a directory field stands for, as UsableDirectory finds it, when it
+// exists; empty otherwise. Makes nothing.
+std::string ExistingDirectory(const std::string& text, FileSystem& files);
+
 // The n-th numbered name of a taken one: stem + "(" + n + ")" + extension.
 std::string NumberedPath(const std::string& stem, int n, const std::string& extension);
 

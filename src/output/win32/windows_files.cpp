@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cwchar>
 #include <optional>
 #include <vector>
 
+#include "output/temporary_names.h"
 #include "output/transient_errors.h"
 #include "ui/text.h"
 
@@ -171,9 +171,7 @@ std::unique_ptr<TemporaryFile> WindowsFileSystem::CreateTemporaryFile(const std:
   // Shared by the writer's thread and the manual save on the window's.
   static std::atomic<unsigned> sequence = GetTickCount();
   for (int attempt = 0; attempt < 100; ++attempt) {
-    wchar_t unique[16];
-    swprintf(unique, 16, L"tsl%04X.tmp", ++sequence & 0xFFFF);
-    const std::wstring name = folder + separator + unique;
+    const std::wstring name = folder + separator + ui::Widen(TemporaryFileName(++sequence));
     for (int sameName = 1;; ++sameName) {
       HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                 FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
@@ -189,5 +187,30 @@ std::unique_ptr<TemporaryFile> WindowsFileSystem::CreateTemporaryFile(const std:
   }
   return nullptr;
 }
+
+std::vector<FolderFile> WindowsFileSystem::ListFiles(const std::string& folder, const std::string& pattern) {
+  std::vector<FolderFile> found;
+  std::wstring query = LongPathForm(folder);
+  if (!query.ends_with(L'\\') && !query.ends_with(L':')) query += L'\\';
+  query += ui::Widen(pattern);
+  WIN32_FIND_DATAW data;
+  HANDLE search = FindFirstFileExW(query.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr, 0);
+  if (search == INVALID_HANDLE_VALUE) return found;
+  do {
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+    // FILETIME counts 100 ns steps from 1601; the system clock's epoch is 1970.
+    constexpr std::int64_t kFrom1601To1970 = 116444736000000000;
+    const std::int64_t ticks =
+        (static_cast<std::int64_t>(data.ftLastWriteTime.dwHighDateTime) << 32 | data.ftLastWriteTime.dwLowDateTime) -
+        kFrom1601To1970;
+    const auto sinceEpoch = std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::duration<std::int64_t, std::ratio<1, 10000000>>(ticks));
+    found.push_back({ui::Narrow(data.cFileName), std::chrono::system_clock::time_point(sinceEpoch)});
+  } while (FindNextFileW(search, &data));
+  FindClose(search);
+  return found;
+}
+
+bool WindowsFileSystem::RemoveFile(const std::string& path) { return DeleteFileW(LongPathForm(path).c_str()) != 0; }
 
 }  // namespace tessellum
