@@ -56,6 +56,11 @@ int SaveFormatOfExtension(const std::string& extension) {
   return 0;
 }
 
+int ChosenSaveFormat(const std::string& fileName, int filterIndex) {
+  const int typed = SaveFormatOfExtension(ExtensionOf(fileName));
+  return typed != 0 ? typed : filterIndex;
+}
+
 std::string TargetPath(const std::string& stem, int saveFormat) {
   const std::string extension = ExtensionOf(stem);
   const std::string name = IsRecognisedExtension(extension) ? stem.substr(0, stem.size() - extension.size()) : stem;

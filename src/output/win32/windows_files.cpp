@@ -70,13 +70,14 @@ class WindowsTemporaryFile : public TemporaryFile {
   MoveResult MoveTo(const std::string& path, bool replace) override {
     // A file that replaces another reaches the disk before it takes the old one's place, so that a
     // power cut cannot lose both; a new name costs no device flush (a hard disk, a USB stick or a
-    // network share pays one for each).
+    // network share pays one for each), nor does a shot that may replace but finds no file there.
+    const std::wstring target = LongPathForm(path);
     if (file_ != INVALID_HANDLE_VALUE) {
-      if (!Flush() || (replace && !FlushFileBuffers(file_))) failed_ = true;
+      const bool replacing = replace && GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES;
+      if (!Flush() || (replacing && !FlushFileBuffers(file_))) failed_ = true;
       Close();
     }
     if (failed_) return MoveResult::kFailed;
-    const std::wstring target = LongPathForm(path);
     if (replace && IsReadOnly(target)) return MoveResult::kFailed;
     const DWORD flags = replace ? MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH : 0;
     for (int attempt = 1;; ++attempt) {
