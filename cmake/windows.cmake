@@ -138,10 +138,12 @@ tessellum_adapter_executable(win32_tests TEST_MAIN ${TESSELLUM_WIN32_TESTS} reso
 # The adapter tests share the header-only fakes and sample records of the unit tests.
 target_include_directories(win32_tests PRIVATE tests/unit)
 add_test(NAME win32_tests COMMAND win32_tests)
-# The main window and the pages once more at each common DPI setting other than 96.
+# The main window, the pages and the save dialog's pane once more at each common DPI setting other
+# than 96.
 foreach(dpi 120 144 192)
   add_test(NAME win32_layout_at_${dpi}_dpi
-           COMMAND win32_tests --gtest_filter=FrameLayoutTest.*:AllPages/PageTest.EveryCaption*)
+           COMMAND win32_tests
+                   --gtest_filter=FrameLayoutTest.*:AllPages/PageTest.EveryCaption*:PictureSaveDialog.ThePaneLiesInside*)
   set_tests_properties(win32_layout_at_${dpi}_dpi PROPERTIES ENVIRONMENT TESSELLUM_DPI=${dpi} TIMEOUT 600)
 endforeach()
 

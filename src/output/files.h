@@ -1,8 +1,10 @@
 // Port: the file system as the saving code needs it. Paths are UTF-8 Windows paths.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "output/byte_sink.h"
 
@@ -21,6 +23,12 @@ class TemporaryFile : public ByteSink {
   virtual MoveResult MoveTo(const std::string& path, bool replace) = 0;
 };
 
+// A file found in a folder: its name there and when it was last written.
+struct FolderFile {
+  std::string name;
+  std::chrono::system_clock::time_point lastWritten;
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -33,6 +41,11 @@ class FileSystem {
   // A new, empty temporary file in the folder of `targetPath` (the move into place then stays on
   // one volume); null when it cannot be created.
   virtual std::unique_ptr<TemporaryFile> CreateTemporaryFile(const std::string& targetPath) = 0;
+  // The files (not folders) of `folder` whose names match `pattern` ("*" and "?"). The system may
+  // list others besides (it matches the short names of long ones too): a caller checks the names.
+  virtual std::vector<FolderFile> ListFiles(const std::string& folder, const std::string& pattern) = 0;
+  // False when the file could not be removed (gone already, read-only, held open).
+  virtual bool RemoveFile(const std::string& path) = 0;
 };
 
 }  // namespace tessellum

@@ -125,12 +125,27 @@ void SaveFlow::SaveFileDialog() {
   // A refused overwrite or a failed write in work mode 0 leads back here; each confirmation is a
   // new attempt, until one ends or the user cancels.
   for (;;) {
-    auto choice = ports_.dialog.Run(settings_.LastSavePath, settings_.LastSaveFormat);
+    const DialogPreset preset = SaveDialogPreset();
+    auto choice = ports_.dialog.Run(preset.fileName, preset.filterIndex);
     if (!choice) return;
+    const int saveFormat = ChosenSaveFormat(choice->fileName, choice->filterIndex);
     settings_.LastSavePath = choice->fileName;
-    settings_.LastSaveFormat = choice->filterIndex;
-    if (Attempt(choice->fileName, choice->filterIndex) != Next::kReopenDialog) return;
+    settings_.LastSaveFormat = saveFormat;
+    if (Attempt(choice->fileName, saveFormat) != Next::kReopenDialog) return;
   }
+}
+
+SaveFlow::DialogPreset SaveFlow::SaveDialogPreset() {
+  // A stored name with a folder is the last save's. A bare one ("NoName") means none was made
+  // yet: the dialog opens where the autosave puts shots, not in whatever folder the process was
+  // started from, and offers the format that keeps a screen's pixels in the least room.
+  const std::string& last = settings_.LastSavePath;
+  if (last.find_first_of("\\:") != std::string::npos) return {last, settings_.LastSaveFormat};
+  constexpr int kPng = 3;
+  const UsedDirectory folder = UsableDirectory(settings_.DirAutosave, ports_.files);
+  if (folder.fellBack) return {last, kPng};
+  const std::string separator = folder.path.ends_with('\\') ? "" : "\\";
+  return {folder.path + separator + last, kPng};
 }
 
 SaveFlow::Next SaveFlow::Attempt(const std::string& stem, int saveFormat) {
@@ -154,14 +169,15 @@ SaveFlow::Next SaveFlow::EndWithoutPath(Target::Outcome outcome, const std::stri
       EndSave();
       return Next::kDone;
     default:
+      // Work mode 3 writes no file.
       TellAwaited(awaitNext_, SaveEnd::kNameTaken);
-      // Dropped without a word; the attempt still ends, or a one-shot run would never finish.
-      if (settings_.WorkMode == 1 || settings_.WorkMode == 2) EndSave();
       return Next::kDone;
   }
 }
 
 SaveFlow::Target SaveFlow::Resolve(const std::string& name, const std::string& extension) {
+  // Without renaming, the automatic modes replace a file of the name, as the setting's label says.
+  if (ReplaceInForce()) return {Target::kPath, name + extension};
   std::string path = PathToWrite(name + extension);
   if (!path.empty()) return {Target::kPath, path};
   if (settings_.WorkMode == 0) return {Target::kAskDialog, {}};
@@ -200,13 +216,18 @@ bool SaveFlow::RenameInForce() const {
          (settings_.WorkMode == 2 && settings_.RenameSerial);
 }
 
+bool SaveFlow::ReplaceInForce() const {
+  return (settings_.WorkMode == 1 && !settings_.RenameAutosave) ||
+         (settings_.WorkMode == 2 && !settings_.RenameSerial);
+}
+
 void SaveFlow::Hand(const std::string& path, const std::string& name, const std::string& extension,
                     int saveFormat) {
   // What follows the write is decided by the state now, at the shot, not at the write: the window
   // shown by the user meanwhile is not for this shot to close.
   Handed handed{path,      settings_.WorkMode, ports_.series.AfterSaveActionDue(), ports_.window.Visible(),
                 counting_, counting_ ? *counting_ : 0, nullptr, std::exchange(awaitNext_, false)};
-  ShotWrite shot{nullptr, path, name, extension, RenameInForce(), false, saveFormat, settings_.QualityJPEG};
+  ShotWrite shot{nullptr, path, name, extension, RenameInForce(), ReplaceInForce(), saveFormat, settings_.QualityJPEG};
   if (settings_.WorkMode == 0) {
     // The manual save keeps its shot in hand until the write is known: a failed one is offered
     // again in the dialog. The user agreed to replace a file of this name.

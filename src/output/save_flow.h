@@ -26,7 +26,7 @@ class SaveFlow {
   // Work mode 2: the same with the series profile.
   void AutosaveSerial();
 
-  // Resolves the target path (taken names by work mode) and hands the shot to the writer; what
+  // Resolves the target path (taken names by work mode: asked about, numbered or replaced) and hands the shot to the writer; what
   // follows runs when its result comes back (`Written`). The automatic modes let go of the shot;
   // work mode 0 keeps it in hand until then, to offer it again if the write fails.
   // A stem may carry an extension: a recognised one is replaced by the format's.
@@ -62,6 +62,12 @@ class SaveFlow {
     std::string path;
   };
   enum class Next { kDone, kReopenDialog };
+  // What the save dialog opens with.
+  struct DialogPreset {
+    std::string fileName;
+    int filterIndex;
+  };
+  DialogPreset SaveDialogPreset();
   // A shot with the writer, as much as its end needs to know.
   struct Handed {
     std::string path;
@@ -95,7 +101,10 @@ class SaveFlow {
   void RewindCounter(const Handed& failed);
   // A shot with the writer goes to `path`.
   bool BeingWritten(const std::string& path) const;
+  // A taken name in an automatic mode gives way to a numbered one (renaming), or its file is
+  // replaced (no renaming).
   bool RenameInForce() const;
+  bool ReplaceInForce() const;
   void StopSeries();
   void Quit();
   // Tells the run how the awaited save ended, once.

@@ -18,7 +18,7 @@ struct ShotWrite {
   std::string name;       // the path without its extension, for numbered names
   std::string extension;  // ".jpg"...
   bool rename = false;    // a name taken meanwhile may give way to a numbered one
-  bool replace = false;   // the user agreed to replace the file of this name
+  bool replace = false;   // a file of this name is replaced: the user agreed, or renaming is off
   int saveFormat = 1;
   int qualityPosition = 85;
 };
@@ -27,7 +27,7 @@ struct WriteResult {
   enum Outcome {
     kWritten,        // the file is in place at `path`
     kFailed,         // encoding or writing failed; nothing of it is left
-    kDropped,        // the name was taken meanwhile and renaming is off: nothing written, no word
+    kDropped,        // the name was taken meanwhile and may neither give way nor be replaced
     kAllNamesTaken,  // every numbered name was taken meanwhile; `path` is the first name
     kDiscarded,      // never written: a write before it failed
   } outcome;
@@ -36,7 +36,7 @@ struct WriteResult {
 
 // Encodes the shot beside its target and moves it into place; a name that something took since
 // the shot was taken gives way to the first free numbered name when renaming is on. Replaces a
-// file only when the user agreed to. Lets go of the image as soon as it is encoded.
+// file only when the shot says so. Lets go of the image as soon as it is encoded.
 WriteResult WriteShot(ShotWrite& shot, FileSystem& files);
 
 }  // namespace tessellum

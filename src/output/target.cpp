@@ -13,6 +13,13 @@ bool StartsWithDrive(const std::string& text) {
   return letter && text[1] == ':' && text[2] == '\\';
 }
 
+// The path a directory field's text stands for: a longer text without a drive or a share lies
+// below the program directory, joined as it stands.
+std::string WantedDirectory(const std::string& text, const std::string& programDirectory) {
+  const bool belowProgram = text.size() > 3 && !StartsWithDrive(text) && !text.starts_with("\\\\");
+  return belowProgram ? programDirectory + text : text;
+}
+
 }  // namespace
 
 const char* SaveFormatExtension(int saveFormat) {
@@ -49,6 +56,11 @@ int SaveFormatOfExtension(const std::string& extension) {
   return 0;
 }
 
+int ChosenSaveFormat(const std::string& fileName, int filterIndex) {
+  const int typed = SaveFormatOfExtension(ExtensionOf(fileName));
+  return typed != 0 ? typed : filterIndex;
+}
+
 std::string TargetPath(const std::string& stem, int saveFormat) {
   const std::string extension = ExtensionOf(stem);
   const std::string name = IsRecognisedExtension(extension) ? stem.substr(0, stem.size() - extension.size()) : stem;
@@ -81,11 +93,16 @@ UsedDirectory UsableDirectory(const std::string& text, FileSystem& files) {
   const std::string programDirectory = files.ProgramDirectory();
   if (text.empty()) return {programDirectory};
   if (files.DirectoryExists(text)) return {text};
-  // A longer text without a drive or a share lies below the program directory, joined as it stands.
-  const bool belowProgram = text.size() > 3 && !StartsWithDrive(text) && !text.starts_with("\\\\");
-  const std::string wanted = belowProgram ? programDirectory + text : text;
+  const std::string wanted = WantedDirectory(text, programDirectory);
   if (MakeDirectoryLevels(wanted, files)) return {wanted};
   return {programDirectory, true};
+}
+
+std::string ExistingDirectory(const std::string& text, FileSystem& files) {
+  if (text.empty()) return files.ProgramDirectory();
+  if (files.DirectoryExists(text)) return text;
+  const std::string wanted = WantedDirectory(text, files.ProgramDirectory());
+  return files.DirectoryExists(wanted) ? wanted : std::string();
 }
 
 std::string NumberedPath(const std::string& stem, int n, const std::string& extension) {

@@ -24,6 +24,11 @@ bool IsRecognisedExtension(const std::string& extension);
 // The SaveFormat a recognised extension stands for (".jpeg" is JPEG, ".tiff" TIFF); 0 for any other.
 int SaveFormatOfExtension(const std::string& extension);
 
+// The format a name from the save dialog is written in: a recognised extension typed with the name
+// chooses its format, as in the system's own programs; any other name keeps the type chosen in
+// the list (`filterIndex`, a SaveFormat).
+int ChosenSaveFormat(const std::string& fileName, int filterIndex);
+
 // The first path a save tries: the stem less a recognised extension (any other extension stays
 // part of the name), then the extension of the format.
 std::string TargetPath(const std::string& stem, int saveFormat);
@@ -41,6 +46,10 @@ struct UsedDirectory {
 // An empty text gives the program directory; a missing directory is made, every missing level of
 // it; one that still cannot be used gives the program directory as a fallback.
 UsedDirectory UsableDirectory(const std::string& text, FileSystem& files);
+
+// The directory the text of a directory field stands for, as UsableDirectory finds it, when it
+// exists; empty otherwise. Makes nothing.
+std::string ExistingDirectory(const std::string& text, FileSystem& files);
 
 // The n-th numbered name of a taken one: stem + "(" + n + ")" + extension.
 std::string NumberedPath(const std::string& stem, int n, const std::string& extension);

@@ -17,7 +17,7 @@ enum class Kind { kBilevel, kPalette, kRgb };
 
 // An ASCII field ends in a zero byte, which its count includes: readers warn of one without it.
 constexpr char kSoftware[] = "tesselum.exe";
-constexpr std::uint32_t kSoftwareSize = sizeof kSoftware;
+constexpr std::uint32_t kSoftwareSize = sizeof kSoftware;  // odd: a fill byte follows it
 constexpr std::uint32_t kRationalSize = 8;
 constexpr std::uint32_t kHeaderSize = 8;
 // Rows are converted into a block of about this size and handed to the sink block by block. Each
@@ -47,6 +47,11 @@ struct Layout {
   std::uint64_t end = 0;
 };
 
+// The format asks the directory and every value it points to to begin on a word boundary; strict
+// readers refuse a file that does not. A block that would start at an odd offset is put one byte
+// later, behind a zero fill byte.
+std::uint64_t WordBoundary(std::uint64_t offset) { return offset + (offset & 1); }
+
 Layout LayOut(const Image& image) {
   const std::uint64_t width = static_cast<std::uint64_t>(image.Width());
   const int depth = image.BitsPerPixel();
@@ -70,21 +75,21 @@ Layout LayOut(const Image& image) {
       l.xResolution = kHeaderSize;
       l.bitsPerSample = l.xResolution + resolutions;
       l.software = l.bitsPerSample + 6;
-      l.pixels = l.software + kSoftwareSize;
-      l.directory = l.pixels + l.pixelBytes;
+      l.pixels = WordBoundary(l.software + kSoftwareSize);
+      l.directory = WordBoundary(l.pixels + l.pixelBytes);
       break;
     case Kind::kPalette:
       l.colourMap = kHeaderSize;
       l.xResolution = l.colourMap + 6 * l.colours;
       l.software = l.xResolution + resolutions;
-      l.pixels = l.software + kSoftwareSize;
-      l.directory = l.pixels + l.pixelBytes;
+      l.pixels = WordBoundary(l.software + kSoftwareSize);
+      l.directory = WordBoundary(l.pixels + l.pixelBytes);
       break;
     case Kind::kBilevel:
       l.pixels = kHeaderSize;
-      l.xResolution = l.pixels + l.pixelBytes;
+      l.xResolution = WordBoundary(l.pixels + l.pixelBytes);
       l.software = l.xResolution + resolutions;
-      l.directory = l.software + kSoftwareSize;
+      l.directory = WordBoundary(l.software + kSoftwareSize);
       break;
   }
   const std::uint64_t entries = l.kind == Kind::kBilevel ? 14 : 15;
@@ -170,16 +175,21 @@ std::vector<std::uint8_t> Head(const Image& image, const Layout& l) {
     PutResolutions(out);
     PutSoftware(out);
   }
+  out.resize(static_cast<std::size_t>(l.pixels), 0);  // the fill byte
   return out;
 }
 
-// The blocks after the pixel data.
+// The blocks after the pixel data, each at the offset the layout gives it.
 std::vector<std::uint8_t> Tail(const Image& image, const Layout& l) {
+  const std::uint64_t start = l.pixels + l.pixelBytes;
   std::vector<std::uint8_t> out;
+  const auto fillTo = [&](std::uint64_t offset) { out.resize(static_cast<std::size_t>(offset - start), 0); };
   if (l.kind == Kind::kBilevel) {
+    fillTo(l.xResolution);
     PutResolutions(out);
     PutSoftware(out);
   }
+  fillTo(l.directory);
   PutDirectory(out, Directory(image, l));
   return out;
 }

@@ -89,13 +89,18 @@ TEST_F(Autosave, ATakenNameGetsTheNextNumberAndTheOtherFileStays) {
   EXPECT_TRUE(ReadPicture(folder.Path() + L"\\Shot-7(1).png").has_value());
 }
 
-TEST_F(Autosave, WithRenamingOffATakenNameWritesNothingAndTheRunStillEnds) {
+// "Don't rewrite existing files" unticked: the shot replaces the file of its name, written whole
+// beside it first, and no temporary file is left.
+TEST_F(Autosave, WithRenamingOffATakenNameIsReplacedByTheNewShot) {
   registry::WriteNumber(L"GraphFormatAutosave", 2);
   registry::WriteNumber(L"RenameAutosave", 0);
   WriteFileBytes(folder.Path() + L"\\Shot-7.png", {'t', 'h', 'e', 'i', 'r', 's'});
-  ShootOnce(6);  // its name is taken
+  PatternWindow screen;
+  ShootOnce();
   EXPECT_EQ(folder.Files(), std::vector<std::wstring>{L"Shot-7.png"});
-  EXPECT_EQ(ReadFileBytes(folder.Path() + L"\\Shot-7.png"), (std::vector<std::uint8_t>{'t', 'h', 'e', 'i', 'r', 's'}));
+  auto picture = ReadPicture(folder.Path() + L"\\Shot-7.png");
+  ASSERT_TRUE(picture.has_value()) << "the old bytes are still there";
+  EXPECT_EQ(picture->Mismatches(PatternWindow::ColourAt), 0);
   EXPECT_EQ(registry::ReadNumber(L"NumberAutosave"), std::optional<DWORD>(8));
 }
 

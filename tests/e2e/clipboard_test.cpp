@@ -85,7 +85,8 @@ void ExpectPngOfTheBitmap() {
 
 TEST_F(ClipboardCopyTest, AShotSavedFromThePreviewIsTheShotOnTheClipboard) {
   registry::WriteNumber(L"WorkMode", 0);
-  registry::WriteNumber(L"LastSaveFormat", 1);  // BMP
+  registry::WriteNumber(L"LastSaveFormat", 1);  // BMP, as the last save was
+  registry::WriteText(L"LastSavePath", folder.Path() + L"\\earlier.bmp");
   Program program(L"/screenshot_full");
   HWND main = program.MainWindow();
   ASSERT_NE(main, nullptr);

@@ -104,5 +104,61 @@ TEST_F(HighDpi, TheExportDialogStaysInsideTheWorkArea) {
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
 }
 
+// The save dialog is kept inside its monitor, narrower than the system laid it out at a high
+// DPI: its preview pane still lies inside it, beside the file name. At 192 DPI the system's
+// controls leave it no useful room on the 1280-pixel test screen, and it may not be shown at all.
+class SaveDialogAtHighDpi : public HighDpi, public ::testing::WithParamInterface<DWORD> {};
+
+TEST_P(SaveDialogAtHighDpi, ThePreviewPaneLiesInsideTheDialog) {
+  constexpr int kPreviewPane = 1101;  // the pane's control id in the program
+  registry::WriteNumber(L"WorkMode", 0);
+  registry::WriteNumber(L"TrayIconEnabled", 0);
+  DisplayDpi dpi(GetParam());
+  Program program(L"/screenshot_full");
+  HWND main = program.MainWindow();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+  ClickButton(main, IDC_PREVIEW_SAVE_BUTTON);
+  HWND dialog = program.WaitForFileDialog();
+  ASSERT_NE(dialog, nullptr);
+
+  auto paneOf = [&] {
+    HWND found = nullptr;
+    EnumChildWindows(
+        dialog,
+        [](HWND window, LPARAM out) {
+          if (GetDlgCtrlID(window) != kPreviewPane || !IsWindowVisible(window)) return TRUE;
+          *reinterpret_cast<HWND*>(out) = window;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+  };
+  RECT client{}, pane{}, name{};
+  auto inside = [&] {
+    HWND shown = paneOf();
+    if (!shown) return false;
+    GetClientRect(dialog, &client);
+    MapWindowPoints(dialog, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    GetWindowRect(shown, &pane);
+    GetWindowRect(GetDlgItem(dialog, 0x47C), &name);  // the file name box, cmb13
+    return pane.left >= client.left && pane.top >= client.top && pane.right <= client.right &&
+           pane.bottom <= client.bottom;
+  };
+  WaitUntil(inside, 5s);
+  if (paneOf() || GetParam() <= 144) {
+    EXPECT_TRUE(inside()) << "pane " << pane.left << "-" << pane.right << ", dialog " << client.left << "-"
+                          << client.right;
+    EXPECT_GE(pane.left, name.right) << "beside the file name, not over it";
+    EXPECT_GT(pane.right - pane.left, 80);
+  }
+  ExpectInsideWorkArea(dialog);
+  PressKeys({VK_ESCAPE});
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(E2e, SaveDialogAtHighDpi, ::testing::Values(144, 192),
+                         [](const auto& info) { return std::to_string(info.param) + "Dpi"; });
+
 }  // namespace
 }  // namespace e2e

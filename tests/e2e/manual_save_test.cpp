@@ -1,6 +1,8 @@
 // The manual mode: a shot waits on the preview page and is saved through the save dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "driver.h"
 #include "resource.h"
 
@@ -12,7 +14,8 @@ using ManualSaveTest = CleanSettingsTest;
 TEST_F(ManualSaveTest, TheWaitingShotIsSavedUnderTheNameTheUserGives) {
   TempDirectory folder;
   registry::WriteNumber(L"WorkMode", 0);
-  registry::WriteNumber(L"LastSaveFormat", 1);  // BMP
+  registry::WriteNumber(L"LastSaveFormat", 1);  // BMP, as the last save was
+  registry::WriteText(L"LastSavePath", folder.Path() + L"\\earlier.bmp");
   registry::WriteNumber(L"TrayIconEnabled", 0);  // Wine shows tray icons in a window of their own
   PatternWindow screen;
   Program program(L"/screenshot_full");
@@ -36,6 +39,68 @@ TEST_F(ManualSaveTest, TheWaitingShotIsSavedUnderTheNameTheUserGives) {
   EXPECT_TRUE(program.Running());  // the manual mode keeps the program
 }
 
+// The preview page's shot, saved through the dialog as the user names it: the dialog once it is
+// open, and the file once it is in place.
+class ManualSaveAs : public ManualSaveTest {
+ protected:
+  HWND OpenSaveDialog(Program& program) {
+    HWND main = program.MainWindow();
+    if (!main || !WaitUntil([&] { return IsWindowVisible(main) != FALSE; })) return nullptr;
+    ClickButton(main, IDC_PREVIEW_SAVE_BUTTON);
+    return program.WaitForFileDialog();
+  }
+  static bool IsPng(const std::vector<std::uint8_t>& bytes) {
+    const std::vector<std::uint8_t> signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    return bytes.size() > signature.size() && std::equal(signature.begin(), signature.end(), bytes.begin());
+  }
+  TempDirectory folder;
+};
+
+// With BMP chosen in the list, a name typed with ".png" is saved as a PNG, as the system's own
+// programs take a typed extension.
+TEST_F(ManualSaveAs, ATypedPngExtensionChoosesPngOverTheChosenType) {
+  registry::WriteNumber(L"WorkMode", 0);
+  registry::WriteNumber(L"LastSaveFormat", 1);  // BMP, as the last save was
+  registry::WriteText(L"LastSavePath", folder.Path() + L"\\earlier.bmp");
+  registry::WriteNumber(L"TrayIconEnabled", 0);
+  PatternWindow screen;
+  Program program(L"/screenshot_full");
+  HWND dialog = OpenSaveDialog(program);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(SendMessageW(GetDlgItem(dialog, 0x470), CB_GETCURSEL, 0, 0), 0) << "BMP chosen";  // cmb1
+  ChooseFile(dialog, folder.Path() + L"\\t1.png");
+
+  const std::wstring path = folder.Path() + L"\\t1.png";
+  ASSERT_TRUE(WaitUntil([&] { return folder.Files() == std::vector<std::wstring>{L"t1.png"}; }));
+  std::optional<Picture> picture;
+  WaitUntil([&] { return (picture = ReadPicture(path)).has_value(); }, 5s);
+  EXPECT_TRUE(IsPng(ReadFileBytes(path))) << "a PNG's signature";
+  ASSERT_TRUE(picture.has_value());
+  EXPECT_EQ(picture->Mismatches(PatternWindow::ColourAt), 0);
+}
+
+// No save made yet: the dialog opens in the autosave folder with PNG chosen, so that a bare name
+// lands there as a PNG.
+TEST_F(ManualSaveAs, TheFirstSaveOpensInTheAutosaveFolderWithPngChosen) {
+  registry::WriteNumber(L"WorkMode", 0);
+  registry::WriteNumber(L"TrayIconEnabled", 0);
+  registry::WriteText(L"DirAutosave", folder.Path());
+  PatternWindow screen;
+  Program program(L"/screenshot_full");
+  HWND dialog = OpenSaveDialog(program);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(SendMessageW(GetDlgItem(dialog, 0x470), CB_GETCURSEL, 0, 0), 2) << "the third type, PNG";  // cmb1
+  ChooseFile(dialog, L"first");
+
+  const std::wstring path = folder.Path() + L"\\first.png";
+  ASSERT_TRUE(WaitUntil([&] { return folder.Files() == std::vector<std::wstring>{L"first.png"}; }));
+  std::optional<Picture> picture;
+  WaitUntil([&] { return (picture = ReadPicture(path)).has_value(); }, 5s);
+  EXPECT_TRUE(IsPng(ReadFileBytes(path)));
+  ASSERT_TRUE(picture.has_value());
+  EXPECT_EQ(picture->Mismatches(PatternWindow::ColourAt), 0);
+}
+
 // The shot is written off the window's thread; a write that fails comes back as the save error,
 // and the dialog offers the same shot again.
 TEST_F(ManualSaveTest, AReadOnlyFileIsReportedAndTheDialogOffersTheShotAgain) {
@@ -44,7 +109,8 @@ TEST_F(ManualSaveTest, AReadOnlyFileIsReportedAndTheDialogOffersTheShotAgain) {
   WriteFileBytes(locked, {'o', 'l', 'd'});
   SetFileAttributesW(locked.c_str(), FILE_ATTRIBUTE_READONLY);
   registry::WriteNumber(L"WorkMode", 0);
-  registry::WriteNumber(L"LastSaveFormat", 1);  // BMP
+  registry::WriteNumber(L"LastSaveFormat", 1);  // BMP, as the last save was
+  registry::WriteText(L"LastSavePath", folder.Path() + L"\\earlier.bmp");
   registry::WriteNumber(L"TrayIconEnabled", 0);
   PatternWindow screen;
   Program program(L"/screenshot_full");

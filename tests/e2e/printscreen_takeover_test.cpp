@@ -91,7 +91,8 @@ TEST_F(PrintScreenTakeover, NoLeavesTheSettingsClosed) {
 TEST_F(PrintScreenTakeover, TheQuestionComesAfterTheStartUpShotAboveThePreview) {
   SetSystemSwitch(1);
   registry::WriteNumber(L"WorkMode", 0);
-  registry::WriteNumber(L"LastSaveFormat", 1);  // BMP
+  registry::WriteNumber(L"LastSaveFormat", 1);  // BMP, as the last save was
+  registry::WriteText(L"LastSavePath", folder_.Path() + L"\\earlier.bmp");
   registry::WriteNumber(L"TrayIconEnabled", 0);
   registry::WriteNumber(L"IncludeCursor", 0);
   PatternWindow screen;

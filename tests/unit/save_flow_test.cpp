@@ -7,6 +7,7 @@
 #include "fakes/fake_file_system.h"
 #include "fakes/fake_save_ports.h"
 #include "fakes/program_strings.h"
+#include "output/encode.h"
 #include "output/save_flow.h"
 
 namespace tessellum {
@@ -174,7 +175,7 @@ void PrintTo(const TakenCase& c, std::ostream* os) { *os << c.name; }
 
 class TakenNames : public SaveFlowTest, public ::testing::WithParamInterface<TakenCase> {};
 
-TEST_P(TakenNames, AreNumberedOrDroppedByTheModeInForce) {
+TEST_P(TakenNames, AreNumberedOrReplacedByTheModeInForce) {
   const TakenCase& c = GetParam();
   settings.WorkMode = c.workMode;
   settings.RenameAutosave = c.renameAutosave;
@@ -187,9 +188,19 @@ TEST_P(TakenNames, AreNumberedOrDroppedByTheModeInForce) {
     EXPECT_EQ(log.calls, Calls{});
   } else {
     EXPECT_EQ(log.calls.at(0), "Wrote " + c.written);
+    EXPECT_EQ(files.Bytes(c.written).at(0), 0xFF) << "the new shot, a JPEG";
   }
-  for (const auto& path : c.present) EXPECT_EQ(files.Bytes(path), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
-  EXPECT_EQ(files.Files().size(), c.present.size() + (c.written.empty() ? 0 : 1)) << "nothing else is left";
+  bool replaced = false;
+  for (const auto& path : c.present) {
+    if (path == c.written) {
+      replaced = true;
+    } else {
+      EXPECT_EQ(files.Bytes(path), (std::vector<std::uint8_t>{'o', 'l', 'd'})) << path;
+    }
+  }
+  EXPECT_EQ(files.Files().size(), c.present.size() + (c.written.empty() || replaced ? 0 : 1))
+      << "nothing else is left";
+  EXPECT_EQ(files.OpenTemporaryFiles(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -202,23 +213,54 @@ INSTANTIATE_TEST_SUITE_P(
                   "C:\\Shots\\Screenshot-5(1).jpg"},
         TakenCase{"OtherExtensionsDoNotCount", 1, false, false, {"C:\\Shots\\Screenshot-5.png"},
                   "C:\\Shots\\Screenshot-5.jpg"},
-        TakenCase{"RenamingOffDrops", 1, false, true, {"C:\\Shots\\Screenshot-5.jpg"}, ""},
+        TakenCase{"RenamingOffReplaces", 1, false, true, {"C:\\Shots\\Screenshot-5.jpg"},
+                  "C:\\Shots\\Screenshot-5.jpg"},
         TakenCase{"SeriesRenames", 2, false, true, {"C:\\Shots\\Screenshot-5.jpg"},
                   "C:\\Shots\\Screenshot-5(1).jpg"},
-        TakenCase{"SeriesRenamingOffDrops", 2, true, false, {"C:\\Shots\\Screenshot-5.jpg"}, ""},
+        TakenCase{"SeriesRenamingOffReplaces", 2, true, false,
+                  {"C:\\Shots\\Screenshot-5.jpg", "C:\\Shots\\Screenshot-5(1).jpg"}, "C:\\Shots\\Screenshot-5.jpg"},
         TakenCase{"ClipboardModeNeverWrites", 3, true, true, {}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SaveFlowTest, ADroppedAutosaveStillEndsTheAttempt) {
-  // Without the end a one-shot run would stay behind, invisible, with its priority raised.
+// Renaming off: the shot replaces the file of its name and its attempt ends as any written one.
+TEST_F(SaveFlowTest, WithRenamingOffAnAutosaveReplacesTheFileOfItsName) {
   settings.RenameAutosave = false;
   settings.PriorityChange = settings.PriorityAutoChange = true;
   run.oneShot = true;
   files.AddFile("C:\\Shots\\Screenshot-5.jpg");
+  flow.AwaitNextSave();
   flow.AutosaveScreenshot();
-  EXPECT_EQ(log.calls, (Calls{"RestoreNormalPriority", "QuitAfterOneShot"}));
+  EXPECT_EQ(log.calls, (Calls{"Wrote C:\\Shots\\Screenshot-5.jpg", "AwaitedSaved", "PlaySoundAfterSave",
+                              "ExecuteAfterSave C:\\Shots\\Screenshot-5.jpg", "RestoreNormalPriority",
+                              "QuitAfterOneShot"}));
+  EXPECT_EQ(files.Bytes("C:\\Shots\\Screenshot-5.jpg").at(0), 0xFF);
+  EXPECT_EQ(files.Files().size(), 1u) << "no temporary file left";
   EXPECT_TRUE(shot.Empty());
   EXPECT_EQ(settings.NumberAutosave, 6);
+}
+
+// A series of time names, several shots a second, renaming off: every shot is handed to the
+// writer and written in order, each replacing the one before of the same second.
+TEST_F(SaveFlowTest, WithRenamingOffEveryShotOfASeriesIsWrittenThoughTheNamesRepeat) {
+  writer.holding = true;
+  settings.WorkMode = 2;
+  settings.RenameSerial = false;
+  settings.FNameFormatSerial = 1;
+  series.afterSaveDue = false;
+  for (int i = 0; i < 5; ++i) {
+    shot = Image::Allocate(4 + i, 3, 32);
+    flow.AutosaveSerial();
+  }
+  ASSERT_EQ(writer.held.size(), 5u);
+  for (const ShotWrite& held : writer.held) EXPECT_EQ(held.path, "C:\\Series\\14-03-07(05,03,12).jpg");
+  writer.WriteAll();
+  EXPECT_EQ(std::count(log.calls.begin(), log.calls.end(), "Wrote C:\\Series\\14-03-07(05,03,12).jpg"), 5);
+  EXPECT_EQ(std::count(log.calls.begin(), log.calls.end(), "PlaySoundAfterSave"), 5);
+  EXPECT_EQ(files.Files(), std::vector<std::string>{"C:\\Series\\14-03-07(05,03,12).jpg"});
+  auto last = Image::Allocate(8, 3, 32);
+  MemorySink expected;
+  ASSERT_TRUE(EncodeImage(last, 2, settings.QualityJPEG, expected));
+  EXPECT_EQ(files.Bytes("C:\\Series\\14-03-07(05,03,12).jpg"), expected.Bytes()) << "the last shot's file";
 }
 
 TEST_F(SaveFlowTest, TwoShotsInOneSecond) {
@@ -232,7 +274,7 @@ TEST_F(SaveFlowTest, TwoShotsInOneSecond) {
   NewShot();
   log.calls.clear();
   flow.AutosaveScreenshot();
-  EXPECT_EQ(log.calls, Calls{});
+  EXPECT_EQ(log.calls.at(0), "Wrote C:\\Shots\\05,03,12(14-03-07).jpg") << "replaced";
   EXPECT_EQ(files.Files().size(), 2u);
 }
 
@@ -249,7 +291,8 @@ TEST_F(SaveFlowTest, WhenAllNumberedNamesAreTakenTheSeriesStopsAndTheUserIsTold)
   EXPECT_TRUE(files.Files().empty());
 }
 
-TEST_F(SaveFlowTest, AFileThatAppearsBeforeTheMoveIsTakenNotReplaced) {
+// Renaming on, a file that appears meanwhile keeps its name; renaming off, it is replaced.
+TEST_F(SaveFlowTest, AFileThatAppearsBeforeTheMoveIsNumberedAroundOrReplaced) {
   files.AppearBeforeMove("C:\\Shots\\Screenshot-5.jpg");
   flow.SaveScreenshot("C:\\Shots\\Screenshot-5", 2);
   EXPECT_EQ(log.calls.at(0), "Wrote C:\\Shots\\Screenshot-5(1).jpg");
@@ -260,8 +303,8 @@ TEST_F(SaveFlowTest, AFileThatAppearsBeforeTheMoveIsTakenNotReplaced) {
   NewShot();
   log.calls.clear();
   flow.SaveScreenshot("C:\\Shots\\Other", 2);
-  EXPECT_EQ(log.calls, Calls{});
-  EXPECT_EQ(files.Bytes("C:\\Shots\\Other.jpg"), (std::vector<std::uint8_t>{'t', 'h', 'e', 'i', 'r', 's'}));
+  EXPECT_EQ(log.calls.at(0), "Wrote C:\\Shots\\Other.jpg");
+  EXPECT_EQ(files.Bytes("C:\\Shots\\Other.jpg").at(0), 0xFF);
   EXPECT_EQ(files.Files().size(), 3u);
   EXPECT_EQ(files.OpenTemporaryFiles(), 0);
 }
@@ -291,16 +334,6 @@ TEST_F(SaveFlowTest, AShotWithTheWriterHoldsItsNameAndItsEndWaitsForTheWrite) {
   EXPECT_FALSE(shot.Empty());
 }
 
-TEST_F(SaveFlowTest, WithRenamingOffAShotWithTheWriterMakesTheNextOfTheSameNameDrop) {
-  writer.holding = true;
-  settings.FNameFormatAutosave = 0;
-  settings.RenameAutosave = false;
-  flow.AutosaveScreenshot();
-  NewShot();
-  flow.AutosaveScreenshot();
-  EXPECT_EQ(writer.held.size(), 1u);
-  EXPECT_TRUE(shot.Empty()) << "the dropped shot's attempt has ended";
-}
 
 TEST_F(SaveFlowTest, TheAfterSaveActionIsDecidedWhenTheShotIsTaken) {
   writer.holding = true;
@@ -430,7 +463,7 @@ TEST_F(SaveFlowTest, TheDialogLoopEndsWhenTheUserCancels) {
   files.AddFile("C:\\x\\b.jpg");
   dialog.choices = {SaveDialogChoice{"C:\\x\\a", 1}, SaveDialogChoice{"C:\\x\\b.jpeg", 2}};  // then cancel
   flow.SaveFileDialog();
-  EXPECT_EQ(log.calls, (Calls{"SaveDialog NoName 1", "BringToForeground", Rewrite("C:\\x\\a.bmp"),
+  EXPECT_EQ(log.calls, (Calls{"SaveDialog C:\\Shots\\NoName 3", "BringToForeground", Rewrite("C:\\x\\a.bmp"),
                               "SaveDialog C:\\x\\a 1", "BringToForeground", Rewrite("C:\\x\\b.jpg"),
                               "SaveDialog C:\\x\\b.jpeg 2"}));
   EXPECT_FALSE(shot.Empty()) << "the shot still waits on the preview page";
@@ -444,14 +477,14 @@ TEST_F(SaveFlowTest, AManualSaveKeepsItsShotUntilTheWriteIsKnown) {
   writer.holding = true;
   dialog.choices = {SaveDialogChoice{"C:\\x\\a", 1}};
   flow.SaveFileDialog();
-  EXPECT_EQ(log.calls, (Calls{"SaveDialog NoName 1"}));
+  EXPECT_EQ(log.calls, (Calls{"SaveDialog C:\\Shots\\NoName 3"}));
   EXPECT_FALSE(shot.Empty());
   EXPECT_TRUE(writer.held.front().replace) << "the user chose this name in the dialog";
 
   dialog.choices = {SaveDialogChoice{"C:\\x\\A", 1}};  // then cancel
   boxes.answers = {false};
   flow.SaveFileDialog();
-  EXPECT_EQ(log.calls, (Calls{"SaveDialog NoName 1", "SaveDialog C:\\x\\a 1", "BringToForeground",
+  EXPECT_EQ(log.calls, (Calls{"SaveDialog C:\\Shots\\NoName 3", "SaveDialog C:\\x\\a 1", "BringToForeground",
                               Rewrite("C:\\x\\A.bmp"), "SaveDialog C:\\x\\A 1"}));
 
   log.calls.clear();
@@ -513,6 +546,59 @@ TEST_F(SaveFlowTest, TheDialogsExtensionIsReplacedOnlyWhenRecognised) {
   EXPECT_TRUE(Holds("C:\\x\\shot.gif.png"));
 }
 
+// With BMP chosen in the list, a typed ".png" is a PNG, and the dialog offers PNG next time.
+TEST_F(SaveFlowTest, ATypedImageExtensionChoosesTheFormat) {
+  settings.WorkMode = 0;
+  dialog.choices = {SaveDialogChoice{"C:\\x\\t1.PNG", 1}};
+  flow.SaveFileDialog();
+  ASSERT_TRUE(Holds("C:\\x\\t1.png"));
+  const auto& bytes = files.Bytes("C:\\x\\t1.png");
+  EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 4),
+            (std::vector<std::uint8_t>{0x89, 'P', 'N', 'G'}));
+  EXPECT_EQ(settings.LastSaveFormat, 3);
+  EXPECT_EQ(settings.LastSavePath, "C:\\x\\t1.PNG");
+  NewShot();
+  log.calls.clear();
+  flow.SaveFileDialog();
+  EXPECT_EQ(log.calls, Calls{"SaveDialog C:\\x\\t1.PNG 3"});
+}
+
+struct PresetCase {
+  const char* name;
+  std::string lastPath;
+  int lastFormat;
+  std::string autosaveFolder;
+  std::string opened;  // the dialog's call
+};
+
+void PrintTo(const PresetCase& c, std::ostream* os) { *os << c.name; }
+
+class FirstSaveDialog : public SaveFlowTest, public ::testing::WithParamInterface<PresetCase> {};
+
+// Before any manual save the dialog opens in the autosave folder with PNG chosen; after one, where
+// and as what that one was saved.
+TEST_P(FirstSaveDialog, OpensInTheAutosaveFolderUntilASaveIsMade) {
+  const PresetCase& c = GetParam();
+  settings.WorkMode = 0;
+  settings.LastSavePath = c.lastPath;
+  settings.LastSaveFormat = c.lastFormat;
+  settings.DirAutosave = c.autosaveFolder;
+  flow.SaveFileDialog();
+  EXPECT_EQ(log.calls.back(), c.opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveFlow, FirstSaveDialog,
+    ::testing::Values(
+        PresetCase{"AutosaveFolder", "NoName", 1, "C:\\Shots", "SaveDialog C:\\Shots\\NoName 3"},
+        PresetCase{"FolderWithClosingBackslash", "NoName", 1, "C:\\Shots\\", "SaveDialog C:\\Shots\\NoName 3"},
+        // Missing: made, as the autosave would make it.
+        PresetCase{"MissingFolderIsMade", "NoName", 1, "C:\\Shots\\New", "SaveDialog C:\\Shots\\New\\NoName 3"},
+        // One that cannot be made: the system's choice of folder, still PNG.
+        PresetCase{"FolderThatCannotBeMade", "NoName", 4, "D:\\Gone", "SaveDialog NoName 3"},
+        PresetCase{"LastSave", "E:\\pics\\last.tif", 4, "C:\\Shots", "SaveDialog E:\\pics\\last.tif 4"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // --- Failures ------------------------------------------------------------------------------------
 
 struct FailureCase {
@@ -551,7 +637,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The user may choose another place; here the dialog is cancelled.
         FailureCase{"ManualReopensTheDialog", 0, false, false,
-                    {"CannotSave", "BringToForeground", "SaveDialog NoName 1"}},
+                    {"CannotSave", "BringToForeground", "SaveDialog C:\\Shots\\NoName 3"}},
         FailureCase{"AutosaveEnds", 1, false, false, {"CannotSave", "BringToForeground", "RestoreNormalPriority"}},
         FailureCase{"OneShotAutosaveQuitsOnce", 1, true, false,
                     {"CannotSave", "BringToForeground", "QuitAfterOneShot", "RestoreNormalPriority"}},
@@ -566,7 +652,7 @@ TEST_F(SaveFlowTest, AFailedOverwriteKeepsTheOldFileAndReopensTheDialog) {
   boxes.answers = {true};
   dialog.choices = {SaveDialogChoice{"C:\\x\\shot.png", 3}};
   flow.SaveFileDialog();
-  EXPECT_EQ(log.calls, (Calls{"SaveDialog NoName 1", "BringToForeground", Rewrite("C:\\x\\shot.png"),
+  EXPECT_EQ(log.calls, (Calls{"SaveDialog C:\\Shots\\NoName 3", "BringToForeground", Rewrite("C:\\x\\shot.png"),
                               CannotSave("C:\\x\\shot.png"), "BringToForeground", "SaveDialog C:\\x\\shot.png 3"}));
   EXPECT_EQ(files.Bytes("C:\\x\\shot.png"), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
   EXPECT_EQ(files.Files().size(), 1u);
@@ -620,12 +706,15 @@ TEST_F(SaveFlowTest, AnAwaitedWriteThatFailsIsToldBeforeTheMessage) {
   EXPECT_EQ(log.calls, (Calls{"AwaitedFailed", CannotSave("C:\\Shots\\Screenshot-5.jpg"), "BringToForeground"}));
 }
 
-TEST_F(SaveFlowTest, AnAwaitedShotWhoseNameIsTakenIsToldSo) {
-  settings.RenameAutosave = false;
-  files.AddFile("C:\\Shots\\Screenshot-5.jpg");
+TEST_F(SaveFlowTest, AnAwaitedShotWhoseNamesAreAllTakenIsToldSo) {
+  auto takenFrom = [&](const std::string& prefix) {
+    files.SetAlsoTaken([prefix](const std::string& path) { return path.starts_with(prefix); });
+  };
+  takenFrom("C:\\Shots\\Screenshot-5");
   flow.AwaitNextSave();
   flow.AutosaveScreenshot();
-  EXPECT_EQ(log.calls, Calls{"AwaitedNameTaken"});
+  ASSERT_FALSE(log.calls.empty());
+  EXPECT_EQ(log.calls.front(), "AwaitedNameTaken");
 
   // Taken only while the shot was with the writer.
   NewShot();
@@ -633,9 +722,10 @@ TEST_F(SaveFlowTest, AnAwaitedShotWhoseNameIsTakenIsToldSo) {
   writer.holding = true;
   flow.AwaitNextSave();
   flow.AutosaveScreenshot();
-  files.AddFile("C:\\Shots\\Screenshot-6.jpg");
+  takenFrom("C:\\Shots\\Screenshot-6");
   writer.WriteAll();
-  EXPECT_EQ(log.calls, Calls{"AwaitedNameTaken"});
+  ASSERT_FALSE(log.calls.empty());
+  EXPECT_EQ(log.calls.front(), "AwaitedNameTaken");
 }
 
 // The shots around the awaited one, a hotkey's or a series', are nobody's to wait for.
@@ -658,8 +748,7 @@ TEST_F(SaveFlowTest, OnlyTheAwaitedShotIsTold) {
 
 // The manual mode's question and dialog are the user's, not the awaited save's.
 TEST_F(SaveFlowTest, AnAwaitedMarkDoesNotOutliveItsAttempt) {
-  settings.RenameAutosave = false;
-  files.AddFile("C:\\Shots\\Screenshot-5.jpg");
+  files.SetAlsoTaken([](const std::string& path) { return path.starts_with("C:\\Shots\\Screenshot-5"); });
   flow.AwaitNextSave();
   flow.AutosaveScreenshot();
   NewShot();

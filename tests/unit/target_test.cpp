@@ -46,6 +46,44 @@ TEST(Target, EachRecognisedExtensionNamesItsFormat) {
   }
 }
 
+struct ChoiceCase {
+  std::string typed;
+  int filterIndex;
+  int format;
+  std::string path;
+};
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.typed << " with filter " << c.filterIndex; }
+
+class TypedExtensions : public ::testing::TestWithParam<ChoiceCase> {};
+
+// A typed known extension is the choice of format; any other name takes the type chosen.
+TEST_P(TypedExtensions, ChooseTheFormatOverTheTypeList) {
+  const ChoiceCase& c = GetParam();
+  const int format = ChosenSaveFormat(c.typed, c.filterIndex);
+  EXPECT_EQ(format, c.format);
+  EXPECT_EQ(TargetPath(c.typed, format), c.path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Target, TypedExtensions,
+    ::testing::Values(ChoiceCase{"C:\\x\\t1.png", 1, 3, "C:\\x\\t1.png"},
+                      ChoiceCase{"C:\\x\\t1.PNG", 1, 3, "C:\\x\\t1.png"},
+                      ChoiceCase{"C:\\x\\t1.bmp", 3, 1, "C:\\x\\t1.bmp"},
+                      ChoiceCase{"C:\\x\\t1.jpg", 1, 2, "C:\\x\\t1.jpg"},
+                      ChoiceCase{"C:\\x\\t1.Jpeg", 4, 2, "C:\\x\\t1.jpg"},
+                      ChoiceCase{"C:\\x\\t1.tif", 2, 4, "C:\\x\\t1.tif"},
+                      ChoiceCase{"C:\\x\\t1.TIFF", 1, 4, "C:\\x\\t1.tif"},
+                      // The type chosen and the typed one agree.
+                      ChoiceCase{"C:\\x\\t1.png", 3, 3, "C:\\x\\t1.png"},
+                      // No extension, or one of no image format: the chosen type's is added.
+                      ChoiceCase{"C:\\x\\t1", 1, 1, "C:\\x\\t1.bmp"},
+                      ChoiceCase{"C:\\x\\t1.gif", 1, 1, "C:\\x\\t1.gif.bmp"},
+                      ChoiceCase{"C:\\x\\t1.png.txt", 2, 2, "C:\\x\\t1.png.txt.jpg"},
+                      ChoiceCase{"C:\\x\\t1.", 4, 4, "C:\\x\\t1..tif"},
+                      // A dot in a folder's name is no extension of the file's.
+                      ChoiceCase{"C:\\shots.png\\t1", 1, 1, "C:\\shots.png\\t1.bmp"}));
+
 TEST(Target, NumberedNamesGoBeforeTheExtensionWithoutABlank) {
   EXPECT_EQ(NumberedPath("C:\\Shots\\Screenshot-5", 2, ".jpg"), "C:\\Shots\\Screenshot-5(2).jpg");
   EXPECT_EQ(NumberedPath("C:\\Shots\\a", kMaxNumberedName, ".png"), "C:\\Shots\\a(99999).png");

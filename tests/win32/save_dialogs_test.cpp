@@ -248,6 +248,51 @@ TEST(PictureSaveDialog, ShowsTheShotScaledToFitBesideTheSystemsControls) {
   EXPECT_EQ(widened.pane.bottom - opened.pane.bottom, 100);
 }
 
+// The dialog is kept inside its monitor, which at a high DPI makes it narrower than the system
+// laid it out: the pane still lies inside it, beside the file name, when it opens, when the user
+// makes it larger and when smaller again. Where the system's controls leave no useful room (192 DPI
+// on the 1280-pixel test screen) no pane is shown rather than a sliver. The layout runs at 120, 144
+// and 192 DPI take this test too.
+TEST(PictureSaveDialog, ThePaneLiesInsideTheDialogAtAnyDpi) {
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  Folder folder;
+  ui::Window owner;
+  Image shot = RedAndBlueShot();
+  WindowsPictureSaveDialog dialog(owner, shot);
+  auto expectInside = [&](HWND d, const char* when) {
+    HWND pane = PreviewPane(d);
+    ASSERT_NE(pane, nullptr);
+    if (!IsWindowVisible(pane)) {
+      EXPECT_GT(dpi, 144) << when << ": up to 144 DPI the pane fits beside the system's controls";
+      return;
+    }
+    RECT client;
+    GetClientRect(d, &client);
+    MapWindowPoints(d, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const RECT p = ScreenRect(pane);
+    const RECT name = ScreenRect(GetDlgItem(d, cmb13));
+    EXPECT_TRUE(p.left >= client.left && p.top >= client.top && p.right <= client.right && p.bottom <= client.bottom)
+        << when << ": pane " << p.left << "-" << p.right << " x " << p.top << "-" << p.bottom << ", dialog "
+        << client.left << "-" << client.right << " x " << client.top << "-" << client.bottom;
+    EXPECT_GE(p.left, name.right) << when;
+    EXPECT_GT(p.right - p.left, 80) << when;
+    EXPECT_GT(p.bottom - p.top, 80) << when;
+  };
+  ModalScript script({[&](HWND d) {
+    expectInside(d, "opened");
+    const RECT bounds = ScreenRect(d);
+    SetWindowPos(d, nullptr, 0, 0, bounds.right - bounds.left + 150, bounds.bottom - bounds.top + 50,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    expectInside(d, "made larger");
+    SetWindowPos(d, nullptr, 0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top, SWP_NOMOVE | SWP_NOZORDER);
+    expectInside(d, "made smaller again");
+    testing::Press(d, IDCANCEL);
+  }});
+  EXPECT_FALSE(dialog.Run(folder.Path("NoName"), 1).has_value());
+}
+
 // The rest of the program, as far as a manual save needs it: nothing happens there, and a shot
 // handed to the writer is written at once, its result going to `written`.
 struct QuietProgram : MainWindowView, SeriesState, ProgramRun, ShotPriority, ShotSound, AfterSaveAction, ShotQueue {

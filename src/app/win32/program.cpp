@@ -6,6 +6,7 @@
 #include "app/win32/page_values.h"
 #include "app/win32/single_instance.h"
 #include "app/win32/tray_menu.h"
+#include "output/win32/stale_temporary_files.h"
 #include "resource.h"
 #include "settings/defaults.h"
 #include "settings/load.h"
@@ -116,6 +117,8 @@ void Program::OnEveryPartBuilt() {
   // Then the screen reader's thread makes its first, slow copies, still while the run idles: at
   // once after the start they would hold up a first opening of the settings.
   shot_.StartCaptureThread();
+  // What cut writes left behind is looked for once a start that stays has nothing else to do.
+  RemoveStaleTemporaryFilesInBackground(settings_);
 }
 
 RuntimeFacts Program::PageFacts() { return {flags_.isAdmin, pages_.Model().Autostart(), trayOptionLocked_}; }

@@ -29,6 +29,8 @@ constexpr std::size_t kNameCapacity = 32768;
 // The pane's width in dialog units; its height is that of the system's controls beside it.
 constexpr short kPaneWidth = 160;
 constexpr short kGap = 6;  // dialog units
+// Narrower than this (dialog units), the picture would be too small to tell anything by.
+constexpr int kSmallestPaneWidth = 60;
 constexpr int kGapPixels = 8;
 
 // The dialog that the system's save dialog takes as a child: the area marked stc32 is where the
@@ -90,27 +92,44 @@ RECT ClientRectOf(HWND window) {
   return rect;
 }
 
-// A dialog wider than most of its monitor gives up the excess, which the preview pane loses.
-void KeepWithinMonitor(HWND dialog, HWND owner) {
+// A dialog wider than most of its monitor gives up the excess, which the preview pane loses. The
+// system does not narrow the child that holds the pane while the dialog is being set up (later it
+// keeps it as wide as the dialog): that is done here, so that nothing of the child lies beyond the
+// dialog's edge and the pane can follow the edge when the user resizes the dialog.
+void KeepWithinMonitor(HWND dialog, HWND child, HWND owner) {
   RECT rect;
   GetWindowRect(dialog, &rect);
   const int widest = WidestDialog(ui::DialogWorkArea(owner));
   if (rect.right - rect.left <= widest) return;
   SetWindowPos(dialog, nullptr, 0, 0, widest, rect.bottom - rect.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const RECT inner = ui::RectInParent(child);
+  const RECT shown = ClientRectOf(dialog);
+  if (inner.right <= shown.right) return;
+  SetWindowPos(child, nullptr, 0, 0, shown.right - inner.left, inner.bottom - inner.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// When the dialog opens: the room right of the system's controls, down to their bottom.
+// When the dialog opens: the room right of the system's controls, down to their bottom, as far
+// as the dialog shows it. Where the system's controls leave too little room (a high DPI on a small
+// monitor), no pane is shown: the picture is not squeezed into a sliver.
 void PlaceBesideControls(HWND child, Pane& pane) {
   HWND control = GetDlgItem(child, kSavePreviewControlId);
   HWND area = GetDlgItem(child, stc32);
   if (!control || !area) return;
   const RECT standard = ui::RectInParent(area);
   const RECT client = ClientRectOf(child);
+  RECT shown = ClientRectOf(GetParent(child));
+  MapWindowPoints(GetParent(child), child, reinterpret_cast<POINT*>(&shown), 2);
   const int left = standard.right + kGapPixels;
   const int top = standard.top + kGapPixels;
-  const int right = client.right - kGapPixels;
-  const int bottom = standard.bottom - kGapPixels;
-  if (right <= left || bottom <= top) return;
+  const int right = std::min(client.right, shown.right) - kGapPixels;
+  const int bottom = std::min(standard.bottom, shown.bottom) - kGapPixels;
+  RECT smallest{0, 0, kSmallestPaneWidth, 0};
+  MapDialogRect(child, &smallest);
+  if (right - left < smallest.right || bottom <= top) {
+    ShowWindow(control, SW_HIDE);
+    return;
+  }
   MoveWindow(control, left, top, right - left, bottom - top, TRUE);
   pane.placed = true;
   pane.width = right - left;
@@ -161,7 +180,7 @@ UINT_PTR CALLBACK PaneHook(HWND child, UINT message, WPARAM, LPARAM lParam) {
       return 0;
     case WM_NOTIFY:
       if (pane && reinterpret_cast<const NMHDR*>(lParam)->code == CDN_INITDONE) {
-        KeepWithinMonitor(GetParent(child), pane->owner);
+        KeepWithinMonitor(GetParent(child), child, pane->owner);
         PlaceBesideControls(child, *pane);
         ui::PlaceDialog(GetParent(child), pane->owner);
         // After the dialog's own choice of focus, which follows this notification.

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cwchar>
 #include <optional>
 #include <vector>
 
+#include "output/temporary_names.h"
 #include "output/transient_errors.h"
 #include "ui/text.h"
 
@@ -70,13 +70,14 @@ class WindowsTemporaryFile : public TemporaryFile {
   MoveResult MoveTo(const std::string& path, bool replace) override {
     // A file that replaces another reaches the disk before it takes the old one's place, so that a
     // power cut cannot lose both; a new name costs no device flush (a hard disk, a USB stick or a
-    // network share pays one for each).
+    // network share pays one for each), nor does a shot that may replace but finds no file there.
+    const std::wstring target = LongPathForm(path);
     if (file_ != INVALID_HANDLE_VALUE) {
-      if (!Flush() || (replace && !FlushFileBuffers(file_))) failed_ = true;
+      const bool replacing = replace && GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES;
+      if (!Flush() || (replacing && !FlushFileBuffers(file_))) failed_ = true;
       Close();
     }
     if (failed_) return MoveResult::kFailed;
-    const std::wstring target = LongPathForm(path);
     if (replace && IsReadOnly(target)) return MoveResult::kFailed;
     const DWORD flags = replace ? MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH : 0;
     for (int attempt = 1;; ++attempt) {
@@ -171,9 +172,7 @@ std::unique_ptr<TemporaryFile> WindowsFileSystem::CreateTemporaryFile(const std:
   // Shared by the writer's thread and the manual save on the window's.
   static std::atomic<unsigned> sequence = GetTickCount();
   for (int attempt = 0; attempt < 100; ++attempt) {
-    wchar_t unique[16];
-    swprintf(unique, 16, L"tsl%04X.tmp", ++sequence & 0xFFFF);
-    const std::wstring name = folder + separator + unique;
+    const std::wstring name = folder + separator + ui::Widen(TemporaryFileName(++sequence));
     for (int sameName = 1;; ++sameName) {
       HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                 FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
@@ -189,5 +188,30 @@ std::unique_ptr<TemporaryFile> WindowsFileSystem::CreateTemporaryFile(const std:
   }
   return nullptr;
 }
+
+std::vector<FolderFile> WindowsFileSystem::ListFiles(const std::string& folder, const std::string& pattern) {
+  std::vector<FolderFile> found;
+  std::wstring query = LongPathForm(folder);
+  if (!query.ends_with(L'\\') && !query.ends_with(L':')) query += L'\\';
+  query += ui::Widen(pattern);
+  WIN32_FIND_DATAW data;
+  HANDLE search = FindFirstFileExW(query.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr, 0);
+  if (search == INVALID_HANDLE_VALUE) return found;
+  do {
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+    // FILETIME counts 100 ns steps from 1601; the system clock's epoch is 1970.
+    constexpr std::int64_t kFrom1601To1970 = 116444736000000000;
+    const std::int64_t ticks =
+        (static_cast<std::int64_t>(data.ftLastWriteTime.dwHighDateTime) << 32 | data.ftLastWriteTime.dwLowDateTime) -
+        kFrom1601To1970;
+    const auto sinceEpoch = std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::duration<std::int64_t, std::ratio<1, 10000000>>(ticks));
+    found.push_back({ui::Narrow(data.cFileName), std::chrono::system_clock::time_point(sinceEpoch)});
+  } while (FindNextFileW(search, &data));
+  FindClose(search);
+  return found;
+}
+
+bool WindowsFileSystem::RemoveFile(const std::string& path) { return DeleteFileW(LongPathForm(path).c_str()) != 0; }
 
 }  // namespace tessellum

@@ -1,5 +1,5 @@
-// The file system through the Windows API: existence tests, directories, and new files written
-// beside their target and moved into place once complete.
+// The file system through the Windows API: existence tests, directories, new files written beside
+// their target and moved into place once complete, and the files of a folder.
 #pragma once
 
 #include <windows.h>
@@ -15,6 +15,8 @@ class WindowsFileSystem : public FileSystem {
   bool MakeDirectory(const std::string& path) override;
   std::string ProgramDirectory() override;
   std::unique_ptr<TemporaryFile> CreateTemporaryFile(const std::string& targetPath) override;
+  std::vector<FolderFile> ListFiles(const std::string& folder, const std::string& pattern) override;
+  bool RemoveFile(const std::string& path) override;
 };
 
 }  // namespace tessellum

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "output/temporary_names.h"
+
 namespace tessellum::testing {
 
 // A file being written: listed in its folder like any file until it is moved or dropped.
@@ -102,8 +104,26 @@ bool FakeFileSystem::MakeDirectory(const std::string& path) {
 std::unique_ptr<TemporaryFile> FakeFileSystem::CreateTemporaryFile(const std::string& targetPath) {
   const std::string folder = Parent(targetPath);
   if (folder != "." && !DirectoryExists(folder)) return nullptr;
-  const std::string name = (folder == "." ? "" : folder + "\\") + "~tmp" + std::to_string(++temporaryCount_) + ".tmp";
+  // Named as the program names them, so that the removal of stale ones meets them too.
+  const std::string name = (folder == "." ? "" : folder + "\\") + TemporaryFileName(++temporaryCount_);
   return std::make_unique<Temporary>(*this, name);
+}
+
+std::vector<FolderFile> FakeFileSystem::ListFiles(const std::string& folder, const std::string&) {
+  std::vector<FolderFile> found;
+  for (const auto& [key, file] : files_) {
+    if (Parent(key) != Key(folder)) continue;
+    const auto written = lastWritten_.find(key);
+    const auto when = written != lastWritten_.end() ? written->second : std::chrono::system_clock::time_point::max();
+    found.push_back({file.first.substr(file.first.find_last_of('\\') + 1), when});
+  }
+  return found;
+}
+
+bool FakeFileSystem::RemoveFile(const std::string& path) {
+  if (readOnly_.count(Key(path)) || !files_.erase(Key(path))) return false;
+  log_.Add("RemoveFile " + path);
+  return true;
 }
 
 }  // namespace tessellum::testing

@@ -1,8 +1,9 @@
 // A file system in memory, with Windows' letter-case-blind names: directories, files with their
 // bytes, a disk that can run full, read-only files, and files that appear behind the program's
-// back. Creating directories and moving files into place go to the call log.
+// back. Creating directories, moving files into place and removing files go to the call log.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -27,6 +28,10 @@ class FakeFileSystem : public FileSystem {
   void SetFreeSpace(std::size_t bytes) { freeSpace_ = bytes; }
   // Names that count as taken without being listed (for the 99999 numbered names).
   void SetAlsoTaken(std::function<bool(const std::string&)> taken) { alsoTaken_ = std::move(taken); }
+  // When a file was last written; one not set here was written just now, whenever now is.
+  void SetLastWritten(const std::string& path, std::chrono::system_clock::time_point when) {
+    lastWritten_[Key(path)] = when;
+  }
   // A file that another program writes at `path` just before ours is moved there.
   void AppearBeforeMove(const std::string& path) { appearing_.insert(Key(path)); }
 
@@ -40,6 +45,9 @@ class FakeFileSystem : public FileSystem {
   bool MakeDirectory(const std::string& path) override;
   std::string ProgramDirectory() override { return "C:\\Program Files\\Tessellum"; }
   std::unique_ptr<TemporaryFile> CreateTemporaryFile(const std::string& targetPath) override;
+  // Every file of the folder, whatever the pattern: the system too may list more than it matches.
+  std::vector<FolderFile> ListFiles(const std::string& folder, const std::string& pattern) override;
+  bool RemoveFile(const std::string& path) override;
 
  private:
   class Temporary;
@@ -51,6 +59,7 @@ class FakeFileSystem : public FileSystem {
   std::set<std::string> directories_;
   std::map<std::string, std::pair<std::string, std::vector<std::uint8_t>>> files_;  // key: name, bytes
   std::set<std::string> readOnly_;
+  std::map<std::string, std::chrono::system_clock::time_point> lastWritten_;
   std::set<std::string> appearing_;
   std::function<bool(const std::string&)> alsoTaken_;
   std::size_t freeSpace_ = SIZE_MAX;
