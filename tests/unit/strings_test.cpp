@@ -21,9 +21,9 @@ TEST(StringTable, HoldsEveryBaseIdInRussianAndAllButThreeInEnglish) {
       EXPECT_FALSE(table.Text(entry.id - kEnglishIdOffset).empty()) << entry.id;
     }
   }
-  EXPECT_EQ(base, 228);
-  EXPECT_EQ(english, 225);
-  EXPECT_EQ(table.Count(), 453u);
+  EXPECT_EQ(base, 234);
+  EXPECT_EQ(english, 231);
+  EXPECT_EQ(table.Count(), 465u);
 }
 
 struct LookupCase {

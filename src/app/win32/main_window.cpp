@@ -51,7 +51,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       program_.OnStartupTickMessage();
       return 0;
     case WM_COPYDATA:
-      return program_.OnHandOver(reinterpret_cast<HWND>(wParam), *reinterpret_cast<const COPYDATASTRUCT*>(lParam));
+      return program_.OnHandOver(reinterpret_cast<HWND>(wParam), reinterpret_cast<const COPYDATASTRUCT*>(lParam));
     case kHandedOverMessage:
       program_.CarryOutHandedOver();
       return 0;
