@@ -110,14 +110,26 @@ INT_PTR CALLBACK Dialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
   return result;
 }
 
-int RunMessageLoop(const std::function<bool(MSG&)>& preTranslate) {
+std::optional<int> RunMessageLoop(const std::function<bool(MSG&)>& preTranslate) {
+  // A failure that repeats is waited on a little each time, so that it cannot spin the processor,
+  // and taken as lasting after about 5 seconds.
+  constexpr int kFailuresBeforeGivingUp = 100;
+  constexpr DWORD kWaitAfterFailureMs = 50;
+  int failuresInARow = 0;
   MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+  for (;;) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got == 0) return static_cast<int>(message.wParam);
+    if (got == -1) {
+      if (++failuresInARow >= kFailuresBeforeGivingUp) return std::nullopt;
+      if (failuresInARow > 1) Sleep(kWaitAfterFailureMs);
+      continue;
+    }
+    failuresInARow = 0;
     if (preTranslate && preTranslate(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
-  return static_cast<int>(message.wParam);
 }
 
 }  // namespace tessellum::ui

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 
 namespace tessellum::ui {
 
@@ -66,7 +67,10 @@ class Dialog {
 };
 
 // Runs the thread's message loop until WM_QUIT; returns its exit code. `preTranslate` sees every
-// message first and returns true for one it has dealt with (keyboard shortcuts, dialog keys).
-int RunMessageLoop(const std::function<bool(MSG&)>& preTranslate = nullptr);
+// message first and returns true for one it has dealt with (keyboard shortcuts, dialog keys). A
+// message the system fails to hand over (GetMessage's -1: under Wine, one too large to copy) is
+// lost and the loop goes on; when the queue cannot be read any more (a failure that repeats for
+// some seconds), the loop ends with nothing.
+std::optional<int> RunMessageLoop(const std::function<bool(MSG&)>& preTranslate = nullptr);
 
 }  // namespace tessellum::ui

@@ -31,21 +31,25 @@ class AfterSave : public ::testing::Test {
     registry::WriteNumber(L"FNameFormatAutosave", 2);
     registry::WriteNumber(L"GraphFormatAutosave", 0);
     registry::WriteNumber(L"ExecuteAfterSaving", 1);
+    RemoveDirectoryW(kInjected);
     // The program passes its environment on to what it starts.
     SetEnvironmentVariableW(kRecordVariable, record_.c_str());
   }
   void TearDown() override {
     SetEnvironmentVariableW(kRecordVariable, nullptr);
     registry::DeleteSettings();
-    for (const auto& file : FilesIn(shots_)) DeleteFileW((shots_ + L"\\" + file).c_str());
-    RemoveDirectoryW(shots_.c_str());
+    for (const std::wstring& folder : {shots_, backup_}) {
+      for (const auto& file : FilesIn(folder)) DeleteFileW((folder + L"\\" + file).c_str());
+      RemoveDirectoryW(folder.c_str());
+    }
+    RemoveDirectoryW(kInjected);
   }
 
   // Takes a shot, and waits for the started program's record when one is expected.
   std::optional<std::vector<std::wstring>> ShootAndRecord(bool expectRun) {
     Program program(L"/screenshot_full");
     EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
-    EXPECT_EQ(FilesIn(shots_), std::vector<std::wstring>{L"Shot-7.bmp"});
+    EXPECT_EQ(FilesIn(shots_), std::vector<std::wstring>{name_ + L"7.bmp"});
     if (expectRun) {
       WaitUntil([&] { return GetFileAttributesW(record_.c_str()) != INVALID_FILE_ATTRIBUTES; });
     } else {
@@ -61,19 +65,26 @@ class AfterSave : public ::testing::Test {
     return arguments;
   }
 
-  std::wstring SavedPath() const { return shots_ + L"\\Shot-7.bmp"; }
+  std::wstring SavedPath() const { return shots_ + L"\\" + name_ + L"7.bmp"; }
+
+  // What a file name made into a command would make: a folder in the current one, which the
+  // program and what it starts share with the test.
+  static constexpr wchar_t kInjected[] = L"INJ";
+  static bool Injected() { return GetFileAttributesW(kInjected) != INVALID_FILE_ATTRIBUTES; }
 
   TempDirectory folder_;
   const std::wstring shots_ = folder_.Path() + L"\\My Shots";
+  const std::wstring backup_ = folder_.Path() + L"\\backup";
   const std::wstring record_ = folder_.Path() + L"\\arguments.txt";
+  std::wstring name_ = L"Shot-";
 };
 
 struct CommandCase {
   const char* what;
   std::wstring command;
   bool runs;
-  // The arguments from the saved path: the path whole, or split at its blank.
-  enum { kWholePath, kSplitPath, kNone } arguments;
+  // The arguments from the saved path: the path whole, or none.
+  enum { kWholePath, kNone } arguments;
 };
 
 class AfterSaveCommand : public AfterSave, public ::testing::WithParamInterface<CommandCase> {};
@@ -87,14 +98,9 @@ TEST_P(AfterSaveCommand, StartsTheProgramWithTheArgumentsTheRulesGive) {
     return;
   }
   ASSERT_TRUE(recorded.has_value()) << "the program did not start";
-  const std::wstring path = SavedPath();
-  const size_t blank = path.find(L' ');
   switch (GetParam().arguments) {
     case CommandCase::kWholePath:
-      EXPECT_EQ(*recorded, std::vector<std::wstring>{path});
-      break;
-    case CommandCase::kSplitPath:
-      EXPECT_EQ(*recorded, (std::vector<std::wstring>{path.substr(0, blank), path.substr(blank + 1)}));
+      EXPECT_EQ(*recorded, std::vector<std::wstring>{SavedPath()});
       break;
     case CommandCase::kNone:
       EXPECT_EQ(*recorded, std::vector<std::wstring>{});
@@ -108,8 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"QuotedProgramAndPath", L"\"" + Helper() + L"\" \"%FILENAME%\"", true, CommandCase::kWholePath},
         CommandCase{"VariablesInAnyCase", L"%AppDir%\\record_arguments.exe \"%filename%\"", true,
                     CommandCase::kWholePath},
-        CommandCase{"UnquotedPathSplitsAtItsBlank", L"%APPDIR%\\record_arguments.exe %FILENAME%", true,
-                    CommandCase::kSplitPath},
+        // Quoted by the program: the blank does not split it.
+        CommandCase{"UnquotedPathStaysOneArgument", L"%APPDIR%\\record_arguments.exe %FILENAME%", true,
+                    CommandCase::kWholePath},
         CommandCase{"BlanksAroundTheCommandAreDropped", L"   \"" + Helper() + L"\"   ", true, CommandCase::kNone},
         // The shell reads an opening quote without its partner to the end of the line.
         CommandCase{"UnclosedQuoteInTheParameters", L"\"" + Helper() + L"\" \"%FILENAME%", true,
@@ -117,6 +124,31 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"QuotedProgramNeverClosed", L"\"" + Helper() + L" \"%FILENAME%", false, CommandCase::kNone},
         CommandCase{"OnlyAnOpeningQuote", L"\"%APPDIR%\\record_arguments.exe", false, CommandCase::kNone}),
     [](const ::testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.what); });
+
+// A shot named so that it would be commands of its own, in a folder with a blank, handed to cmd:
+// cmd reads the name as one argument, as the program quoted it, and runs nothing else.
+TEST_F(AfterSave, AFileNameWithAmpersandsIsOneArgumentThroughCmd) {
+  name_ = L"x&mkdir INJ&";
+  registry::WriteText(L"NameAutosave", name_);
+  registry::WriteNumber(L"ExecuteMode", 3);
+  // Beginning with the quoted program, the text after /c is one cmd would strip of its outer quotes.
+  registry::WriteText(L"ExecuteCommand", L"cmd /c %APPDIR%\\record_arguments.exe %FILENAME%");
+  auto recorded = ShootAndRecord(true);
+  ASSERT_TRUE(recorded.has_value()) << "the program did not start";
+  EXPECT_EQ(*recorded, std::vector<std::wstring>{SavedPath()});
+  EXPECT_FALSE(Injected()) << "a part of the file name was run as a command";
+}
+
+TEST_F(AfterSave, AFileNameWithAmpersandsIsCopiedWholeByCmd) {
+  name_ = L"x&mkdir INJ&";
+  registry::WriteText(L"NameAutosave", name_);
+  CreateDirectoryW(backup_.c_str(), nullptr);
+  registry::WriteNumber(L"ExecuteMode", 3);
+  registry::WriteText(L"ExecuteCommand", L"cmd /c copy %FILENAME% " + backup_ + L"\\");
+  EXPECT_FALSE(ShootAndRecord(false).has_value());
+  EXPECT_TRUE(WaitUntil([&] { return FilesIn(backup_) == std::vector<std::wstring>{name_ + L"7.bmp"}; }));
+  EXPECT_FALSE(Injected()) << "a part of the file name was run as a command";
+}
 
 // The shell's windows that show a folder of this name, of any program and in any class: the title
 // holds the folder's name, alone or in its path.

@@ -2,6 +2,8 @@
 // running copy, a target file, and the exit code a caller reads.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "driver.h"
 #include "resource.h"
 
@@ -52,6 +54,62 @@ class CommandLineTest : public CleanSettingsTest {
 };
 
 std::wstring FileSwitch(const std::wstring& path) { return L"\"/file:" + path + L"\""; }
+
+// What a console given to a start shows: its standard output, a pipe read here once it has ended.
+class StarterOutput {
+ public:
+  StarterOutput() {
+    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+    CreatePipe(&read_, &write_, &inherited, 1 << 16);
+    SetHandleInformation(read_, HANDLE_FLAG_INHERIT, 0);
+  }
+  ~StarterOutput() {
+    if (write_) CloseHandle(write_);
+    CloseHandle(read_);
+  }
+  StarterOutput(const StarterOutput&) = delete;
+  StarterOutput& operator=(const StarterOutput&) = delete;
+
+  // The end the program writes to; this side's copy is closed once the program has it.
+  HANDLE Give() const { return write_; }
+  void Given() { CloseHandle(std::exchange(write_, nullptr)); }
+
+  std::string Text() const {
+    std::string written;
+    DWORD waiting = 0;
+    while (PeekNamedPipe(read_, nullptr, 0, nullptr, &waiting, nullptr) && waiting > 0) {
+      std::string part(waiting, '\0');
+      DWORD read = 0;
+      if (!ReadFile(read_, part.data(), waiting, &read, nullptr)) break;
+      written += part.substr(0, read);
+    }
+    return written;
+  }
+
+ private:
+  HANDLE read_ = nullptr;
+  HANDLE write_ = nullptr;
+};
+
+// A text of the program as it comes out on a console: in UTF-8, its lines ended by CR LF, and a line
+// of its own.
+std::string AsConsoleLine(std::wstring text) {
+  for (size_t at = 0; (at = text.find(L'\n', at)) != std::wstring::npos; at += 2) text.insert(at, 1, L'\r');
+  text += L"\r\n";
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<size_t>(size - 1), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, utf8.data(), size, nullptr, nullptr);
+  return utf8;
+}
+
+// The running copy's window, found as a second start finds it: by its class and its mark.
+HWND MarkedWindow() {
+  for (HWND window = FindWindowExW(nullptr, nullptr, TESSELLUM_MAIN_WINDOW_CLASS, nullptr); window;
+       window = FindWindowExW(nullptr, window, TESSELLUM_MAIN_WINDOW_CLASS, nullptr)) {
+    if (reinterpret_cast<UINT_PTR>(GetPropW(window, L"UID")) == 0x54534C4D) return window;
+  }
+  return nullptr;
+}
 
 TEST_F(CommandLineTest, ASecondStartForAFileHasItWrittenByTheRunningCopyAndEndsWithZero) {
   PatternWindow screen;
@@ -239,6 +297,80 @@ TEST_F(CommandLineTest, AWriteThatFailsEndsWithItsCodeAndLeavesNothingBehind) {
   EXPECT_FALSE(Exists(missing));
 }
 
+// A script is told on its console and goes on: no box waits for a click.
+TEST_F(CommandLineTest, AFailedRunForAFileSaysWhyOnItsConsoleAndShowsNoBox) {
+  const std::wstring target = targets.Path() + L"\\missing\\shot.png";
+  const std::string cannotSave = AsConsoleLine(ProgramText(840) + target + ProgramText(841));
+  {
+    StarterOutput output;
+    Program run(L"/screenshot_full " + FileSwitch(target), output.Give());
+    output.Given();
+    EXPECT_EQ(run.WaitForExit(), std::optional<DWORD>(5));
+    EXPECT_EQ(output.Text(), cannotSave);
+  }
+
+  // A second start has the console: it says so there, while the running copy tells its own user.
+  Program first;
+  ASSERT_TRUE(WaitUntilStarted(first));
+  StarterOutput output;
+  Program second(L"/screenshot_full " + FileSwitch(target), output.Give());
+  output.Given();
+  EXPECT_EQ(second.WaitForExit(), std::optional<DWORD>(5));
+  EXPECT_EQ(output.Text(), cannotSave);
+  HWND box = first.WaitForMessageBox();
+  ASSERT_NE(box, nullptr);
+  Answer(box, IDOK);
+
+  // A failure without a message of its own is told too.
+  const std::wstring there = targets.Path() + L"\\there.bmp";
+  WriteFileBytes(there, {'o', 'l', 'd'});
+  StarterOutput refused;
+  Program kept(L"/screenshot_full " + FileSwitch(there), refused.Give());
+  refused.Given();
+  EXPECT_EQ(kept.WaitForExit(), std::optional<DWORD>(6));
+  EXPECT_EQ(refused.Text(), AsConsoleLine(ProgramText(902) + there));
+  EXPECT_TRUE(first.Running());
+  QuitFromTheTray(first);
+}
+
+// A message far longer than any command line, of another program or of a start gone wrong, is
+// refused (some Wine builds fail the receiving GetMessage on it). The program runs on, and ends its
+// own way.
+TEST_F(CommandLineTest, AHugeCopyOfDataLeavesTheRunningCopyWorking) {
+  Program first;
+  ASSERT_TRUE(WaitUntilStarted(first));
+  HWND running = MarkedWindow();
+  ASSERT_NE(running, nullptr);
+  std::vector<char> data(5 << 20, ' ');
+  data.back() = '\0';
+  COPYDATASTRUCT copy{0, static_cast<DWORD>(data.size()), data.data()};
+  DWORD_PTR reply = 0;
+  // Refused at once on Windows; under Wine the copy never arrives, and the wait ends without a reply.
+  SendMessageTimeoutW(running, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy), SMTO_ABORTIFHUNG, 5000, &reply);
+  EXPECT_EQ(reply, 0u);
+
+  PressCombination({}, VK_SNAPSHOT);
+  EXPECT_TRUE(WaitUntil([&] { return AutosavedFiles().size() == 1; })) << "the hotkey no longer takes a shot";
+  ASSERT_TRUE(first.Running());
+  PostMessageW(running, WM_COMMAND, IDM_TRAY_QUIT, 0);
+  EXPECT_EQ(first.WaitForExit(), std::optional<DWORD>(0));
+  EXPECT_EQ(registry::ReadNumber(L"AppVersion"), std::optional<DWORD>(300)) << "Quit did not save the settings";
+  EXPECT_EQ(registry::ReadNumber(L"NumberAutosave"), std::optional<DWORD>(8));
+}
+
+// A WM_QUIT that is not the program's own ends the message loop early: the program still ends as
+// at the end of the session, its settings written and its tray icon gone.
+TEST_F(CommandLineTest, AQuitMessageOfAnotherProgramEndsItAsItsOwnEndDoes) {
+  Program first;
+  ASSERT_TRUE(WaitUntilStarted(first));
+  HWND main = first.MainWindow();
+  ASSERT_TRUE(WaitUntil([&] { return TrayIconRegistered(main, TRAY_ICON_ID); }));
+  PostMessageW(main, WM_QUIT, 3, 0);
+  EXPECT_EQ(first.WaitForExit(), std::optional<DWORD>(0));
+  EXPECT_EQ(registry::ReadNumber(L"AppVersion"), std::optional<DWORD>(300));
+  EXPECT_FALSE(TrayIconRegistered(main, TRAY_ICON_ID));
+}
+
 TEST_F(CommandLineTest, AFileThatIsThereIsReplacedOnlyWhenAllowed) {
   const std::wstring target = targets.Path() + L"\\shot.bmp";
   WriteFileBytes(target, {'o', 'l', 'd'});
@@ -300,33 +432,13 @@ TEST_F(CommandLineTest, ASecondStartThatAsksToRemoveTheSettingsIsToldTheProgramR
 
 // For whoever clicked a shortcut, a box; for a script, the same text on its standard output.
 TEST_F(CommandLineTest, TheHelpShowsTheSwitchesAndEnds) {
-  SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
-  HANDLE output = nullptr;
-  HANDLE input = nullptr;
-  ASSERT_TRUE(CreatePipe(&output, &input, &inherited, 1 << 16));
-  SetHandleInformation(output, HANDLE_FLAG_INHERIT, 0);
-  Program run(L"/?", input);
-  CloseHandle(input);
+  StarterOutput output;
+  Program run(L"/?", output.Give());
+  output.Given();
   HWND box = run.WaitForMessageBox();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(MessageBoxText(box), ProgramText(873));
-
-  std::string written;
-  DWORD waiting = 0;
-  while (PeekNamedPipe(output, nullptr, 0, nullptr, &waiting, nullptr) && waiting > 0) {
-    std::string part(waiting, '\0');
-    DWORD read = 0;
-    if (!ReadFile(output, part.data(), waiting, &read, nullptr)) break;
-    written += part.substr(0, read);
-  }
-  CloseHandle(output);
-  std::wstring expected = ProgramText(873);
-  for (size_t at = 0; (at = expected.find(L'\n', at)) != std::wstring::npos; at += 2) expected.insert(at, 1, L'\r');
-  const int size = WideCharToMultiByte(CP_UTF8, 0, expected.c_str(), -1, nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<size_t>(size - 1), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, expected.c_str(), -1, utf8.data(), size, nullptr, nullptr);
-  EXPECT_EQ(written, utf8 + "\r\n");
-
+  EXPECT_EQ(output.Text(), AsConsoleLine(ProgramText(873)));
   Answer(box, IDOK);
   EXPECT_EQ(run.WaitForExit(), std::optional<DWORD>(0));
   EXPECT_TRUE(AutosavedFiles().empty());

@@ -93,10 +93,10 @@ Program::Program(const std::wstring& arguments, HANDLE standardOutput) {
   std::wstring commandLine = L"\"" + ProgramPath() + L"\"";
   if (!arguments.empty()) commandLine += L" " + arguments;
   STARTUPINFOW startup{sizeof startup};
-  if (standardOutput) {
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = startup.hStdError = standardOutput;
-  }
+  // Without an output of its own the program starts as from the desktop, with none: Wine would
+  // otherwise hand a windowed program the test's own standard handles, which Windows does not.
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdOutput = startup.hStdError = standardOutput;
   CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, standardOutput ? TRUE : FALSE, 0, nullptr, nullptr,
                  &startup, &info_);
 }

@@ -79,11 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"\"C:\\Tools\\My Viewer.exe\" \"%FILENAME%\"", "C:\\Shots\\a b.jpg",
                     ShellRequest{"C:\\Tools\\My Viewer.exe", "", " \"C:\\Shots\\a b.jpg\"", 1}},
         CommandCase{"notepad %filename%", "C:\\Shots\\a.png",
-                    ShellRequest{"notepad", "", "C:\\Shots\\a.png", 1}},
+                    ShellRequest{"notepad", "", "\"C:\\Shots\\a.png\"", 1}},
         CommandCase{"%APPDIR%\\conv.exe %FILENAME%", "C:\\x.png",
-                    ShellRequest{"C:\\App\\conv.exe", "", "C:\\x.png", 1}},
-        // The test button: no file, so the text ends in a blank that does not split it.
-        CommandCase{"notepad %FILENAME%", "", ShellRequest{"notepad ", "", "", 1}},
+                    ShellRequest{"C:\\App\\conv.exe", "", " \"C:\\x.png\"", 1}},
+        // The test button: no file, and the command still gets its argument, empty.
+        CommandCase{"notepad %FILENAME%", "", ShellRequest{"notepad", "", "\"\"", 1}},
         CommandCase{"  \t calc.exe  ", "", ShellRequest{"calc.exe", "", "", 1}},
         CommandCase{"\"C:\\Tools\\viewer.exe\"", "", ShellRequest{"C:\\Tools\\viewer.exe", "", "", 1}},
         // A quote followed by a blank that ends the text does not close the program.
@@ -91,8 +91,64 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"   ", "", std::nullopt},
         // Inserted text is not scanned again; other percent texts stay.
         CommandCase{"run %FILENAME% %path%", "%APPDIR%.png",
-                    ShellRequest{"run", "", "%APPDIR%.png %path%", 1}},
-        CommandCase{"%Appdir%", "", ShellRequest{"C:\\App", "", "", 1}}));
+                    ShellRequest{"run", "", "\"%APPDIR%.png\" %path%", 1}},
+        CommandCase{"%Appdir%", "", ShellRequest{"C:\\App", "", "", 1}},
+        // cmd: a command word first leaves nothing for cmd to strip.
+        CommandCase{"cmd /c copy %FILENAME% D:\\backup\\", "C:\\Shots\\x&mkdir INJ&.png",
+                    ShellRequest{"cmd", "", "/c copy \"C:\\Shots\\x&mkdir INJ&.png\" D:\\backup\\", 1}},
+        // A text for cmd that begins with a quote gets the pair cmd drops.
+        CommandCase{"cmd /c %APPDIR%\\backup.cmd %FILENAME%", "C:\\x&y.png",
+                    ShellRequest{"cmd", "", "/c \"\"C:\\App\\backup.cmd\" \"C:\\x&y.png\"\"", 1}},
+        CommandCase{"C:\\Windows\\System32\\CMD.EXE /s /K \"%APPDIR%\\backup.cmd\" %FILENAME%", "C:\\x&y.png",
+                    ShellRequest{"C:\\Windows\\System32\\CMD.EXE", "",
+                                 "/s /K \"\"C:\\App\\backup.cmd\" \"C:\\x&y.png\"\"", 1}},
+        // ... unless the user has put it there already.
+        CommandCase{"cmd.exe /c \"\"%APPDIR%\\backup.cmd\" %FILENAME%\"", "C:\\x&y.png",
+                    ShellRequest{"cmd.exe", "", "/c \"\"C:\\App\\backup.cmd\" \"C:\\x&y.png\"\"", 1}},
+        // Another program of a similar name is no cmd.
+        CommandCase{"\"C:\\Tools\\cmd helper.exe\" /c %FILENAME%", "C:\\x&y.png",
+                    ShellRequest{"C:\\Tools\\cmd helper.exe", "", " /c \"C:\\x&y.png\"", 1}},
+        CommandCase{"cmd /q %FILENAME%", "C:\\x&y.png", ShellRequest{"cmd", "", "/q \"C:\\x&y.png\"", 1}}));
+
+struct FillCase {
+  std::string command;
+  std::string path;
+  std::string filled;
+};
+
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.command << " with " << c.path; }
+
+class FillCommandVariablesTest : public ::testing::TestWithParam<FillCase> {};
+
+// Whatever the path holds, it reaches the program as one argument, and never as a command of its own.
+TEST_P(FillCommandVariablesTest, KeepsEachValueOneArgument) {
+  EXPECT_EQ(FillCommandVariables(GetParam().command, GetParam().path, "C:\\My App"), GetParam().filled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FillCommandVariablesTest,
+    ::testing::Values(
+        FillCase{"copy %FILENAME% D:\\backup\\", "C:\\Users\\Anna Maria\\Pictures\\a b.png",
+                 "copy \"C:\\Users\\Anna Maria\\Pictures\\a b.png\" D:\\backup\\"},
+        FillCase{"copy %FILENAME% D:\\", "C:\\Shots\\x&mkdir INJ&.png", "copy \"C:\\Shots\\x&mkdir INJ&.png\" D:\\"},
+        FillCase{"view %filename%", "C:\\a;b^c%PATH%d.png", "view \"C:\\a;b^c%PATH%d.png\""},
+        FillCase{"view %FILENAME%", "C:\\Снимки\\кадр 1.png", "view \"C:\\Снимки\\кадр 1.png\""},
+        // In the user's own quotes: as it is.
+        FillCase{"view \"%FILENAME%\" /x", "C:\\a b&c.png", "view \"C:\\a b&c.png\" /x"},
+        FillCase{"\"%APPDIR%\\conv.exe\" in", "C:\\a.png", "\"C:\\My App\\conv.exe\" in"},
+        // At the start and at the end, the whole word quoted.
+        FillCase{"%APPDIR%\\conv.exe %FILENAME%", "C:\\a b.png", "\"C:\\My App\\conv.exe\" \"C:\\a b.png\""},
+        // Twice, in two words and in one.
+        FillCase{"cmp %FILENAME% %FILENAME%", "C:\\a b.png", "cmp \"C:\\a b.png\" \"C:\\a b.png\""},
+        FillCase{"cat %FILENAME%%FILENAME%", "C:\\a b", "cat \"C:\\a bC:\\a b\""},
+        // A word's own quotes go when the word is quoted as a whole.
+        FillCase{"conv /in:\"x y\"%FILENAME%", "C:\\a b.png", "conv \"/in:x yC:\\a b.png\""},
+        // A backslash that ends the word does not escape the closing quote.
+        FillCase{"xcopy a.png %APPDIR%\\", "", "xcopy a.png \"C:\\My App\\\\\""},
+        FillCase{"notepad %FILENAME%", "", "notepad \"\""},
+        // A blank inside the user's quotes belongs to the word.
+        FillCase{"tool \"a b\"%FILENAME%", "C:\\x.png", "tool \"a bC:\\x.png\""},
+        FillCase{"short", "C:\\x.png", "short"}));
 
 TEST(AfterSaveRequest, TheFourActionsAndOff) {
   Settings s;

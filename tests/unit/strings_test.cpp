@@ -21,9 +21,9 @@ TEST(StringTable, HoldsEveryBaseIdInRussianAndAllButThreeInEnglish) {
       EXPECT_FALSE(table.Text(entry.id - kEnglishIdOffset).empty()) << entry.id;
     }
   }
-  EXPECT_EQ(base, 232);
-  EXPECT_EQ(english, 229);
-  EXPECT_EQ(table.Count(), 461u);
+  EXPECT_EQ(base, 238);
+  EXPECT_EQ(english, 235);
+  EXPECT_EQ(table.Count(), 473u);
 }
 
 struct LookupCase {

@@ -251,10 +251,11 @@ TEST_F(EventsPageTest, TheCommandTestRunsTheCommandWithoutAFile) {
   };
   const std::string directory = WindowsFileSystem().ProgramDirectory();
   const Case cases[] = {
-      // The empty file name leaves a last blank, which does not split the text.
-      {L"notepad %FILENAME%", {{"notepad ", "", "", 1}}},
+      // The empty file name is still an argument, empty.
+      {L"notepad %FILENAME%", {{"notepad", "", "\"\"", 1}}},
       {L"\"C:\\Tools\\My Viewer.exe\" \"%FILENAME%\"", {{"C:\\Tools\\My Viewer.exe", "", " \"\"", 1}}},
-      {L"%APPDIR%\\conv.exe -x", {{directory + "\\conv.exe", "", "-x", 1}}},
+      // The program's folder may hold blanks: the program is quoted as a whole.
+      {L"%APPDIR%\\conv.exe -x", {{directory + "\\conv.exe", "", " -x", 1}}},
       {L"\"C:\\Tools\\unbalanced.exe %FILENAME%", {}},
       {L"   ", {}},
   };

@@ -51,7 +51,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       program_.OnStartupTickMessage();
       return 0;
     case WM_COPYDATA:
-      return program_.OnHandOver(reinterpret_cast<HWND>(wParam), *reinterpret_cast<const COPYDATASTRUCT*>(lParam));
+      return program_.OnHandOver(reinterpret_cast<HWND>(wParam), reinterpret_cast<const COPYDATASTRUCT*>(lParam));
     case kHandedOverMessage:
       program_.CarryOutHandedOver();
       return 0;
@@ -102,10 +102,14 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     }
     case WM_ENDSESSION:
-      ShutdownBlockReasonDestroy(Handle());
       // Everything is written and the program ends with the session; a cancelled end leaves the
-      // program as it was, hotkeys and tray icon included.
-      if (wParam) program_.OnEndSession();
+      // program as it was, hotkeys and tray icon included. The reason stays while the shots are
+      // written: past 5 s the system lists the program with it. It goes with the window.
+      if (wParam) {
+        program_.OnEndSession();
+      } else {
+        ShutdownBlockReasonDestroy(Handle());
+      }
       return 0;
     case WM_DESTROY:
       PostQuitMessage(program_.OnDestroy());

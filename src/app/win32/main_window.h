@@ -19,6 +19,10 @@ class MainWindow : public ui::Window {
   // Creates the window and runs the start-up sequence; false when the window could not be made.
   bool Start(const std::vector<std::string>& arguments);
 
+  // Once the message loop has ended: the program ended, as at the end of the session if it had
+  // not yet; the exit code of the process.
+  int Finish() { return program_.Finish(); }
+
   // Lets the window's keyboard shortcuts and the pages' dialog keys see a message first.
   bool PreTranslate(MSG& message) { return program_.PreTranslate(message); }
 

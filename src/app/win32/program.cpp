@@ -154,7 +154,7 @@ void Program::ShowOnPages(bool everything) {
 }
 
 SettingsPorts Program::SettingsPortsBundle() {
-  return {store_, settingsMessages_, strings_, defaults_, *this, keyNames_, ProgramFilePath()};
+  return {store_, messages_, strings_, defaults_, *this, keyNames_, ProgramFilePath()};
 }
 
 bool Program::QueryVersion(bool& isNT, int& majorVersion) {
@@ -313,6 +313,22 @@ void Program::OnEndSession() { EndSession(*this, settings_, flags_); }
 
 int Program::OnDestroy() {
   tray_.Hide();
+  return ExitCodeValue(exitCode_);
+}
+
+int Program::Finish() {
+  if (Handle()) {
+    // A shot still owed is not taken.
+    if (awaited_) SettleRequestedShot(ExitCode::kCancelled);
+    if (flags_.oneShot) {
+      tessellum::QuitAfterOneShot(*this, settings_, flags_);
+    } else {
+      EndSession(*this, settings_, flags_);
+    }
+    // Should an end have run already, the window goes all the same, and the icon with it.
+    if (Handle()) Terminate();
+  }
+  if (flags_.oneShot) TellStarter(exitCode_);
   return ExitCodeValue(exitCode_);
 }
 

@@ -16,6 +16,7 @@
 #include "app/shot_delay.h"
 #include "app/win32/message_boxes.h"
 #include "app/win32/settings_pages.h"
+#include "app/win32/starter_messages.h"
 #include "app/win32/shot_in_hand.h"
 #include "app/win32/tray_icon.h"
 #include "app/win32/window_messages.h"
@@ -72,7 +73,7 @@ class Program : private ActionHost,
   void OnShotsWritten();
   void OnStartupTickMessage();
   // The reply to a second start's WM_COPYDATA; what it asks is carried out after the reply.
-  LRESULT OnHandOver(HWND secondStart, const COPYDATASTRUCT& copy);
+  LRESULT OnHandOver(HWND secondStart, const COPYDATASTRUCT* copy);
   void CarryOutHandedOver();
   void OnShowTrayIconMessage();
   void OnHotkey(WPARAM identifier, LPARAM combination);
@@ -90,6 +91,8 @@ class Program : private ActionHost,
   void OnEndSession();
   // The window is destroyed: the exit code of the process.
   int OnDestroy();
+  // The message loop has ended: the program ends now if it has not (see MainWindow::Finish).
+  int Finish();
   // A restarted shell has forgotten our icon.
   void OnTaskbarCreated();
 
@@ -141,6 +144,9 @@ class Program : private ActionHost,
   // A second start hands its command line over and ends with the answer; it returns only when
   // the running copy does not carry out switches.
   void HandOverAndEnd(HWND running, const std::string& commandLine);
+  // A start for a shot that failed says why on the console it was started from, if it has one
+  // and has not been told by a message already.
+  void TellStarter(ExitCode code);
   // The requests in the order of the start-up tick: the work modes, the shot, the settings.
   void CarryOut(const StartupRequests& requests, const Awaiting& who, bool handedOver);
   void TakeRequestedShot(const StartupRequests& requests);
@@ -308,7 +314,8 @@ class Program : private ActionHost,
   LayoutKeyNames keyNames_;
   SettingsPages pages_{window_, settings_, strings_, fonts_, keyNames_, *this};
   WindowsProcessPriority processPriority_;
-  WindowMessageBoxes settingsMessages_{window_};
+  // A run for one shot tells its starter's console what it would show in a box that only tells.
+  StarterMessages messages_{window_, [this] { return flags_.oneShot; }};
 
   std::optional<Awaiting> awaited_;
   ExitCode exitCode_ = ExitCode::kDone;
@@ -319,7 +326,7 @@ class Program : private ActionHost,
   // The tray icon is there for the wait only: the tray option is off, or the run is for one shot.
   bool trayShownForDelay_ = false;
   ShotInHand shot_{settings_, flags_, strings_, fonts_, window_,
-                  *this, notifications_, files_, settingsMessages_, series_};
+                  *this, notifications_, files_, messages_, series_};
 };
 
 }  // namespace tessellum

@@ -29,15 +29,26 @@ void Program::AnswerHelpOrBadSwitches() {
 void Program::HandOverAndEnd(HWND running, const std::string& commandLine) {
   const HandOverReply reply = SendCommandLine(running, commandLine, Handle());
   switch (reply.kind) {
-    case HandOverReply::kResultFollows:
+    case HandOverReply::kResultFollows: {
       // A script may use the file as soon as this start has ended.
-      ExitProcess(ExitCodeValue(WaitForHandOverResult(running, reply.ticket)));
+      const ExitCode code = WaitForHandOverResult(running, reply.ticket);
+      TellStarter(code);
+      ExitProcess(ExitCodeValue(code));
+    }
     case HandOverReply::kAnswered:
+      TellStarter(reply.code);
       ExitProcess(ExitCodeValue(reply.code));
     default:
       // A copy that carries out no switches: it is running, as the user is told.
       break;
   }
+}
+
+void Program::TellStarter(ExitCode code) {
+  // The running copy has shown its own messages, to its own user: this start has the console.
+  if (code == ExitCode::kDone || messages_.ToldStarter()) return;
+  const std::string message = ExitCodeMessage(strings_, code, requests_.TargetFile);
+  if (!message.empty()) WriteToStarterConsole(message);
 }
 
 void Program::CarryOut(const StartupRequests& requests, const Awaiting& who, bool handedOver) {
@@ -82,8 +93,9 @@ void Program::TakeRequestedShot(const StartupRequests& requests) {
   }
 }
 
-LRESULT Program::OnHandOver(HWND secondStart, const COPYDATASTRUCT& copy) {
-  const std::optional<std::string> text = ReceivedCommandLine(copy);
+LRESULT Program::OnHandOver(HWND secondStart, const COPYDATASTRUCT* copy) {
+  if (!copy || !IsStartOfThisProgram(secondStart, Handle())) return 0;
+  const std::optional<std::string> text = ReceivedCommandLine(*copy);
   if (!text) return 0;
   const HandOverState state{phase_ == Phase::StartingUp || flags_.oneShot || flags_.ended || !flags_.keepRunning, ShotUnderWay()};
   HandOverPlan plan = PlanHandOver(*text, state);

@@ -1,5 +1,6 @@
 #include "app/win32/single_instance.h"
 
+#include <cwchar>
 #include <vector>
 
 #include "ui/text.h"
@@ -44,6 +45,14 @@ HWND FindOtherInstance(HWND own, std::uint32_t marker) {
   return own;
 }
 
+bool IsStartOfThisProgram(HWND sender, HWND own) {
+  if (!sender || !IsWindow(sender)) return false;
+  wchar_t ownClass[257] = {};
+  wchar_t senderClass[257] = {};
+  return GetClassNameW(own, ownClass, 256) > 0 && GetClassNameW(sender, senderClass, 256) > 0 &&
+         wcscmp(ownClass, senderClass) == 0;
+}
+
 HandOverReply SendCommandLine(HWND target, const std::string& utf8Text, HWND sender) {
   const std::wstring wide = ui::Widen(utf8Text);
   BOOL lost = FALSE;
@@ -74,13 +83,14 @@ HandOverReply SendCommandLine(HWND target, const std::string& utf8Text, HWND sen
 }
 
 std::optional<std::string> ReceivedCommandLine(const COPYDATASTRUCT& copy) {
+  // Judged by its size and its kind before a byte of it is read.
   if (!copy.lpData || copy.cbData == 0 || copy.cbData > kLongestText) return std::nullopt;
+  if (copy.dwData != 0 && copy.dwData != kUtf8Text) return std::nullopt;
   const char* bytes = static_cast<const char*>(copy.lpData);
   // One terminating zero, at the end and nowhere before it.
   const std::string_view text(bytes, copy.cbData - 1);
   if (bytes[copy.cbData - 1] != '\0' || text.find('\0') != std::string_view::npos) return std::nullopt;
   if (text.empty()) return std::string();
-  if (copy.dwData != 0 && copy.dwData != kUtf8Text) return std::nullopt;
   const UINT codePage = copy.dwData == kUtf8Text ? CP_UTF8 : CP_ACP;
   const DWORD flags = codePage == CP_UTF8 ? MB_ERR_INVALID_CHARS : 0;
   const int length = MultiByteToWideChar(codePage, flags, text.data(), static_cast<int>(text.size()), nullptr, 0);

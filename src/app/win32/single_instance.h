@@ -28,8 +28,13 @@ HWND FindMarkedInstance(HWND own, std::uint32_t marker);
 // code page cannot hold (a path in another script) goes as UTF-8, marked so in `dwData`.
 HandOverReply SendCommandLine(HWND target, const std::string& utf8Text, HWND sender);
 
+// Whether the sender a hand-over names is the window of another start of this program, as a
+// second start sends it; a message from any other window is none of the hand-over's business.
+bool IsStartOfThisProgram(HWND sender, HWND own);
+
 // The text of a hand-over received by the window procedure, in UTF-8; nothing when the copy is
-// not one (a size, an ending or an encoding the sender would not make).
+// not one (a size, an ending or an encoding the sender would not make). A copy longer than the
+// longest command line a start can hand over is refused before its data is read.
 std::optional<std::string> ReceivedCommandLine(const COPYDATASTRUCT& copy);
 
 // The message that carries a shot's result back to the second start: the ticket in `wParam`, the

@@ -68,5 +68,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
 
   tessellum::MainWindow mainWindow(instance);
   if (!mainWindow.Start(arguments)) return tessellum::ExitCodeValue(tessellum::ExitCode::kNotStarted);
-  return tessellum::ui::RunMessageLoop([&](MSG& message) { return mainWindow.PreTranslate(message); });
+  tessellum::ui::RunMessageLoop([&](MSG& message) { return mainWindow.PreTranslate(message); });
+  // The loop may end before the program has: a WM_QUIT that another program posted, or a queue
+  // that can no longer be read. The program ends its own way all the same.
+  return mainWindow.Finish();
 }
