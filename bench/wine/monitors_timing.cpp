@@ -42,7 +42,7 @@ void CopyAgainstBare(const char* what, const tessellum::Rect& rect, int runs) {
     bare.push_back(BareCopy(rect));
     tessellum::Image shot;
     const Clock::time_point start = Clock::now();
-    screen.CaptureScreenRect(rect, false, false, shot);
+    screen.CaptureScreenRect(rect, false, shot);
     program.push_back(Milliseconds(Clock::now() - start));
   }
   std::printf("copy of %s, %dx%d at %d,%d: the program's median %.1f ms, a bare copy's %.1f ms (%.2f x), over %d "

@@ -44,7 +44,6 @@ void MainActions(int action, int& workMode, bool oneShot, ActionHost& host) {
         workMode = next;
         host.PlayModeSound(next);
       }
-      host.MarkCurrentWorkMode();
       host.SettingsChanged();
       break;
     }

@@ -22,8 +22,6 @@ class ActionHost {
   virtual void DefaultBeep() = 0;
   // The notification of switching to work mode 0 to 3.
   virtual void PlayModeSound(int workMode) = 0;
-  // Marks the current work mode in the tray's Mode submenu.
-  virtual void MarkCurrentWorkMode() = 0;
   virtual void SettingsChanged() = 0;
   virtual void SetPriorityRaised(bool raise) = 0;
   virtual void QuitAfterOneShot() = 0;

@@ -12,16 +12,7 @@ bool FixedPriority(const Settings& settings) {
 
 void StartUp(LifecycleHost& host, Settings& settings, AppFlags& flags,
              const StartupRequests& requests) {
-  host.CreateTimers();
-  host.FillLanguageList();
-
-  bool isNT = false;
-  int major = 0;
-  if (host.QueryVersion(isNT, major) && isNT) {
-    flags.isNTPlatform = true;
-    flags.isWin2000OrLater = major > 4;
-  }
-  flags.isAdmin = flags.isNTPlatform ? host.QueryIsUserAnAdmin() : true;
+  flags.isAdmin = host.QueryIsUserAnAdmin();
 
   flags.oneShot = requests.OneShot;
   host.LoadSettings();
@@ -30,7 +21,6 @@ void StartUp(LifecycleHost& host, Settings& settings, AppFlags& flags,
   if (!(flags.oneShot && settings.WorkMode != 0)) host.ApplyTrayIconOption();
 
   host.ScrollPagesToTop();
-  host.MarkCurrentWorkMode();
   flags.settingsSaved = true;
   host.SelectMainPage(0);
   flags.keepRunning = true;

@@ -12,8 +12,6 @@ struct AppFlags {
   bool oneShot = false;
   bool settingsSaved = false;
   bool keepRunning = false;
-  bool isNTPlatform = false;
-  bool isWin2000OrLater = false;
   bool isAdmin = true;
   // The program is closing for good: nothing may run its ends again or touch the window.
   bool ended = false;
@@ -25,17 +23,12 @@ class LifecycleHost {
   virtual ~LifecycleHost() = default;
 
   // Start-up.
-  virtual void CreateTimers() = 0;
-  virtual void FillLanguageList() = 0;
-  // The system's version: whether it is of the NT family and its major version; false on failure.
-  virtual bool QueryVersion(bool& isNT, int& majorVersion) = 0;
   virtual bool QueryIsUserAnAdmin() = 0;
   // Loads the settings; this also picks the language, ends a second instance and serves the
   // removal request.
   virtual void LoadSettings() = 0;
   virtual void ApplyTrayIconOption() = 0;
   virtual void ScrollPagesToTop() = 0;
-  virtual void MarkCurrentWorkMode() = 0;
   virtual void SelectMainPage(int page) = 0;
   virtual void TranslateProgramInterface() = 0;
   virtual void CentreMainWindow() = 0;

@@ -1,7 +1,5 @@
 #include "app/page_bindings.h"
 
-#include <algorithm>
-
 #include "page_ids.h"
 
 namespace tessellum {
@@ -98,20 +96,9 @@ constexpr PageBinding kBindings[] = {
 constexpr int kHotkeyEditors[kNumberedCount] = {IDC_HOTKEY_FULL_SCREEN, IDC_HOTKEY_ACTIVE_WINDOW, IDC_HOTKEY_AREA,
                                                 IDC_HOTKEY_SETTINGS, IDC_HOTKEY_CHANGE_MODE};
 
-constexpr SettingKey kHeldElsewhere[] = {Key::AppVersion, Key::Left, Key::Top, Key::LastSaveFormat,
-                                        Key::LastSavePath};
-
 }  // namespace
 
 std::span<const PageBinding> PageBindings() { return kBindings; }
-
-const PageBinding* FindPageBinding(SettingKey setting) {
-  auto it = std::find_if(std::begin(kBindings), std::end(kBindings),
-                         [setting](const PageBinding& b) { return b.setting == setting; });
-  return it == std::end(kBindings) ? nullptr : &*it;
-}
-
-std::span<const SettingKey> SettingsHeldElsewhere() { return kHeldElsewhere; }
 
 std::span<const int, kNumberedCount> HotkeyEditors() { return kHotkeyEditors; }
 

@@ -31,11 +31,6 @@ struct PageBinding {
 // Every setting that a control of the pages holds, in the order of the settings.
 std::span<const PageBinding> PageBindings();
 
-const PageBinding* FindPageBinding(SettingKey setting);
-
-// The settings no page control holds: the main window and the save dialog keep them.
-std::span<const SettingKey> SettingsHeldElsewhere();
-
 // The editors of the five hotkeys, in the hotkeys' order.
 std::span<const int, kNumberedCount> HotkeyEditors();
 

@@ -49,11 +49,4 @@ void CopyArea(const Image& source, const Rect& area, Image& target) {
   }
 }
 
-Image CutArea(const Image& source, const Rect& area) {
-  Image target = Image::Allocate(area.Width(), area.Height(), source.BitsPerPixel());
-  CopyArea(source, area, target);
-  target.SetPalette(source.Palette());
-  return target;
-}
-
 }  // namespace tessellum

@@ -10,7 +10,4 @@ namespace tessellum {
 // size and the source's depth. Parts of the area outside the source come out as zero bits.
 void CopyArea(const Image& source, const Rect& area, Image& target);
 
-// A new image of the area's size and the source's depth and palette, holding the area's pixels.
-Image CutArea(const Image& source, const Rect& area);
-
 }  // namespace tessellum

@@ -7,9 +7,6 @@ void ReactToChange(const SettingField& field, const Settings& settings, Settings
   // A load comes before the hotkey and tray handlers are bound: only an import reaches them.
   const bool imported = phase == ReadPhase::Import;
   switch (field.key) {
-    case SettingKey::WorkMode:
-      view.MarkWorkMode(settings.WorkMode);
-      break;
     case SettingKey::StayOnTop:
       view.ApplyStayOnTop(settings.StayOnTop);
       break;

@@ -33,8 +33,6 @@ class SettingsView {
 
   // The main window stays above other windows or not.
   virtual void ApplyStayOnTop(bool onTop) = 0;
-  // The Mode submenu item of the work mode becomes the default; -1 changes nothing.
-  virtual void MarkWorkMode(int workMode) = 0;
 
   // After start-up only (an import): the reactions bound at the end of start-up.
   // The tray icon option changed.

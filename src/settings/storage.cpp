@@ -1,7 +1,5 @@
 #include "settings/storage.h"
 
-#include <charconv>
-
 #include "hotkeys/shortcut_text.h"
 
 namespace tessellum {
@@ -91,15 +89,6 @@ bool WriteOneShotValues(ValueSink& sink, const Settings& settings) {
     if (!WriteField(sink, settings, Setting(key))) return false;
   }
   return true;
-}
-
-std::int32_t SpinEditValue(const SettingField& field, std::string_view text) {
-  std::int32_t value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return field.min;
-  Settings scratch;
-  ApplyStoredNumber(scratch, field, value);
-  return StoredNumber(scratch, field);
 }
 
 }  // namespace tessellum

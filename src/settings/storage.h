@@ -37,8 +37,4 @@ bool WriteAllValues(ValueSink& sink, const Settings& settings);
 // What a run started for one shot leaves behind: the work mode and the two file counters.
 bool WriteOneShotValues(ValueSink& sink, const Settings& settings);
 
-// The number a spin edit gives for its text: the number brought into its range, or its minimum
-// when the text is not a number.
-std::int32_t SpinEditValue(const SettingField& field, std::string_view text);
-
 }  // namespace tessellum

@@ -22,7 +22,6 @@ class RecordingHost : public ActionHost {
   void ShowSettings() override { Add("ShowSettings"); }
   void DefaultBeep() override { Add("DefaultBeep"); }
   void PlayModeSound(int mode) override { Add("PlayModeSound", mode); }
-  void MarkCurrentWorkMode() override { Add("MarkCurrentWorkMode"); }
   void SettingsChanged() override { Add("SettingsChanged"); }
   void SetPriorityRaised(bool raise) override { Add("SetPriorityRaised", raise); }
   void QuitAfterOneShot() override { Add("QuitAfterOneShot"); }
@@ -85,11 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
         ActionCase{4, 1, false, false, {"ShowSettings"}, 1},
         ActionCase{4, 2, true, false, Concat(kStop, {"ShowSettings"}), 2},
         // Next mode: the cycle and the new mode's notification.
-        ActionCase{5, 0, false, false, {"PlayModeSound(1)", "MarkCurrentWorkMode", "SettingsChanged"}, 1},
-        ActionCase{5, 2, false, false, {"PlayModeSound(3)", "MarkCurrentWorkMode", "SettingsChanged"}, 3},
-        ActionCase{5, 3, false, false, {"PlayModeSound(0)", "MarkCurrentWorkMode", "SettingsChanged"}, 0},
-        ActionCase{5, -1, false, false, {"MarkCurrentWorkMode", "SettingsChanged"}, -1},
-        ActionCase{5, 2, true, false, Concat(kStop, {"PlayModeSound(3)", "MarkCurrentWorkMode", "SettingsChanged"}), 3},
+        ActionCase{5, 0, false, false, {"PlayModeSound(1)", "SettingsChanged"}, 1},
+        ActionCase{5, 2, false, false, {"PlayModeSound(3)", "SettingsChanged"}, 3},
+        ActionCase{5, 3, false, false, {"PlayModeSound(0)", "SettingsChanged"}, 0},
+        ActionCase{5, -1, false, false, {"SettingsChanged"}, -1},
+        ActionCase{5, 2, true, false, Concat(kStop, {"PlayModeSound(3)", "SettingsChanged"}), 3},
         // Unknown actions do nothing, not even stop a series.
         ActionCase{0, 1, true, false, {}, 1}, ActionCase{6, 1, true, false, {}, 1}));
 

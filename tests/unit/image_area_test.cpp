@@ -42,7 +42,7 @@ Image Source(int width, int height, int bits) {
   return image;
 }
 
-TEST(CutArea, CopiesTheAreaPixelForPixelAtEveryDepth) {
+TEST(CopyArea, CopiesTheAreaPixelForPixelAtEveryDepth) {
   // Odd left edges and widths put the area's pixels off byte bounds at the small depths.
   const Rect areas[] = {
       {0, 0, 37, 23}, {3, 5, 20, 18}, {7, 1, 8, 2}, {1, 0, 36, 23}, {36, 22, 37, 23}};
@@ -51,10 +51,8 @@ TEST(CutArea, CopiesTheAreaPixelForPixelAtEveryDepth) {
     for (const Rect& area : areas) {
       SCOPED_TRACE(::testing::Message() << bits << " bits, area " << area.left << "," << area.top
                                         << " " << area.Width() << "x" << area.Height());
-      Image cut = CutArea(source, area);
-      ASSERT_EQ(cut.Width(), area.Width());
-      ASSERT_EQ(cut.Height(), area.Height());
-      ASSERT_EQ(cut.BitsPerPixel(), bits);
+      Image cut = Image::Allocate(area.Width(), area.Height(), bits);
+      CopyArea(source, area, cut);
       for (int y = 0; y < cut.Height(); ++y) {
         for (int x = 0; x < cut.Width(); ++x) {
           ASSERT_EQ(Get(cut, x, y), Value(area.left + x, area.top + y, bits)) << x << "," << y;
@@ -64,19 +62,12 @@ TEST(CutArea, CopiesTheAreaPixelForPixelAtEveryDepth) {
   }
 }
 
-TEST(CutArea, TheAreaKeepsTheSourcePalette) {
-  Image source = Source(16, 4, 8);
-  source.SetPalette({{1, 2, 3}, {4, 5, 6}});
-  Image cut = CutArea(source, {2, 1, 10, 3});
-  ASSERT_EQ(cut.Palette().size(), 2u);
-  EXPECT_EQ(cut.Palette()[1].green, 5);
-}
-
-TEST(CutArea, PartsOutsideTheSourceAreZero) {
+TEST(CopyArea, PartsOutsideTheSourceAreZero) {
   for (int bits : {4, 24}) {
     const Image source = Source(10, 8, bits);
     const Rect area{-2, 6, 12, 10};  // 2 columns left, 2 right and 2 rows below the source
-    Image cut = CutArea(source, area);
+    Image cut = Image::Allocate(area.Width(), area.Height(), bits);
+    CopyArea(source, area, cut);
     for (int y = 0; y < cut.Height(); ++y) {
       for (int x = 0; x < cut.Width(); ++x) {
         const int sx = area.left + x;

@@ -15,26 +15,15 @@ class RecordingLifecycle : public LifecycleHost {
   explicit RecordingLifecycle(AppFlags& flags) : flags_(flags) {}
 
   std::vector<std::string> calls;
-  bool versionOk = true;
-  bool nt = true;
-  int major = 10;
   bool admin = false;
   bool windowVisible = false;
   bool previewVisible = false;
   bool confirm = true;
 
-  bool QueryVersion(bool& isNT, int& majorVersion) override {
-    isNT = nt;
-    majorVersion = major;
-    return versionOk;
-  }
   bool QueryIsUserAnAdmin() override { return admin; }
-  void CreateTimers() override { Add("CreateTimers"); }
-  void FillLanguageList() override { Add("FillLanguageList"); }
   void LoadSettings() override { Add("LoadSettings"); }
   void ApplyTrayIconOption() override { Add("ApplyTrayIconOption"); }
   void ScrollPagesToTop() override { Add("ScrollPagesToTop"); }
-  void MarkCurrentWorkMode() override { Add("MarkCurrentWorkMode"); }
   void SelectMainPage(int page) override { Add("SelectMainPage(" + std::to_string(page) + ")"); }
   void TranslateProgramInterface() override { Add("Translate"); }
   void CentreMainWindow() override { Add("Centre"); }
@@ -81,12 +70,10 @@ TEST(StartUp, RunsTheStartUpInItsOrder) {
   Settings settings;
   StartUp(host, settings, flags, {});
   EXPECT_EQ(host.calls,
-            (Calls{"CreateTimers", "FillLanguageList", "LoadSettings", "ApplyTrayIconOption",
-                   "ScrollPagesToTop", "MarkCurrentWorkMode", "SelectMainPage(0)",
+            (Calls{"LoadSettings", "ApplyTrayIconOption",
+                   "ScrollPagesToTop", "SelectMainPage(0)",
                    "Translate", "Centre", "ApplyHotkeyChoices", "LimitAutostartChoices",
                    "SetHotkeysRegistered(false)", "SetHotkeysRegistered(true)"}));
-  EXPECT_TRUE(flags.isNTPlatform);
-  EXPECT_TRUE(flags.isWin2000OrLater);
   EXPECT_FALSE(flags.isAdmin);
   EXPECT_TRUE(flags.settingsSaved);
   EXPECT_TRUE(flags.keepRunning);
@@ -106,8 +93,8 @@ TEST(StartUp, AOneShotRunOutsideManualModeShowsNoTrayIconAndRunsItsRequests) {
   requests.FullShotRequested = requests.OneShot = true;
   StartUp(host, settings, flags, requests);
   EXPECT_EQ(host.calls,
-            (Calls{"CreateTimers", "FillLanguageList", "LoadSettings", "ScrollPagesToTop",
-                   "MarkCurrentWorkMode", "SelectMainPage(0)", "Translate",
+            (Calls{"LoadSettings", "ScrollPagesToTop",
+                   "SelectMainPage(0)", "Translate",
                    "ApplyHotkeyChoices", "SetHotkeysRegistered(false)", "SetHotkeysRegistered(true)", "Raise",
                    "EnableStartupTimer"}));
   EXPECT_TRUE(flags.oneShot);
@@ -117,19 +104,7 @@ TEST(StartUp, AOneShotRunOutsideManualModeShowsNoTrayIconAndRunsItsRequests) {
   RecordingLifecycle manual(manualFlags);
   settings.WorkMode = 0;
   StartUp(manual, settings, manualFlags, requests);
-  EXPECT_EQ(manual.calls[3], "ApplyTrayIconOption");
-}
-
-TEST(StartUp, AFailedVersionQueryLeavesThePlatformFlagsOffAndTheUserAnAdmin) {
-  AppFlags flags;
-  RecordingLifecycle host(flags);
-  host.versionOk = false;
-  Settings settings;
-  StartUp(host, settings, flags, {});
-  EXPECT_FALSE(flags.isNTPlatform);
-  EXPECT_FALSE(flags.isWin2000OrLater);
-  EXPECT_TRUE(flags.isAdmin);
-  EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "LimitAutostartChoices"), 0);
+  EXPECT_EQ(manual.calls[1], "ApplyTrayIconOption");
 }
 
 TEST(CloseRequest, HidesTheWindowSavesChangesAndKeepsRunning) {

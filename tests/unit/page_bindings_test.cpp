@@ -9,14 +9,21 @@
 namespace tessellum {
 namespace {
 
+// The settings no page control holds: the main window and the save dialog keep them.
 bool HeldElsewhere(SettingKey key) {
-  auto held = SettingsHeldElsewhere();
-  return std::find(held.begin(), held.end(), key) != held.end();
+  const SettingKey held[] = {SettingKey::AppVersion, SettingKey::Left, SettingKey::Top, SettingKey::LastSaveFormat,
+                             SettingKey::LastSavePath};
+  return std::find(std::begin(held), std::end(held), key) != std::end(held);
+}
+
+bool OnAPage(SettingKey key) {
+  auto bindings = PageBindings();
+  return std::any_of(bindings.begin(), bindings.end(), [key](const PageBinding& b) { return b.setting == key; });
 }
 
 TEST(PageBindings, EverySettingHasItsPlace) {
   for (const SettingField& field : SettingsSchema()) {
-    EXPECT_NE(FindPageBinding(field.key) != nullptr, HeldElsewhere(field.key)) << field.name;
+    EXPECT_NE(OnAPage(field.key), HeldElsewhere(field.key)) << field.name;
   }
   // In the order of the settings, each once.
   auto bindings = PageBindings();

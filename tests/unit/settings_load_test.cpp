@@ -366,7 +366,7 @@ TEST_F(LoadSettingsTest, ControlsReactAsToAUsersChange) {
   // No reactions of the hotkey choices, the editors or the tray check box during the load; which
   // controls can be used follows from the record.
   EXPECT_EQ(rig.view.calls,
-            (Strings_{"MarkWorkMode(2)", "SetMainWindowLeft(-120)", "SetMainWindowTop(640)", "ApplyStayOnTop(1)"}));
+            (Strings_{"SetMainWindowLeft(-120)", "SetMainWindowTop(640)", "ApplyStayOnTop(1)"}));
 }
 
 struct ProbeCase {

@@ -21,7 +21,6 @@ TEST(UserChanges, TheEditedValueRunsItsControlsReaction) {
       {SettingKey::TrayIconEnabled, [](Settings& s) { s.TrayIconEnabled = false; }, {"TrayIconOptionChanged"}},
       {SettingKey::HotKey4Mode, [](Settings& s) { s.HotKeyModes[3] = 2; }, {"HotkeyChoiceChanged(4)"}},
       {SettingKey::UserHotKey2, [](Settings& s) { s.UserHotKeys[1] = "Ctrl+F9"; }, {"HotkeyCombinationChanged(2)"}},
-      {SettingKey::WorkMode, [](Settings& s) { s.WorkMode = 3; }, {"MarkWorkMode(3)"}},
       // Which controls can be used follows from the record itself (DerivePageState): no command.
       {SettingKey::PriorityChange, [](Settings& s) { s.PriorityChange = true; }, {}},
       {SettingKey::SoundEvent2, [](Settings& s) { s.SoundEvents[1] = true; }, {}},

@@ -9,7 +9,6 @@ namespace {
 
 using testing::kSettingsKeyName;
 using testing::kUserRunKeyName;
-using Key = SettingKey;
 using Strings_ = std::vector<std::string>;
 
 Strings_ SchemaNames() {
@@ -124,27 +123,6 @@ TEST(SaveOneShotValues, WritesOnlyTheWorkModeAndTheCounters) {
                       "write HKCU\\Software\\Tessellum\\NumberSerial"}));
   EXPECT_EQ(rig.store.Number(kSettingsKeyName, "NumberAutosave"), 99999);
 }
-
-struct SpinCase {
-  SettingKey field;
-  std::string text;
-  std::int32_t value;
-};
-
-void PrintTo(const SpinCase& c, std::ostream* os) { *os << Setting(c.field).name << " \"" << c.text << '"'; }
-
-class SpinEditValueTest : public ::testing::TestWithParam<SpinCase> {};
-
-TEST_P(SpinEditValueTest, IsTheNumberInRangeOrTheMinimum) {
-  EXPECT_EQ(SpinEditValue(Setting(GetParam().field), GetParam().text), GetParam().value);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, SpinEditValueTest,
-    ::testing::Values(SpinCase{Key::NumberAutosave, "abc", 0}, SpinCase{Key::IntervalOfTime, "", 1},
-                      SpinCase{Key::IntervalOfTime, "x5", 1}, SpinCase{Key::FontSize, "12pt", 4},
-                      SpinCase{Key::FontSize, "100", 72}, SpinCase{Key::QuantityOfScreenshots, "25", 25},
-                      SpinCase{Key::InsY, "-3", 0}, SpinCase{Key::NumberSerial, "123456", 99999}));
 
 }  // namespace
 }  // namespace tessellum

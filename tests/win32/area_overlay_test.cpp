@@ -109,7 +109,7 @@ class AreaOverlayTest : public ::testing::Test {
   Image ScreenShot() {
     GdiScreen screen;
     Image shot;
-    EXPECT_TRUE(screen.CaptureScreenRect({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, true,
+    EXPECT_TRUE(screen.CaptureScreenRect({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)},
                                          false, shot));
     return shot;
   }

@@ -178,7 +178,7 @@ void SaveWindowPicture(HWND top, HWND window, const std::string& name) {
   GetWindowRect(window, &rect);
   GdiScreen screen;
   Image image;
-  ASSERT_TRUE(screen.CaptureScreenRect({rect.left, rect.top, rect.right, rect.bottom}, false, false, image));
+  ASSERT_TRUE(screen.CaptureScreenRect({rect.left, rect.top, rect.right, rect.bottom}, false, image));
   ASSERT_EQ(image.BitsPerPixel(), 32);
   for (size_t i = 3; i < image.SizeInBytes(); i += 4) image.Bits()[i] = 0xFF;
   WindowsFileSystem files;

@@ -120,7 +120,7 @@ TEST_P(ScreenCaptureThreads, CopyTheRectangleExactly) {
   if (GetParam() == CaptureWay::kMemoryMadeAhead) {
     screen.PrepareFirstShot(PrimaryRect());
     Image first;
-    ASSERT_TRUE(screen.CaptureScreenRect(PrimaryRect(), true, false, first));
+    ASSERT_TRUE(screen.CaptureScreenRect(PrimaryRect(), false, first));
     ASSERT_EQ(first.Width(), PrimaryRect().Width());
     EXPECT_EQ(WrongPixels(first, 100, 80, window), 0);
     // A series started afterwards still warms the thread up and reads on it.
@@ -130,11 +130,11 @@ TEST_P(ScreenCaptureThreads, CopyTheRectangleExactly) {
     screen.StartCaptureThread(PrimaryRect());
     Sleep(1000);  // its first copies are made meanwhile
     Image first;
-    ASSERT_TRUE(screen.CaptureScreenRect(PrimaryRect(), true, false, first));
+    ASSERT_TRUE(screen.CaptureScreenRect(PrimaryRect(), false, first));
     EXPECT_EQ(first.Width(), PrimaryRect().Width());
   }
   Image image;
-  ASSERT_TRUE(screen.CaptureScreenRect({100, 80, 164, 128}, true, false, image));
+  ASSERT_TRUE(screen.CaptureScreenRect({100, 80, 164, 128}, false, image));
   ASSERT_EQ(image.Width(), 64);
   ASSERT_EQ(image.Height(), 48);
   EXPECT_TRUE(image.Palette().empty());  // a true-colour display has no palette
@@ -157,7 +157,7 @@ TEST(ScreenCapture, AnInnerRectangleStartsAtItsOwnCorner) {
   PatternWindow window(200, 200, 40, 40, true);
   GdiScreen screen;
   Image image;
-  ASSERT_TRUE(screen.CaptureScreenRect({215, 215, 235, 235}, false, false, image));
+  ASSERT_TRUE(screen.CaptureScreenRect({215, 215, 235, 235}, false, image));
   EXPECT_EQ(PixelAt(image, 0, 0), kQuadrants[0]);
   EXPECT_EQ(PixelAt(image, 19, 0), kQuadrants[1]);
   EXPECT_EQ(PixelAt(image, 0, 19), kQuadrants[2]);
@@ -167,7 +167,7 @@ TEST(ScreenCapture, AnInnerRectangleStartsAtItsOwnCorner) {
 TEST(ScreenCapture, AnEmptyRectangleLeavesTheImageAsItWas) {
   GdiScreen screen;
   Image image = Image::Allocate(2, 2, 32);
-  EXPECT_FALSE(screen.CaptureScreenRect({10, 10, 10, 30}, true, false, image));
+  EXPECT_FALSE(screen.CaptureScreenRect({10, 10, 10, 30}, false, image));
   EXPECT_EQ(image.Width(), 2);
 }
 
@@ -197,7 +197,7 @@ TEST(ScreenCapture, DrawsTheCursorWithItsHotspotOnTheMousePosition) {
 
   GdiScreen screen;
   Image with;
-  ASSERT_TRUE(screen.CaptureScreenRect({300, 300, 360, 360}, true, true, with));
+  ASSERT_TRUE(screen.CaptureScreenRect({300, 300, 360, 360}, true, with));
   // The mouse is at (30, 20) inside the rectangle: the white block is centred there.
   for (int dy = -1; dy <= 1; ++dy) {
     for (int dx = -1; dx <= 1; ++dx) {
@@ -209,7 +209,7 @@ TEST(ScreenCapture, DrawsTheCursorWithItsHotspotOnTheMousePosition) {
   EXPECT_EQ(PixelAt(with, 30 + 5, 20 + 7), kBackground);  // where a cursor without offset would be
 
   Image without;
-  ASSERT_TRUE(screen.CaptureScreenRect({300, 300, 360, 360}, true, false, without));
+  ASSERT_TRUE(screen.CaptureScreenRect({300, 300, 360, 360}, false, without));
   EXPECT_EQ(PixelAt(without, 30, 20), kBackground);
 
   SetCursor(LoadCursorW(nullptr, IDC_ARROW));
@@ -224,7 +224,7 @@ TEST(ScreenCapture, ACursorOutsideTheRectangleIsLeftOut) {
   SetCursor(probe);
   GdiScreen screen;
   Image image;
-  ASSERT_TRUE(screen.CaptureScreenRect({300, 300, 360, 360}, true, true, image));
+  ASSERT_TRUE(screen.CaptureScreenRect({300, 300, 360, 360}, true, image));
   for (int y = 0; y < 60; ++y) {
     for (int x = 0; x < 60; ++x) ASSERT_EQ(PixelAt(image, x, y), kBackground) << x << "," << y;
   }

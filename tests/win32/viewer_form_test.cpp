@@ -97,7 +97,7 @@ TEST_F(ViewerFormTest, ASmallShotOpensAtItsOwnSizeInTheMiddleOfTheWorkArea) {
   ClientToScreen(window, &origin);
   GdiScreen screen;
   Image shown;
-  ASSERT_TRUE(screen.CaptureScreenRect({origin.x, origin.y, origin.x + 200, origin.y + 100}, true,
+  ASSERT_TRUE(screen.CaptureScreenRect({origin.x, origin.y, origin.x + 200, origin.y + 100},
                                        false, shown));
   int wrong = 0;
   for (int y = 0; y < 100; ++y) {

@@ -157,18 +157,6 @@ SettingsPorts Program::SettingsPortsBundle() {
   return {store_, messages_, strings_, defaults_, *this, keyNames_, ProgramFilePath()};
 }
 
-bool Program::QueryVersion(bool& isNT, int& majorVersion) {
-  OSVERSIONINFOW version{};
-  version.dwOSVersionInfoSize = sizeof version;  // the 148-byte record
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-  if (!GetVersionExW(&version)) return false;
-#pragma GCC diagnostic pop
-  isNT = version.dwPlatformId == VER_PLATFORM_WIN32_NT;
-  majorVersion = static_cast<int>(version.dwMajorVersion);
-  return true;
-}
-
 bool Program::QueryIsUserAnAdmin() { return tessellum::QueryIsUserAnAdmin(); }
 
 void Program::LoadSettings() {

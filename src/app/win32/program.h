@@ -168,9 +168,6 @@ class Program : private ActionHost,
   void ShowTrayMenu();
 
   // LifecycleHost: the steps of start-up and of the ends of the program.
-  void CreateTimers() override {}
-  void FillLanguageList() override {}
-  bool QueryVersion(bool& isNT, int& majorVersion) override;
   bool QueryIsUserAnAdmin() override;
   void LoadSettings() override;
   void ApplyTrayIconOption() override;
@@ -202,7 +199,6 @@ class Program : private ActionHost,
   void ShowFirstSettingsTab() override;
   void ShowFontList(const std::vector<std::string>& sortedFonts) override;
   void ApplyStayOnTop(bool onTop) override;
-  void MarkWorkMode(int) override {}  // the Mode submenu marks the work mode as it opens
   void TrayIconOptionChanged() override;
   void HotkeyChoiceChanged(int hotkey) override;
   void HotkeyCombinationChanged(int hotkey) override;
@@ -229,7 +225,6 @@ class Program : private ActionHost,
   void ShowSettings() override;
   void DefaultBeep() override { MessageBeep(0); }
   void PlayModeSound(int workMode) override;
-  void MarkCurrentWorkMode() override {}
   void SettingsChanged() override { flags_.settingsSaved = false; }
   void SetPriorityRaised(bool raise) override;
   void QuitAfterOneShot() override;

@@ -45,7 +45,7 @@ Rect ShotInHand::FullScreen() const {
 
 bool ShotInHand::CaptureDesktop(tessellum::Image& frozen, Rect& place) {
   place = BoundsOfAll(DesktopMonitors());
-  return screen_.CaptureScreenRect(place, flags_.isWin2000OrLater, settings_.IncludeCursor, frozen);
+  return screen_.CaptureScreenRect(place, settings_.IncludeCursor, frozen);
 }
 
 void ShotInHand::Take(int captureKind, const Rect& seriesArea) {
@@ -72,7 +72,7 @@ void ShotInHand::Take(int captureKind, const Rect& seriesArea) {
       }
     }
   }
-  if (!screen_.CaptureScreenRect(rect, flags_.isWin2000OrLater, settings_.IncludeCursor, image_)) {
+  if (!screen_.CaptureScreenRect(rect, settings_.IncludeCursor, image_)) {
     Fail();
     return;
   }

@@ -134,7 +134,7 @@ void GdiScreen::StartCaptureThread(const Rect& fullScreen) {
     // they are made now, into the spare, while nobody waits for them.
     PrepareSpare(screen.Width(), screen.Height(), depth);
     for (int warmUp = 0; warmUp < 2; ++warmUp) {
-      if (!spare_.Empty()) CopyScreen(screen, {}, false, spare_);
+      if (!spare_.Empty()) CopyScreen(screen, {}, spare_);
     }
     threadReady_ = true;
   });
@@ -167,7 +167,7 @@ void GdiScreen::PrepareSpare(int width, int height, int depth) {
   std::fill(spare_.Bits().begin(), spare_.Bits().end(), std::uint8_t{0});
 }
 
-bool GdiScreen::CopyScreen(const Rect& rect, const std::vector<Rect>& uncovered, bool captureLayered,
+bool GdiScreen::CopyScreen(const Rect& rect, const std::vector<Rect>& uncovered,
                            Image& image) {
   // The screen's own context keeps (0,0) at the primary's top-left, as every coordinate here is;
   // a display context made for "DISPLAY" has it at the virtual screen's corner under Wine.
@@ -179,9 +179,8 @@ bool GdiScreen::CopyScreen(const Rect& rect, const std::vector<Rect>& uncovered,
     // A failed transfer is not detected; the image then shows what the bitmap held. The desktop
     // composition hands out translucent windows with the rest; without it they need CAPTUREBLT,
     // which hides the cursor during the copy (a flicker in a fast series).
-    const bool layeredFlag = captureLayered && !CompositionOn();
     BitBlt(memory, 0, 0, rect.Width(), rect.Height(), display, rect.left, rect.top,
-           SRCCOPY | (layeredFlag ? CAPTUREBLT : 0));
+           SRCCOPY | (CompositionOn() ? 0 : CAPTUREBLT));
     // What lies between monitors of different sizes is nobody's picture: black, whatever the
     // display returned there.
     for (const Rect& part : uncovered) {
@@ -196,7 +195,7 @@ bool GdiScreen::CopyScreen(const Rect& rect, const std::vector<Rect>& uncovered,
   return memory != nullptr;
 }
 
-bool GdiScreen::CaptureScreenRect(const Rect& rect, bool captureLayered, bool withCursor,
+bool GdiScreen::CaptureScreenRect(const Rect& rect, bool withCursor,
                                   Image& target) {
   const int width = rect.Width();
   const int height = rect.Height();
@@ -213,7 +212,7 @@ bool GdiScreen::CaptureScreenRect(const Rect& rect, bool captureLayered, bool wi
     thread_->Run([&] {
       image = SpareFits(width, height, depth) && palette.empty() ? std::move(spare_)
                                                                  : NewDibImage(width, height, depth, std::move(palette));
-      if (!image.Empty() && !CopyScreen(rect, uncovered, captureLayered, image)) image = Image();
+      if (!image.Empty() && !CopyScreen(rect, uncovered, image)) image = Image();
     });
     // The next full-screen shot finds its memory made.
     const Rect screen = fullScreen_;
@@ -227,7 +226,7 @@ bool GdiScreen::CaptureScreenRect(const Rect& rect, bool captureLayered, bool wi
       });
     }
     if (image.Empty()) image = NewDibImage(width, height, depth, std::move(palette));
-    if (!image.Empty() && !CopyScreen(rect, uncovered, captureLayered, image)) image = Image();
+    if (!image.Empty() && !CopyScreen(rect, uncovered, image)) image = Image();
   }
   if (image.Empty()) return false;
 

@@ -66,14 +66,14 @@ class GdiScreen : public Screen {
   // What the next full-screen shot will cover, for the memory made ahead of it.
   void ExpectFullScreen(const Rect& fullScreen) { fullScreen_ = fullScreen; }
 
-  bool CaptureScreenRect(const Rect& rect, bool captureLayered, bool withCursor,
+  bool CaptureScreenRect(const Rect& rect, bool withCursor,
                          Image& target) override;
 
  private:
   static int DisplayDepth();
   // The screen's pixels of `rect` into `image`, the `uncovered` parts of it black; false when the
   // display cannot be read.
-  static bool CopyScreen(const Rect& rect, const std::vector<Rect>& uncovered, bool captureLayered, Image& image);
+  static bool CopyScreen(const Rect& rect, const std::vector<Rect>& uncovered, Image& image);
   // On the capture thread: whether the spare is memory for a picture of this size and depth, and
   // fresh, touched memory for a full-screen shot.
   bool SpareFits(int width, int height, int depth) const;

@@ -23,8 +23,4 @@ std::string GetWindowsLanguage(LCTYPE kind) {
   return ui::Narrow(buffer.data());
 }
 
-LanguageId SystemLanguage() {
-  return LanguageFromLocaleName(GetWindowsLanguage(LOCALE_SENGLANGUAGE));
-}
-
 }  // namespace tessellum

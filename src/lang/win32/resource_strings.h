@@ -21,7 +21,4 @@ class ResourceStringTable : public StringTable {
 // A text of the user's default locale (GetLocaleInfo with LOCALE_USER_DEFAULT); empty on failure.
 std::string GetWindowsLanguage(LCTYPE kind);
 
-// The interface language the Windows locale asks for.
-LanguageId SystemLanguage();
-
 }  // namespace tessellum

@@ -28,7 +28,6 @@ class FakeSettingsView : public SettingsView {
     Call("ShowFontList", static_cast<int>(fonts.size()));
   }
   void ApplyStayOnTop(bool onTop) override { Call("ApplyStayOnTop", onTop); }
-  void MarkWorkMode(int workMode) override { Call("MarkWorkMode", workMode); }
   void TrayIconOptionChanged() override { calls.push_back("TrayIconOptionChanged"); }
   void HotkeyChoiceChanged(int hotkey) override { Call("HotkeyChoiceChanged", hotkey); }
   void HotkeyCombinationChanged(int hotkey) override { Call("HotkeyCombinationChanged", hotkey); }
