@@ -124,23 +124,26 @@ void SaveFlow::SaveToFile(const std::string& path, int saveFormat, bool replace)
 void SaveFlow::SaveFileDialog() {
   // A refused overwrite or a failed write in work mode 0 leads back here; each confirmation is a
   // new attempt, until one ends or the user cancels.
+  // The shot is held from now on: one taken while the dialog or its question is open is another.
+  const std::shared_ptr<const Image> shot = screenshot_.ShareReadOnly();
   for (;;) {
-    auto choice = ports_.dialog.Run(settings_.LastSavePath, settings_.LastSaveFormat);
+    auto choice = ports_.dialog.Run(settings_.LastSavePath, settings_.LastSaveFormat, *shot);
     if (!choice) return;
     settings_.LastSavePath = choice->fileName;
     settings_.LastSaveFormat = choice->filterIndex;
-    if (Attempt(choice->fileName, choice->filterIndex) != Next::kReopenDialog) return;
+    if (Attempt(choice->fileName, choice->filterIndex, shot) != Next::kReopenDialog) return;
   }
 }
 
-SaveFlow::Next SaveFlow::Attempt(const std::string& stem, int saveFormat) {
+SaveFlow::Next SaveFlow::Attempt(const std::string& stem, int saveFormat,
+                                 const std::shared_ptr<const Image>& manualShot) {
   const std::string extension = SaveFormatExtension(saveFormat);
   const std::string first = TargetPath(stem, saveFormat);
   const std::string name = first.substr(0, first.size() - extension.size());
 
   const Target target = Resolve(name, extension);
   if (target.outcome != Target::kPath) return EndWithoutPath(target.outcome, first);
-  Hand(target.path, name, extension, saveFormat);
+  Hand(target.path, name, extension, saveFormat, manualShot);
   return Next::kDone;
 }
 
@@ -201,7 +204,7 @@ bool SaveFlow::RenameInForce() const {
 }
 
 void SaveFlow::Hand(const std::string& path, const std::string& name, const std::string& extension,
-                    int saveFormat) {
+                    int saveFormat, const std::shared_ptr<const Image>& manualShot) {
   // What follows the write is decided by the state now, at the shot, not at the write: the window
   // shown by the user meanwhile is not for this shot to close.
   Handed handed{path,      settings_.WorkMode, ports_.series.AfterSaveActionDue(), ports_.window.Visible(),
@@ -210,7 +213,7 @@ void SaveFlow::Hand(const std::string& path, const std::string& name, const std:
   if (settings_.WorkMode == 0) {
     // The manual save keeps its shot in hand until the write is known: a failed one is offered
     // again in the dialog. The user agreed to replace a file of this name.
-    handed.manualShot = screenshot_.ShareReadOnly();
+    handed.manualShot = manualShot ? manualShot : screenshot_.ShareReadOnly();
     shot.image = handed.manualShot;
     shot.replace = true;
   } else {

@@ -359,6 +359,11 @@ void Program::OnTrayMessage(LPARAM event) {
     if (event == WM_RBUTTONDOWN) ShowTrayMenu();
     return;
   }
+  if (ModalWindowOpen()) {
+    // Nothing may change or end under a dialog that waits for the user: it is brought forward.
+    if (event == WM_LBUTTONDBLCLK || event == WM_RBUTTONDOWN) SetForegroundWindow(GetLastActivePopup(Handle()));
+    return;
+  }
   if (event == WM_LBUTTONDBLCLK) {
     if (IsWindowVisible(Handle())) {
       ShowWindow(Handle(), SW_HIDE);

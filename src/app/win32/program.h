@@ -95,8 +95,12 @@ class Program : private ActionHost,
 
  private:
   HWND Handle() const { return window_.Handle(); }
+  // A dialog or a message box of the program waits for the user: the system disables the main
+  // window, which owns them all, for as long as one is open.
+  bool ModalWindowOpen() const { return Handle() && !IsWindowEnabled(Handle()); }
   // Timer 4 is the settings pages' own (see SettingsPages).
   enum TimerId : UINT_PTR { kTrayTimer = 1, kSeriesTimer = 2, kHeldKeysTimer = 5 };
+  static constexpr UINT kTrayTimerMs = 60000;
   // How often a held hotkey's key is looked at until it is up.
   static constexpr UINT kHeldKeysPollMs = 15;
   // Up to this long the end of the program waits for the writer to finish the shots it holds.

@@ -123,7 +123,12 @@ void Program::OnHotkey(WPARAM identifier, LPARAM combination) {
   if (IsWindowVisible(Handle()) && pages_.HotkeyEditorHasFocus()) return;
   if (overlay_.Visible()) return;
   if (viewer_.Visible()) return;
-  MainActions(pressed, settings_.WorkMode, flags_.oneShot, *this);
+  if (ModalWindowOpen()) {
+    // The dialog keeps the keyboard and the shot it shows; a running series still stops.
+    ActionWhileModal(pressed, settings_.WorkMode, flags_.oneShot, *this);
+  } else {
+    MainActions(pressed, settings_.WorkMode, flags_.oneShot, *this);
+  }
   ShowOnPages();
   // A key let go while the action ran (a shot takes a moment) frees its hotkey before the next
   // press, which may already be waiting, is read.
