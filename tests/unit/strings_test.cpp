@@ -21,9 +21,9 @@ TEST(StringTable, HoldsEveryBaseIdInRussianAndAllButThreeInEnglish) {
       EXPECT_FALSE(table.Text(entry.id - kEnglishIdOffset).empty()) << entry.id;
     }
   }
-  EXPECT_EQ(base, 228);
-  EXPECT_EQ(english, 225);
-  EXPECT_EQ(table.Count(), 453u);
+  EXPECT_EQ(base, 230);
+  EXPECT_EQ(english, 227);
+  EXPECT_EQ(table.Count(), 457u);
 }
 
 struct LookupCase {

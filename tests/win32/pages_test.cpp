@@ -40,7 +40,9 @@ constexpr const char* kPageNames[kPageCount] = {"main",   "autosave", "hotkeys",
 // Controls whose texts the program sets itself, not the translation.
 const std::set<int> kUntranslatedTexts = {IDC_JPEG_COMPRESSION_VALUE, IDC_JPEG_QUALITY_VALUE, IDC_ABOUT_NAME,
                                           IDC_ABOUT_VERSION, IDC_ABOUT_DATE, IDC_ABOUT_LICENCE,
-                                          IDC_ABOUT_LINK};
+                                          IDC_ABOUT_LINK, IDC_HOTKEY_FULL_SCREEN_STATE,
+                                          IDC_HOTKEY_ACTIVE_WINDOW_STATE, IDC_HOTKEY_AREA_STATE,
+                                          IDC_HOTKEY_SETTINGS_STATE, IDC_HOTKEY_CHANGE_MODE_STATE};
 
 void Settle() {
   for (int i = 0; i < 10; ++i) {
@@ -385,6 +387,12 @@ TEST_P(PageTest, EveryCaptionFitsAndNothingOverlapsInBothLanguages) {
     SCOPED_TRACE(language == kRussian ? "Russian" : "English");
     host.Translate(strings_, language);
     FillSampleValues(host);
+    // Each reason a hotkey can be missing for, beside the editors.
+    const int marks[] = {IDC_HOTKEY_FULL_SCREEN_STATE, IDC_HOTKEY_ACTIVE_WINDOW_STATE, IDC_HOTKEY_AREA_STATE,
+                         IDC_HOTKEY_SETTINGS_STATE, IDC_HOTKEY_CHANGE_MODE_STATE};
+    for (size_t i = 0; i < std::size(marks); ++i) {
+      SetDlgItemTextW(host.Dialog(), marks[i], ui::Widen(strings_.Lookup(i % 2 ? 886 : 885)).c_str());
+    }
 
     RECT pageRect;
     GetClientRect(host.Dialog(), &pageRect);

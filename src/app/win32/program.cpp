@@ -114,7 +114,10 @@ void Program::OnEveryPartBuilt() {
   shot_.StartCaptureThread();
 }
 
-RuntimeFacts Program::PageFacts() { return {flags_.isAdmin, pages_.Model().Autostart(), trayOptionLocked_}; }
+RuntimeFacts Program::PageFacts() {
+  return {flags_.isAdmin, pages_.Model().Autostart(), trayOptionLocked_,
+          MarkUnregistered(hotkeys_.Plan(), hotkeys_.Refused())};
+}
 
 void Program::ShowFirstSettingsTab() { pages_.ShowFirstTab(); }
 
@@ -268,7 +271,10 @@ void Program::OnTimer(UINT_PTR id) {
   pages_.OnTimer(id);
   if (id == kHeldKeysTimer) WatchHeldKeys();
   if (id == kDelayTimer) OnDelayTick();
-  if (id == kTrayTimer && settings_.TrayIconEnabled) tray_.Show(Handle());
+  if (id == kTrayTimer) {
+    if (trayOptionBound_ && settings_.TrayIconEnabled) tray_.Show(Handle());
+    RetryRefusedHotkeys();
+  }
   if (id == kSeriesTimer) {
     series_.Tick(settings_, flags_.oneShot);
     if (Handle()) ShowOnPages();
@@ -293,7 +299,12 @@ bool Program::OverAboutLink(HWND control) const {
 }
 
 void Program::OnClose() {
-  if (HandleCloseRequest(*this, settings_, flags_)) ShutDown(*this, settings_);
+  if (HandleCloseRequest(*this, settings_, flags_)) {
+    ShutDown(*this, settings_);
+    return;
+  }
+  // The user leaves the settings: a combination another program held may be free by now.
+  RetryRefusedHotkeys();
 }
 
 std::wstring Program::EndOfSessionWaitsFor() {
@@ -336,11 +347,10 @@ void Program::ApplyTrayIconOption() {
     } else {
       tray_.Show(Handle());
     }
-    SetTimer(Handle(), kTrayTimer, 60000, nullptr);
   } else {
     tray_.Hide();
-    KillTimer(Handle(), kTrayTimer);
   }
+  FollowTrayTimer();
 }
 
 void Program::ApplyStayOnTopSetting() {

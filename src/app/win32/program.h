@@ -213,6 +213,12 @@ class Program : private ActionHost,
   // The five choices as the hotkeys page holds them, the editors' typed combinations included.
   std::array<HotkeyChoice, 5> HotkeyChoices() const;
   void ReportHotkeyNotRegistered(const std::string& name);
+  // The hotkeys another program held when they were registered, tried again without a word; the
+  // Hotkeys page shows which are still missing.
+  void RetryRefusedHotkeys();
+  // The tray timer runs while the icon is wanted, to add it again, and while a hotkey is refused,
+  // to try it again.
+  void FollowTrayTimer();
   // Once per start: the system takes PrintScreen before the hotkey that wants it.
   void CheckPrintScreenTakeover();
   // Lets a held hotkey act again once its key has been seen up.

@@ -69,6 +69,24 @@ void Program::SetHotkeysRegistered(bool reg) {
   if (!reg) return;
   hotkeys_.Register(Handle(), PlanHotkeys(HotkeyChoices()),
                     [this](const HotkeyRegistration& failed) { ReportHotkeyNotRegistered(failed.name); });
+  // The pages show the refusals with their next state, after the edit or the start that led here.
+  FollowTrayTimer();
+}
+
+void Program::RetryRefusedHotkeys() {
+  if (flags_.ended || !Handle() || !hotkeys_.AnyRefused()) return;
+  if (!hotkeys_.RetryRefused(Handle())) return;
+  FollowTrayTimer();
+  ShowOnPages();
+}
+
+void Program::FollowTrayTimer() {
+  if (flags_.ended || !Handle()) return;
+  if ((trayOptionBound_ && settings_.TrayIconEnabled) || hotkeys_.AnyRefused()) {
+    SetTimer(Handle(), kTrayTimer, kTrayTimerMs, nullptr);
+  } else {
+    KillTimer(Handle(), kTrayTimer);
+  }
 }
 
 std::array<HotkeyChoice, 5> Program::HotkeyChoices() const {
