@@ -21,9 +21,9 @@ TEST(StringTable, HoldsEveryBaseIdInRussianAndAllButThreeInEnglish) {
       EXPECT_FALSE(table.Text(entry.id - kEnglishIdOffset).empty()) << entry.id;
     }
   }
-  EXPECT_EQ(base, 230);
-  EXPECT_EQ(english, 227);
-  EXPECT_EQ(table.Count(), 457u);
+  EXPECT_EQ(base, 235);
+  EXPECT_EQ(english, 232);
+  EXPECT_EQ(table.Count(), 467u);
 }
 
 struct LookupCase {

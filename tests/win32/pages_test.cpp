@@ -748,7 +748,7 @@ TEST_F(TranslationTest, TheTrayMenuInBothLanguages) {
   };
   ui::MenuPictures pictures;
   strings_.SetLanguage(kEnglish);
-  HMENU menu = BuildTrayMenu(strings_, 2, pictures, false);
+  HMENU menu = BuildTrayMenu(strings_, 2, pictures, false, false);
   HMENU modes = GetSubMenu(menu, 1);
   EXPECT_EQ(menuText(menu, 0), "Settings");
   EXPECT_EQ(menuText(menu, 1), "Mode");
@@ -761,7 +761,7 @@ TEST_F(TranslationTest, TheTrayMenuInBothLanguages) {
   DestroyMenu(menu);
 
   strings_.SetLanguage(kRussian);
-  menu = BuildTrayMenu(strings_, 0, pictures, false);
+  menu = BuildTrayMenu(strings_, 0, pictures, false, false);
   modes = GetSubMenu(menu, 1);
   EXPECT_EQ(menuText(menu, 4), "Выход");
   EXPECT_EQ(menuText(modes, 0), "Предпросмотр");
@@ -770,7 +770,7 @@ TEST_F(TranslationTest, TheTrayMenuInBothLanguages) {
 
   // While a shot waits for its delay, it can be cancelled from the top of the menu.
   strings_.SetLanguage(kEnglish);
-  menu = BuildTrayMenu(strings_, 1, pictures, true);
+  menu = BuildTrayMenu(strings_, 1, pictures, true, false);
   EXPECT_EQ(GetMenuItemID(menu, 0), static_cast<UINT>(IDM_TRAY_CANCEL_SHOT));
   EXPECT_EQ(menuText(menu, 0), "Cancel the shot");
   EXPECT_EQ(menuText(menu, 2), "Settings");
@@ -778,6 +778,16 @@ TEST_F(TranslationTest, TheTrayMenuInBothLanguages) {
   EXPECT_NE(GetSubMenu(menu, 3), nullptr);
   EXPECT_EQ(menuText(menu, GetMenuItemCount(menu) - 1), "Quit");
   DestroyMenu(menu);
+  // While a series runs, it can be stopped from there.
+  for (LanguageId language : {kEnglish, kRussian}) {
+    strings_.SetLanguage(language);
+    menu = BuildTrayMenu(strings_, 2, pictures, false, true);
+    EXPECT_EQ(GetMenuItemID(menu, 0), static_cast<UINT>(IDM_TRAY_STOP_SERIES));
+    EXPECT_EQ(menuText(menu, 0), language == kEnglish ? "Stop the series" : "Остановить серию");
+    EXPECT_EQ(menuText(menu, 2), language == kEnglish ? "Settings" : "Настройки");
+    EXPECT_NE(GetSubMenu(menu, 3), nullptr) << "the Mode submenu";
+    DestroyMenu(menu);
+  }
   strings_.SetLanguage(kRussian);
   menu = BuildCancelShotMenu(strings_);
   EXPECT_EQ(GetMenuItemCount(menu), 1);

@@ -392,7 +392,7 @@ void Program::OnTrayMessage(LPARAM event) {
 void Program::ShowTrayMenu() {
   ui::TrackPopupMenuAtCursor(Handle(), flags_.oneShot ? BuildCancelShotMenu(strings_)
                                                       : BuildTrayMenu(strings_, settings_.WorkMode, menuPictures_,
-                                                                      delay_.Waiting()));
+                                                                      delay_.Waiting(), series_.Running()));
 }
 
 void Program::OnCommand(int id) {
@@ -432,6 +432,10 @@ void Program::OnCommand(int id) {
       break;
     case IDM_TRAY_CANCEL_SHOT:
       CancelDelayedShot();
+      break;
+    case IDM_TRAY_STOP_SERIES:
+      // As any hotkey stops it: the beep, the priority, and the end of a run for one shot.
+      if (series_.Running()) StopSeries(settings_.WorkMode, flags_.oneShot, *this);
       break;
     default:
       if (id >= IDM_TRAY_MODE0 && id <= IDM_TRAY_MODE0 + 3) {
