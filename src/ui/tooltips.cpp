@@ -7,16 +7,18 @@
 namespace tessellum::ui {
 
 Tooltips::~Tooltips() {
-  if (window_ && IsWindow(window_)) DestroyWindow(window_);
+  if (window_) DestroyWindow(window_);
 }
 
 void Tooltips::Set(HWND parent, HWND control, const std::wstring& text) {
   if (!control) return;
   if (!window_) {
     // Shown also while the window is not the active one: the controls are what a newcomer looks at.
-    window_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, parent, nullptr,
-                              GetModuleHandleW(nullptr), nullptr);
+    // Owned by no window: Wine keeps a window whose owned popup is topmost (as a tooltip is) from
+    // becoming topmost itself, which the stay-on-top option asks of the main window.
+    window_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, TOOLTIPS_CLASSW, nullptr,
+                              WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                              CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!window_) return;
   }
   auto [found, added] = tips_.try_emplace(control, Tip{parent, text});
