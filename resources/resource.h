@@ -9,6 +9,7 @@
 #define IDM_TRAY_QUIT 40003
 #define IDM_TRAY_MODE0 40010  // ... 40013: the Mode submenu, by work mode
 #define IDM_TRAY_CANCEL_SHOT 40014  // while a shot waits for its delay
+#define IDM_TRAY_STOP_SERIES 40015  // while a series runs
 
 // The tray icon's callback message and icon id.
 #define WM_TRAYICON 1024

@@ -9,6 +9,15 @@ void StopSeries(int workMode, bool oneShot, ActionHost& host) {
   if (oneShot && workMode != 0) host.QuitAfterOneShot();
 }
 
+void ActionWhileModal(int action, int workMode, bool oneShot, ActionHost& host) {
+  if (action < kFullScreenShot || action > kNextMode) return;
+  if (host.SeriesRunning()) {
+    StopSeries(workMode, oneShot, host);
+  } else {
+    host.DefaultBeep();
+  }
+}
+
 int NextWorkMode(int workMode) {
   return workMode >= 0 && workMode <= 3 ? (workMode + 1) % 4 : workMode;
 }

@@ -32,6 +32,11 @@ enum ActionId { kFullScreenShot = 1, kWindowShot = 2, kAreaShot = 3, kOpenSettin
 // Runs an action; any other number does nothing. `workMode` may change (next mode).
 void MainActions(int action, int& workMode, bool oneShot, ActionHost& host);
 
+// A hotkey pressed while a dialog or a message of the program waits for the user: a running series
+// still stops, as any hotkey stops it; anything else is refused with the default beep, so that no
+// shot, window or work mode changes under the dialog. Any other number does nothing.
+void ActionWhileModal(int action, int workMode, bool oneShot, ActionHost& host);
+
 // Ends a running series: timer off, beep, normal priority, and the end of a one-shot run.
 void StopSeries(int workMode, bool oneShot, ActionHost& host);
 

@@ -35,6 +35,22 @@ constexpr SoundRow kSoundRows[] = {
         IDC_SOUND_CLIPBOARD_TEST, IDC_SOUND_CLIPBOARD_PATH, IDC_SOUND_CLIPBOARD_BROWSE},
 };
 constexpr int kAudioFileKind = 1;
+
+constexpr int kHotkeyStates[] = {IDC_HOTKEY_FULL_SCREEN_STATE, IDC_HOTKEY_ACTIVE_WINDOW_STATE, IDC_HOTKEY_AREA_STATE,
+                                 IDC_HOTKEY_SETTINGS_STATE, IDC_HOTKEY_CHANGE_MODE_STATE};
+constexpr int kTakenByAnotherProgramText = 885;
+constexpr int kTakenByHotkeyAboveText = 886;
+
+int MarkText(HotkeyMark mark) {
+  switch (mark) {
+    case HotkeyMark::kTakenByAnotherProgram:
+      return kTakenByAnotherProgramText;
+    case HotkeyMark::kTakenByHotkeyAbove:
+      return kTakenByHotkeyAboveText;
+    default:
+      return 0;
+  }
+}
 constexpr int kRunCommandMode = 3;
 
 }  // namespace
@@ -68,6 +84,9 @@ PageState DerivePageState(const Settings& s, const RuntimeFacts& facts) {
   const std::array<bool, 3> autostart = AutostartItemsEnabled(facts.isAdmin, facts.autostart);
   const int autostartItems[] = {IDC_AUTOSTART_OFF, IDC_AUTOSTART_ALL_USERS, IDC_AUTOSTART_CURRENT_USER};
   for (size_t i = 0; i < autostart.size(); ++i) set({autostartItems[i]}, autostart[i]);
+  for (size_t i = 0; i < facts.hotkeyMarks.size(); ++i) {
+    state.hotkeyMarks.push_back({kHotkeyStates[i], MarkText(facts.hotkeyMarks[i])});
+  }
   state.qualityLabel = QualityLabel(s.QualityJPEG);
   state.compressionLabel = CompressionLabel(s.QualityJPEG);
   return state;

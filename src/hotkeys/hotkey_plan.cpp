@@ -1,5 +1,7 @@
 #include "hotkeys/hotkey_plan.h"
 
+#include <algorithm>
+
 namespace tessellum {
 
 namespace {
@@ -42,6 +44,25 @@ std::vector<HotkeyRegistration> PlanHotkeys(const std::array<HotkeyChoice, 5>& c
     }
   }
   return plan;
+}
+
+std::array<HotkeyMark, 5> MarkUnregistered(const std::vector<HotkeyRegistration>& plan,
+                                           const std::vector<int>& unregisteredHotkeys) {
+  auto unregistered = [&](int hotkey) {
+    return std::find(unregisteredHotkeys.begin(), unregisteredHotkeys.end(), hotkey) != unregisteredHotkeys.end();
+  };
+  std::array<HotkeyMark, 5> marks{};
+  for (auto refused = plan.begin(); refused != plan.end(); ++refused) {
+    if (refused->hotkey < 1 || refused->hotkey > 5 || !unregistered(refused->hotkey)) continue;
+    // The plan is registered in its order: a registered one before it with the same keys holds them.
+    const bool heldAbove = std::any_of(plan.begin(), refused, [&](const HotkeyRegistration& earlier) {
+      return earlier.modifiers == refused->modifiers && earlier.virtualKey == refused->virtualKey &&
+             !unregistered(earlier.hotkey);
+    });
+    marks[static_cast<size_t>(refused->hotkey - 1)] =
+        heldAbove ? HotkeyMark::kTakenByHotkeyAbove : HotkeyMark::kTakenByAnotherProgram;
+  }
+  return marks;
 }
 
 std::string HotkeyAtomName(int hotkey) { return "TesselumHotkey" + std::to_string(hotkey); }

@@ -35,6 +35,17 @@ struct HotkeyRegistration {
 // The registrations for the five choices, in hotkey order; a disabled hotkey has none.
 std::vector<HotkeyRegistration> PlanHotkeys(const std::array<HotkeyChoice, 5>& choices);
 
+// Why a hotkey of the plan is not registered, as its editor's page says.
+enum class HotkeyMark {
+  kRegistered,          // or not planned at all: nothing to say
+  kTakenByAnotherProgram,
+  kTakenByHotkeyAbove,  // an earlier hotkey of the plan holds the same combination
+};
+
+// The mark of each hotkey (1 to 5, by index) whose registration in `plan` the system refused.
+std::array<HotkeyMark, 5> MarkUnregistered(const std::vector<HotkeyRegistration>& plan,
+                                           const std::vector<int>& unregisteredHotkeys);
+
 // The global atom name that identifies hotkey n (1 to 5). Spelled as stored by earlier versions.
 std::string HotkeyAtomName(int hotkey);
 

@@ -56,6 +56,8 @@ std::span<const FollowingLabel> FollowingLabels();
 inline constexpr int kViewButtonText = 5;
 inline constexpr int kSaveButtonText = 6;
 inline constexpr int kAboutLinkText = 550;
+// The tooltips of the four image buttons: Preview, Settings, close the window, Quit.
+inline constexpr std::array<int, 4> kImageButtonTips = {880, 881, 882, 883};
 // The tab texts in tab order, which is the order of the settings pages.
 inline constexpr std::array<int, 6> kTabTexts = {15, 16, 17, 18, 19, 20};
 // The filter of the settings export and import dialogs.

@@ -124,14 +124,16 @@ void SaveFlow::SaveToFile(const std::string& path, int saveFormat, bool replace)
 void SaveFlow::SaveFileDialog() {
   // A refused overwrite or a failed write in work mode 0 leads back here; each confirmation is a
   // new attempt, until one ends or the user cancels.
+  // The shot is held from now on: one taken while the dialog or its question is open is another.
+  const std::shared_ptr<const Image> shot = screenshot_.ShareReadOnly();
   for (;;) {
     const DialogPreset preset = SaveDialogPreset();
-    auto choice = ports_.dialog.Run(preset.fileName, preset.filterIndex);
+    auto choice = ports_.dialog.Run(preset.fileName, preset.filterIndex, *shot);
     if (!choice) return;
     const int saveFormat = ChosenSaveFormat(choice->fileName, choice->filterIndex);
     settings_.LastSavePath = choice->fileName;
     settings_.LastSaveFormat = saveFormat;
-    if (Attempt(choice->fileName, saveFormat) != Next::kReopenDialog) return;
+    if (Attempt(choice->fileName, saveFormat, shot) != Next::kReopenDialog) return;
   }
 }
 
@@ -148,14 +150,15 @@ SaveFlow::DialogPreset SaveFlow::SaveDialogPreset() {
   return {folder.path + separator + last, kPng};
 }
 
-SaveFlow::Next SaveFlow::Attempt(const std::string& stem, int saveFormat) {
+SaveFlow::Next SaveFlow::Attempt(const std::string& stem, int saveFormat,
+                                 const std::shared_ptr<const Image>& manualShot) {
   const std::string extension = SaveFormatExtension(saveFormat);
   const std::string first = TargetPath(stem, saveFormat);
   const std::string name = first.substr(0, first.size() - extension.size());
 
   const Target target = Resolve(name, extension);
   if (target.outcome != Target::kPath) return EndWithoutPath(target.outcome, first);
-  Hand(target.path, name, extension, saveFormat);
+  Hand(target.path, name, extension, saveFormat, manualShot);
   return Next::kDone;
 }
 
@@ -222,7 +225,7 @@ bool SaveFlow::ReplaceInForce() const {
 }
 
 void SaveFlow::Hand(const std::string& path, const std::string& name, const std::string& extension,
-                    int saveFormat) {
+                    int saveFormat, const std::shared_ptr<const Image>& manualShot) {
   // What follows the write is decided by the state now, at the shot, not at the write: the window
   // shown by the user meanwhile is not for this shot to close.
   Handed handed{path,      settings_.WorkMode, ports_.series.AfterSaveActionDue(), ports_.window.Visible(),
@@ -231,7 +234,7 @@ void SaveFlow::Hand(const std::string& path, const std::string& name, const std:
   if (settings_.WorkMode == 0) {
     // The manual save keeps its shot in hand until the write is known: a failed one is offered
     // again in the dialog. The user agreed to replace a file of this name.
-    handed.manualShot = screenshot_.ShareReadOnly();
+    handed.manualShot = manualShot ? manualShot : screenshot_.ShareReadOnly();
     shot.image = handed.manualShot;
     shot.replace = true;
   } else {

@@ -45,7 +45,8 @@ class SaveFlow {
   // end of the attempt or the failure report; after a failed manual save, the dialog again.
   void Written(const WriteResult& result);
 
-  // The manual save: the dialog, then a save attempt for its choice; cancelling does nothing.
+  // The manual save: the dialog, then a save attempt for its choice; cancelling does nothing. The
+  // dialog saves the shot in hand when it opened, whatever is taken while it is open.
   void SaveFileDialog();
 
   // Closes a save attempt: drops the shot, lowers a raised priority, ends a one-shot run.
@@ -86,10 +87,12 @@ class SaveFlow {
   void Autosave(const Profile& profile);
   // The directory field names one that cannot be used: the program directory takes the shots.
   void TellOfFallback(const std::string& wanted, const std::string& used);
-  Next Attempt(const std::string& stem, int saveFormat);
+  // `manualShot`: the manual save's shot, held since its dialog opened; null for the others.
+  Next Attempt(const std::string& stem, int saveFormat, const std::shared_ptr<const Image>& manualShot = nullptr);
   Next EndWithoutPath(Target::Outcome outcome, const std::string& path);
   Target Resolve(const std::string& name, const std::string& extension);
-  void Hand(const std::string& path, const std::string& name, const std::string& extension, int saveFormat);
+  void Hand(const std::string& path, const std::string& name, const std::string& extension, int saveFormat,
+            const std::shared_ptr<const Image>& manualShot);
   // `windowShown`: the main window was visible at the shot; only then does the save close it or
   // change its preview button. `shotInHand`: the shot in hand is the one written, and is done with.
   void Succeeded(const Handed& shot, const std::string& path, bool windowShown, bool shotInHand);

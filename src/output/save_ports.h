@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "capture/image.h"
 #include "ui/message_box.h"
 #include "output/clock.h"
 #include "output/files.h"
@@ -22,8 +23,9 @@ struct SaveDialogChoice {
 class PictureSaveDialog {
  public:
   virtual ~PictureSaveDialog() = default;
-  // Opens preset with a file name and a filter index; nothing when the user cancels.
-  virtual std::optional<SaveDialogChoice> Run(const std::string& fileName, int filterIndex) = 0;
+  // Opens preset with a file name and a filter index, showing `shot`, the picture being saved;
+  // nothing when the user cancels.
+  virtual std::optional<SaveDialogChoice> Run(const std::string& fileName, int filterIndex, const Image& shot) = 0;
 };
 
 // The main window, as far as a save touches it.

@@ -90,6 +90,36 @@ TEST_F(HotkeysTest, ACombinationTakenByAnotherProgramIsReportedAndTheOthersWork)
   EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
 }
 
+// PrintScreen held by another program at the start is reported once and marked beside its editor;
+// once that program has let it go, closing the settings window takes it.
+TEST_F(HotkeysTest, ACombinationAnotherProgramLetGoWorksOnceTheSettingsClose) {
+  TempDirectory folder;
+  registry::WriteBmpAutosave(folder.Path());
+  ASSERT_TRUE(RegisterHotKey(nullptr, 0x7002, 0, VK_SNAPSHOT));  // as another application might
+  Program program;
+  HWND box = program.WaitForMessageBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageBoxText(box), ProgramText(810) + L"PrintScreen" + ProgramText(811));
+  Answer(box, IDOK);
+  HWND main = program.MainWindow();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+  HWND mark = PageControl(main, IDC_HOTKEY_FULL_SCREEN_STATE);
+  ASSERT_NE(mark, nullptr);
+  EXPECT_TRUE(WaitUntil([&] { return WindowText(mark) == ProgramText(885); })) << WindowText(mark);
+  EXPECT_EQ(WindowText(PageControl(main, IDC_HOTKEY_ACTIVE_WINDOW_STATE)), L"") << "a registered hotkey";
+  UnregisterHotKey(nullptr, 0x7002);
+
+  ASSERT_TRUE(ClickControl(main, GetDlgItem(main, IDC_CLOSE_BUTTON)));
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); }));
+  // Unmarked once it is registered. (Probing the hotkey from here could take it from the program.)
+  EXPECT_TRUE(WaitUntil([&] { return WindowText(mark).empty(); })) << "still marked";
+  PressCombination({}, VK_SNAPSHOT);
+  EXPECT_TRUE(WaitUntil([&] { return folder.Files().size() == 1; }));
+  EXPECT_EQ(program.WaitForMessageBox(1500ms), nullptr) << "the failure is told once";
+  EXPECT_FALSE(IsWindowVisible(main));
+}
+
 // The combination is registered as the user pressed it: Ctrl with the keypad's 1, not with the 1
 // of the main keys, which shares its name's reading.
 TEST_F(HotkeysTest, ACombinationTypedInTheEditorWorksAsPressed) {

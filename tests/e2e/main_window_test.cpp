@@ -148,5 +148,37 @@ TEST_F(MainWindowTest, SwitchingTheLanguageChangesTheTextsAtOnceAndKeepsTheSelec
   EXPECT_EQ(SendMessageW(PageControl(main, IDC_WATERMARK_POSITION), CB_GETCURSEL, 0, 0), 5);
 }
 
+// Each image button says what it does while the pointer rests on it, in the language chosen, and
+// in the other one as soon as the language is switched.
+TEST_F(MainWindowTest, TheImageButtonsSayWhatTheyDoInTheChosenLanguage) {
+  registry::WriteNumber(L"Language", 1);
+  Program program(L"/open_settings");
+  HWND main = ShownMainWindow(program);
+  ASSERT_NE(main, nullptr);
+  // The text of the tooltip in view, once the pointer rests on the button.
+  auto tipOver = [&](int button) {
+    std::wstring shown;
+    PointAt(main, GetDlgItem(main, IDC_HEADER_BAR));  // away first, so that the tip comes anew
+    PointAt(main, GetDlgItem(main, button));
+    WaitUntil([&] {
+      for (HWND tip : program.Windows(L"tooltips_class32")) {
+        if (IsWindowVisible(tip) && !(shown = WindowText(tip)).empty()) return true;
+      }
+      return false;
+    });
+    return shown;
+  };
+  EXPECT_EQ(tipOver(IDC_PREVIEW_PAGE_BUTTON), L"Preview of the shot (Ctrl+P)");
+  EXPECT_EQ(tipOver(IDC_SETTINGS_PAGE_BUTTON), L"Settings (Ctrl+S)");
+  EXPECT_EQ(tipOver(IDC_CLOSE_BUTTON), L"Close the window; the program stays in the notification area (Esc)");
+  EXPECT_EQ(tipOver(IDC_QUIT_BUTTON), L"Quit the program (Ctrl+Q)");
+
+  ChooseListItem(PageControl(main, IDC_LANGUAGE), 0);
+  ASSERT_TRUE(WaitUntil([&] { return Header(main) == L"Tessellum - Настройки программы"; }));
+  EXPECT_EQ(tipOver(IDC_QUIT_BUTTON), L"Выйти из программы (Ctrl+Q)");
+  EXPECT_EQ(tipOver(IDC_CLOSE_BUTTON), L"Закрыть окно; программа останется в области уведомлений (Esc)");
+  EXPECT_TRUE(program.Running());
+}
+
 }  // namespace
 }  // namespace e2e

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "driver.h"
 #include "resource.h"
@@ -147,6 +149,74 @@ TEST_F(ManualSaveTest, AReadOnlyFileIsReportedAndTheDialogOffersTheShotAgain) {
   EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); })) << "the saved shot's preview page closes";
   SetFileAttributesW(locked.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
+
+// The window that has the keyboard focus in the thread that owns `window`.
+HWND FocusInThreadOf(HWND window) {
+  GUITHREADINFO info{sizeof info};
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+  return info.hwndFocus;
+}
+
+struct ShotKeyCase {
+  const char* story;
+  std::vector<WORD> modifiers;  // held with PrintScreen
+  bool duringQuestion;          // pressed while the question to rewrite the file is open
+};
+
+void PrintTo(const ShotKeyCase& c, std::ostream* os) { *os << c.story; }
+
+class ShotKeyWhileSaving : public CleanSettingsTest, public ::testing::WithParamInterface<ShotKeyCase> {};
+
+// A shot hotkey pressed while the save dialog or its question waits for the user takes no shot:
+// the dialog keeps the keyboard, and the file it writes is the shot it was opened for.
+TEST_P(ShotKeyWhileSaving, TheFileIsTheShotTheDialogWasOpenedFor) {
+  TempDirectory folder;
+  registry::WriteNumber(L"WorkMode", 0);
+  registry::WriteNumber(L"LastSaveFormat", 1);  // BMP
+  registry::WriteText(L"LastSavePath", folder.Path() + L"\\shot");
+  registry::WriteNumber(L"TrayIconEnabled", 0);
+  const std::wstring saved = folder.Path() + L"\\first.bmp";
+  if (GetParam().duringQuestion) WriteFileBytes(saved, {'o', 'l', 'd'});
+  std::optional<PatternWindow> screen(std::in_place);
+  Program program(L"/screenshot_full");
+  HWND main = program.MainWindow();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+
+  ClickButton(main, IDC_PREVIEW_SAVE_BUTTON);
+  HWND dialog = program.WaitForFileDialog();
+  ASSERT_NE(dialog, nullptr);
+  // The name field has the keyboard, its text selected.
+  ASSERT_TRUE(WaitUntil([&] { return IsChild(dialog, FocusInThreadOf(dialog)) != FALSE; }));
+  // Any shot from now on differs from the first: the pattern is gone from the screen.
+  screen.reset();
+  if (!GetParam().duringQuestion) PressCombination(GetParam().modifiers, VK_SNAPSHOT);
+  PressKeys({'F', 'I', 'R', 'S', 'T', VK_RETURN});
+  if (GetParam().duringQuestion) {
+    HWND question = program.WaitForMessageBox();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(MessageBoxText(question), saved + ProgramText(800));
+    PressCombination(GetParam().modifiers, VK_SNAPSHOT);
+    PressKeys({VK_RETURN});  // Yes, the question's default answer
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(question); })) << "the question lost the keyboard";
+  }
+
+  std::optional<Picture> picture;
+  WaitUntil([&] { return (picture = ReadBmp(ReadFileBytes(saved))).has_value(); });
+  ASSERT_TRUE(picture.has_value()) << "no file written: the dialog lost the keyboard";
+  EXPECT_EQ(picture->Mismatches(PatternWindow::ColourAt), 0) << "another shot was saved";
+  EXPECT_EQ(folder.Files(), std::vector<std::wstring>{L"first.bmp"});
+  for (HWND overlay : program.Windows(TESSELLUM_OVERLAY_WINDOW_CLASS)) {
+    EXPECT_FALSE(IsWindowVisible(overlay)) << "the area overlay opened";
+  }
+  EXPECT_TRUE(program.Running());
+}
+
+INSTANTIATE_TEST_SUITE_P(E2e, ShotKeyWhileSaving,
+                         ::testing::Values(ShotKeyCase{"PrintScreenInTheDialog", {}, false},
+                                           ShotKeyCase{"CtrlPrintScreenInTheDialog", {VK_CONTROL}, false},
+                                           ShotKeyCase{"PrintScreenDuringTheQuestion", {}, true}),
+                         [](const auto& info) { return std::string(info.param.story); });
 
 // The save dialog opens wholly on the screen, centred on the main window, and so does the question
 // the Quit button asks; Escape leaves both without a change.

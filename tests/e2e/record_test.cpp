@@ -193,6 +193,22 @@ TEST_F(SeriesStopTest, HotkeyFiveStopsTheSeriesAndMovesTheModeOnce) {
   EXPECT_EQ(registry::ReadNumber(L"WorkMode"), std::optional<DWORD>(3));
 }
 
+// While a series runs, the tray menu's first item stops it, as a hotkey would; without one, the
+// menu starts with Settings again.
+TEST_F(SeriesStopTest, TheTrayMenusFirstItemStopsARunningSeries) {
+  Program program;
+  HWND main = program.MainWindow();
+  ASSERT_TRUE(WaitUntilStarted(program));
+  StartSeries();
+  ChooseTrayItem(main, {VK_DOWN, VK_RETURN});  // Stop the series
+  ExpectStopped();
+  EXPECT_FALSE(IsWindowVisible(main)) << "only the series stops";
+  EXPECT_TRUE(program.Running());
+
+  ChooseTrayItem(main, {VK_DOWN, VK_RETURN});  // Settings
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(main) && Header(main) == L"Tessellum - " + ProgramText(11); }));
+}
+
 // The interval field shows the interval in force once it is left: a typed zero becomes one.
 TEST_F(SeriesStopTest, AZeroTypedForTheIntervalShowsOneOnceTheFieldIsLeft) {
   Program program(L"/open_settings");

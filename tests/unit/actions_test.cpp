@@ -92,5 +92,29 @@ INSTANTIATE_TEST_SUITE_P(
         // Unknown actions do nothing, not even stop a series.
         ActionCase{0, 1, true, false, {}, 1}, ActionCase{6, 1, true, false, {}, 1}));
 
+// While a dialog of the program is open, a hotkey takes no shot, opens nothing and moves no mode:
+// it only stops a running series.
+class ActionWhileModalTest : public ::testing::TestWithParam<ActionCase> {};
+
+TEST_P(ActionWhileModalTest, OnlyStopsASeriesAndOtherwiseBeeps) {
+  const ActionCase& c = GetParam();
+  RecordingHost host;
+  host.series = c.series;
+  ActionWhileModal(c.action, c.workMode, c.oneShot, host);
+  EXPECT_EQ(host.calls, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ActionWhileModalTest,
+    ::testing::Values(ActionCase{1, 0, false, false, {"DefaultBeep"}, 0},
+                      ActionCase{3, 0, false, false, {"DefaultBeep"}, 0},
+                      ActionCase{2, 2, false, false, {"DefaultBeep"}, 2},  // no series starts
+                      ActionCase{4, 1, false, false, {"DefaultBeep"}, 1},
+                      ActionCase{5, 0, false, false, {"DefaultBeep"}, 0},
+                      ActionCase{1, 2, true, false, kStop, 2},
+                      ActionCase{5, 2, true, false, kStop, 2},  // stopped, and the mode stays
+                      ActionCase{4, 2, true, true, Concat(kStop, {"QuitAfterOneShot"}), 2},
+                      ActionCase{0, 0, false, false, {}, 0}, ActionCase{6, 2, true, false, {}, 2}));
+
 }  // namespace
 }  // namespace tessellum

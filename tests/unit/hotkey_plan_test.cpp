@@ -51,5 +51,33 @@ TEST(HotkeyPlan, AtomNamesAndTheFailureReport) {
   EXPECT_EQ(message.rfind("Can't register hotkey \"Ctrl + PrintScreen\",\ncorrect work", 0), 0u);
 }
 
+// A refused hotkey is marked by who holds its combination: one of the hotkeys registered before it
+// in the plan, or else another program.
+TEST(HotkeyPlan, ARefusedHotkeyIsMarkedByWhoHoldsItsCombination) {
+  std::array<HotkeyChoice, 5> choices{};
+  choices[0] = {kHotkeyUserDefined, static_cast<ShortCut>(kShortCutAlt | kVkSnapshot), "Alt+PrintScreen"};
+  choices[3] = {kHotkeyDisabled, 0, ""};
+  const auto plan = PlanHotkeys(choices);  // 1 Alt+PrintScreen, 2 Alt+PrintScreen, 3, 5
+  using M = HotkeyMark;
+  struct Case {
+    const char* story;
+    std::vector<int> refused;
+    std::array<HotkeyMark, 5> marks;
+  };
+  const Case cases[] = {
+      {"all registered", {}, {}},
+      {"the second of a pair: the first holds it", {2}, {M::kRegistered, M::kTakenByHotkeyAbove}},
+      {"both of a pair: another program holds it", {1, 2},
+       {M::kTakenByAnotherProgram, M::kTakenByAnotherProgram}},
+      {"one of its own", {5}, {M::kRegistered, M::kRegistered, M::kRegistered, M::kRegistered,
+                               M::kTakenByAnotherProgram}},
+      {"a disabled one is never marked", {4}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.story);
+    EXPECT_EQ(MarkUnregistered(plan, c.refused), c.marks);
+  }
+}
+
 }  // namespace
 }  // namespace tessellum

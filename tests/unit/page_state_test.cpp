@@ -155,6 +155,19 @@ TEST(DerivePageState, TheQualityLabelsShowTheSlidersTwoEnds) {
   EXPECT_EQ(state.compressionLabel, "58 %");
 }
 
+// Beside each editor, why its hotkey is not registered; nothing beside a registered one.
+TEST(DerivePageState, EachHotkeyStateLabelSaysWhyItsCombinationIsMissing) {
+  RuntimeFacts facts;
+  facts.hotkeyMarks = {HotkeyMark::kTakenByAnotherProgram, HotkeyMark::kRegistered, HotkeyMark::kRegistered,
+                       HotkeyMark::kRegistered, HotkeyMark::kTakenByHotkeyAbove};
+  const PageState state = DerivePageState(Settings{}, facts);
+  EXPECT_EQ(state.hotkeyMarks, (std::vector<LabelText>{{IDC_HOTKEY_FULL_SCREEN_STATE, 885},
+                                                       {IDC_HOTKEY_ACTIVE_WINDOW_STATE, 0},
+                                                       {IDC_HOTKEY_AREA_STATE, 0},
+                                                       {IDC_HOTKEY_SETTINGS_STATE, 0},
+                                                       {IDC_HOTKEY_CHANGE_MODE_STATE, 886}}));
+}
+
 TEST(DerivePageState, NamesEveryControlOnce) {
   const PageState state = DerivePageState(Settings{}, RuntimeFacts{});
   for (size_t i = 0; i < state.controls.size(); ++i) {

@@ -494,6 +494,37 @@ TEST_F(SaveFlowTest, AManualSaveKeepsItsShotUntilTheWriteIsKnown) {
   EXPECT_TRUE(shot.Empty());
 }
 
+// A shot taken while the dialog or its question is open (a command line's, say) is another shot:
+// the dialog shows and saves the one it was opened for, and the new one stays in hand.
+TEST_F(SaveFlowTest, TheDialogSavesTheShotItWasOpenedFor) {
+  for (const bool duringQuestion : {false, true}) {
+    SCOPED_TRACE(duringQuestion ? "during the question" : "during the dialog");
+    settings.WorkMode = 0;
+    NewShot();
+    const PixelStorage* opened = shot.Storage();
+    const PixelStorage* taken = nullptr;
+    auto takeShot = [&] {
+      NewShot();
+      taken = shot.Storage();
+    };
+    writer.holding = true;
+    writer.held.clear();
+    dialog.whileOpen = duringQuestion ? std::function<void()>() : takeShot;
+    boxes.whileAsking = duringQuestion ? takeShot : std::function<void()>();
+    boxes.answers = {true};
+    if (duringQuestion) files.AddFile("C:\\x\\a.bmp");
+    dialog.choices = {SaveDialogChoice{"C:\\x\\a", 1}};
+    flow.SaveFileDialog();
+    EXPECT_EQ(dialog.shown, opened);
+    ASSERT_EQ(writer.held.size(), 1u);
+    EXPECT_EQ(writer.held.front().image->Storage(), opened);
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(shot.Storage(), taken) << "the new shot is in hand";
+    writer.WriteAll();
+    EXPECT_EQ(shot.Storage(), taken) << "the save did not drop the new shot";
+  }
+}
+
 struct LateManualCase {
   const char* name;
   bool diskFull;

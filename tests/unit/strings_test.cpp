@@ -21,9 +21,9 @@ TEST(StringTable, HoldsEveryBaseIdInRussianAndAllButThreeInEnglish) {
       EXPECT_FALSE(table.Text(entry.id - kEnglishIdOffset).empty()) << entry.id;
     }
   }
-  EXPECT_EQ(base, 238);
-  EXPECT_EQ(english, 235);
-  EXPECT_EQ(table.Count(), 473u);
+  EXPECT_EQ(base, 245);
+  EXPECT_EQ(english, 242);
+  EXPECT_EQ(table.Count(), 487u);
 }
 
 struct LookupCase {

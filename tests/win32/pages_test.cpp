@@ -40,7 +40,9 @@ constexpr const char* kPageNames[kPageCount] = {"main",   "autosave", "hotkeys",
 // Controls whose texts the program sets itself, not the translation.
 const std::set<int> kUntranslatedTexts = {IDC_JPEG_COMPRESSION_VALUE, IDC_JPEG_QUALITY_VALUE, IDC_ABOUT_NAME,
                                           IDC_ABOUT_VERSION, IDC_ABOUT_DATE, IDC_ABOUT_LICENCE,
-                                          IDC_ABOUT_LINK};
+                                          IDC_ABOUT_LINK, IDC_HOTKEY_FULL_SCREEN_STATE,
+                                          IDC_HOTKEY_ACTIVE_WINDOW_STATE, IDC_HOTKEY_AREA_STATE,
+                                          IDC_HOTKEY_SETTINGS_STATE, IDC_HOTKEY_CHANGE_MODE_STATE};
 
 void Settle() {
   for (int i = 0; i < 10; ++i) {
@@ -385,6 +387,12 @@ TEST_P(PageTest, EveryCaptionFitsAndNothingOverlapsInBothLanguages) {
     SCOPED_TRACE(language == kRussian ? "Russian" : "English");
     host.Translate(strings_, language);
     FillSampleValues(host);
+    // Each reason a hotkey can be missing for, beside the editors.
+    const int marks[] = {IDC_HOTKEY_FULL_SCREEN_STATE, IDC_HOTKEY_ACTIVE_WINDOW_STATE, IDC_HOTKEY_AREA_STATE,
+                         IDC_HOTKEY_SETTINGS_STATE, IDC_HOTKEY_CHANGE_MODE_STATE};
+    for (size_t i = 0; i < std::size(marks); ++i) {
+      SetDlgItemTextW(host.Dialog(), marks[i], ui::Widen(strings_.Lookup(i % 2 ? 886 : 885)).c_str());
+    }
 
     RECT pageRect;
     GetClientRect(host.Dialog(), &pageRect);
@@ -740,7 +748,7 @@ TEST_F(TranslationTest, TheTrayMenuInBothLanguages) {
   };
   ui::MenuPictures pictures;
   strings_.SetLanguage(kEnglish);
-  HMENU menu = BuildTrayMenu(strings_, 2, pictures, false);
+  HMENU menu = BuildTrayMenu(strings_, 2, pictures, false, false);
   HMENU modes = GetSubMenu(menu, 1);
   EXPECT_EQ(menuText(menu, 0), "Settings");
   EXPECT_EQ(menuText(menu, 1), "Mode");
@@ -753,7 +761,7 @@ TEST_F(TranslationTest, TheTrayMenuInBothLanguages) {
   DestroyMenu(menu);
 
   strings_.SetLanguage(kRussian);
-  menu = BuildTrayMenu(strings_, 0, pictures, false);
+  menu = BuildTrayMenu(strings_, 0, pictures, false, false);
   modes = GetSubMenu(menu, 1);
   EXPECT_EQ(menuText(menu, 4), "Выход");
   EXPECT_EQ(menuText(modes, 0), "Предпросмотр");
@@ -762,7 +770,7 @@ TEST_F(TranslationTest, TheTrayMenuInBothLanguages) {
 
   // While a shot waits for its delay, it can be cancelled from the top of the menu.
   strings_.SetLanguage(kEnglish);
-  menu = BuildTrayMenu(strings_, 1, pictures, true);
+  menu = BuildTrayMenu(strings_, 1, pictures, true, false);
   EXPECT_EQ(GetMenuItemID(menu, 0), static_cast<UINT>(IDM_TRAY_CANCEL_SHOT));
   EXPECT_EQ(menuText(menu, 0), "Cancel the shot");
   EXPECT_EQ(menuText(menu, 2), "Settings");
@@ -770,6 +778,16 @@ TEST_F(TranslationTest, TheTrayMenuInBothLanguages) {
   EXPECT_NE(GetSubMenu(menu, 3), nullptr);
   EXPECT_EQ(menuText(menu, GetMenuItemCount(menu) - 1), "Quit");
   DestroyMenu(menu);
+  // While a series runs, it can be stopped from there.
+  for (LanguageId language : {kEnglish, kRussian}) {
+    strings_.SetLanguage(language);
+    menu = BuildTrayMenu(strings_, 2, pictures, false, true);
+    EXPECT_EQ(GetMenuItemID(menu, 0), static_cast<UINT>(IDM_TRAY_STOP_SERIES));
+    EXPECT_EQ(menuText(menu, 0), language == kEnglish ? "Stop the series" : "Остановить серию");
+    EXPECT_EQ(menuText(menu, 2), language == kEnglish ? "Settings" : "Настройки");
+    EXPECT_NE(GetSubMenu(menu, 3), nullptr) << "the Mode submenu";
+    DestroyMenu(menu);
+  }
   strings_.SetLanguage(kRussian);
   menu = BuildCancelShotMenu(strings_);
   EXPECT_EQ(GetMenuItemCount(menu), 1);

@@ -93,7 +93,7 @@ TEST(PictureSaveDialog, OffersTheFourFormatsAndReturnsTheNameAndFilterChosen) {
   Folder folder;
   ui::Window owner;
   Image shot = Image::Allocate(8, 8, 32);
-  WindowsPictureSaveDialog dialog(owner, shot);
+  WindowsPictureSaveDialog dialog(owner);
   std::vector<std::string> filters;
   LRESULT selected = -1;
   ModalScript script({[&](HWND d) {
@@ -101,7 +101,7 @@ TEST(PictureSaveDialog, OffersTheFourFormatsAndReturnsTheNameAndFilterChosen) {
     selected = SendMessageW(GetDlgItem(d, cmb1), CB_GETCURSEL, 0, 0);
     testing::SaveAs(d, folder.Path("shot.gif"));
   }});
-  auto choice = dialog.Run(folder.Path("NoName"), 3);
+  auto choice = dialog.Run(folder.Path("NoName"), 3, shot);
 
   EXPECT_EQ(script.Seen(), std::vector<std::string>{"dialog NoName"});
   EXPECT_EQ(filters, (std::vector<std::string>{"Windows Bitmap (*.bmp)", "JPEG Image File (*.jpg)",
@@ -117,16 +117,16 @@ TEST(PictureSaveDialog, AnExistingFileIsReturnedWithoutAQuestionAndCancelGivesNo
   folder.Put("old.bmp", "old");
   ui::Window owner;
   Image shot = Image::Allocate(8, 8, 32);
-  WindowsPictureSaveDialog dialog(owner, shot);
+  WindowsPictureSaveDialog dialog(owner);
   {
     ModalScript script({[&](HWND d) { testing::SaveAs(d, folder.Path("old.bmp")); }});
-    auto choice = dialog.Run(folder.Path("NoName"), 1);
+    auto choice = dialog.Run(folder.Path("NoName"), 1, shot);
     ASSERT_TRUE(choice.has_value());
     EXPECT_EQ(choice->fileName, folder.Path("old.bmp"));
     EXPECT_EQ(script.Seen().size(), 1u) << "the flow asks, not the dialog";
   }
   ModalScript script({[&](HWND d) { testing::Press(d, IDCANCEL); }});
-  EXPECT_FALSE(dialog.Run(folder.Path("NoName"), 1).has_value());
+  EXPECT_FALSE(dialog.Run(folder.Path("NoName"), 1, shot).has_value());
 }
 
 // A name typed at once, by the keyboard, replaces the offered one and leaves the format alone.
@@ -134,7 +134,7 @@ TEST(PictureSaveDialog, ANameTypedAtOnceGoesIntoTheNameField) {
   Folder folder;
   ui::Window owner;
   Image shot = Image::Allocate(8, 8, 32);
-  WindowsPictureSaveDialog dialog(owner, shot);
+  WindowsPictureSaveDialog dialog(owner);
   ModalScript script({[&](HWND d) {
     SetForegroundWindow(d);
     std::vector<INPUT> keys;
@@ -149,7 +149,7 @@ TEST(PictureSaveDialog, ANameTypedAtOnceGoesIntoTheNameField) {
     }
     SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
   }});
-  auto choice = dialog.Run(folder.Path("NoName"), 3);
+  auto choice = dialog.Run(folder.Path("NoName"), 3, shot);
   ASSERT_TRUE(choice.has_value());
   EXPECT_EQ(choice->filterIndex, 3) << "the format last used";
   EXPECT_TRUE(choice->fileName.ends_with("\\typed")) << choice->fileName;
@@ -221,7 +221,7 @@ TEST(PictureSaveDialog, ShowsTheShotScaledToFitBesideTheSystemsControls) {
   Folder folder;
   ui::Window owner;
   Image shot = RedAndBlueShot();
-  WindowsPictureSaveDialog dialog(owner, shot);
+  WindowsPictureSaveDialog dialog(owner);
   PaneLook opened, widened;
   ModalScript script({[&](HWND d) {
     opened = LookAtPane(d);
@@ -232,7 +232,7 @@ TEST(PictureSaveDialog, ShowsTheShotScaledToFitBesideTheSystemsControls) {
     widened = LookAtPane(d);
     testing::Press(d, IDCANCEL);
   }});
-  EXPECT_FALSE(dialog.Run(folder.Path("NoName"), 1).has_value());
+  EXPECT_FALSE(dialog.Run(folder.Path("NoName"), 1, shot).has_value());
 
   for (const PaneLook& look : {opened, widened}) {
     ASSERT_GT(look.pane.right - look.pane.left, 100) << "a pane of a useful size";
@@ -328,7 +328,7 @@ TEST(ManualSave, AReadOnlyFileIsReportedThenTheDialogOpensAgain) {
   WindowsClock clock;
   WindowMessageBoxes boxes(owner);
   Image shot = Image::Allocate(8, 8, 32);
-  WindowsPictureSaveDialog dialog(owner, shot);
+  WindowsPictureSaveDialog dialog(owner);
   QuietProgram program(files);
   Settings settings;
   settings.WorkMode = 0;

@@ -14,6 +14,7 @@
 #include "ui/settings_page.h"
 #include "hotkeys/win32/layout_key_names.h"
 #include "lang/translation.h"
+#include "lang/win32/resource_strings.h"
 #include "resource.h"
 
 namespace tessellum::testing {
@@ -45,7 +46,7 @@ class SettingsPageHost {
     }
     model_.Attach(PageSet(pages));
     pages_.emplace(pages);
-    ShowPageState(DerivePageState(settings_, RuntimeFacts{}), *pages_);
+    ShowPageState(DerivePageState(settings_, RuntimeFacts{}), *pages_, strings_);
     RECT size;
     GetWindowRect(Dialog(), &size);
     SetWindowPos(host_, nullptr, 0, 0, size.right - size.left, size.bottom - size.top,
@@ -74,7 +75,7 @@ class SettingsPageHost {
   void Show(const Settings& settings) {
     settings_ = settings;
     model_.Refresh(true);
-    ShowPageState(DerivePageState(settings_, RuntimeFacts{}), *pages_);
+    ShowPageState(DerivePageState(settings_, RuntimeFacts{}), *pages_, strings_);
   }
 
   // A notification as the control would send it, for a control the user cannot reach (disabled).
@@ -99,7 +100,7 @@ class SettingsPageHost {
     if (message == WM_PAGECOMMAND && self) {
       // As the main window does: the field edited, then what follows from the record.
       self->model_.OnControlNotified(LOWORD(wParam), HIWORD(wParam));
-      ShowPageState(DerivePageState(self->settings_, RuntimeFacts{}), *self->pages_);
+      ShowPageState(DerivePageState(self->settings_, RuntimeFacts{}), *self->pages_, self->strings_);
       if (self->onCommand_) self->onCommand_(LOWORD(wParam), HIWORD(wParam));
       return 0;
     }
@@ -113,6 +114,8 @@ class SettingsPageHost {
   std::optional<PageSet> pages_;
   LayoutKeyNames keyNames_;
   PageModel model_{settings_, keyNames_};
+  ResourceStringTable table_{GetModuleHandleW(nullptr)};
+  Strings strings_{table_};
 };
 
 }  // namespace tessellum::testing

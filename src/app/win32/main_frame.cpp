@@ -232,6 +232,7 @@ void MainFrame::Layout() {
   for (int i = 0; i < 4; ++i) {
     Place(buttons_[static_cast<size_t>(i)].Handle(), px(6), header + px(6) + i * (px(kButtonSize) + px(8)),
           px(kButtonSize), px(kButtonSize));
+    buttonTips_.Follow(buttons_[static_cast<size_t>(i)].Handle());
   }
   Place(aboutLink_, margin, bottom + px(8), px(120), px(16));
   Place(saveButton_, width - margin - px(80), bottom + px(3), px(80), px(24));
@@ -345,6 +346,9 @@ void MainFrame::Translate(const Strings& strings, std::wstring* settingsFileFilt
   windows.shownPage = pageIndex_;
   windows.settingsFileFilter = settingsFileFilter;
   TranslateProgramInterface(strings, windows);
+  for (size_t i = 0; i < buttons_.size(); ++i) {
+    buttonTips_.Set(window_, buttons_[i].Handle(), ui::Widen(strings.Lookup(kImageButtonTips[i])));
+  }
   LayoutTabs();
 }
 

@@ -14,6 +14,7 @@
 #include "lang/translation.h"
 #include "ui/image_button.h"
 #include "ui/scroll_box.h"
+#include "ui/tooltips.h"
 
 namespace tessellum {
 
@@ -62,8 +63,8 @@ class MainFrame {
   HWND PageWindow(Page page) const;
   HWND TabControl() const { return tabs_; }
 
-  // Puts the texts of the current language on the header, the tabs, the link, the buttons and the
-  // pages built so far.
+  // Puts the texts of the current language on the header, the tabs, the link, the buttons, the
+  // image buttons' tips and the pages built so far.
   void Translate(const Strings& strings, std::wstring* settingsFileFilter = nullptr);
   // The same for one page just built.
   void TranslatePage(const Strings& strings, Page page);
@@ -108,6 +109,8 @@ class MainFrame {
   std::array<std::unique_ptr<SettingsPage>, 6> pages_;
   std::unique_ptr<AboutPage> about_;
   std::array<ui::ImageButton, 4> buttons_;
+  // What each image button does, in the language in force.
+  ui::Tooltips buttonTips_;
   std::array<std::unique_ptr<ui::ScrollBox>, 6> boxes_;
   bool created_ = false;
   int pageIndex_ = 0;

@@ -117,18 +117,17 @@ void EnableControl(HWND control, bool enabled) {
   if (control && (IsWindowEnabled(control) != FALSE) != enabled) EnableWindow(control, enabled);
 }
 
-void ShowPageState(const PageState& state, const PageSet& pages) {
+void ShowPageState(const PageState& state, const PageSet& pages, const Strings& strings) {
   for (const ControlEnabled& control : state.controls) EnableControl(pages.Control(control.id), control.enabled);
   auto label = [&pages](int id, const std::string& text) {
     HWND control = pages.Control(id);
     if (!control) return;
-    wchar_t shown[32] = {};
-    GetWindowTextW(control, shown, 32);
     const std::wstring wide = ui::Widen(text);
-    if (wide != shown) SetWindowTextW(control, wide.c_str());
+    if (TextOf(control) != wide) SetWindowTextW(control, wide.c_str());
   };
   label(IDC_JPEG_QUALITY_VALUE, state.qualityLabel);
   label(IDC_JPEG_COMPRESSION_VALUE, state.compressionLabel);
+  for (const LabelText& mark : state.hotkeyMarks) label(mark.id, mark.textId ? strings.Lookup(mark.textId) : "");
 }
 
 void ShowSettingsOnPages(const Settings& settings, const PageSet& pages, const KeyNames& keyNames,

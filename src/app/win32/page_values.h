@@ -33,9 +33,9 @@ class PageSet {
 // installed fonts (sorted) in the font list. Run once, before the first values are shown.
 void SetUpPageControls(const PageSet& pages, const std::vector<std::string>& sortedFonts);
 
-// Enables and disables the controls and sets the labels as `state` says, on the pages there are;
-// a control already so is left alone.
-void ShowPageState(const PageState& state, const PageSet& pages);
+// Enables and disables the controls and sets the labels as `state` says, on the pages there are,
+// their texts in the language of `strings`; a control already so is left alone.
+void ShowPageState(const PageState& state, const PageSet& pages, const Strings& strings);
 void EnableControl(HWND control, bool enabled);
 
 // Puts every setting into its control, as the control takes it; given what the controls show

@@ -121,7 +121,10 @@ void Program::OnEveryPartBuilt() {
   RemoveStaleTemporaryFilesInBackground(settings_);
 }
 
-RuntimeFacts Program::PageFacts() { return {flags_.isAdmin, pages_.Model().Autostart(), trayOptionLocked_}; }
+RuntimeFacts Program::PageFacts() {
+  return {flags_.isAdmin, pages_.Model().Autostart(), trayOptionLocked_,
+          MarkUnregistered(hotkeys_.Plan(), hotkeys_.Refused())};
+}
 
 void Program::ShowFirstSettingsTab() { pages_.ShowFirstTab(); }
 
@@ -265,7 +268,10 @@ void Program::OnTimer(UINT_PTR id) {
   if (id == kHeldKeysTimer) WatchHeldKeys();
   if (id == kDelayTimer) OnDelayTick();
   if (id == kClipboardTimer) shot_.OnClipboardTimer();
-  if (id == kTrayTimer && settings_.TrayIconEnabled) tray_.Show(Handle());
+  if (id == kTrayTimer) {
+    if (trayOptionBound_ && settings_.TrayIconEnabled) tray_.Show(Handle());
+    RetryRefusedHotkeys();
+  }
   if (id == kSeriesTimer) {
     series_.Tick(settings_, flags_.oneShot);
     if (Handle()) ShowOnPages();
@@ -290,7 +296,12 @@ bool Program::OverAboutLink(HWND control) const {
 }
 
 void Program::OnClose() {
-  if (HandleCloseRequest(*this, settings_, flags_)) ShutDown(*this, settings_);
+  if (HandleCloseRequest(*this, settings_, flags_)) {
+    ShutDown(*this, settings_);
+    return;
+  }
+  // The user leaves the settings: a combination another program held may be free by now.
+  RetryRefusedHotkeys();
 }
 
 std::wstring Program::EndOfSessionWaitsFor() {
@@ -349,11 +360,10 @@ void Program::ApplyTrayIconOption() {
     } else {
       tray_.Show(Handle());
     }
-    SetTimer(Handle(), kTrayTimer, 60000, nullptr);
   } else {
     tray_.Hide();
-    KillTimer(Handle(), kTrayTimer);
   }
+  FollowTrayTimer();
 }
 
 void Program::ApplyStayOnTopSetting() {
@@ -370,6 +380,11 @@ void Program::OnTrayMessage(LPARAM event) {
   // A run for one shot has an icon only while its shot waits, and its menu only cancels it.
   if (flags_.oneShot) {
     if (event == WM_RBUTTONDOWN) ShowTrayMenu();
+    return;
+  }
+  if (ModalWindowOpen()) {
+    // Nothing may change or end under a dialog that waits for the user: it is brought forward.
+    if (event == WM_LBUTTONDBLCLK || event == WM_RBUTTONDOWN) SetForegroundWindow(GetLastActivePopup(Handle()));
     return;
   }
   if (event == WM_LBUTTONDBLCLK) {
@@ -390,7 +405,7 @@ void Program::OnTrayMessage(LPARAM event) {
 void Program::ShowTrayMenu() {
   ui::TrackPopupMenuAtCursor(Handle(), flags_.oneShot ? BuildCancelShotMenu(strings_)
                                                       : BuildTrayMenu(strings_, settings_.WorkMode, menuPictures_,
-                                                                      delay_.Waiting()));
+                                                                      delay_.Waiting(), series_.Running()));
 }
 
 void Program::OnCommand(int id) {
@@ -430,6 +445,10 @@ void Program::OnCommand(int id) {
       break;
     case IDM_TRAY_CANCEL_SHOT:
       CancelDelayedShot();
+      break;
+    case IDM_TRAY_STOP_SERIES:
+      // As any hotkey stops it: the beep, the priority, and the end of a run for one shot.
+      if (series_.Running()) StopSeries(settings_.WorkMode, flags_.oneShot, *this);
       break;
     default:
       if (id >= IDM_TRAY_MODE0 && id <= IDM_TRAY_MODE0 + 3) {

@@ -98,8 +98,12 @@ class Program : private ActionHost,
 
  private:
   HWND Handle() const { return window_.Handle(); }
+  // A dialog or a message box of the program waits for the user: the system disables the main
+  // window, which owns them all, for as long as one is open.
+  bool ModalWindowOpen() const { return Handle() && !IsWindowEnabled(Handle()); }
   // Timer 4 is the settings pages' own (see SettingsPages).
   enum TimerId : UINT_PTR { kTrayTimer = 1, kSeriesTimer = 2, kHeldKeysTimer = 5, kClipboardTimer = 9 };
+  static constexpr UINT kTrayTimerMs = 60000;
   // How often a held hotkey's key is looked at until it is up.
   static constexpr UINT kHeldKeysPollMs = 15;
   // Up to this long the end of the program waits for the writer to finish the shots it holds.
@@ -211,6 +215,12 @@ class Program : private ActionHost,
   // The five choices as the hotkeys page holds them, the editors' typed combinations included.
   std::array<HotkeyChoice, 5> HotkeyChoices() const;
   void ReportHotkeyNotRegistered(const std::string& name);
+  // The hotkeys another program held when they were registered, tried again without a word; the
+  // Hotkeys page shows which are still missing.
+  void RetryRefusedHotkeys();
+  // The tray timer runs while the icon is wanted, to add it again, and while a hotkey is refused,
+  // to try it again.
+  void FollowTrayTimer();
   // Once per start: the system takes PrintScreen before the hotkey that wants it.
   void CheckPrintScreenTakeover();
   // Lets a held hotkey act again once its key has been seen up.

@@ -69,6 +69,24 @@ void Program::SetHotkeysRegistered(bool reg) {
   if (!reg) return;
   hotkeys_.Register(Handle(), PlanHotkeys(HotkeyChoices()),
                     [this](const HotkeyRegistration& failed) { ReportHotkeyNotRegistered(failed.name); });
+  // The pages show the refusals with their next state, after the edit or the start that led here.
+  FollowTrayTimer();
+}
+
+void Program::RetryRefusedHotkeys() {
+  if (flags_.ended || !Handle() || !hotkeys_.AnyRefused()) return;
+  if (!hotkeys_.RetryRefused(Handle())) return;
+  FollowTrayTimer();
+  ShowOnPages();
+}
+
+void Program::FollowTrayTimer() {
+  if (flags_.ended || !Handle()) return;
+  if ((trayOptionBound_ && settings_.TrayIconEnabled) || hotkeys_.AnyRefused()) {
+    SetTimer(Handle(), kTrayTimer, kTrayTimerMs, nullptr);
+  } else {
+    KillTimer(Handle(), kTrayTimer);
+  }
 }
 
 std::array<HotkeyChoice, 5> Program::HotkeyChoices() const {
@@ -123,7 +141,12 @@ void Program::OnHotkey(WPARAM identifier, LPARAM combination) {
   if (IsWindowVisible(Handle()) && pages_.HotkeyEditorHasFocus()) return;
   if (overlay_.Visible()) return;
   if (viewer_.Visible()) return;
-  MainActions(pressed, settings_.WorkMode, flags_.oneShot, *this);
+  if (ModalWindowOpen()) {
+    // The dialog keeps the keyboard and the shot it shows; a running series still stops.
+    ActionWhileModal(pressed, settings_.WorkMode, flags_.oneShot, *this);
+  } else {
+    MainActions(pressed, settings_.WorkMode, flags_.oneShot, *this);
+  }
   ShowOnPages();
   // A key let go while the action ran (a shot takes a moment) frees its hotkey before the next
   // press, which may already be waiting, is read.

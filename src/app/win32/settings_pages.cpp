@@ -174,7 +174,7 @@ void SettingsPages::ShowFontList(const std::vector<std::string>& sortedFonts) {
 
 void SettingsPages::ShowPageState() {
   if (!frame_.Created()) return;
-  tessellum::ShowPageState(DerivePageState(settings_, host_.PageFacts()), frame_.Pages());
+  tessellum::ShowPageState(DerivePageState(settings_, host_.PageFacts()), frame_.Pages(), strings_);
 }
 
 void SettingsPages::OnPageCommand(int id, int code) {

@@ -20,7 +20,7 @@ ShotInHand::ShotInHand(Settings& settings, const AppFlags& flags, const Strings&
       owner_(owner),
       host_(host),
       notifications_(notifications),
-      dialog_(owner, image_),
+      dialog_(owner),
       writer_(
           [this](ShotWrite& shot) {
             FollowChosenThreadPriority();

@@ -10,6 +10,7 @@ namespace tessellum {
 namespace {
 
 constexpr int kCancelShotText = 876;
+constexpr int kStopSeriesText = 884;
 
 void AppendCancelShot(HMENU menu, const Strings& strings) {
   AppendMenuW(menu, MF_STRING, IDM_TRAY_CANCEL_SHOT, ui::Widen(strings.Lookup(kCancelShotText)).c_str());
@@ -23,7 +24,8 @@ HMENU BuildCancelShotMenu(const Strings& strings) {
   return menu;
 }
 
-HMENU BuildTrayMenu(const Strings& strings, int workMode, ui::MenuPictures& pictures, bool shotWaiting) {
+HMENU BuildTrayMenu(const Strings& strings, int workMode, ui::MenuPictures& pictures, bool shotWaiting,
+                    bool seriesRunning) {
   HMENU modes = CreatePopupMenu();
   for (int mode = 0; mode < 4; ++mode) AppendMenuW(modes, MF_STRING, IDM_TRAY_MODE0 + mode, L"");
   // The current work mode is the submenu's default item, drawn bold.
@@ -46,11 +48,12 @@ HMENU BuildTrayMenu(const Strings& strings, int workMode, ui::MenuPictures& pict
   pictures.Set(menu, IDM_TRAY_ABOUT, false, L"MENU_ABOUT");
   pictures.Set(menu, IDM_TRAY_QUIT, false, L"MENU_QUIT");
   // Last, as the pictures above find the Mode submenu by its place.
-  if (shotWaiting) {
+  auto putFirst = [menu, &strings](UINT id, int textId) {
     InsertMenuW(menu, 0, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
-    InsertMenuW(menu, 0, MF_BYPOSITION | MF_STRING, IDM_TRAY_CANCEL_SHOT,
-                ui::Widen(strings.Lookup(kCancelShotText)).c_str());
-  }
+    InsertMenuW(menu, 0, MF_BYPOSITION | MF_STRING, id, ui::Widen(strings.Lookup(textId)).c_str());
+  };
+  if (seriesRunning) putFirst(IDM_TRAY_STOP_SERIES, kStopSeriesText);
+  if (shotWaiting) putFirst(IDM_TRAY_CANCEL_SHOT, kCancelShotText);
   return menu;
 }
 

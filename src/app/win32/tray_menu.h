@@ -10,8 +10,9 @@ namespace tessellum {
 
 // Settings (the default item), the Mode submenu with the work mode in force as its default item,
 // About, and Quit, each with its picture; while a shot waits for its delay, "Cancel the shot"
-// first. The caller owns the menu.
-HMENU BuildTrayMenu(const Strings& strings, int workMode, ui::MenuPictures& pictures, bool shotWaiting);
+// first, and while a series runs, "Stop the series". The caller owns the menu.
+HMENU BuildTrayMenu(const Strings& strings, int workMode, ui::MenuPictures& pictures, bool shotWaiting,
+                    bool seriesRunning);
 
 // The menu of a run for one shot while its shot waits: "Cancel the shot" alone.
 HMENU BuildCancelShotMenu(const Strings& strings);

@@ -1,4 +1,5 @@
-// The five global hotkeys, registered for the main window under their global atoms.
+// The five global hotkeys, registered for the main window under their global atoms. A registration
+// the system refuses (another program holds the combination) is remembered, to be tried again.
 #pragma once
 
 #include <windows.h>
@@ -20,11 +21,24 @@ class HotkeyRegistrar {
   void Register(HWND window, const std::vector<HotkeyRegistration>& plan,
                 const std::function<void(const HotkeyRegistration&)>& failed);
 
+  // Tries the refused registrations of the last plan again, without a word: a program that held a
+  // combination may have let it go. True when one of them is registered now.
+  bool RetryRefused(HWND window);
+
+  // The last plan registered, and its hotkeys (1 to 5) that the system refused.
+  const std::vector<HotkeyRegistration>& Plan() const { return plan_; }
+  std::vector<int> Refused() const;
+  bool AnyRefused() const { return !refused_.empty(); }
+
   // The hotkey (1 to 5) a WM_HOTKEY identifier belongs to, or 0.
   int HotkeyOf(WPARAM identifier) const;
 
  private:
+  bool RegisterOne(HWND window, const HotkeyRegistration& hotkey) const;
+
   std::array<ATOM, 5> atoms_{};
+  std::vector<HotkeyRegistration> plan_;
+  std::vector<HotkeyRegistration> refused_;
 };
 
 }  // namespace tessellum

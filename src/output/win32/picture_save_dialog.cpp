@@ -197,13 +197,14 @@ UINT_PTR CALLBACK PaneHook(HWND child, UINT message, WPARAM, LPARAM lParam) {
 
 }  // namespace
 
-std::optional<SaveDialogChoice> WindowsPictureSaveDialog::Run(const std::string& fileName, int filterIndex) {
+std::optional<SaveDialogChoice> WindowsPictureSaveDialog::Run(const std::string& fileName, int filterIndex,
+                                                              const Image& shot) {
   std::vector<wchar_t> name(kNameCapacity, L'\0');
   const std::wstring initial = ui::Widen(fileName);
   if (initial.size() < name.size()) std::copy(initial.begin(), initial.end(), name.begin());
 
   PaneTemplate paneTemplate;
-  Pane pane{{}, shot_, owner_.Handle()};
+  Pane pane{{}, shot, owner_.Handle()};
 
   OPENFILENAMEW dialog{sizeof dialog};
   dialog.hwndOwner = owner_.Handle();

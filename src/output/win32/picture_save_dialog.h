@@ -14,13 +14,12 @@ inline constexpr int kSavePreviewControlId = 1101;
 
 class WindowsPictureSaveDialog : public PictureSaveDialog {
  public:
-  // `shot` is read at every paint of the pane and must outlive the object.
-  WindowsPictureSaveDialog(const ui::Window& owner, const Image& shot) : owner_(owner), shot_(shot) {}
-  std::optional<SaveDialogChoice> Run(const std::string& fileName, int filterIndex) override;
+  explicit WindowsPictureSaveDialog(const ui::Window& owner) : owner_(owner) {}
+  // `shot` is read at every paint of the pane, while the dialog is open.
+  std::optional<SaveDialogChoice> Run(const std::string& fileName, int filterIndex, const Image& shot) override;
 
  private:
   const ui::Window& owner_;
-  const Image& shot_;
 };
 
 }  // namespace tessellum

@@ -23,8 +23,10 @@ class FakeSaveBoxes : public MessageBoxes {
  public:
   explicit FakeSaveBoxes(CallLog& log) : log_(log) {}
   std::deque<bool> answers;  // Yes or No, one per question; a question without one is answered No
-  // What happens while a box is open (its message loop delivers results, say).
+  // What happens while a box is open (its message loop delivers results, say); for a question, while
+  // it is asked.
   std::function<void()> whileOpen;
+  std::function<void()> whileAsking;
   // Questions are logged as "AskYesNo", reports as "ShowError" and "ShowNotice".
   Answer Show(const std::string& text, MessageKind kind) override {
     if (kind == MessageKind::Error || kind == MessageKind::Notice) {
@@ -33,6 +35,7 @@ class FakeSaveBoxes : public MessageBoxes {
       return Answer::Ok;
     }
     log_.Add("AskYesNo " + text);
+    if (whileAsking) whileAsking();
     if (answers.empty()) return Answer::No;
     bool yes = answers.front();
     answers.pop_front();
@@ -47,8 +50,14 @@ class FakePictureSaveDialog : public PictureSaveDialog {
  public:
   explicit FakePictureSaveDialog(CallLog& log) : log_(log) {}
   std::deque<std::optional<SaveDialogChoice>> choices;  // one per opening; none left: cancelled
-  std::optional<SaveDialogChoice> Run(const std::string& fileName, int filterIndex) override {
+  // What happens while the dialog is open (a shot taken, say).
+  std::function<void()> whileOpen;
+  // The pixels of the picture the dialog showed at its last opening.
+  const PixelStorage* shown = nullptr;
+  std::optional<SaveDialogChoice> Run(const std::string& fileName, int filterIndex, const Image& shot) override {
     log_.Add("SaveDialog " + fileName + " " + std::to_string(filterIndex));
+    shown = shot.Storage();
+    if (whileOpen) whileOpen();
     if (choices.empty()) return std::nullopt;
     auto choice = choices.front();
     choices.pop_front();
