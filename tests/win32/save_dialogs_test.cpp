@@ -260,7 +260,7 @@ TEST(PictureSaveDialog, ThePaneLiesInsideTheDialogAtAnyDpi) {
   Folder folder;
   ui::Window owner;
   Image shot = RedAndBlueShot();
-  WindowsPictureSaveDialog dialog(owner, shot);
+  WindowsPictureSaveDialog dialog(owner);
   auto expectInside = [&](HWND d, const char* when) {
     HWND pane = PreviewPane(d);
     ASSERT_NE(pane, nullptr);
@@ -290,7 +290,7 @@ TEST(PictureSaveDialog, ThePaneLiesInsideTheDialogAtAnyDpi) {
     expectInside(d, "made smaller again");
     testing::Press(d, IDCANCEL);
   }});
-  EXPECT_FALSE(dialog.Run(folder.Path("NoName"), 1).has_value());
+  EXPECT_FALSE(dialog.Run(folder.Path("NoName"), 1, shot).has_value());
 }
 
 // The rest of the program, as far as a manual save needs it: nothing happens there, and a shot
