@@ -266,7 +266,6 @@ void Program::TrayIconOptionChanged() {
 
 void Program::OnTimer(UINT_PTR id) {
   pages_.OnTimer(id);
-  if (id == kHeldKeysTimer) WatchHeldKeys();
   if (id == kDelayTimer) OnDelayTick();
   if (id == kTrayTimer && settings_.TrayIconEnabled) tray_.Show(Handle());
   if (id == kSeriesTimer) {
