@@ -1,41 +1,53 @@
 // A hotkey acts once for each press: while its key is held down, the keyboard's repeats do nothing.
 // Windows does this itself for hotkeys registered with MOD_NOREPEAT; Wine ignores that flag, so
-// under Wine the program keeps the rule itself.
+// under Wine the program tells a press from a repeat by the key events themselves, seen as the
+// keyboard made them: a key-down is a press when its key was up before it, a repeat when it was
+// already down. The system turns each key-down of a registered combination into one hotkey message
+// carrying the key-down's time, so each message is matched to its own key-down however late it is
+// read: a slow shot can neither turn queued repeats into presses nor a quick second press into a
+// repeat.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <functional>
+#include <deque>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace tessellum {
 
+// The modifier bits of a hotkey message (MOD_ALT, MOD_CONTROL, MOD_SHIFT, MOD_WIN).
+inline constexpr unsigned kHotkeyAlt = 1;
+inline constexpr unsigned kHotkeyControl = 2;
+inline constexpr unsigned kHotkeyShift = 4;
+inline constexpr unsigned kHotkeyWin = 8;
+
 class HeldHotkeys {
  public:
-  // `repeatWindowMs`: the longest gap between two key-downs of one held key (the keyboard's delay
-  // before its first repeat, and some).
-  explicit HeldHotkeys(std::uint32_t repeatWindowMs = 750) : repeatWindowMs_(repeatWindowMs) {}
-
-  // A press of hotkey 1 to 5 on `key`, made at `time` (milliseconds, the clock of the messages)
-  // and read at `now`, with `keyDown` its key's state then: true when it acts, after which it
-  // counts as held until its key is seen up. A key already up when its press is read was tapped:
-  // whatever waits behind it is pressed anew. A key seen held, then up only after a slow action,
-  // had its repeats wait in the queue: a key-down made before it was seen up, and close behind the
-  // one before it, is such a repeat, not a new press.
-  bool Press(int hotkey, unsigned key, std::uint32_t time, bool keyDown, std::uint32_t now);
-  // Lets go of each held hotkey whose key `isDown` says is up, seen so at `now`.
-  void ReleaseKeysUp(const std::function<bool(unsigned key)>& isDown, std::uint32_t now);
-  bool AnyHeld() const;
+  // The keys of the registered combinations: only their key-downs are kept, and those of other
+  // keys are forgotten.
+  void Watch(const std::vector<unsigned>& keys);
+  // A key went down (pressed or repeated) or up at `time` (milliseconds, the clock of the
+  // messages), in the order the keyboard made them.
+  void KeyEvent(unsigned key, bool down, std::uint32_t time);
+  // The hotkey message of `key` held with `modifiers`, made at `time`: true when it comes from a
+  // press, false from a repeat. One whose key-down was not seen counts as a press: a press is never
+  // lost.
+  bool Press(unsigned key, unsigned modifiers, std::uint32_t time);
 
  private:
-  struct Hold {
-    bool held = false;
-    unsigned key = 0;
-    bool seenUp = false;  // seen up after it was seen held
-    std::uint32_t lastDown = 0;  // the time of the last key-down, acted on or not
-    std::uint32_t upSeenAt = 0;
+  struct KeyDown {
+    std::uint32_t time;
+    bool press;  // the key was up before it
   };
-  std::uint32_t repeatWindowMs_;
-  std::array<Hold, 5> holds_{};
+  unsigned Modifiers() const;
+
+  std::array<bool, 256> down_{};
+  std::set<unsigned> watched_;
+  // The key-downs of each combination (key, modifiers) that no hotkey message has taken yet.
+  std::map<std::pair<unsigned, unsigned>, std::deque<KeyDown>> waiting_;
 };
 
 }  // namespace tessellum

@@ -736,9 +736,19 @@ Picture ScreenPicture(const RECT& area) {
   });
 }
 
+namespace {
+
+// The clipboard opened for this test program, once its writer has closed it: a format is
+// announced as soon as it is set, while the writer may still hold the clipboard open.
+bool OpenClipboardWhenFree() {
+  return WaitUntil([] { return OpenClipboard(nullptr) != FALSE; });
+}
+
+}  // namespace
+
 Picture ClipboardPicture() {
   Picture picture;
-  if (!OpenClipboard(nullptr)) return picture;
+  if (!OpenClipboardWhenFree()) return picture;
   if (HGLOBAL dib = GetClipboardData(CF_DIB)) {
     const auto* info = static_cast<const BITMAPINFO*>(GlobalLock(dib));
     const BITMAPINFOHEADER& header = info->bmiHeader;
@@ -758,7 +768,7 @@ Picture ClipboardPicture() {
 }
 
 void ClearClipboard() {
-  if (!OpenClipboard(nullptr)) return;
+  if (!OpenClipboardWhenFree()) return;
   EmptyClipboard();
   CloseClipboard();
 }

@@ -49,6 +49,28 @@ TEST_F(HotkeysTest, AHeldPrintScreenTakesOneShot) {
   EXPECT_TRUE(WaitUntil([&] { return folder.Files().size() == 2; }));
 }
 
+// Taps as a hand makes them, each key held for a tenth of a second, quicker than the shots: each
+// waits its turn, and none is taken for a repeat of the one before.
+TEST_F(HotkeysTest, QuickPressesOfPrintScreenEachTakeAShot) {
+  TempDirectory folder;
+  registry::WriteBmpAutosave(folder.Path());
+  Program program;
+  ASSERT_TRUE(WaitUntilStarted(program));
+
+  INPUT key{};
+  key.type = INPUT_KEYBOARD;
+  key.ki.wVk = VK_SNAPSHOT;
+  for (int press = 0; press < 5; ++press) {
+    key.ki.dwFlags = 0;
+    SendInput(1, &key, sizeof key);
+    WaitUntil([] { return false; }, 100ms);
+    key.ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(1, &key, sizeof key);
+    WaitUntil([] { return false; }, 50ms);
+  }
+  EXPECT_TRUE(WaitUntil([&] { return folder.Files().size() == 5; }, 30s)) << folder.Files().size() << " shots";
+}
+
 TEST_F(HotkeysTest, ShiftPrintScreenOpensTheSettingsAndCtrlShiftPrintScreenNextMode) {
   registry::WriteNumber(L"WorkMode", 3);
   registry::WriteNumber(L"ConfirmationOnClose", 0);

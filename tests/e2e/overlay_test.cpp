@@ -66,9 +66,13 @@ class OverlayTest : public CleanSettingsTest {
     registry::WriteNumber(L"IncludeCursor", 0);
   }
 
-  // Opens the overlay by its hotkey on a running program, once the program holds the hotkey.
+  // Opens the overlay by its hotkey on a running program, once the program has started. Probing
+  // for the hotkey alone while it starts could take the combination from its registration.
   HWND OpenByHotkey(const Program& program) {
-    if (!WaitUntilHotkeyHeld(MOD_CONTROL, VK_SNAPSHOT)) return nullptr;
+    if (!WaitUntilStarted(program)) {
+      ADD_FAILURE() << "the program did not start";
+      return nullptr;
+    }
     PressCombination({VK_CONTROL}, VK_SNAPSHOT);
     return WaitForOverlay(program);
   }
@@ -83,7 +87,8 @@ class OverlayTest : public CleanSettingsTest {
 
   HWND WaitForOverlay(const Program& program) {
     HWND overlay = nullptr;
-    if (!WaitUntil([&] { return (overlay = ShownOverlay(program)) != nullptr; })) {
+    // A frozen copy of the whole screen is made first: on a busy machine that takes a while.
+    if (!WaitUntil([&] { return (overlay = ShownOverlay(program)) != nullptr; }, 30s)) {
       std::vector<HWND> windows = program.Windows(TESSELLUM_OVERLAY_WINDOW_CLASS);
       ADD_FAILURE() << "overlays: " << windows.size()
                     << ", shown: " << (!windows.empty() && IsWindowVisible(windows.front()))

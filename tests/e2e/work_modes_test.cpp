@@ -13,6 +13,25 @@ void Settle(std::chrono::milliseconds time) {
   WaitUntil([] { return false; }, time);
 }
 
+// The number of files in `folder` once a stopped series has no more of them in hand: the series
+// stops when the program reads the hotkey, then its priority goes back to normal, and the writer
+// finishes the shots it holds. On a busy machine each of these takes its time.
+size_t FilesOnceStopped(const Program& program, const TempDirectory& folder) {
+  EXPECT_TRUE(WaitUntil([&] { return PriorityClassOf(program) == NORMAL_PRIORITY_CLASS; }))
+      << "the series did not stop";
+  size_t count = folder.Files().size();
+  auto since = std::chrono::steady_clock::now();
+  WaitUntil([&] {
+    const size_t now = folder.Files().size();
+    if (now != count) {
+      count = now;
+      since = std::chrono::steady_clock::now();
+    }
+    return std::chrono::steady_clock::now() - since > 1s;
+  });
+  return count;
+}
+
 TEST_F(WorkModesTest, ClipboardModePutsTheScreenOnTheClipboardAndWritesNoFile) {
   TempDirectory folder;
   registry::WriteNumber(L"WorkMode", 3);
@@ -25,7 +44,7 @@ TEST_F(WorkModesTest, ClipboardModePutsTheScreenOnTheClipboardAndWritesNoFile) {
   PatternWindow screen;
   ClearClipboard();
   Program program;
-  ASSERT_NE(program.ReadyMainWindow(), nullptr);
+  ASSERT_TRUE(WaitUntilStarted(program));
 
   PressCombination({}, VK_SNAPSHOT);
   ASSERT_TRUE(WaitUntil([] { return IsClipboardFormatAvailable(CF_DIB) != FALSE; }));
@@ -61,7 +80,7 @@ TEST_F(WorkModesTest, AClipboardHeldByAnotherProgramDelaysOnlyTheCopy) {
   registry::WriteNumber(L"NumberAutosave", 0);
   ClearClipboard();
   Program program;
-  ASSERT_NE(program.ReadyMainWindow(), nullptr);
+  ASSERT_TRUE(WaitUntilStarted(program));
 
   // This test program holds the clipboard open, as a clipboard manager might for a while.
   HeldClipboard held;
@@ -97,7 +116,7 @@ TEST_F(WorkModesTest, AnAutomaticSeriesWritesItsCountOfFilesAndStops) {
   TempDirectory folder;
   StoreSeriesSettings(folder, false, 1, 3);
   Program program;
-  ASSERT_NE(program.ReadyMainWindow(), nullptr);
+  ASSERT_TRUE(WaitUntilStarted(program));
 
   PressCombination({}, VK_SNAPSHOT);
   EXPECT_TRUE(WaitUntil([&] { return folder.Files().size() >= 3; }));
@@ -123,14 +142,13 @@ TEST_F(WorkModesTest, PrintScreenAgainStopsAManualSeries) {
   TempDirectory folder;
   StoreSeriesSettings(folder, true, 2, 3);
   Program program;
-  ASSERT_NE(program.ReadyMainWindow(), nullptr);
+  ASSERT_TRUE(WaitUntilStarted(program));
 
   PressCombination({}, VK_SNAPSHOT);
   // A manual series goes past its quantity.
   ASSERT_TRUE(WaitUntil([&] { return folder.Files().size() >= 5; }));
   PressCombination({}, VK_SNAPSHOT);
-  Settle(600ms);  // the hotkey has arrived
-  const size_t stoppedAt = folder.Files().size();
+  const size_t stoppedAt = FilesOnceStopped(program, folder);
   Settle(1500ms);
   EXPECT_EQ(folder.Files().size(), stoppedAt);
   EXPECT_TRUE(program.Running());
@@ -192,8 +210,7 @@ TEST_F(WorkModesTest, ARunningSeriesTakesAChangedIntervalAndGoesOn) {
   // would take 12 s.
   EXPECT_TRUE(WaitUntil([&] { return folder.Files().size() >= 5; }, 8s));
   PressCombination({}, VK_SNAPSHOT);
-  Settle(500ms);
-  const size_t stopped = folder.Files().size();
+  const size_t stopped = FilesOnceStopped(program, folder);
   Settle(1000ms);
   EXPECT_EQ(folder.Files().size(), stopped);
   EXPECT_TRUE(program.Running());

@@ -3,95 +3,107 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <set>
+#include <vector>
 
 namespace tessellum {
 namespace {
 
 constexpr unsigned kPrintScreen = 0x2C;
-constexpr unsigned kLetterA = 'A';
-constexpr std::uint32_t kWindowMs = 750;
+constexpr unsigned kLetterK = 'K';
+constexpr unsigned kControl = 0x11;
+constexpr unsigned kLeftControl = 0xA2;
+constexpr unsigned kRightControl = 0xA3;
+constexpr unsigned kShift = 0x10;
 
-class HeldHotkeysTest : public testing::Test {
- protected:
-  void SeeKeys(std::uint32_t now) {
-    keys.ReleaseKeysUp([this](unsigned key) { return down.count(key) > 0; }, now);
-  }
-
-  HeldHotkeys keys{kWindowMs};
-  std::set<unsigned> down;
+// What the program sees, in order: key events from the keyboard, and hotkey messages read later.
+struct Step {
+  enum Kind { Down, Up, Message } kind;
+  unsigned key;
+  std::uint32_t time;
+  unsigned modifiers = 0;  // of a message
+  bool acts = false;       // whether a message acts
 };
 
-TEST_F(HeldHotkeysTest, AHeldKeyActsOnceUntilItIsSeenUp) {
-  down = {kPrintScreen};
-  EXPECT_FALSE(keys.AnyHeld());
-  EXPECT_TRUE(keys.Press(1, kPrintScreen, 1000, true, 1000));
-  for (std::uint32_t repeat = 1; repeat < 20; ++repeat) {
-    SeeKeys(1000 + repeat * 30);
-    const std::uint32_t time = 1000 + repeat * 30;
-    EXPECT_FALSE(keys.Press(1, kPrintScreen, time, true, time)) << "repeat " << repeat;
-  }
-  // Another hotkey pressed meanwhile acts on its own.
-  down.insert(kLetterA);
-  EXPECT_TRUE(keys.Press(3, kLetterA, 1700, true, 1700));
-  down.erase(kPrintScreen);
-  SeeKeys(1800);
-  EXPECT_TRUE(keys.AnyHeld()) << "hotkey 3's key is still down";
-  EXPECT_TRUE(keys.Press(1, kPrintScreen, 2500, true, 2500)) << "a new press";
-  down.clear();
-  SeeKeys(2600);
-  EXPECT_FALSE(keys.AnyHeld());
-  EXPECT_FALSE(keys.Press(0, kPrintScreen, 3000, true, 3000));
-  EXPECT_FALSE(keys.Press(6, kPrintScreen, 3000, true, 3000));
+Step Down(unsigned key, std::uint32_t time) { return {Step::Down, key, time}; }
+Step Up(unsigned key, std::uint32_t time) { return {Step::Up, key, time}; }
+Step Acts(std::uint32_t time, unsigned modifiers = 0, unsigned key = kPrintScreen) {
+  return {Step::Message, key, time, modifiers, true};
+}
+Step Repeat(std::uint32_t time, unsigned modifiers = 0, unsigned key = kPrintScreen) {
+  return {Step::Message, key, time, modifiers, false};
 }
 
-// The program was busy with the first shot while the key was held and let go: the repeats wait in
-// the queue and are read only once the key is seen up.
-TEST_F(HeldHotkeysTest, RepeatsReadAfterTheKeyWasSeenUpDoNothing) {
-  down = {kPrintScreen};
-  EXPECT_TRUE(keys.Press(1, kPrintScreen, 1000, true, 1000));
-  down.clear();
-  SeeKeys(1900);  // after the shot
-  for (std::uint32_t repeat = 1; repeat < 20; ++repeat) {
-    EXPECT_FALSE(keys.Press(1, kPrintScreen, 1000 + repeat * 30, false, 1900 + repeat)) << "repeat " << repeat;
-  }
-  EXPECT_TRUE(keys.Press(1, kPrintScreen, 2100, true, 2100)) << "the next press, made after the key was seen up";
-}
-
-// Taps sent back to back: each key-up comes before its press is read, so each press acts.
-TEST_F(HeldHotkeysTest, TapsReadLateAllAct) {
-  for (std::uint32_t tap = 0; tap < 4; ++tap) {
-    EXPECT_TRUE(keys.Press(5, kPrintScreen, 1000 + tap, false, 1500 + tap * 200)) << "tap " << tap;
-    SeeKeys(1600 + tap * 200);
-  }
-  EXPECT_FALSE(keys.AnyHeld());
-}
-
-struct LatePressCase {
-  const char* story;
-  std::uint32_t first;
-  std::uint32_t second;
-  std::uint32_t upSeenAt;
-  bool acts;
+struct Story {
+  const char* what;
+  std::vector<Step> steps;
 };
 
-TEST_F(HeldHotkeysTest, APressReadLateActsUnlessItFollowsTheLastKeyDownClosely) {
-  const LatePressCase cases[] = {
-      {"a second press a second after the first, read after a long box", 1000, 2000, 3000, true},
-      {"a key-down 30 ms after the first, read late", 1000, 1030, 3000, false},
-      {"the window's end, read late", 1000, 1000 + kWindowMs, 3000, false},
-      {"just past the window, read late", 1000, 1001 + kWindowMs, 3000, true},
-      {"a press made after the key was seen up", 1000, 1100, 1050, true},
-      {"the clock wrapping between the two", 0xFFFFFFF0u, 20, 500, false},
-      {"the clock wrapping, a press after the key was seen up", 0xFFFFFFF0u, 600, 500, true},
+TEST(HeldHotkeys, EachPressActsOnceAndNoRepeatActs) {
+  constexpr unsigned kCtrlShift = kHotkeyControl | kHotkeyShift;
+  const Story stories[] = {
+      {"a tap", {Down(kPrintScreen, 100), Up(kPrintScreen, 180), Acts(100)}},
+      {"a message read while its key is still down", {Down(kPrintScreen, 100), Acts(100), Up(kPrintScreen, 180)}},
+      {"a quick second press, both read after a slow first action",
+       {Down(kPrintScreen, 100), Up(kPrintScreen, 120), Down(kPrintScreen, 150), Up(kPrintScreen, 170), Acts(100),
+        Acts(150)}},
+      {"two presses within one millisecond",
+       {Down(kPrintScreen, 100), Up(kPrintScreen, 100), Down(kPrintScreen, 100), Up(kPrintScreen, 100), Acts(100),
+        Acts(100)}},
+      {"a key held, its repeats read as they come",
+       {Down(kPrintScreen, 100), Acts(100), Down(kPrintScreen, 600), Repeat(600), Down(kPrintScreen, 633),
+        Repeat(633), Up(kPrintScreen, 650), Down(kPrintScreen, 900), Acts(900)}},
+      {"a key held, its repeats queued behind a slow shot and read after it was let go",
+       {Down(kPrintScreen, 100), Down(kPrintScreen, 600), Down(kPrintScreen, 633), Down(kPrintScreen, 666),
+        Up(kPrintScreen, 700), Down(kPrintScreen, 720), Up(kPrintScreen, 760), Acts(100), Repeat(600), Repeat(633),
+        Repeat(666), Acts(720)}},
+      {"four quick mode switches between two shots, one combination on the key of another",
+       {Down(kPrintScreen, 100), Up(kPrintScreen, 101), Down(kControl, 102), Down(kShift, 102),
+        Down(kPrintScreen, 102), Up(kPrintScreen, 102), Down(kPrintScreen, 103), Up(kPrintScreen, 103),
+        Down(kPrintScreen, 104), Up(kPrintScreen, 104), Down(kPrintScreen, 105), Up(kPrintScreen, 105),
+        Up(kShift, 105), Up(kControl, 105), Down(kPrintScreen, 106), Up(kPrintScreen, 106), Acts(100),
+        Acts(102, kCtrlShift), Acts(103, kCtrlShift), Acts(104, kCtrlShift), Acts(105, kCtrlShift), Acts(106)}},
+      {"a press with modifiers no hotkey has, then a held press: its repeat takes nothing's place",
+       {Down(kShift, 90), Down(kPrintScreen, 100), Up(kPrintScreen, 110), Up(kShift, 120), Down(kPrintScreen, 200),
+        Down(kPrintScreen, 700), Up(kPrintScreen, 720), Acts(200), Repeat(700)}},
+      {"a key-down the watch never saw", {Acts(500), Down(kPrintScreen, 600), Up(kPrintScreen, 610), Acts(600)}},
+      {"a modifier the watch missed: the key-down kept under the wrong combination is passed over",
+       {Down(kPrintScreen, 100), Up(kPrintScreen, 110), Acts(100, kHotkeyControl), Down(kPrintScreen, 300),
+        Down(kPrintScreen, 800), Up(kPrintScreen, 820), Acts(300), Repeat(800)}},
+      {"Ctrl still held by its right key when the left comes up",
+       {Down(kRightControl, 90), Down(kLeftControl, 95), Up(kLeftControl, 98), Down(kLetterK, 100),
+        Down(kLetterK, 600), Up(kLetterK, 620), Acts(100, kHotkeyControl, kLetterK),
+        Repeat(600, kHotkeyControl, kLetterK)}},
+      {"the clock wrapping during a hold",
+       {Down(kPrintScreen, 0xFFFFFFF0u), Down(kPrintScreen, 20), Up(kPrintScreen, 40), Down(kPrintScreen, 90),
+        Acts(0xFFFFFFF0u), Repeat(20), Acts(90)}},
   };
-  for (const LatePressCase& c : cases) {
-    SCOPED_TRACE(c.story);
-    HeldHotkeys keys(kWindowMs);
-    ASSERT_TRUE(keys.Press(2, kPrintScreen, c.first, true, c.first));
-    keys.ReleaseKeysUp([](unsigned) { return false; }, c.upSeenAt);
-    EXPECT_EQ(keys.Press(2, kPrintScreen, c.second, true, c.second), c.acts);
+  for (const Story& story : stories) {
+    SCOPED_TRACE(story.what);
+    HeldHotkeys keys;
+    keys.Watch({kPrintScreen, kLetterK});
+    for (size_t at = 0; at < story.steps.size(); ++at) {
+      const Step& step = story.steps[at];
+      if (step.kind == Step::Message) {
+        EXPECT_EQ(keys.Press(step.key, step.modifiers, step.time), step.acts) << "step " << at;
+      } else {
+        keys.KeyEvent(step.key, step.kind == Step::Down, step.time);
+      }
+    }
   }
+}
+
+TEST(HeldHotkeys, OnlyTheWatchedKeysAreKept) {
+  HeldHotkeys keys;
+  keys.Watch({kPrintScreen, kLetterK});
+  keys.KeyEvent(kLetterK, true, 100);
+  keys.KeyEvent(kLetterK, true, 600);
+  keys.KeyEvent(kPrintScreen, true, 610);
+  keys.KeyEvent(kPrintScreen, true, 900);
+  // The K combination is no longer registered: what was kept of it goes.
+  keys.Watch({kPrintScreen});
+  EXPECT_TRUE(keys.Press(kLetterK, 0, 600)) << "a key-down not kept counts as a press";
+  EXPECT_TRUE(keys.Press(kPrintScreen, 0, 610));
+  EXPECT_FALSE(keys.Press(kPrintScreen, 0, 900)) << "the watched key keeps its key-downs";
 }
 
 }  // namespace

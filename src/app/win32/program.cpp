@@ -265,7 +265,6 @@ void Program::TrayIconOptionChanged() {
 
 void Program::OnTimer(UINT_PTR id) {
   pages_.OnTimer(id);
-  if (id == kHeldKeysTimer) WatchHeldKeys();
   if (id == kDelayTimer) OnDelayTick();
   if (id == kClipboardTimer) shot_.OnClipboardTimer();
   if (id == kTrayTimer) {

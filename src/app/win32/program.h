@@ -26,10 +26,9 @@
 #include "capture/win32/area_overlay.h"
 #include "capture/win32/series_timer.h"
 #include "capture/win32/viewer_form.h"
-#include "hotkeys/held_hotkeys.h"
 #include "hotkeys/hotkey_choices.h"
 #include "hotkeys/win32/hotkey_registrar.h"
-#include "hotkeys/win32/keyboard_repeat.h"
+#include "hotkeys/win32/keyboard_watch.h"
 #include "hotkeys/win32/layout_key_names.h"
 #include "lang/strings.h"
 #include "lang/win32/resource_strings.h"
@@ -102,10 +101,8 @@ class Program : private ActionHost,
   // window, which owns them all, for as long as one is open.
   bool ModalWindowOpen() const { return Handle() && !IsWindowEnabled(Handle()); }
   // Timer 4 is the settings pages' own (see SettingsPages).
-  enum TimerId : UINT_PTR { kTrayTimer = 1, kSeriesTimer = 2, kHeldKeysTimer = 5, kClipboardTimer = 9 };
+  enum TimerId : UINT_PTR { kTrayTimer = 1, kSeriesTimer = 2, kClipboardTimer = 9 };
   static constexpr UINT kTrayTimerMs = 60000;
-  // How often a held hotkey's key is looked at until it is up.
-  static constexpr UINT kHeldKeysPollMs = 15;
   // Up to this long the end of the program waits for the writer to finish the shots it holds.
   static constexpr std::chrono::seconds kWriterGrace{5};
 
@@ -223,8 +220,6 @@ class Program : private ActionHost,
   void FollowTrayTimer();
   // Once per start: the system takes PrintScreen before the hotkey that wants it.
   void CheckPrintScreenTakeover();
-  // Lets a held hotkey act again once its key has been seen up.
-  void WatchHeldKeys();
 
   // ActionHost: what the actions ask of the window.
   bool SeriesRunning() override { return series_.Running(); }
@@ -289,7 +284,7 @@ class Program : private ActionHost,
   FontChoice fonts_{defaults_};
   TrayIcon tray_;
   HotkeyRegistrar hotkeys_;
-  HeldHotkeys heldHotkeys_{KeyboardRepeatWindowMs()};
+  KeyboardWatch keyboardWatch_;  // under Wine only
   ViewerForm viewer_{strings_};
   HACCEL shortcuts_ = nullptr;
   ui::MenuPictures menuPictures_;

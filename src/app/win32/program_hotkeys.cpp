@@ -67,7 +67,13 @@ void Program::OnHotkeyChoice(int hotkey) {
 void Program::SetHotkeysRegistered(bool reg) {
   hotkeys_.UnregisterAll(Handle());
   if (!reg) return;
-  hotkeys_.Register(Handle(), PlanHotkeys(HotkeyChoices()),
+  const std::vector<HotkeyRegistration> plan = PlanHotkeys(HotkeyChoices());
+  if (ui::RunningUnderWine()) {
+    std::vector<unsigned> keys;
+    for (const HotkeyRegistration& hotkey : plan) keys.push_back(hotkey.virtualKey);
+    keyboardWatch_.Watch(keys);
+  }
+  hotkeys_.Register(Handle(), plan,
                     [this](const HotkeyRegistration& failed) { ReportHotkeyNotRegistered(failed.name); });
   // The pages show the refusals with their next state, after the edit or the start that led here.
   FollowTrayTimer();
@@ -126,17 +132,8 @@ void Program::OnHotkey(WPARAM identifier, LPARAM combination) {
   const int pressed = hotkeys_.HotkeyOf(identifier);
   if (pressed == 0) return;
   // One press, one action. Windows sends no repeats of a held key (MOD_NOREPEAT); Wine ignores the
-  // flag, so there a held hotkey acts again only once its key has been seen up.
-  if (ui::RunningUnderWine()) {
-    // A key already up again (a press read late, after a sound or a box) is a new press.
-    WatchHeldKeys();
-    const unsigned key = HIWORD(combination);
-    const bool keyDown = (GetAsyncKeyState(static_cast<int>(key)) & 0x8000) != 0;
-    if (!heldHotkeys_.Press(pressed, key, static_cast<std::uint32_t>(GetMessageTime()), keyDown, GetTickCount())) {
-      return;
-    }
-    if (heldHotkeys_.AnyHeld()) SetTimer(Handle(), kHeldKeysTimer, kHeldKeysPollMs, nullptr);
-  }
+  // flag, so there each message is matched to the key-down it came from.
+  if (ui::RunningUnderWine() && !keyboardWatch_.Press(combination, static_cast<DWORD>(GetMessageTime()))) return;
   // A combination typed into a hotkey editor is being chosen, not used.
   if (IsWindowVisible(Handle()) && pages_.HotkeyEditorHasFocus()) return;
   if (overlay_.Visible()) return;
@@ -148,15 +145,6 @@ void Program::OnHotkey(WPARAM identifier, LPARAM combination) {
     MainActions(pressed, settings_.WorkMode, flags_.oneShot, *this);
   }
   ShowOnPages();
-  // A key let go while the action ran (a shot takes a moment) frees its hotkey before the next
-  // press, which may already be waiting, is read.
-  WatchHeldKeys();
-}
-
-void Program::WatchHeldKeys() {
-  heldHotkeys_.ReleaseKeysUp([](unsigned key) { return (GetAsyncKeyState(static_cast<int>(key)) & 0x8000) != 0; },
-                             GetTickCount());
-  if (!heldHotkeys_.AnyHeld()) KillTimer(Handle(), kHeldKeysTimer);
 }
 
 }  // namespace tessellum
