@@ -2,23 +2,11 @@
 
 #include <algorithm>
 
+#include "settings/ini_words.h"
+
 namespace tessellum {
 
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [&](unsigned char x, unsigned char y) { return lower(x) == lower(y); });
-}
 
 // The length of the UTF-8 sequence at the start of `bytes`, or 0 when it is not a valid one
 // (overlong forms, surrogates and values past U+10FFFF included).
@@ -71,13 +59,13 @@ IniText::IniText(std::string_view text) {
   std::size_t current = std::string_view::npos;
   while (!text.empty()) {
     const std::size_t end = text.find_first_of("\r\n");
-    std::string_view line = Trimmed(text.substr(0, end));
+    std::string_view line = TrimmedIniWord(text.substr(0, end));
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
 
     if (line.starts_with('[')) {
       line.remove_prefix(1);
       const std::size_t close = line.find(']');
-      const std::string_view name = Trimmed(line.substr(0, close));
+      const std::string_view name = TrimmedIniWord(line.substr(0, close));
       // A later section of the same name adds nothing: the first one is the one read.
       current = Find(name) ? std::string_view::npos : sections_.size();
       sections_.push_back({std::string(name), {}});
@@ -86,20 +74,20 @@ IniText::IniText(std::string_view text) {
     if (current == std::string_view::npos || line.empty() || line.starts_with(';')) continue;
     std::vector<Entry>& entries = sections_[current].entries;
     const std::size_t equals = line.find('=');
-    const std::string_view key = Trimmed(line.substr(0, equals));
-    std::string_view value = equals == std::string_view::npos ? std::string_view() : Trimmed(line.substr(equals + 1));
+    const std::string_view key = TrimmedIniWord(line.substr(0, equals));
+    std::string_view value = equals == std::string_view::npos ? std::string_view() : TrimmedIniWord(line.substr(equals + 1));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
       value = value.substr(1, value.size() - 2);
     }
     const bool known =
-        std::any_of(entries.begin(), entries.end(), [&](const Entry& entry) { return SameName(entry.key, key); });
+        std::any_of(entries.begin(), entries.end(), [&](const Entry& entry) { return SameIniName(entry.key, key); });
     if (!known) entries.push_back({std::string(key), std::string(value)});
   }
 }
 
 const IniText::Section* IniText::Find(std::string_view name) const {
   for (const Section& section : sections_) {
-    if (SameName(section.name, name)) return &section;
+    if (SameIniName(section.name, name)) return &section;
   }
   return nullptr;
 }
@@ -115,7 +103,7 @@ std::vector<std::string> IniText::Keys(std::string_view section) const {
 std::string IniText::Value(std::string_view section, std::string_view key) const {
   if (const Section* found = Find(section)) {
     for (const Entry& entry : found->entries) {
-      if (SameName(entry.key, key)) return entry.value;
+      if (SameIniName(entry.key, key)) return entry.value;
     }
   }
   return {};

@@ -1,7 +1,8 @@
 #include "settings/ini_update.h"
 
-#include <algorithm>
 #include <optional>
+
+#include "settings/ini_words.h"
 
 namespace tessellum {
 
@@ -9,34 +10,20 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [&](unsigned char x, unsigned char y) { return lower(x) == lower(y); });
-}
-
 // The name of a section header line, or nothing for any other line.
 std::optional<std::string_view> SectionName(std::string_view line) {
-  line = Trimmed(line);
+  line = TrimmedIniWord(line);
   if (!line.starts_with('[')) return std::nullopt;
   line.remove_prefix(1);
-  return Trimmed(line.substr(0, line.find(']')));
+  return TrimmedIniWord(line.substr(0, line.find(']')));
 }
 
 // The key of a key line, or nothing for any other line.
 std::optional<std::string_view> KeyName(std::string_view line) {
-  line = Trimmed(line);
+  line = TrimmedIniWord(line);
   const std::size_t equals = line.find('=');
   if (line.starts_with(';') || line.starts_with('[') || equals == std::string_view::npos) return std::nullopt;
-  return Trimmed(line.substr(0, equals));
+  return TrimmedIniWord(line.substr(0, equals));
 }
 
 }  // namespace
@@ -57,24 +44,24 @@ IniUpdate::IniUpdate(std::string_view text) {
 void IniUpdate::Set(std::string_view section, std::string_view key, std::string_view value) {
   const auto header = std::find_if(lines_.begin(), lines_.end(), [&](const Line& line) {
     const auto name = SectionName(line.content);
-    return name && SameName(*name, section);
+    return name && SameIniName(*name, section);
   });
   std::string entry = std::string(key) + "=" + std::string(value);
   if (header == lines_.end()) {
     if (!lines_.empty() && lines_.back().end.empty()) lines_.back().end = kLineEnd;
     // A blank line apart from what comes before, as files of several sections are laid out.
-    if (!lines_.empty() && !Trimmed(lines_.back().content).empty()) lines_.push_back({{}, std::string(kLineEnd)});
+    if (!lines_.empty() && !TrimmedIniWord(lines_.back().content).empty()) lines_.push_back({{}, std::string(kLineEnd)});
     lines_.push_back({"[" + std::string(section) + "]", std::string(kLineEnd)});
     lines_.push_back({std::move(entry), std::string(kLineEnd)});
     return;
   }
   auto last = header;  // the section's last line that is not blank
   for (auto line = header + 1; line != lines_.end() && !SectionName(line->content); ++line) {
-    if (const auto name = KeyName(line->content); name && SameName(*name, key)) {
+    if (const auto name = KeyName(line->content); name && SameIniName(*name, key)) {
       line->content = std::string(*name) + "=" + std::string(value);
       return;
     }
-    if (!Trimmed(line->content).empty()) last = line;
+    if (!TrimmedIniWord(line->content).empty()) last = line;
   }
   if (last->end.empty()) last->end = kLineEnd;
   lines_.insert(last + 1, {std::move(entry), std::string(kLineEnd)});

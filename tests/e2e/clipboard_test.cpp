@@ -88,12 +88,7 @@ TEST_F(ClipboardCopyTest, AShotSavedFromThePreviewIsTheShotOnTheClipboard) {
   registry::WriteNumber(L"LastSaveFormat", 1);  // BMP, as the last save was
   registry::WriteText(L"LastSavePath", folder.Path() + L"\\earlier.bmp");
   Program program(L"/screenshot_full");
-  HWND main = program.MainWindow();
-  ASSERT_NE(main, nullptr);
-  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
-
-  ClickButton(main, IDC_PREVIEW_SAVE_BUTTON);
-  HWND dialog = program.WaitForFileDialog();
+  HWND dialog = program.OpenSaveDialogFromPreview();
   ASSERT_NE(dialog, nullptr);
   ChooseFile(dialog, folder.Path() + L"\\shot");
   ASSERT_TRUE(WaitUntil([&] { return folder.Files() == std::vector<std::wstring>{L"shot.bmp"}; }));
@@ -247,10 +242,7 @@ class RefusedClipboardShotTest : public ClipboardCopyTest {
     EXPECT_EQ(MessageBoxText(box), ProgramText(890));
     held.LetGo();
     Answer(box, IDOK);
-    HWND main = program.MainWindow();
-    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
-    ClickButton(main, IDC_PREVIEW_SAVE_BUTTON);
-    HWND dialog = program.WaitForFileDialog();
+    HWND dialog = program.OpenSaveDialogFromPreview();
     ASSERT_NE(dialog, nullptr);
     ChooseFile(dialog, folder.Path() + L"\\kept");
     EXPECT_EQ(WrittenPicture(L"kept.bmp").Mismatches(&PatternWindow::ColourAt), 0);

@@ -115,11 +115,7 @@ TEST_P(SaveDialogAtHighDpi, ThePreviewPaneLiesInsideTheDialog) {
   registry::WriteNumber(L"TrayIconEnabled", 0);
   DisplayDpi dpi(GetParam());
   Program program(L"/screenshot_full");
-  HWND main = program.MainWindow();
-  ASSERT_NE(main, nullptr);
-  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
-  ClickButton(main, IDC_PREVIEW_SAVE_BUTTON);
-  HWND dialog = program.WaitForFileDialog();
+  HWND dialog = program.OpenSaveDialogFromPreview();
   ASSERT_NE(dialog, nullptr);
 
   auto paneOf = [&] {

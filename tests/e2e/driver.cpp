@@ -212,6 +212,13 @@ HWND Program::WaitForFileDialog() const {
   return found;
 }
 
+HWND Program::OpenSaveDialogFromPreview() const {
+  HWND main = MainWindow();
+  if (!main || !WaitUntil([&] { return IsWindowVisible(main) != FALSE; })) return nullptr;
+  ClickButton(main, IDC_PREVIEW_SAVE_BUTTON);
+  return WaitForFileDialog();
+}
+
 void ChooseFile(HWND dialog, const std::wstring& path) {
   // The name box of the system's file dialogs: the combo box of the newer layout, the edit field
   // of the older one.

@@ -53,6 +53,9 @@ class Program {
   HWND WaitForMessageBox(std::chrono::milliseconds timeout = 10s) const;
   // A file dialog of the program (a dialog that is not a message box), once it is shown.
   HWND WaitForFileDialog() const;
+  // The save dialog, as the user opens it: the preview page once it shows the shot, then its Save
+  // button; null when the page or the dialog does not come.
+  HWND OpenSaveDialogFromPreview() const;
 
  private:
   PROCESS_INFORMATION info_{};

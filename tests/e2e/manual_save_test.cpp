@@ -21,14 +21,9 @@ TEST_F(ManualSaveTest, TheWaitingShotIsSavedUnderTheNameTheUserGives) {
   registry::WriteNumber(L"TrayIconEnabled", 0);  // Wine shows tray icons in a window of their own
   PatternWindow screen;
   Program program(L"/screenshot_full");
-  HWND main = program.MainWindow();
-  ASSERT_NE(main, nullptr);
-  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
-  EXPECT_TRUE(program.Running());
-
-  ClickButton(main, IDC_PREVIEW_SAVE_BUTTON);
-  HWND dialog = program.WaitForFileDialog();
+  HWND dialog = program.OpenSaveDialogFromPreview();
   ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(program.Running());
   const std::wstring path = folder.Path() + L"\\shot";
   ChooseFile(dialog, path);
 
@@ -45,12 +40,6 @@ TEST_F(ManualSaveTest, TheWaitingShotIsSavedUnderTheNameTheUserGives) {
 // open, and the file once it is in place.
 class ManualSaveAs : public ManualSaveTest {
  protected:
-  HWND OpenSaveDialog(Program& program) {
-    HWND main = program.MainWindow();
-    if (!main || !WaitUntil([&] { return IsWindowVisible(main) != FALSE; })) return nullptr;
-    ClickButton(main, IDC_PREVIEW_SAVE_BUTTON);
-    return program.WaitForFileDialog();
-  }
   static bool IsPng(const std::vector<std::uint8_t>& bytes) {
     const std::vector<std::uint8_t> signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     return bytes.size() > signature.size() && std::equal(signature.begin(), signature.end(), bytes.begin());
@@ -67,7 +56,7 @@ TEST_F(ManualSaveAs, ATypedPngExtensionChoosesPngOverTheChosenType) {
   registry::WriteNumber(L"TrayIconEnabled", 0);
   PatternWindow screen;
   Program program(L"/screenshot_full");
-  HWND dialog = OpenSaveDialog(program);
+  HWND dialog = program.OpenSaveDialogFromPreview();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(SendMessageW(GetDlgItem(dialog, 0x470), CB_GETCURSEL, 0, 0), 0) << "BMP chosen";  // cmb1
   ChooseFile(dialog, folder.Path() + L"\\t1.png");
@@ -89,7 +78,7 @@ TEST_F(ManualSaveAs, TheFirstSaveOpensInTheAutosaveFolderWithPngChosen) {
   registry::WriteText(L"DirAutosave", folder.Path());
   PatternWindow screen;
   Program program(L"/screenshot_full");
-  HWND dialog = OpenSaveDialog(program);
+  HWND dialog = program.OpenSaveDialogFromPreview();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(SendMessageW(GetDlgItem(dialog, 0x470), CB_GETCURSEL, 0, 0), 2) << "the third type, PNG";  // cmb1
   ChooseFile(dialog, L"first");
@@ -116,12 +105,7 @@ TEST_F(ManualSaveTest, AReadOnlyFileIsReportedAndTheDialogOffersTheShotAgain) {
   registry::WriteNumber(L"TrayIconEnabled", 0);
   PatternWindow screen;
   Program program(L"/screenshot_full");
-  HWND main = program.MainWindow();
-  ASSERT_NE(main, nullptr);
-  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
-
-  ClickButton(main, IDC_PREVIEW_SAVE_BUTTON);
-  HWND dialog = program.WaitForFileDialog();
+  HWND dialog = program.OpenSaveDialogFromPreview();
   ASSERT_NE(dialog, nullptr);
   ChooseFile(dialog, folder.Path() + L"\\shot");
   ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
@@ -146,7 +130,7 @@ TEST_F(ManualSaveTest, AReadOnlyFileIsReportedAndTheDialogOffersTheShotAgain) {
   EXPECT_EQ(picture->Mismatches(PatternWindow::ColourAt), 0);
   EXPECT_EQ(ReadFileBytes(locked), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
   EXPECT_EQ(folder.Files(), (std::vector<std::wstring>{L"other.bmp", L"shot.bmp"})) << "no temporary file is left";
-  EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); })) << "the saved shot's preview page closes";
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(program.MainWindow()); })) << "the saved shot's preview page closes";
   SetFileAttributesW(locked.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
@@ -179,12 +163,7 @@ TEST_P(ShotKeyWhileSaving, TheFileIsTheShotTheDialogWasOpenedFor) {
   if (GetParam().duringQuestion) WriteFileBytes(saved, {'o', 'l', 'd'});
   std::optional<PatternWindow> screen(std::in_place);
   Program program(L"/screenshot_full");
-  HWND main = program.MainWindow();
-  ASSERT_NE(main, nullptr);
-  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
-
-  ClickButton(main, IDC_PREVIEW_SAVE_BUTTON);
-  HWND dialog = program.WaitForFileDialog();
+  HWND dialog = program.OpenSaveDialogFromPreview();
   ASSERT_NE(dialog, nullptr);
   // The name field has the keyboard, its text selected.
   ASSERT_TRUE(WaitUntil([&] { return IsChild(dialog, FocusInThreadOf(dialog)) != FALSE; }));
