@@ -159,11 +159,15 @@ TEST_F(CommandLineTest, ADelayedShotOfASecondStartComesAfterItsDelay) {
 
 // The tray menu of the running copy offers to cancel the waiting shot, first of its items.
 TEST_F(CommandLineTest, AWaitingShotIsCancelledFromTheTrayMenu) {
+  // Without an icon of its own, the running copy shows one once it has taken the request in:
+  // the sign that its menu now offers to cancel, however long the hand-over took.
+  registry::WriteNumber(L"TrayIconEnabled", 0);
   Program first;
   ASSERT_TRUE(WaitUntilStarted(first));
+  ASSERT_FALSE(TrayIconRegistered(first.MainWindow(), TRAY_ICON_ID));
   const std::wstring target = targets.Path() + L"\\never.png";
   Program second(L"/screenshot_full /delay:20 " + FileSwitch(target));
-  WaitUntil([] { return false; }, 1s);  // the running copy has taken the request in
+  ASSERT_TRUE(WaitUntil([&] { return TrayIconRegistered(first.MainWindow(), TRAY_ICON_ID); }, 15s));
   PostTrayEvent(first.MainWindow(), WM_RBUTTONDOWN);
   ASSERT_NE(WaitForPopupMenu(), nullptr);
   WaitUntil([] { return false; }, 300ms);
@@ -203,10 +207,11 @@ TEST_F(CommandLineTest, ARunForOneDelayedShotTakesItAfterTheWait) {
 // One requested shot at a time: a start asking for another meanwhile is told the copy is busy, and
 // the waiting one is cancelled when the copy quits.
 TEST_F(CommandLineTest, AShotAskedForWhileAnotherWaitsIsRefusedAsBusy) {
+  registry::WriteNumber(L"TrayIconEnabled", 0);  // the icon shows once the request is taken in
   Program first;
   ASSERT_TRUE(WaitUntilStarted(first));
   Program waiting(L"/screenshot_full /delay:20 " + FileSwitch(targets.Path() + L"\\a.png"));
-  WaitUntil([] { return false; }, 1s);  // the running copy has taken the request in
+  ASSERT_TRUE(WaitUntil([&] { return TrayIconRegistered(first.MainWindow(), TRAY_ICON_ID); }, 15s));
 
   Program other(L"/screenshot_full " + FileSwitch(targets.Path() + L"\\b.png"));
   EXPECT_EQ(other.WaitForExit(), std::optional<DWORD>(9));
