@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+#include "ui/buffered_paint.h"
+
 namespace tessellum::ui {
 
 namespace {
@@ -67,10 +69,9 @@ void ImageButton::Paint(HDC dc) {
 LRESULT ImageButton::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(Handle(), &ps);
-      Paint(dc);
-      EndPaint(Handle(), &ps);
+      // The whole button, so that the art is laid out from the device's origin.
+      BufferedPaint paint(Handle(), BufferedPaint::Area::kClient);
+      Paint(paint.Dc());
       return 0;
     }
     case WM_MOUSEMOVE: {

@@ -5,6 +5,7 @@
 #include "capture/image_area.h"
 #include "capture/win32/screen_capture.h"
 #include "resource.h"
+#include "ui/buffered_paint.h"
 #include "ui/foreground.h"
 #include "ui/popup_menu.h"
 #include "ui/text.h"
@@ -176,32 +177,20 @@ void AreaOverlay::Changed(const Rect& before, bool wasVisible) {
 }
 
 void AreaOverlay::Paint() {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(Handle(), &ps);
-  const RECT& r = ps.rcPaint;
+  // Composed off screen, so that the picture never shows without its outline; only the part that
+  // changed is drawn, as a drag redraws the overlay at every move.
+  ui::BufferedPaint paint(Handle(), ui::BufferedPaint::Area::kInvalid);
+  const RECT& r = paint.Bounds();
   const int width = r.right - r.left;
   const int height = r.bottom - r.top;
   if (frozenBitmap_ && width > 0 && height > 0) {
-    // Composed off screen, so that the picture never shows without its outline.
-    HDC buffer = CreateCompatibleDC(dc);
-    HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
-    HGDIOBJ previousBitmap = SelectObject(buffer, bitmap);
-    SetViewportOrgEx(buffer, -r.left, -r.top, nullptr);
-
-    HDC picture = CreateCompatibleDC(dc);
+    HDC picture = CreateCompatibleDC(paint.Dc());
     HGDIOBJ previousPicture = SelectObject(picture, frozenBitmap_);
-    BitBlt(buffer, r.left, r.top, width, height, picture, r.left, r.top, SRCCOPY);
+    BitBlt(paint.Dc(), r.left, r.top, width, height, picture, r.left, r.top, SRCCOPY);
     SelectObject(picture, previousPicture);
     DeleteDC(picture);
-    if (selection_.Visible()) DrawOutline(buffer, selection_.Bounds());
-
-    SetViewportOrgEx(buffer, 0, 0, nullptr);
-    BitBlt(dc, r.left, r.top, width, height, buffer, 0, 0, SRCCOPY);
-    SelectObject(buffer, previousBitmap);
-    DeleteObject(bitmap);
-    DeleteDC(buffer);
+    if (selection_.Visible()) DrawOutline(paint.Dc(), selection_.Bounds());
   }
-  EndPaint(Handle(), &ps);
 }
 
 LRESULT AreaOverlay::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -6,6 +6,7 @@
 #include "capture/win32/dib.h"
 #include "capture/win32/screen_capture.h"
 #include "resource.h"
+#include "ui/buffered_paint.h"
 #include "ui/text.h"
 
 namespace tessellum {
@@ -130,24 +131,14 @@ void ViewerForm::ShowMenu(LPARAM at) {
 }
 
 void ViewerForm::Paint() {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(Handle(), &ps);
-  RECT client;
-  GetClientRect(Handle(), &client);
   // Drawn off screen and put on the window in one piece: no flicker while it is resized.
-  HDC memory = CreateCompatibleDC(dc);
-  HBITMAP buffer = CreateCompatibleBitmap(dc, client.right, client.bottom);
-  HGDIOBJ previous = SelectObject(memory, buffer);
-  FillRect(memory, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  ui::BufferedPaint paint(Handle(), ui::BufferedPaint::Area::kClient);
+  const RECT& client = paint.Bounds();
+  FillRect(paint.Dc(), &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   if (image_ && !image_->Empty()) {
-    DrawImage(memory, *image_,
+    DrawImage(paint.Dc(), *image_,
               FitPicture(image_->Width(), image_->Height(), client.right, client.bottom));
   }
-  BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
-  SelectObject(memory, previous);
-  DeleteObject(buffer);
-  DeleteDC(memory);
-  EndPaint(Handle(), &ps);
 }
 
 LRESULT ViewerForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
