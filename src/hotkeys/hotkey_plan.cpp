@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "lang/text_ids.h"
+
 namespace tessellum {
 
 namespace {
@@ -70,7 +72,7 @@ std::string HotkeyAtomName(int hotkey) { return "TesselumHotkey" + std::to_strin
 bool ReportHotkeyFailure(bool oneShot, int workMode) { return !(oneShot && workMode != 0); }
 
 std::string HotkeyFailureMessage(const Strings& strings, const std::string& name) {
-  return strings.Lookup(810) + name + strings.Lookup(811);
+  return strings.Lookup(kTextHotkeyRefused) + name + strings.Lookup(kTextHotkeyRefusedReasons);
 }
 
 }  // namespace tessellum

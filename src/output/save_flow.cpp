@@ -4,23 +4,13 @@
 #include <cctype>
 #include <utility>
 
+#include "lang/text_ids.h"
 #include "output/auto_name.h"
 #include "output/target.h"
 
 namespace tessellum {
 
 namespace {
-
-// Strings of the save messages.
-constexpr int kRewriteQuestion = 800;
-constexpr int kTooManyNames1 = 835;
-constexpr int kTooManyNames2 = 836;
-constexpr int kTooManyNames3 = 837;
-constexpr int kCannotSave1 = 840;
-constexpr int kCannotSave2 = 841;
-constexpr int kFolderFallback1 = 842;
-constexpr int kFolderFallback2 = 843;
-constexpr int kFolderFallback3 = 844;
 
 void ShowError(MessageBoxes& boxes, const std::string& text) { boxes.Show(text, MessageKind::Error); }
 
@@ -81,8 +71,8 @@ void SaveFlow::TellOfFallback(const std::string& wanted, const std::string& used
   // A run for one shot that ends meanwhile waits until the user has read this.
   const bool quitAlready = quitRequested_;
   telling_ = true;
-  ports_.boxes.Show(strings_.Lookup(kFolderFallback1) + wanted + strings_.Lookup(kFolderFallback2) + used +
-                        strings_.Lookup(kFolderFallback3),
+  ports_.boxes.Show(strings_.Lookup(kTextFolderFallback) + wanted + strings_.Lookup(kTextFolderFallbackUsed) + used +
+                        strings_.Lookup(kTextFolderFallbackKept),
                     MessageKind::Notice);
   telling_ = false;
   if (quitRequested_ && !quitAlready) ports_.run.QuitAfterOneShot();
@@ -198,7 +188,7 @@ std::string SaveFlow::PathToWrite(const std::string& path) {
       // A name still being written is asked about as the file it is about to be.
       if (!ports_.files.FileExists(path) && !BeingWritten(path)) return path;
       ports_.window.BringToForeground();
-      return ports_.boxes.Show(path + strings_.Lookup(kRewriteQuestion), MessageKind::Warning) == Answer::Yes
+      return ports_.boxes.Show(path + strings_.Lookup(kTextRewriteQuestion), MessageKind::Warning) == Answer::Yes
                  ? path
                  : std::string();
     case 1:
@@ -306,8 +296,8 @@ void SaveFlow::RewindCounter(const Handed& failed) {
 void SaveFlow::AllNamesTaken(const std::string& path) {
   StopSeries();
   ports_.window.BringToForeground();
-  ShowError(ports_.boxes, strings_.Lookup(kTooManyNames1) + path + strings_.Lookup(kTooManyNames2) + "100000" +
-                              strings_.Lookup(kTooManyNames3));
+  ShowError(ports_.boxes, strings_.Lookup(kTextTooManyNames) + path + strings_.Lookup(kTextTooManyNamesLimit) +
+                              "100000" + strings_.Lookup(kTextTooManyNamesEnd));
 }
 
 void SaveFlow::Succeeded(const Handed& shot, const std::string& path, bool windowShown, bool shotInHand) {
@@ -337,7 +327,7 @@ void SaveFlow::EndAttempt(int workMode) {
 void SaveFlow::SaveError(const std::string& path, int workMode) {
   // No series shot may be taken while the box is open, and a series ends at its first failure.
   StopSeries();
-  ShowError(ports_.boxes, strings_.Lookup(kCannotSave1) + path + strings_.Lookup(kCannotSave2));
+  ShowError(ports_.boxes, strings_.Lookup(kTextCannotSave) + path + strings_.Lookup(kTextCannotSaveReasons));
   ports_.window.BringToForeground();
   if (ports_.run.OneShot() && workMode != 0) Quit();
 }
