@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "settings/work_mode.h"
+
 namespace tessellum {
 
 int ClampInterval(int intervalOfTime) { return std::clamp(intervalOfTime, 1, 9999); }
@@ -61,11 +63,11 @@ void Series::Tick(Settings& settings, bool oneShot, SeriesHost& host) {
   lastShot_ = endsHere;
   host.CreateScreenshot(kind_);
   lastShot_ = false;
-  if (endsHere && oneShot && settings.WorkMode != 0) host.EndOneShotRun();
+  if (endsHere && oneShot && WorkModeOf(settings) != WorkMode::kManual) host.EndOneShotRun();
 }
 
 bool AfterSaveActionDue(int workMode, const Series& series) {
-  return workMode != 2 || series.LastShotOfAutomaticSeries();
+  return WorkModeOf(workMode) != WorkMode::kSeries || series.LastShotOfAutomaticSeries();
 }
 
 }  // namespace tessellum

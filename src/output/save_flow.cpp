@@ -7,6 +7,7 @@
 #include "lang/text_ids.h"
 #include "output/auto_name.h"
 #include "output/target.h"
+#include "settings/work_mode.h"
 
 namespace tessellum {
 
@@ -173,7 +174,7 @@ SaveFlow::Target SaveFlow::Resolve(const std::string& name, const std::string& e
   if (ReplaceInForce()) return {Target::kPath, name + extension};
   std::string path = PathToWrite(name + extension);
   if (!path.empty()) return {Target::kPath, path};
-  if (settings_.WorkMode == 0) return {Target::kAskDialog, {}};
+  if (WorkModeOf(settings_) == WorkMode::kManual) return {Target::kAskDialog, {}};
   if (!RenameInForce()) return {Target::kDropped, {}};
   for (int n = 1; n <= kMaxNumberedName; ++n) {
     path = PathToWrite(NumberedPath(name, n, extension));
@@ -183,16 +184,16 @@ SaveFlow::Target SaveFlow::Resolve(const std::string& name, const std::string& e
 }
 
 std::string SaveFlow::PathToWrite(const std::string& path) {
-  switch (settings_.WorkMode) {
-    case 0:
+  switch (WorkModeOf(settings_)) {
+    case WorkMode::kManual:
       // A name still being written is asked about as the file it is about to be.
       if (!ports_.files.FileExists(path) && !BeingWritten(path)) return path;
       ports_.window.BringToForeground();
       return ports_.boxes.Show(path + strings_.Lookup(kTextRewriteQuestion), MessageKind::Warning) == Answer::Yes
                  ? path
                  : std::string();
-    case 1:
-    case 2: {
+    case WorkMode::kAutosave:
+    case WorkMode::kSeries: {
       return BeingWritten(path) || ports_.files.FileExists(path) ? std::string() : path;
     }
     default:
@@ -205,13 +206,13 @@ bool SaveFlow::BeingWritten(const std::string& path) const {
 }
 
 bool SaveFlow::RenameInForce() const {
-  return (settings_.WorkMode == 1 && settings_.RenameAutosave) ||
-         (settings_.WorkMode == 2 && settings_.RenameSerial);
+  return (WorkModeOf(settings_) == WorkMode::kAutosave && settings_.RenameAutosave) ||
+         (WorkModeOf(settings_) == WorkMode::kSeries && settings_.RenameSerial);
 }
 
 bool SaveFlow::ReplaceInForce() const {
-  return (settings_.WorkMode == 1 && !settings_.RenameAutosave) ||
-         (settings_.WorkMode == 2 && !settings_.RenameSerial);
+  return (WorkModeOf(settings_) == WorkMode::kAutosave && !settings_.RenameAutosave) ||
+         (WorkModeOf(settings_) == WorkMode::kSeries && !settings_.RenameSerial);
 }
 
 void SaveFlow::Hand(const std::string& path, const std::string& name, const std::string& extension,
@@ -221,7 +222,7 @@ void SaveFlow::Hand(const std::string& path, const std::string& name, const std:
   Handed handed{path,      settings_.WorkMode, ports_.series.AfterSaveActionDue(), ports_.window.Visible(),
                 counting_, counting_ ? *counting_ : 0, nullptr, std::exchange(awaitNext_, false)};
   ShotWrite shot{nullptr, path, name, extension, RenameInForce(), ReplaceInForce(), saveFormat, settings_.QualityJPEG};
-  if (settings_.WorkMode == 0) {
+  if (WorkModeOf(settings_) == WorkMode::kManual) {
     // The manual save keeps its shot in hand until the write is known: a failed one is offered
     // again in the dialog. The user agreed to replace a file of this name.
     handed.manualShot = manualShot ? manualShot : screenshot_.ShareReadOnly();
@@ -320,8 +321,11 @@ void SaveFlow::EndSave() {
 }
 
 void SaveFlow::EndAttempt(int workMode) {
-  if (settings_.PriorityChange && settings_.PriorityAutoChange && workMode != 2) ports_.priority.RestoreNormal();
-  if (ports_.run.OneShot() && (workMode == 1 || workMode == 3)) Quit();
+  const WorkMode mode = WorkModeOf(workMode);
+  if (settings_.PriorityChange && settings_.PriorityAutoChange && mode != WorkMode::kSeries) {
+    ports_.priority.RestoreNormal();
+  }
+  if (ports_.run.OneShot() && (mode == WorkMode::kAutosave || mode == WorkMode::kClipboard)) Quit();
 }
 
 void SaveFlow::SaveError(const std::string& path, int workMode) {
@@ -329,7 +333,7 @@ void SaveFlow::SaveError(const std::string& path, int workMode) {
   StopSeries();
   ShowError(ports_.boxes, strings_.Lookup(kTextCannotSave) + path + strings_.Lookup(kTextCannotSaveReasons));
   ports_.window.BringToForeground();
-  if (ports_.run.OneShot() && workMode != 0) Quit();
+  if (ports_.run.OneShot() && WorkModeOf(workMode) != WorkMode::kManual) Quit();
 }
 
 void SaveFlow::StopSeries() {

@@ -17,6 +17,7 @@
 #include "settings/storage.h"
 #include "settings/win32/is_admin.h"
 #include "settings/win32/program_file.h"
+#include "settings/work_mode.h"
 #include "ui/dialog_position.h"
 #include "ui/popup_menu.h"
 #include "ui/text.h"
@@ -479,7 +480,7 @@ void Program::ChooseScreenArea() { tessellum::ChooseScreenArea(AreaMode(), *this
 
 AreaShotMode Program::AreaMode() const {
   // An area for a target file is one shot of its own, ended as in work mode 1.
-  return {shot_.HasTarget() ? 1 : settings_.WorkMode, flags_.oneShot,
+  return {shot_.HasTarget() ? StoredWorkMode(WorkMode::kAutosave) : settings_.WorkMode, flags_.oneShot,
           settings_.PriorityChange && settings_.PriorityAutoChange};
 }
 
