@@ -34,7 +34,7 @@ void MainActions(int action, int& workMode, bool oneShot, ActionHost& host) {
   switch (action) {
     case kFullScreenShot:
     case kWindowShot: {
-      const int kind = action == kFullScreenShot ? 0 : 1;
+      const CaptureKind kind = action == kFullScreenShot ? CaptureKind::kFullScreen : CaptureKind::kActiveWindow;
       if (WorkModeOf(workMode) == WorkMode::kSeries) {
         host.SetPriorityRaised(true);
         host.StartSeriesTimer(kind);

@@ -14,8 +14,8 @@ void Series::ArmFor(std::int64_t due, SeriesHost& host) {
   host.ArmSeriesTimer(static_cast<int>(std::max<std::int64_t>(1, due - host.NowMs())));
 }
 
-void Series::Start(int captureKind, SeriesHost& host) {
-  kind_ = captureKind;
+void Series::Start(CaptureKind kind, SeriesHost& host) {
+  kind_ = kind;
   counter_ = 1;
   running_ = true;
   // The first shot a moment from now: its tick is the beat the others keep to.
@@ -24,7 +24,7 @@ void Series::Start(int captureKind, SeriesHost& host) {
 
 void Series::StartArea(const Rect& area, Settings& settings, SeriesHost& host) {
   area_ = area;
-  kind_ = 2;
+  kind_ = CaptureKind::kArea;
   counter_ = 2;
   running_ = true;
   settings.IntervalOfTime = ClampInterval(settings.IntervalOfTime);

@@ -458,11 +458,11 @@ void Program::OnCommand(int id) {
   if (Handle()) ShowOnPages();
 }
 
-void Program::StartSeriesTimer(int captureKind) {
+void Program::StartSeriesTimer(CaptureKind kind) {
   // A series keeps a run for one shot going: its shots are read on the capture thread too.
   shot_.StartCaptureThread();
   shot_.ForgetSeriesFrame();
-  series_.Start(captureKind);
+  series_.Start(kind);
 }
 
 void Program::StopSeriesTimer() {
@@ -532,7 +532,7 @@ void Program::SetPriorityRaised(bool raise) {
   tessellum::SetPriorityRaised(raise, settings_, processPriority_);
 }
 
-void Program::CreateScreenshot(int captureKind) { shot_.Take(captureKind, series_.Area()); }
+void Program::CreateScreenshot(CaptureKind kind) { shot_.Take(kind, series_.Area()); }
 
 void Program::TellCopyRefused() {
   // Until the program has notices of its own: the warning sound, and a balloon at the tray icon

@@ -49,19 +49,19 @@ bool ShotInHand::CaptureDesktop(tessellum::Image& frozen, Rect& place) {
   return screen_.CaptureScreenRect(place, settings_.IncludeCursor, frozen);
 }
 
-void ShotInHand::Take(int captureKind, const Rect& seriesArea) {
+void ShotInHand::Take(CaptureKind kind, const Rect& seriesArea) {
   Rect rect{};
-  if (captureKind == 0) {
+  if (kind == CaptureKind::kFullScreen) {
     rect = FullScreen();
     screen_.ExpectFullScreen(rect);
   }
-  if (captureKind == 2) {
+  if (kind == CaptureKind::kArea) {
     // A tick of an area series: the remembered area, from the live screen.
     if (WorkModeOf(settings_) != WorkMode::kSeries) return;
     rect = seriesArea;
   } else {
     if (AutomaticPriority(settings_)) SetPriorityRaised(true);
-    if (captureKind == 1) {
+    if (kind == CaptureKind::kActiveWindow) {
       // The frame of the window in the foreground as the user sees it, and only what of it is on
       // the screen (a maximised window's borders lie past it); with none there is nothing to take.
       HWND active = GetForegroundWindow();
