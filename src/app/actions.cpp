@@ -1,12 +1,14 @@
 #include "app/actions.h"
 
+#include "settings/work_mode.h"
+
 namespace tessellum {
 
 void StopSeries(int workMode, bool oneShot, ActionHost& host) {
   host.StopSeriesTimer();
   host.DefaultBeep();
   host.SetPriorityRaised(false);
-  if (oneShot && workMode != 0) host.QuitAfterOneShot();
+  if (oneShot && WorkModeOf(workMode) != WorkMode::kManual) host.QuitAfterOneShot();
 }
 
 void ActionWhileModal(int action, int workMode, bool oneShot, ActionHost& host) {
@@ -32,8 +34,8 @@ void MainActions(int action, int& workMode, bool oneShot, ActionHost& host) {
   switch (action) {
     case kFullScreenShot:
     case kWindowShot: {
-      const int kind = action == kFullScreenShot ? 0 : 1;
-      if (workMode == 2) {
+      const CaptureKind kind = action == kFullScreenShot ? CaptureKind::kFullScreen : CaptureKind::kActiveWindow;
+      if (WorkModeOf(workMode) == WorkMode::kSeries) {
         host.SetPriorityRaised(true);
         host.StartSeriesTimer(kind);
       } else {

@@ -1,6 +1,8 @@
 // The dispatcher of the five actions over the work modes and the running series.
 #pragma once
 
+#include "capture/capture_kind.h"
+
 namespace tessellum {
 
 // Port: what the actions ask of the program.
@@ -9,12 +11,12 @@ class ActionHost {
   virtual ~ActionHost() = default;
 
   virtual bool SeriesRunning() = 0;
-  // Starts the series timer for `captureKind` (0 full screen, 1 active window) with its counter
+  // Starts the series timer for `kind` (the full screen or the active window) with its counter
   // at 1 and the first tick at once.
-  virtual void StartSeriesTimer(int captureKind) = 0;
+  virtual void StartSeriesTimer(CaptureKind kind) = 0;
   virtual void StopSeriesTimer() = 0;
 
-  virtual void CreateScreenshot(int captureKind) = 0;
+  virtual void CreateScreenshot(CaptureKind kind) = 0;
   virtual void ChooseScreenArea() = 0;
   // The settings page, in a window shown and brought to the foreground.
   virtual void ShowSettings() = 0;

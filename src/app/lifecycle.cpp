@@ -1,5 +1,7 @@
 #include "app/lifecycle.h"
 
+#include "settings/work_mode.h"
+
 namespace tessellum {
 
 namespace {
@@ -18,7 +20,7 @@ void StartUp(LifecycleHost& host, Settings& settings, AppFlags& flags,
   host.LoadSettings();
 
   // A run for one shot outside manual mode ends after it: it shows no tray icon.
-  if (!(flags.oneShot && settings.WorkMode != 0)) host.ApplyTrayIconOption();
+  if (!(flags.oneShot && WorkModeOf(settings) != WorkMode::kManual)) host.ApplyTrayIconOption();
 
   host.ScrollPagesToTop();
   flags.settingsSaved = true;

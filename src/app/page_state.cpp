@@ -6,6 +6,7 @@
 #include "app/page_bindings.h"
 #include "hotkeys/hotkey_choices.h"
 #include "inscription/inscription.h"
+#include "lang/text_ids.h"
 #include "output/quality.h"
 #include "page_ids.h"
 #include "settings/autostart.h"
@@ -38,15 +39,13 @@ constexpr int kAudioFileKind = 1;
 
 constexpr int kHotkeyStates[] = {IDC_HOTKEY_FULL_SCREEN_STATE, IDC_HOTKEY_ACTIVE_WINDOW_STATE, IDC_HOTKEY_AREA_STATE,
                                  IDC_HOTKEY_SETTINGS_STATE, IDC_HOTKEY_CHANGE_MODE_STATE};
-constexpr int kTakenByAnotherProgramText = 885;
-constexpr int kTakenByHotkeyAboveText = 886;
 
 int MarkText(HotkeyMark mark) {
   switch (mark) {
     case HotkeyMark::kTakenByAnotherProgram:
-      return kTakenByAnotherProgramText;
+      return kTextTakenByAnotherProgram;
     case HotkeyMark::kTakenByHotkeyAbove:
-      return kTakenByHotkeyAboveText;
+      return kTextTakenByHotkeyAbove;
     default:
       return 0;
   }

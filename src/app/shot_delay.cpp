@@ -1,13 +1,8 @@
 #include "app/shot_delay.h"
 
+#include "lang/text_ids.h"
+
 namespace tessellum {
-
-namespace {
-
-constexpr int kShotInText = 874;
-constexpr int kSecondsText = 875;
-
-}  // namespace
 
 void ShotDelay::Start(std::uint64_t nowMs, int seconds) {
   waiting_ = true;
@@ -20,7 +15,7 @@ int ShotDelay::SecondsLeft(std::uint64_t nowMs) const {
 }
 
 std::string DelayTip(const Strings& strings, int secondsLeft) {
-  return strings.Lookup(kShotInText) + std::to_string(secondsLeft) + strings.Lookup(kSecondsText);
+  return strings.Lookup(kTextShotIn) + std::to_string(secondsLeft) + strings.Lookup(kTextSeconds);
 }
 
 }  // namespace tessellum

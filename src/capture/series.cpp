@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "settings/work_mode.h"
+
 namespace tessellum {
 
 int ClampInterval(int intervalOfTime) { return std::clamp(intervalOfTime, 1, 9999); }
@@ -12,8 +14,8 @@ void Series::ArmFor(std::int64_t due, SeriesHost& host) {
   host.ArmSeriesTimer(static_cast<int>(std::max<std::int64_t>(1, due - host.NowMs())));
 }
 
-void Series::Start(int captureKind, SeriesHost& host) {
-  kind_ = captureKind;
+void Series::Start(CaptureKind kind, SeriesHost& host) {
+  kind_ = kind;
   counter_ = 1;
   running_ = true;
   // The first shot a moment from now: its tick is the beat the others keep to.
@@ -22,7 +24,7 @@ void Series::Start(int captureKind, SeriesHost& host) {
 
 void Series::StartArea(const Rect& area, Settings& settings, SeriesHost& host) {
   area_ = area;
-  kind_ = 2;
+  kind_ = CaptureKind::kArea;
   counter_ = 2;
   running_ = true;
   settings.IntervalOfTime = ClampInterval(settings.IntervalOfTime);
@@ -61,11 +63,11 @@ void Series::Tick(Settings& settings, bool oneShot, SeriesHost& host) {
   lastShot_ = endsHere;
   host.CreateScreenshot(kind_);
   lastShot_ = false;
-  if (endsHere && oneShot && settings.WorkMode != 0) host.EndOneShotRun();
+  if (endsHere && oneShot && WorkModeOf(settings) != WorkMode::kManual) host.EndOneShotRun();
 }
 
 bool AfterSaveActionDue(int workMode, const Series& series) {
-  return workMode != 2 || series.LastShotOfAutomaticSeries();
+  return WorkModeOf(workMode) != WorkMode::kSeries || series.LastShotOfAutomaticSeries();
 }
 
 }  // namespace tessellum

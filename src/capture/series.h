@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "capture/capture_kind.h"
 #include "capture/screen.h"
 #include "settings/settings.h"
 
@@ -23,7 +24,7 @@ class SeriesHost {
   virtual std::int64_t NowMs() = 0;
   // Whether a shot taken now would find a place with the writer.
   virtual bool RoomForShot() = 0;
-  virtual void CreateScreenshot(int captureKind) = 0;
+  virtual void CreateScreenshot(CaptureKind kind) = 0;
   virtual void SetPriorityRaised(bool raise) = 0;
   // Ends a run started for one shot, unless that run is ending already.
   virtual void EndOneShotRun() = 0;
@@ -32,13 +33,13 @@ class SeriesHost {
 class Series {
  public:
   bool Running() const { return running_; }
-  int Kind() const { return kind_; }
+  CaptureKind Kind() const { return kind_; }
   int Counter() const { return counter_; }
   const Rect& Area() const { return area_; }
 
   // A full-screen (0) or window (1) series: its first shot follows at the first tick, 1 ms away.
   // The caller has raised the priority.
-  void Start(int captureKind, SeriesHost& host);
+  void Start(CaptureKind kind, SeriesHost& host);
 
   // An area series: the confirmed selection is its first shot, made by the caller; the timer takes
   // the next after the interval. IntervalOfTime is clamped in `settings`.
@@ -63,7 +64,7 @@ class Series {
   void ArmFor(std::int64_t due, SeriesHost& host);
 
   bool running_ = false;
-  int kind_ = 0;
+  CaptureKind kind_ = CaptureKind::kFullScreen;
   int counter_ = 0;
   std::int64_t dueMs_ = 0;  // when the next tick is meant to come
   Rect area_{};

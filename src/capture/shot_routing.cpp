@@ -1,25 +1,27 @@
 #include "capture/shot_routing.h"
 
+#include "settings/work_mode.h"
+
 namespace tessellum {
 
 bool AutomaticPriority(const Settings& settings) {
-  return settings.PriorityChange && settings.PriorityAutoChange && settings.WorkMode != 2;
+  return settings.PriorityChange && settings.PriorityAutoChange && WorkModeOf(settings) != WorkMode::kSeries;
 }
 
 void RouteShot(const Settings& settings, ShotRoute& route) {
-  if (settings.WorkMode == 3) {
+  if (WorkModeOf(settings) == WorkMode::kClipboard) {
     route.CopyToClipboard(true);
     return;
   }
   if (settings.CopyImageToClipboard) route.CopyToClipboard(false);
-  switch (settings.WorkMode) {
-    case 0:
+  switch (WorkModeOf(settings)) {
+    case WorkMode::kManual:
       route.ShowPreview();
       break;
-    case 1:
+    case WorkMode::kAutosave:
       route.AutosaveScreenshot();
       break;
-    case 2:
+    case WorkMode::kSeries:
       route.AutosaveSerial();
       break;
     default:
@@ -46,7 +48,8 @@ void ClipboardCopyEnded(const ClipboardCopyEnd& end, const Settings& settings, b
 void ShotFailed(const Settings& settings, bool oneShot, ShotRoute& route) {
   route.DefaultBeep();
   if (AutomaticPriority(settings)) route.SetPriorityRaised(false);
-  if (oneShot && settings.WorkMode != 0 && settings.WorkMode != 2) route.QuitAfterOneShot();
+  const WorkMode mode = WorkModeOf(settings);
+  if (oneShot && mode != WorkMode::kManual && mode != WorkMode::kSeries) route.QuitAfterOneShot();
 }
 
 }  // namespace tessellum

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "settings/work_mode.h"
+
 namespace tessellum {
 
 namespace {
@@ -23,7 +25,7 @@ bool SameShape(const Image& a, const Image& b) {
 }  // namespace
 
 bool UnchangedFrames::Skip(const Settings& settings, const Image& frame) {
-  if (settings.WorkMode != 2 || !settings.SeriesSkipUnchanged || frame.Empty()) return false;
+  if (WorkModeOf(settings) != WorkMode::kSeries || !settings.SeriesSkipUnchanged || frame.Empty()) return false;
   if (last_.Empty() || !SameShape(last_, frame)) {
     last_ = Image::Allocate(frame.Width(), frame.Height(), frame.BitsPerPixel());
     last_.SetPalette(frame.Palette());

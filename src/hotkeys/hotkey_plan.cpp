@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "lang/text_ids.h"
+#include "settings/work_mode.h"
+
 namespace tessellum {
 
 namespace {
@@ -67,10 +70,12 @@ std::array<HotkeyMark, 5> MarkUnregistered(const std::vector<HotkeyRegistration>
 
 std::string HotkeyAtomName(int hotkey) { return "TesselumHotkey" + std::to_string(hotkey); }
 
-bool ReportHotkeyFailure(bool oneShot, int workMode) { return !(oneShot && workMode != 0); }
+bool ReportHotkeyFailure(bool oneShot, int workMode) {
+  return !(oneShot && WorkModeOf(workMode) != WorkMode::kManual);
+}
 
 std::string HotkeyFailureMessage(const Strings& strings, const std::string& name) {
-  return strings.Lookup(810) + name + strings.Lookup(811);
+  return strings.Lookup(kTextHotkeyRefused) + name + strings.Lookup(kTextHotkeyRefusedReasons);
 }
 
 }  // namespace tessellum

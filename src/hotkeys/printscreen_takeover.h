@@ -8,14 +8,13 @@
 #include <span>
 
 #include "hotkeys/hotkey_plan.h"
+#include "lang/text_ids.h"
 #include "settings/settings.h"
 
 namespace tessellum {
 
 // The page of the system's settings that holds the switch.
 inline constexpr char kPrintScreenSettingAddress[] = "ms-settings:easeofaccess-keyboard";
-// The question at start: the system takes the key; open its setting?
-inline constexpr int kPrintScreenTakeoverText = 860;
 
 // From this build on (Windows 11 22H2), PrintScreen opens the system's screen capture unless the
 // user turned it off; the setting's stored value may be absent while it is on.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "lang/strings.h"
+#include "lang/text_ids.h"
 
 namespace tessellum {
 
@@ -52,16 +53,10 @@ struct FollowingLabel {
 };
 std::span<const FollowingLabel> FollowingLabels();
 
-// The main window's own captioned controls.
-inline constexpr int kViewButtonText = 5;
-inline constexpr int kSaveButtonText = 6;
-inline constexpr int kAboutLinkText = 550;
 // The tooltips of the four image buttons: Preview, Settings, close the window, Quit.
 inline constexpr std::array<int, 4> kImageButtonTips = {880, 881, 882, 883};
 // The tab texts in tab order, which is the order of the settings pages.
 inline constexpr std::array<int, 6> kTabTexts = {15, 16, 17, 18, 19, 20};
-// The filter of the settings export and import dialogs.
-inline constexpr int kSettingsFileFilterText = 851;
 
 // The header bar's text for the shown page (0 preview, 1 settings, 2 About): "Tessellum - " and
 // the page's name; the name is left out for any other page number.

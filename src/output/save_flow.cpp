@@ -4,23 +4,14 @@
 #include <cctype>
 #include <utility>
 
+#include "lang/text_ids.h"
 #include "output/auto_name.h"
 #include "output/target.h"
+#include "settings/work_mode.h"
 
 namespace tessellum {
 
 namespace {
-
-// Strings of the save messages.
-constexpr int kRewriteQuestion = 800;
-constexpr int kTooManyNames1 = 835;
-constexpr int kTooManyNames2 = 836;
-constexpr int kTooManyNames3 = 837;
-constexpr int kCannotSave1 = 840;
-constexpr int kCannotSave2 = 841;
-constexpr int kFolderFallback1 = 842;
-constexpr int kFolderFallback2 = 843;
-constexpr int kFolderFallback3 = 844;
 
 void ShowError(MessageBoxes& boxes, const std::string& text) { boxes.Show(text, MessageKind::Error); }
 
@@ -81,8 +72,8 @@ void SaveFlow::TellOfFallback(const std::string& wanted, const std::string& used
   // A run for one shot that ends meanwhile waits until the user has read this.
   const bool quitAlready = quitRequested_;
   telling_ = true;
-  ports_.boxes.Show(strings_.Lookup(kFolderFallback1) + wanted + strings_.Lookup(kFolderFallback2) + used +
-                        strings_.Lookup(kFolderFallback3),
+  ports_.boxes.Show(strings_.Lookup(kTextFolderFallback) + wanted + strings_.Lookup(kTextFolderFallbackUsed) + used +
+                        strings_.Lookup(kTextFolderFallbackKept),
                     MessageKind::Notice);
   telling_ = false;
   if (quitRequested_ && !quitAlready) ports_.run.QuitAfterOneShot();
@@ -183,7 +174,7 @@ SaveFlow::Target SaveFlow::Resolve(const std::string& name, const std::string& e
   if (ReplaceInForce()) return {Target::kPath, name + extension};
   std::string path = PathToWrite(name + extension);
   if (!path.empty()) return {Target::kPath, path};
-  if (settings_.WorkMode == 0) return {Target::kAskDialog, {}};
+  if (WorkModeOf(settings_) == WorkMode::kManual) return {Target::kAskDialog, {}};
   if (!RenameInForce()) return {Target::kDropped, {}};
   for (int n = 1; n <= kMaxNumberedName; ++n) {
     path = PathToWrite(NumberedPath(name, n, extension));
@@ -193,16 +184,16 @@ SaveFlow::Target SaveFlow::Resolve(const std::string& name, const std::string& e
 }
 
 std::string SaveFlow::PathToWrite(const std::string& path) {
-  switch (settings_.WorkMode) {
-    case 0:
+  switch (WorkModeOf(settings_)) {
+    case WorkMode::kManual:
       // A name still being written is asked about as the file it is about to be.
       if (!ports_.files.FileExists(path) && !BeingWritten(path)) return path;
       ports_.window.BringToForeground();
-      return ports_.boxes.Show(path + strings_.Lookup(kRewriteQuestion), MessageKind::Warning) == Answer::Yes
+      return ports_.boxes.Show(path + strings_.Lookup(kTextRewriteQuestion), MessageKind::Warning) == Answer::Yes
                  ? path
                  : std::string();
-    case 1:
-    case 2: {
+    case WorkMode::kAutosave:
+    case WorkMode::kSeries: {
       return BeingWritten(path) || ports_.files.FileExists(path) ? std::string() : path;
     }
     default:
@@ -215,13 +206,13 @@ bool SaveFlow::BeingWritten(const std::string& path) const {
 }
 
 bool SaveFlow::RenameInForce() const {
-  return (settings_.WorkMode == 1 && settings_.RenameAutosave) ||
-         (settings_.WorkMode == 2 && settings_.RenameSerial);
+  return (WorkModeOf(settings_) == WorkMode::kAutosave && settings_.RenameAutosave) ||
+         (WorkModeOf(settings_) == WorkMode::kSeries && settings_.RenameSerial);
 }
 
 bool SaveFlow::ReplaceInForce() const {
-  return (settings_.WorkMode == 1 && !settings_.RenameAutosave) ||
-         (settings_.WorkMode == 2 && !settings_.RenameSerial);
+  return (WorkModeOf(settings_) == WorkMode::kAutosave && !settings_.RenameAutosave) ||
+         (WorkModeOf(settings_) == WorkMode::kSeries && !settings_.RenameSerial);
 }
 
 void SaveFlow::Hand(const std::string& path, const std::string& name, const std::string& extension,
@@ -231,7 +222,7 @@ void SaveFlow::Hand(const std::string& path, const std::string& name, const std:
   Handed handed{path,      settings_.WorkMode, ports_.series.AfterSaveActionDue(), ports_.window.Visible(),
                 counting_, counting_ ? *counting_ : 0, nullptr, std::exchange(awaitNext_, false)};
   ShotWrite shot{nullptr, path, name, extension, RenameInForce(), ReplaceInForce(), saveFormat, settings_.QualityJPEG};
-  if (settings_.WorkMode == 0) {
+  if (WorkModeOf(settings_) == WorkMode::kManual) {
     // The manual save keeps its shot in hand until the write is known: a failed one is offered
     // again in the dialog. The user agreed to replace a file of this name.
     handed.manualShot = manualShot ? manualShot : screenshot_.ShareReadOnly();
@@ -306,8 +297,8 @@ void SaveFlow::RewindCounter(const Handed& failed) {
 void SaveFlow::AllNamesTaken(const std::string& path) {
   StopSeries();
   ports_.window.BringToForeground();
-  ShowError(ports_.boxes, strings_.Lookup(kTooManyNames1) + path + strings_.Lookup(kTooManyNames2) + "100000" +
-                              strings_.Lookup(kTooManyNames3));
+  ShowError(ports_.boxes, strings_.Lookup(kTextTooManyNames) + path + strings_.Lookup(kTextTooManyNamesLimit) +
+                              "100000" + strings_.Lookup(kTextTooManyNamesEnd));
 }
 
 void SaveFlow::Succeeded(const Handed& shot, const std::string& path, bool windowShown, bool shotInHand) {
@@ -330,16 +321,19 @@ void SaveFlow::EndSave() {
 }
 
 void SaveFlow::EndAttempt(int workMode) {
-  if (settings_.PriorityChange && settings_.PriorityAutoChange && workMode != 2) ports_.priority.RestoreNormal();
-  if (ports_.run.OneShot() && (workMode == 1 || workMode == 3)) Quit();
+  const WorkMode mode = WorkModeOf(workMode);
+  if (settings_.PriorityChange && settings_.PriorityAutoChange && mode != WorkMode::kSeries) {
+    ports_.priority.RestoreNormal();
+  }
+  if (ports_.run.OneShot() && (mode == WorkMode::kAutosave || mode == WorkMode::kClipboard)) Quit();
 }
 
 void SaveFlow::SaveError(const std::string& path, int workMode) {
   // No series shot may be taken while the box is open, and a series ends at its first failure.
   StopSeries();
-  ShowError(ports_.boxes, strings_.Lookup(kCannotSave1) + path + strings_.Lookup(kCannotSave2));
+  ShowError(ports_.boxes, strings_.Lookup(kTextCannotSave) + path + strings_.Lookup(kTextCannotSaveReasons));
   ports_.window.BringToForeground();
-  if (ports_.run.OneShot() && workMode != 0) Quit();
+  if (ports_.run.OneShot() && WorkModeOf(workMode) != WorkMode::kManual) Quit();
 }
 
 void SaveFlow::StopSeries() {

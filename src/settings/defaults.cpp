@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "lang/text_ids.h"
+
 namespace tessellum {
 
 namespace {
@@ -42,7 +44,7 @@ std::string GetDefaultAudiofile(DefaultsEnvironment& environment) {
 }
 
 void SetDefaultSettings(Settings& settings, DefaultsEnvironment& environment, const Strings& strings) {
-  settings.InscriptionText = strings.Lookup(421);
+  settings.InscriptionText = strings.Lookup(kTextInscriptionExample);
   // Sound event 1, the shot, plays the system's chimes when there are any.
   std::string& shotFile = settings.AudioFilePaths[0];
   shotFile = GetDefaultAudiofile(environment);

@@ -1,15 +1,12 @@
 #include "settings/exchange.h"
 
+#include "lang/text_ids.h"
 #include "settings/ini_section.h"
 #include "settings/schema.h"
 
 namespace tessellum {
 
 namespace {
-
-// "Can't read file: \n", the file's name, and what may keep it from being read.
-constexpr int kCannotReadFile = 895;
-constexpr int kCannotReadFileReasons = 896;
 
 std::string_view Extension(std::string_view name) {
   size_t dot = name.find_last_of('.');
@@ -36,7 +33,7 @@ void ImportFile(const std::string& path, Settings& settings, SettingsPorts& port
   if (!file->Readable()) {
     // Gone since it was chosen, or held by another program: that is not a file of wrong contents.
     ports.messages.Show(
-        ports.strings.Lookup(kCannotReadFile) + file->FullName() + ports.strings.Lookup(kCannotReadFileReasons),
+        ports.strings.Lookup(kTextCannotReadFile) + file->FullName() + ports.strings.Lookup(kTextCannotReadFileReasons),
         MessageKind::Error);
     return;
   }
@@ -45,7 +42,7 @@ void ImportFile(const std::string& path, Settings& settings, SettingsPorts& port
     return ports.messages.Show(ports.strings.Lookup(id), kind) == Answer::Yes;
   };
   if (!section.HasKeys()) {
-    ports.messages.Show(ports.strings.Lookup(831), MessageKind::Error);
+    ports.messages.Show(ports.strings.Lookup(kTextNotSettingsFile), MessageKind::Error);
     return;
   }
   std::int32_t version = section.ReadNumber(Setting(SettingKey::AppVersion).name).value_or(kSettingsVersion);
@@ -75,7 +72,7 @@ void ExportSettings(Settings& settings, SettingsPorts& ports, ExchangeDialogs& d
   // place.
   if (!WriteAllValues(section, settings) || !file->Save()) {
     ports.messages.Show(
-        ports.strings.Lookup(840) + file->FullName() + ports.strings.Lookup(841),
+        ports.strings.Lookup(kTextCannotSave) + file->FullName() + ports.strings.Lookup(kTextCannotSaveReasons),
         MessageKind::Error);
   }
 }

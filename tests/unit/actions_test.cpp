@@ -15,9 +15,9 @@ class RecordingHost : public ActionHost {
   std::vector<std::string> calls;
 
   bool SeriesRunning() override { return series; }
-  void StartSeriesTimer(int kind) override { Add("StartSeriesTimer", kind); }
+  void StartSeriesTimer(CaptureKind kind) override { Add("StartSeriesTimer", static_cast<int>(kind)); }
   void StopSeriesTimer() override { Add("StopSeriesTimer"); }
-  void CreateScreenshot(int kind) override { Add("CreateScreenshot", kind); }
+  void CreateScreenshot(CaptureKind kind) override { Add("CreateScreenshot", static_cast<int>(kind)); }
   void ChooseScreenArea() override { Add("ChooseScreenArea"); }
   void ShowSettings() override { Add("ShowSettings"); }
   void DefaultBeep() override { Add("DefaultBeep"); }

@@ -28,8 +28,8 @@ class RecordingSeriesHost : public SeriesHost {
   void DisarmSeriesTimer() override { calls.push_back("Disarm"); }
   std::int64_t NowMs() override { return now; }
   bool RoomForShot() override { return room; }
-  void CreateScreenshot(int kind) override {
-    calls.push_back("CreateScreenshot(" + std::to_string(kind) + ")");
+  void CreateScreenshot(CaptureKind kind) override {
+    calls.push_back("CreateScreenshot(" + std::to_string(static_cast<int>(kind)) + ")");
     afterSaveDue.push_back(AfterSaveActionDue(2, series_));
   }
   void SetPriorityRaised(bool raise) override {
@@ -85,9 +85,9 @@ TEST_P(SeriesCountTest, MakesItsShotsAndRunsTheAfterSaveActionOnlyForTheLast) {
   auto& [series, host] = rig;
   if (c.kind == 2) {
     series.StartArea({10, 20, 110, 70}, settings, host);
-    host.CreateScreenshot(2);  // the confirmation itself
+    host.CreateScreenshot(CaptureKind::kArea);  // the confirmation itself
   } else {
-    series.Start(c.kind, host);
+    series.Start(static_cast<CaptureKind>(c.kind), host);
   }
   for (int tick = 0; tick < 100 && series.Running(); ++tick) rig.Tick(settings);
 
@@ -116,7 +116,7 @@ TEST(SeriesTest, TheTickThatReachesTheCountStopsFirstThenMakesTheLastShot) {
   Settings settings = SeriesSettings(1);
   Rig rig;
   auto& [series, host] = rig;
-  series.Start(0, host);
+  series.Start(CaptureKind::kFullScreen, host);
   rig.Tick(settings);
   EXPECT_EQ(host.calls,
             (Calls{"Arm(1)", "Arm(1000)", "Disarm", "SetPriorityRaised(0)", "CreateScreenshot(0)"}));
@@ -136,7 +136,7 @@ TEST_P(SeriesOneShotTest, ARunForOneShotEndsAfterTheLastShotOfItsSeries) {
   settings.WorkMode = c.workMode;
   Rig rig;
   auto& [series, host] = rig;
-  series.Start(1, host);
+  series.Start(CaptureKind::kActiveWindow, host);
   rig.Tick(settings, c.oneShot);
   EXPECT_EQ(host.calls.back(), "CreateScreenshot(1)");  // the first shot ends nothing
   rig.Tick(settings, c.oneShot);
@@ -158,7 +158,7 @@ TEST(SeriesTest, AManualSeriesRunsUntilStoppedAndKeepsItsCounter) {
     if (kind == 2) {
       series.StartArea({0, 0, 50, 50}, settings, host);
     } else {
-      series.Start(kind, host);
+      series.Start(static_cast<CaptureKind>(kind), host);
     }
     const int start = series.Counter();
     for (int tick = 0; tick < 40; ++tick) rig.Tick(settings, true);
@@ -181,16 +181,16 @@ TEST(SeriesTest, StartsSetTheirCountersKindsAndFirstPeriods) {
   Rig rig;
   auto& [series, host] = rig;
 
-  series.Start(1, host);
+  series.Start(CaptureKind::kActiveWindow, host);
   EXPECT_TRUE(series.Running());
-  EXPECT_EQ(series.Kind(), 1);
+  EXPECT_EQ(series.Kind(), CaptureKind::kActiveWindow);
   EXPECT_EQ(series.Counter(), 1);
   EXPECT_EQ(host.calls, Calls{"Arm(1)"});
 
   // The area series takes no priority and waits a whole interval, clamped, for its second shot.
   host.calls.clear();
   series.StartArea({5, 6, 105, 56}, settings, host);
-  EXPECT_EQ(series.Kind(), 2);
+  EXPECT_EQ(series.Kind(), CaptureKind::kArea);
   EXPECT_EQ(series.Counter(), 2);
   EXPECT_EQ(series.Area(), (Rect{5, 6, 105, 56}));
   EXPECT_EQ(settings.IntervalOfTime, 1);
@@ -210,7 +210,7 @@ TEST_P(SeriesIntervalTest, EveryTickClampsTheIntervalAndWritesItBack) {
   Settings settings = SeriesSettings(5, false, c.intervalOfTime);
   Rig rig;
   auto& [series, host] = rig;
-  series.Start(0, host);
+  series.Start(CaptureKind::kFullScreen, host);
   rig.Tick(settings);
   EXPECT_EQ(settings.IntervalOfTime, c.clamped);
   EXPECT_EQ(host.calls, (Calls{"Arm(1)", "Arm(" + std::to_string(c.clamped * 100) + ")",
@@ -239,7 +239,7 @@ TEST_P(SeriesBeatTest, EachTickArmsTheTimerForTheNextBeat) {
   Settings settings = SeriesSettings(0, true, 1);
   Rig rig;
   auto& [series, host] = rig;
-  series.Start(0, host);
+  series.Start(CaptureKind::kFullScreen, host);
   host.calls.clear();
   for (std::int64_t arrival : c.arrivals) {
     host.now = arrival;
@@ -264,7 +264,7 @@ TEST(SeriesTest, AChangedIntervalTakesEffectFromTheNextBeat) {
   Settings settings = SeriesSettings(0, true, 3);
   Rig rig;
   auto& [series, host] = rig;
-  series.Start(0, host);
+  series.Start(CaptureKind::kFullScreen, host);
   rig.Tick(settings);
   rig.Tick(settings);
   settings.IntervalOfTime = 7;  // changed on the page during the series
@@ -280,7 +280,7 @@ TEST(SeriesTest, ATickWithoutAPlaceForItsShotTakesNoneAndDoesNotCount) {
   Settings settings = SeriesSettings(3);
   Rig rig;
   auto& [series, host] = rig;
-  series.Start(0, host);
+  series.Start(CaptureKind::kFullScreen, host);
   rig.Tick(settings);
   host.room = false;
   rig.Tick(settings);

@@ -2,6 +2,7 @@
 
 #include "fakes/program_strings.h"
 #include "lang/strings.h"
+#include "lang/text_ids.h"
 
 namespace tessellum {
 namespace {
@@ -24,6 +25,15 @@ TEST(StringTable, HoldsEveryBaseIdInRussianAndAllButThreeInEnglish) {
   EXPECT_EQ(base, 245);
   EXPECT_EQ(english, 242);
   EXPECT_EQ(table.Count(), 487u);
+}
+
+// A name in the code that points at no text would show the user an empty message.
+TEST(StringTable, HoldsEveryNamedIdInBothLanguages) {
+  ProgramStrings table;
+  for (int id : kNamedTextIds) {
+    EXPECT_FALSE(table.Text(id).empty()) << id;
+    EXPECT_FALSE(table.Text(id + kEnglishIdOffset).empty()) << id + kEnglishIdOffset;
+  }
 }
 
 struct LookupCase {

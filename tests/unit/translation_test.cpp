@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fakes/program_strings.h"
+#include "lang/text_ids.h"
 #include "lang/translation.h"
 #include "resource.h"
 
@@ -34,7 +35,7 @@ std::set<int> TranslatedTextIds() {
   for (const TranslatedList& list : TranslatedLists()) ids.insert(list.itemTextIds.begin(), list.itemTextIds.end());
   for (const MenuText& item : TrayMenuTexts()) ids.insert(item.textId);
   for (const MenuText& item : AboutLinkMenuTexts()) ids.insert(item.textId);
-  ids.insert({kViewButtonText, kSaveButtonText, kAboutLinkText, kSettingsFileFilterText});
+  ids.insert({kTextViewButton, kTextSaveButton, kTextAboutLink, kTextSettingsFileFilter});
   ids.insert(kTabTexts.begin(), kTabTexts.end());
   ids.insert({10, 11, 12});  // the header's page names
   return ids;

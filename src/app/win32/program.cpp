@@ -6,6 +6,7 @@
 #include "app/win32/page_values.h"
 #include "app/win32/single_instance.h"
 #include "app/win32/tray_menu.h"
+#include "lang/text_ids.h"
 #include "output/win32/stale_temporary_files.h"
 #include "resource.h"
 #include "settings/defaults.h"
@@ -16,6 +17,7 @@
 #include "settings/storage.h"
 #include "settings/win32/is_admin.h"
 #include "settings/win32/program_file.h"
+#include "settings/work_mode.h"
 #include "ui/dialog_position.h"
 #include "ui/popup_menu.h"
 #include "ui/text.h"
@@ -24,11 +26,6 @@ namespace tessellum {
 
 namespace {
 
-// Why the end of the session waits: shots are being written.
-constexpr int kSavingShotsText = 846;
-// A copy to the clipboard given up: of a clipboard-only shot, kept on the preview page; of another.
-constexpr int kClipboardOnlyRefusedText = 890;
-constexpr int kCopyRefusedText = 891;
 // How long a second start looks for the first one's marked window: 3 s in all.
 constexpr int kMarkWaits = 60;
 constexpr DWORD kMarkWaitMs = 50;
@@ -87,7 +84,7 @@ void Program::HandOverToRunningInstance(const std::vector<std::string>& argument
     }
     ActivateOtherInstance(running);
   }
-  ShowMessage(strings_.Lookup(805), MB_ICONERROR | MB_OK);
+  ShowMessage(strings_.Lookup(kTextAlreadyRunning), MB_ICONERROR | MB_OK);
   // Nothing of this start is kept: no settings written, no request carried out.
   ExitProcess(0);
 }
@@ -224,7 +221,9 @@ void Program::ShowTrayIcon(bool show) {
   }
 }
 
-bool Program::ConfirmQuit() { return ShowMessage(strings_.Lookup(825), MB_ICONINFORMATION | MB_YESNO) == IDYES; }
+bool Program::ConfirmQuit() {
+  return ShowMessage(strings_.Lookup(kTextConfirmQuit), MB_ICONINFORMATION | MB_YESNO) == IDYES;
+}
 
 void Program::WriteOneShotValues() { SaveOneShotValues(store_, settings_); }
 
@@ -304,7 +303,7 @@ void Program::OnClose() {
 }
 
 std::wstring Program::EndOfSessionWaitsFor() {
-  return shot_.WritesDone() ? std::wstring() : ui::Widen(strings_.Lookup(kSavingShotsText));
+  return shot_.WritesDone() ? std::wstring() : ui::Widen(strings_.Lookup(kTextSavingShots));
 }
 
 void Program::OnEndSession() { EndSession(*this, settings_, flags_); }
@@ -459,11 +458,11 @@ void Program::OnCommand(int id) {
   if (Handle()) ShowOnPages();
 }
 
-void Program::StartSeriesTimer(int captureKind) {
+void Program::StartSeriesTimer(CaptureKind kind) {
   // A series keeps a run for one shot going: its shots are read on the capture thread too.
   shot_.StartCaptureThread();
   shot_.ForgetSeriesFrame();
-  series_.Start(captureKind);
+  series_.Start(kind);
 }
 
 void Program::StopSeriesTimer() {
@@ -481,7 +480,7 @@ void Program::ChooseScreenArea() { tessellum::ChooseScreenArea(AreaMode(), *this
 
 AreaShotMode Program::AreaMode() const {
   // An area for a target file is one shot of its own, ended as in work mode 1.
-  return {shot_.HasTarget() ? 1 : settings_.WorkMode, flags_.oneShot,
+  return {shot_.HasTarget() ? StoredWorkMode(WorkMode::kAutosave) : settings_.WorkMode, flags_.oneShot,
           settings_.PriorityChange && settings_.PriorityAutoChange};
 }
 
@@ -533,17 +532,17 @@ void Program::SetPriorityRaised(bool raise) {
   tessellum::SetPriorityRaised(raise, settings_, processPriority_);
 }
 
-void Program::CreateScreenshot(int captureKind) { shot_.Take(captureKind, series_.Area()); }
+void Program::CreateScreenshot(CaptureKind kind) { shot_.Take(kind, series_.Area()); }
 
 void Program::TellCopyRefused() {
   // Until the program has notices of its own: the warning sound, and a balloon at the tray icon
   // when there is one.
   MessageBeep(MB_ICONWARNING);
-  if (tray_.Visible()) tray_.ShowBalloon(ui::Widen(strings_.Lookup(kCopyRefusedText)));
+  if (tray_.Visible()) tray_.ShowBalloon(ui::Widen(strings_.Lookup(kTextCopyRefused)));
 }
 
 void Program::ShowRefusedShot() {
-  ShowMessage(strings_.Lookup(kClipboardOnlyRefusedText), MB_ICONWARNING | MB_OK);
+  ShowMessage(strings_.Lookup(kTextClipboardOnlyRefused), MB_ICONWARNING | MB_OK);
   if (flags_.ended || !Handle()) return;
   if (flags_.oneShot) {
     // The run stays for the shot, as one of work mode 0 does; its exit code is told already.

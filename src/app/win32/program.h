@@ -223,9 +223,9 @@ class Program : private ActionHost,
 
   // ActionHost: what the actions ask of the window.
   bool SeriesRunning() override { return series_.Running(); }
-  void StartSeriesTimer(int captureKind) override;
+  void StartSeriesTimer(CaptureKind kind) override;
   void StopSeriesTimer() override;
-  void CreateScreenshot(int captureKind) override;
+  void CreateScreenshot(CaptureKind kind) override;
   void ChooseScreenArea() override;
   void ShowSettings() override;
   void DefaultBeep() override { MessageBeep(0); }

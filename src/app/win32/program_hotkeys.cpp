@@ -5,6 +5,7 @@
 #include "hotkeys/hotkey_plan.h"
 #include "hotkeys/printscreen_takeover.h"
 #include "hotkeys/win32/system_printscreen.h"
+#include "lang/text_ids.h"
 #include "page_ids.h"
 #include "ui/wine.h"
 
@@ -123,7 +124,7 @@ void Program::CheckPrintScreenTakeover() {
   // that it stays above the window it blocks; by the hidden main window otherwise.
   HWND owner = GetActiveWindow();
   if (!owner || !IsWindowVisible(owner)) owner = Handle();
-  if (ShowMessage(strings_.Lookup(kPrintScreenTakeoverText), MB_ICONQUESTION | MB_YESNO, owner) == IDYES) {
+  if (ShowMessage(strings_.Lookup(kTextPrintScreenTakeover), MB_ICONQUESTION | MB_YESNO, owner) == IDYES) {
     OpenPrintScreenSetting(Handle());
   }
 }

@@ -8,6 +8,7 @@
 #include "app/win32/program.h"
 #include "app/win32/console_output.h"
 #include "app/win32/single_instance.h"
+#include "settings/work_mode.h"
 #include "ui/text.h"
 
 namespace tessellum {
@@ -59,7 +60,7 @@ void Program::CarryOut(const StartupRequests& requests, const Awaiting& who, boo
     settings_.WorkMode = mode;
   }
   // A manual-mode shot waits in the preview, and the program keeps running; one for a file ends.
-  if (!handedOver && settings_.WorkMode == 0 && !requests.SingleShot()) flags_.oneShot = false;
+  if (!handedOver && WorkModeOf(settings_) == WorkMode::kManual && !requests.SingleShot()) flags_.oneShot = false;
   if (requests.ShotRequested()) {
     awaited_ = who;
     TakeRequestedShot(requests);
@@ -84,7 +85,7 @@ void Program::TakeRequestedShot(const StartupRequests& requests) {
   const bool single = target.has_value();
   shot_.ExpectRequestedShot(std::move(target));
   // A shot for a file is a shot of its own, whatever the work mode: no series and no preview.
-  int mode = single ? 1 : settings_.WorkMode;
+  int mode = single ? StoredWorkMode(WorkMode::kAutosave) : settings_.WorkMode;
   MainActions(first, mode, flags_.oneShot, *this);
   if (single) return;
   for (int action : {kWindowShot, kAreaShot}) {

@@ -8,6 +8,7 @@
 #include "inscription/win32/inscription_drawing.h"
 #include "lang/win32/resource_strings.h"
 #include "settings/win32/process_priority.h"
+#include "settings/work_mode.h"
 
 namespace tessellum {
 
@@ -48,19 +49,19 @@ bool ShotInHand::CaptureDesktop(tessellum::Image& frozen, Rect& place) {
   return screen_.CaptureScreenRect(place, settings_.IncludeCursor, frozen);
 }
 
-void ShotInHand::Take(int captureKind, const Rect& seriesArea) {
+void ShotInHand::Take(CaptureKind kind, const Rect& seriesArea) {
   Rect rect{};
-  if (captureKind == 0) {
+  if (kind == CaptureKind::kFullScreen) {
     rect = FullScreen();
     screen_.ExpectFullScreen(rect);
   }
-  if (captureKind == 2) {
+  if (kind == CaptureKind::kArea) {
     // A tick of an area series: the remembered area, from the live screen.
-    if (settings_.WorkMode != 2) return;
+    if (WorkModeOf(settings_) != WorkMode::kSeries) return;
     rect = seriesArea;
   } else {
     if (AutomaticPriority(settings_)) SetPriorityRaised(true);
-    if (captureKind == 1) {
+    if (kind == CaptureKind::kActiveWindow) {
       // The frame of the window in the foreground as the user sees it, and only what of it is on
       // the screen (a maximised window's borders lie past it); with none there is nothing to take.
       HWND active = GetForegroundWindow();
@@ -93,7 +94,9 @@ void ShotInHand::Route() {
   } else {
     // The manual mode's preview and the clipboard mode end it on the route; the saving modes
     // when the file is written. A run for one shot hears of every save, its series' included.
-    if ((requested || flags_.oneShot) && (settings_.WorkMode == 1 || settings_.WorkMode == 2)) save_.AwaitNextSave();
+    const WorkMode mode = WorkModeOf(settings_);
+    const bool saving = mode == WorkMode::kAutosave || mode == WorkMode::kSeries;
+    if ((requested || flags_.oneShot) && saving) save_.AwaitNextSave();
     routingRequested_ = requested;
     RouteShot(settings_, *this);
     routingRequested_ = false;
@@ -121,7 +124,7 @@ void ShotInHand::FailShot(bool single) {
   }
   // A shot for a target file fails as a single shot of an automatic mode: it ends its run.
   Settings asSingle = settings_;
-  asSingle.WorkMode = 1;
+  asSingle.WorkMode = StoredWorkMode(WorkMode::kAutosave);
   ShotFailed(asSingle, flags_.oneShot, *this);
 }
 

@@ -12,6 +12,7 @@
 
 #include "app/exit_code.h"
 #include "app/lifecycle.h"
+#include "capture/capture_kind.h"
 #include "capture/image.h"
 #include "capture/shot_routing.h"
 #include "capture/unchanged_frames.h"
@@ -98,8 +99,8 @@ class ShotInHand : private ShotRoute {
   // cannot be read.
   bool CaptureDesktop(tessellum::Image& frozen, Rect& place);
 
-  // `CreateScreenshot`: 0 the screen, 1 the active window, 2 the area of a running area series.
-  void Take(int captureKind, const Rect& seriesArea);
+  // `CreateScreenshot`: the screen, the active window, or the area of a running area series.
+  void Take(CaptureKind kind, const Rect& seriesArea);
   // The confirmed area of the overlay becomes the shot and goes where every shot goes.
   void TakeArea(tessellum::Image area, const Rect& place) {
     image_ = std::move(area);

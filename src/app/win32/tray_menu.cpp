@@ -1,5 +1,6 @@
 #include "app/win32/tray_menu.h"
 
+#include "lang/text_ids.h"
 #include "lang/translation.h"
 #include "lang/win32/translate.h"
 #include "resource.h"
@@ -9,11 +10,8 @@ namespace tessellum {
 
 namespace {
 
-constexpr int kCancelShotText = 876;
-constexpr int kStopSeriesText = 884;
-
 void AppendCancelShot(HMENU menu, const Strings& strings) {
-  AppendMenuW(menu, MF_STRING, IDM_TRAY_CANCEL_SHOT, ui::Widen(strings.Lookup(kCancelShotText)).c_str());
+  AppendMenuW(menu, MF_STRING, IDM_TRAY_CANCEL_SHOT, ui::Widen(strings.Lookup(kTextCancelShot)).c_str());
 }
 
 }  // namespace
@@ -52,8 +50,8 @@ HMENU BuildTrayMenu(const Strings& strings, int workMode, ui::MenuPictures& pict
     InsertMenuW(menu, 0, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
     InsertMenuW(menu, 0, MF_BYPOSITION | MF_STRING, id, ui::Widen(strings.Lookup(textId)).c_str());
   };
-  if (seriesRunning) putFirst(IDM_TRAY_STOP_SERIES, kStopSeriesText);
-  if (shotWaiting) putFirst(IDM_TRAY_CANCEL_SHOT, kCancelShotText);
+  if (seriesRunning) putFirst(IDM_TRAY_STOP_SERIES, kTextStopSeries);
+  if (shotWaiting) putFirst(IDM_TRAY_CANCEL_SHOT, kTextCancelShot);
   return menu;
 }
 

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "capture/capture_kind.h"
 #include "capture/series.h"
 #include "output/save_ports.h"
 #include "settings/settings.h"
@@ -14,7 +15,7 @@ namespace tessellum {
 class SeriesShots {
  public:
   virtual ~SeriesShots() = default;
-  virtual void CreateScreenshot(int captureKind) = 0;
+  virtual void CreateScreenshot(CaptureKind kind) = 0;
   // Whether the writer has a place for one more shot.
   virtual bool RoomForShot() = 0;
   virtual void SetPriorityRaised(bool raise) = 0;
@@ -35,7 +36,7 @@ class SeriesTimer : public SeriesState, private SeriesHost {
   bool Running() const { return series_.Running(); }
   const Rect& Area() const { return series_.Area(); }
 
-  void Start(int captureKind) { series_.Start(captureKind, *this); }
+  void Start(CaptureKind kind) { series_.Start(kind, *this); }
   void StartArea(const Rect& area, Settings& settings) { series_.StartArea(area, settings, *this); }
   // The timer only; the beep, the priority and a one-shot run's end are the caller's.
   void Stop() { series_.Stop(*this); }
@@ -51,7 +52,7 @@ class SeriesTimer : public SeriesState, private SeriesHost {
   void DisarmSeriesTimer() override;
   std::int64_t NowMs() override;
   bool RoomForShot() override { return shots_.RoomForShot(); }
-  void CreateScreenshot(int captureKind) override { shots_.CreateScreenshot(captureKind); }
+  void CreateScreenshot(CaptureKind kind) override { shots_.CreateScreenshot(kind); }
   void SetPriorityRaised(bool raise) override { shots_.SetPriorityRaised(raise); }
   void EndOneShotRun() override { shots_.EndOneShotRun(); }
 

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "lang/text_ids.h"
 #include "ui/text.h"
 #include "ui/window.h"
 
@@ -121,9 +122,9 @@ void TranslateProgramInterface(const Strings& strings, const InterfaceWindows& w
     if (dialog) TranslatePage(strings, page, dialog);
   }
 
-  SetText(windows.viewButton, strings.Lookup(kViewButtonText));
-  SetText(windows.saveButton, strings.Lookup(kSaveButtonText));
-  SetText(windows.aboutLink, strings.Lookup(kAboutLinkText));
+  SetText(windows.viewButton, strings.Lookup(kTextViewButton));
+  SetText(windows.saveButton, strings.Lookup(kTextSaveButton));
+  SetText(windows.aboutLink, strings.Lookup(kTextAboutLink));
   SetText(windows.headerBar, HeaderCaption(strings, windows.shownPage));
   if (windows.tabControl) {
     for (size_t tab = 0; tab < kTabTexts.size(); ++tab) {
@@ -135,7 +136,7 @@ void TranslateProgramInterface(const Strings& strings, const InterfaceWindows& w
     }
   }
   if (windows.settingsFileFilter) {
-    *windows.settingsFileFilter = FileDialogFilter(strings.Lookup(kSettingsFileFilterText));
+    *windows.settingsFileFilter = FileDialogFilter(strings.Lookup(kTextSettingsFileFilter));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "notify/win32/events_page_controls.h"
 
+#include "lang/text_ids.h"
 #include "notify/win32/shell_runner.h"
 #include "output/win32/windows_files.h"
 #include "page_ids.h"
@@ -9,8 +10,6 @@
 namespace tessellum {
 
 namespace {
-
-constexpr int kAudioFilter = 850;
 
 struct SoundRow {
   int file;
@@ -69,7 +68,7 @@ bool EventsPageControls::OnCommand(int id, int code) {
 
 void EventsPageControls::Browse(int event) {
   // The settings import shares the open dialog but sets its own filter each time it opens it.
-  if (auto path = actions_.chooseAudioFile(strings_->Lookup(kAudioFilter))) {
+  if (auto path = actions_.chooseAudioFile(strings_->Lookup(kTextAudioFilter))) {
     SetDlgItemTextW(page_, Row(event).file, ui::Widen(*path).c_str());
   }
 }

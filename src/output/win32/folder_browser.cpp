@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "lang/text_ids.h"
 #include "ui/com.h"
 #include "ui/text.h"
 
@@ -18,7 +19,7 @@ constexpr DWORD kLongestPath = 32768;
 
 std::string SelectDir(HWND owner, const Strings& strings) {
   ui::UseComOnThisThread();
-  const std::wstring title = ui::Widen(strings.Lookup(802));
+  const std::wstring title = ui::Widen(strings.Lookup(kTextSelectFolder));
   BROWSEINFOW browse{};
   browse.hwndOwner = owner;
   browse.lpszTitle = title.c_str();

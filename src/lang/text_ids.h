@@ -1,0 +1,75 @@
+// The ids of resources/strings.rc that the code asks for by name (the Russian id; the English text
+// is under id + kEnglishIdOffset). The strings test checks that each is in the table in both
+// languages, so a name cannot point at a text that is missing.
+#pragma once
+
+#include <array>
+
+namespace tessellum {
+
+#define TESSELLUM_TEXT_IDS(X)                                                                     \
+  X(kTextViewButton, 5)                                                                           \
+  X(kTextSaveButton, 6)                                                                           \
+  X(kTextInscriptionExample, 421)                                                                 \
+  X(kTextAboutLink, 550)                                                                          \
+  /* The name of a file that exists, between the two: rewrite it? */                              \
+  X(kTextRewriteQuestion, 800)                                                                    \
+  X(kTextSelectFolder, 802)                                                                       \
+  X(kTextAlreadyRunning, 805)                                                                     \
+  /* The hotkey's name goes between the two. */                                                   \
+  X(kTextHotkeyRefused, 810)                                                                      \
+  X(kTextHotkeyRefusedReasons, 811)                                                               \
+  X(kTextConfirmQuit, 825)                                                                        \
+  X(kTextNotSettingsFile, 831)                                                                    \
+  /* The name, "100000" and the end go after the first two. */                                  \
+  X(kTextTooManyNames, 835)                                                                       \
+  X(kTextTooManyNamesLimit, 836)                                                                  \
+  X(kTextTooManyNamesEnd, 837)                                                                    \
+  /* The file's name goes between the two. */                                                     \
+  X(kTextCannotSave, 840)                                                                         \
+  X(kTextCannotSaveReasons, 841)                                                                  \
+  /* The wanted folder, then the one used, go between the three. */                              \
+  X(kTextFolderFallback, 842)                                                                     \
+  X(kTextFolderFallbackUsed, 843)                                                                 \
+  X(kTextFolderFallbackKept, 844)                                                                 \
+  /* Why the end of the session waits: shots are being written. */                                \
+  X(kTextSavingShots, 846)                                                                        \
+  X(kTextAudioFilter, 850)                                                                        \
+  X(kTextSettingsFileFilter, 851)                                                                 \
+  /* The question at start: the system takes PrintScreen; open its setting? */                    \
+  X(kTextPrintScreenTakeover, 860)                                                                \
+  X(kTextBadSwitch, 870)                                                                          \
+  X(kTextDelayTakes, 871)                                                                         \
+  X(kTextFileTakes, 872)                                                                          \
+  X(kTextCommandLineHelp, 873)                                                                    \
+  /* The seconds left go between the two. */                                                      \
+  X(kTextShotIn, 874)                                                                             \
+  X(kTextSeconds, 875)                                                                            \
+  X(kTextCancelShot, 876)                                                                         \
+  X(kTextStopSeries, 884)                                                                         \
+  X(kTextTakenByAnotherProgram, 885)                                                              \
+  X(kTextTakenByHotkeyAbove, 886)                                                                 \
+  /* A copy to the clipboard given up: of a clipboard-only shot, kept on the preview page; of  */ \
+  /* another shot. */                                                                             \
+  X(kTextClipboardOnlyRefused, 890)                                                               \
+  X(kTextCopyRefused, 891)                                                                        \
+  /* The file's name goes between the two. */                                                     \
+  X(kTextCannotReadFile, 895)                                                                     \
+  X(kTextCannotReadFileReasons, 896)                                                              \
+  X(kTextCaptureFailed, 900)                                                                      \
+  X(kTextWriteFailed, 901)                                                                        \
+  X(kTextTargetExists, 902)                                                                       \
+  X(kTextCancelled, 903)                                                                          \
+  X(kTextNoAnswer, 904)                                                                           \
+  X(kTextBusy, 905)
+
+#define TESSELLUM_TEXT_ID_CONSTANT(name, id) inline constexpr int name = id;
+TESSELLUM_TEXT_IDS(TESSELLUM_TEXT_ID_CONSTANT)
+#undef TESSELLUM_TEXT_ID_CONSTANT
+
+// Every named id, for the test that holds them to the table.
+#define TESSELLUM_TEXT_ID_ITEM(name, id) name,
+inline constexpr std::array kNamedTextIds = {TESSELLUM_TEXT_IDS(TESSELLUM_TEXT_ID_ITEM)};
+#undef TESSELLUM_TEXT_ID_ITEM
+
+}  // namespace tessellum
