@@ -12,6 +12,12 @@ namespace tessellum {
   X(kTextSaveButton, 6)                                                                           \
   X(kTextInscriptionExample, 421)                                                                 \
   X(kTextAboutLink, 550)                                                                          \
+  X(kTextViewerCaption, 600)                                                                      \
+  X(kTextViewerFullScreen, 610)                                                                   \
+  X(kTextViewerNormalSize, 611)                                                                   \
+  X(kTextViewerClose, 612)                                                                        \
+  X(kTextOverlayApply, 750)                                                                       \
+  X(kTextOverlayCancel, 751)                                                                      \
   /* The name of a file that exists, between the two: rewrite it? */                              \
   X(kTextRewriteQuestion, 800)                                                                    \
   X(kTextSelectFolder, 802)                                                                       \

@@ -4,6 +4,7 @@
 
 #include "capture/image_area.h"
 #include "capture/win32/screen_capture.h"
+#include "lang/text_ids.h"
 #include "resource.h"
 #include "ui/buffered_paint.h"
 #include "ui/foreground.h"
@@ -141,9 +142,9 @@ void AreaOverlay::ShowPopup() {
   HMENU menu = CreatePopupMenu();
   const UINT applyState = selection_.ApplyEnabled() ? MF_ENABLED : MF_GRAYED;
   AppendMenuW(menu, MF_STRING | applyState, IDM_OVERLAY_APPLY,
-              (ui::Widen(strings_.Lookup(750)) + L"\tEnter").c_str());
+              (ui::Widen(strings_.Lookup(kTextOverlayApply)) + L"\tEnter").c_str());
   AppendMenuW(menu, MF_STRING, IDM_OVERLAY_CANCEL,
-              (ui::Widen(strings_.Lookup(751)) + L"\tEsc").c_str());
+              (ui::Widen(strings_.Lookup(kTextOverlayCancel)) + L"\tEsc").c_str());
   ui::TrackPopupMenuAtCursor(Handle(), menu);
 }
 

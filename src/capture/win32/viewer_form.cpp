@@ -5,6 +5,7 @@
 #include "capture/picture_fit.h"
 #include "capture/win32/dib.h"
 #include "capture/win32/screen_capture.h"
+#include "lang/text_ids.h"
 #include "resource.h"
 #include "ui/buffered_paint.h"
 #include "ui/text.h"
@@ -101,10 +102,10 @@ void ViewerForm::Close() {
 }
 
 void ViewerForm::Activated() {
-  SetWindowTextW(Handle(), ui::Widen("Tessellum - " + strings_.Lookup(600)).c_str());
-  fullscreenText_ = ui::Widen(strings_.Lookup(610));
-  viewNormalText_ = ui::Widen(strings_.Lookup(611));
-  closeText_ = ui::Widen(strings_.Lookup(612));
+  SetWindowTextW(Handle(), ui::Widen("Tessellum - " + strings_.Lookup(kTextViewerCaption)).c_str());
+  fullscreenText_ = ui::Widen(strings_.Lookup(kTextViewerFullScreen));
+  viewNormalText_ = ui::Widen(strings_.Lookup(kTextViewerNormalSize));
+  closeText_ = ui::Widen(strings_.Lookup(kTextViewerClose));
 }
 
 void ViewerForm::ShowMenu(LPARAM at) {
