@@ -498,9 +498,13 @@ void WriteRedCornerInscription() {
 TempDirectory::TempDirectory() {
   wchar_t base[MAX_PATH];
   GetTempPathW(MAX_PATH, base);
-  path_ = std::wstring(base) + L"tessellum-e2e-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-          std::to_wstring(GetTickCount64());
-  CreateDirectoryW(path_.c_str(), nullptr);
+  // Two made in the same millisecond (a scenario's shots and series folders) must not be one: the
+  // count tells them apart, and a name already there is passed over.
+  static unsigned made = 0;
+  do {
+    path_ = std::wstring(base) + L"tessellum-e2e-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+            std::to_wstring(GetTickCount64()) + L"-" + std::to_wstring(++made);
+  } while (!CreateDirectoryW(path_.c_str(), nullptr) && GetLastError() == ERROR_ALREADY_EXISTS);
 }
 
 TempDirectory::~TempDirectory() {
