@@ -1,7 +1,6 @@
 #include "output/save_flow.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "lang/text_ids.h"
@@ -14,13 +13,6 @@ namespace tessellum {
 namespace {
 
 void ShowError(MessageBoxes& boxes, const std::string& text) { boxes.Show(text, MessageKind::Error); }
-
-// Windows' names are blind to letter case.
-bool SamePath(const std::string& a, const std::string& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-    return std::tolower(x) == std::tolower(y);
-  });
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "output/target.h"
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 
 namespace tessellum {
@@ -107,6 +108,12 @@ std::string ExistingDirectory(const std::string& text, FileSystem& files) {
 
 std::string NumberedPath(const std::string& stem, int n, const std::string& extension) {
   return stem + "(" + std::to_string(n) + ")" + extension;
+}
+
+bool SamePath(const std::string& a, const std::string& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+    return std::tolower(x) == std::tolower(y);
+  });
 }
 
 }  // namespace tessellum

@@ -54,4 +54,7 @@ std::string ExistingDirectory(const std::string& text, FileSystem& files);
 // The n-th numbered name of a taken one: stem + "(" + n + ")" + extension.
 std::string NumberedPath(const std::string& stem, int n, const std::string& extension);
 
+// Whether two names or paths name the same file: Windows' names are blind to letter case.
+bool SamePath(const std::string& a, const std::string& b);
+
 }  // namespace tessellum

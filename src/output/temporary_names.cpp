@@ -14,12 +14,6 @@ constexpr char kPrefix[] = "tsl";
 constexpr char kSuffix[] = ".tmp";
 constexpr std::size_t kDigits = 4;
 
-bool SameText(const std::string& a, const std::string& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-    return std::tolower(x) == std::tolower(y);
-  });
-}
-
 }  // namespace
 
 std::string TemporaryFileName(unsigned number) {
@@ -32,7 +26,7 @@ bool IsTemporaryFileName(const std::string& name) {
   const std::size_t prefix = sizeof kPrefix - 1;
   const std::size_t suffix = sizeof kSuffix - 1;
   if (name.size() != prefix + kDigits + suffix) return false;
-  if (!SameText(name.substr(0, prefix), kPrefix) || !SameText(name.substr(prefix + kDigits), kSuffix)) return false;
+  if (!SamePath(name.substr(0, prefix), kPrefix) || !SamePath(name.substr(prefix + kDigits), kSuffix)) return false;
   return std::all_of(name.begin() + prefix, name.begin() + prefix + kDigits,
                      [](unsigned char c) { return std::isxdigit(c) != 0; });
 }
@@ -42,7 +36,7 @@ std::vector<std::string> ShotFolders(const Settings& settings, FileSystem& files
   const auto add = [&](const std::string& folder) {
     if (folder.empty() || !files.DirectoryExists(folder)) return;
     const bool known = std::any_of(folders.begin(), folders.end(), [&](const std::string& f) {
-      return SameText(f, folder);
+      return SamePath(f, folder);
     });
     if (!known) folders.push_back(folder);
   };
