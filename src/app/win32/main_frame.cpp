@@ -136,7 +136,7 @@ bool MainFrame::BuildFurniture(HWND window, const Strings& strings) {
   viewButton_ = MakeControl(window, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, IDC_PREVIEW_VIEW_BUTTON);
   // The picture box, whose client is exactly the preview size inside its sunken edge; its
   // painting belongs to the screenshot's preview, and a double-click on it opens the viewer.
-  preview_ = MakeControl(window, L"STATIC", SS_NOTIFY | SS_SUNKEN, IDC_SCREENSHOTPREVIEW);
+  preview_ = MakeControl(window, L"STATIC", SS_NOTIFY | SS_SUNKEN, IDC_PREVIEW_PICTURE);
   tabs_ = MakeControl(window, WC_TABCONTROLW, WS_CLIPSIBLINGS | WS_TABSTOP | TCS_MULTILINE, IDC_SETTINGS_TABS);
   MakeFonts();
   for (int tab = 0; tab < 6; ++tab) {
