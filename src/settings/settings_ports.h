@@ -9,7 +9,7 @@
 #include "settings/defaults.h"
 #include "settings/settings_view.h"
 #include "settings/storage.h"
-#include "settings/store.h"
+#include "settings/key_value_store.h"
 
 namespace tessellum {
 

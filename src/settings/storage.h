@@ -10,7 +10,7 @@
 #include "settings/reactions.h"
 #include "settings/schema.h"
 #include "settings/settings_view.h"
-#include "settings/store.h"
+#include "settings/key_value_store.h"
 
 namespace tessellum {
 
