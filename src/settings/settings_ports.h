@@ -8,7 +8,7 @@
 #include "lang/strings.h"
 #include "settings/defaults.h"
 #include "settings/settings_view.h"
-#include "settings/storage.h"
+#include "settings/value_transfer.h"
 #include "settings/key_value_store.h"
 
 namespace tessellum {

@@ -14,7 +14,7 @@
 #include "settings/priority.h"
 #include "settings/reactions.h"
 #include "settings/save.h"
-#include "settings/storage.h"
+#include "settings/value_transfer.h"
 #include "settings/win32/is_admin.h"
 #include "settings/win32/program_file.h"
 #include "settings/work_mode.h"
