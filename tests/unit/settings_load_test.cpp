@@ -3,7 +3,7 @@
 #include "fakes/sample_settings.h"
 #include "fakes/settings_rig.h"
 #include "settings/font_choice.h"
-#include "settings/load.h"
+#include "settings/registry_load.h"
 #include "settings/save.h"
 
 namespace tessellum {

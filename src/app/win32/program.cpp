@@ -10,7 +10,7 @@
 #include "output/win32/stale_temporary_files.h"
 #include "resource.h"
 #include "settings/defaults.h"
-#include "settings/load.h"
+#include "settings/registry_load.h"
 #include "settings/priority.h"
 #include "settings/reactions.h"
 #include "settings/save.h"
