@@ -4,7 +4,7 @@
 #include "fakes/settings_rig.h"
 #include "settings/font_choice.h"
 #include "settings/registry_load.h"
-#include "settings/save.h"
+#include "settings/registry_save.h"
 
 namespace tessellum {
 namespace {

@@ -13,7 +13,7 @@
 #include "settings/registry_load.h"
 #include "settings/priority.h"
 #include "settings/reactions.h"
-#include "settings/save.h"
+#include "settings/registry_save.h"
 #include "settings/value_transfer.h"
 #include "settings/win32/is_admin.h"
 #include "settings/win32/program_file.h"
