@@ -100,9 +100,9 @@ bool Program::PreTranslate(MSG& message) {
   return pages_.PreTranslate(message);
 }
 
-void Program::SelectMainPage(int page) {
+void Program::SelectMainPage(MainPage page) {
   pages_.SelectMainPage(page);
-  if (page == 1) flags_.settingsSaved = false;
+  if (page == MainPage::kSettings) flags_.settingsSaved = false;
 }
 
 void Program::OnFurnitureBuilt() {
@@ -131,7 +131,7 @@ void Program::StopSeriesForWindow() {
 }
 
 void Program::OpenProgramSettings() {
-  SelectMainPage(1);
+  SelectMainPage(MainPage::kSettings);
   if (IsWindowVisible(Handle())) return;
   // The whole stop of a series, a one-shot run's end included.
   if (series_.Running()) StopSeries(settings_.WorkMode, flags_.oneShot, *this);
@@ -139,7 +139,7 @@ void Program::OpenProgramSettings() {
 }
 
 void Program::ShowAboutPage() {
-  SelectMainPage(2);
+  SelectMainPage(MainPage::kAbout);
   if (IsWindowVisible(Handle())) return;
   StopSeriesForWindow();
   ShowMainWindow();
@@ -392,7 +392,7 @@ void Program::OnTrayMessage(LPARAM event) {
     }
     StopSeriesForWindow();
     ShowMainWindow();
-    SelectMainPage(1);
+    SelectMainPage(MainPage::kSettings);
   } else if (event == WM_RBUTTONDOWN) {
     // The focus leaves the Main page's controls, which the menu's mode items may change.
     if (IsWindowVisible(Handle()) && pages_.SettingsPageShown() && pages_.ActiveTab() == 0) pages_.MoveFocusToTabs();
@@ -416,7 +416,7 @@ void Program::OnCommand(int id) {
     case IDM_SHOW_PREVIEW:
     case IDC_PREVIEW_PAGE_BUTTON:
       if (pages_.PreviewButtonEnabled()) {
-        SelectMainPage(0);
+        SelectMainPage(MainPage::kPreview);
       } else {
         MessageBeep(0);
       }
@@ -520,7 +520,7 @@ void Program::RouteScreenshot() {
 }
 
 void Program::ShowSettings() {
-  SelectMainPage(1);
+  SelectMainPage(MainPage::kSettings);
   ShowMainWindow();
 }
 
@@ -557,7 +557,7 @@ void Program::ClipboardCopyEnded() {
 }
 
 void Program::ShowPreview() {
-  SelectMainPage(0);
+  SelectMainPage(MainPage::kPreview);
   pages_.EnablePreviewButton(true);
   ShowMainWindow(&shot_.ShotPlace());
 }

@@ -173,7 +173,7 @@ class Program : private ActionHost,
   void LoadSettings() override;
   void ApplyTrayIconOption() override;
   void ScrollPagesToTop() override;
-  void SelectMainPage(int page) override;
+  void SelectMainPage(MainPage page) override;
   void TranslateProgramInterface() override;
   void CentreMainWindow() override;
   void ApplyHotkeyChoices() override;

@@ -111,7 +111,7 @@ std::array<HotkeyChoice, 5> Program::HotkeyChoices() const {
 void Program::ReportHotkeyNotRegistered(const std::string& name) {
   if (!ReportHotkeyFailure(flags_.oneShot, settings_.WorkMode)) return;
   ShowMessage(HotkeyFailureMessage(strings_, name), MB_ICONERROR | MB_OK);
-  SelectMainPage(1);
+  SelectMainPage(MainPage::kSettings);
   pages_.ShowTab(kHotkeysTab);
   ShowMainWindow();
 }
