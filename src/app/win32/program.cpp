@@ -127,14 +127,14 @@ void Program::ShowFirstSettingsTab() { pages_.ShowFirstTab(); }
 
 void Program::StopSeriesForWindow() {
   // The one stop of a series, without the end of a one-shot run: the window is wanted.
-  if (series_.Running()) StopSeries(settings_.WorkMode, false, *this);
+  if (series_.Running()) StopSeries(WorkModeOf(settings_), false, *this);
 }
 
 void Program::OpenProgramSettings() {
   SelectMainPage(MainPage::kSettings);
   if (IsWindowVisible(Handle())) return;
   // The whole stop of a series, a one-shot run's end included.
-  if (series_.Running()) StopSeries(settings_.WorkMode, flags_.oneShot, *this);
+  if (series_.Running()) StopSeries(WorkModeOf(settings_), flags_.oneShot, *this);
   if (Handle()) ShowMainWindow();
 }
 
@@ -446,7 +446,7 @@ void Program::OnCommand(int id) {
       break;
     case IDM_TRAY_STOP_SERIES:
       // As any hotkey stops it: the beep, the priority, and the end of a run for one shot.
-      if (series_.Running()) StopSeries(settings_.WorkMode, flags_.oneShot, *this);
+      if (series_.Running()) StopSeries(WorkModeOf(settings_), flags_.oneShot, *this);
       break;
     default:
       if (id >= IDM_TRAY_MODE0 && id <= IDM_TRAY_MODE0 + 3) {
@@ -480,7 +480,7 @@ void Program::ChooseScreenArea() { tessellum::ChooseScreenArea(AreaMode(), *this
 
 AreaShotMode Program::AreaMode() const {
   // An area for a target file is one shot of its own, ended as in work mode 1.
-  return {shot_.HasTarget() ? StoredWorkMode(WorkMode::kAutosave) : settings_.WorkMode, flags_.oneShot,
+  return {shot_.HasTarget() ? WorkMode::kAutosave : WorkModeOf(settings_), flags_.oneShot,
           settings_.PriorityChange && settings_.PriorityAutoChange};
 }
 
