@@ -25,7 +25,7 @@
 #define IDC_PREVIEW_VIEW_BUTTON 106  // View
 #define IDC_PREVIEW_SAVE_BUTTON 107  // Save
 #define IDC_SETTINGS_TABS 108
-#define IDC_SCREENSHOTPREVIEW 109
+#define IDC_PREVIEW_PICTURE 109  // the shot, scaled into the preview page
 #define IDC_PAGE_BOX_FIRST 111  // ... 116: the settings pages' scrolling boxes, by their number
 #define IDC_ABOUT_PAGE 120
 

@@ -70,7 +70,7 @@ void OverlayEnterToPreview(int runs) {
     DragMouse({200, 200}, {400, 300});
     WaitUntil([] { return false; }, std::chrono::milliseconds(200));
     PressKeys({VK_RETURN});
-    HWND preview = GetDlgItem(main, IDC_SCREENSHOTPREVIEW);
+    HWND preview = GetDlgItem(main, IDC_PREVIEW_PICTURE);
     const double time = TimeUntil([&] {
       if (!IsWindowVisible(main) || !IsWindowVisible(preview) || IsWindowVisible(overlay)) return false;
       // Drawn: the window answers, so its paint has had its turn.

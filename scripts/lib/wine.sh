@@ -83,12 +83,25 @@ start_window_manager() {
   local config=$repo/build/openbox-rc.xml
   mkdir -p "$repo/build"
   write_window_manager_config "$config" || return 1
-  ${TESSELLUM_SERVERS_APART:+setsid} openbox --config-file "$config" --sm-disable >/dev/null 2>&1 &
+  start_openbox "$config"
+}
+
+# Starts openbox with the configuration $1 and waits until it has finished starting, when it runs
+# its --startup command. Its first sign of life, _NET_SUPPORTING_WM_CHECK on the root window, comes
+# too early: a window mapped between that and the end of its start is never shown.
+start_openbox() {
+  local ready
+  ready=$(mktemp -u /tmp/tessellum-openbox-ready.XXXXXX)
+  ${TESSELLUM_SERVERS_APART:+setsid} openbox --config-file "$1" --sm-disable --startup "touch $ready" \
+    >/dev/null 2>&1 &
   WINDOW_MANAGER_PID=$!
-  for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+  # A loaded machine may take many seconds.
+  for _ in $(seq 600); do
+    [[ -e $ready ]] && { rm -f "$ready"; return 0; }
+    kill -0 "$WINDOW_MANAGER_PID" 2>/dev/null || break
     sleep 0.1
   done
+  rm -f "$ready"
   echo "could not start a window manager" >&2
   return 1
 }

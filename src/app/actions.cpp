@@ -4,14 +4,14 @@
 
 namespace tessellum {
 
-void StopSeries(int workMode, bool oneShot, ActionHost& host) {
+void StopSeries(WorkMode workMode, bool oneShot, ActionHost& host) {
   host.StopSeriesTimer();
   host.DefaultBeep();
   host.SetPriorityRaised(false);
-  if (oneShot && WorkModeOf(workMode) != WorkMode::kManual) host.QuitAfterOneShot();
+  if (oneShot && workMode != WorkMode::kManual) host.QuitAfterOneShot();
 }
 
-void ActionWhileModal(int action, int workMode, bool oneShot, ActionHost& host) {
+void ActionWhileModal(int action, WorkMode workMode, bool oneShot, ActionHost& host) {
   if (action < kFullScreenShot || action > kNextMode) return;
   if (host.SeriesRunning()) {
     StopSeries(workMode, oneShot, host);
@@ -27,7 +27,7 @@ int NextWorkMode(int workMode) {
 void MainActions(int action, int& workMode, bool oneShot, ActionHost& host) {
   if (action < kFullScreenShot || action > kNextMode) return;
   if (host.SeriesRunning()) {
-    StopSeries(workMode, oneShot, host);
+    StopSeries(WorkModeOf(workMode), oneShot, host);
     // A shot hotkey pressed during a series only ends it.
     if (action <= kAreaShot) return;
   }

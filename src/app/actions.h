@@ -2,6 +2,7 @@
 #pragma once
 
 #include "capture/capture_kind.h"
+#include "settings/work_mode.h"
 
 namespace tessellum {
 
@@ -37,10 +38,10 @@ void MainActions(int action, int& workMode, bool oneShot, ActionHost& host);
 // A hotkey pressed while a dialog or a message of the program waits for the user: a running series
 // still stops, as any hotkey stops it; anything else is refused with the default beep, so that no
 // shot, window or work mode changes under the dialog. Any other number does nothing.
-void ActionWhileModal(int action, int workMode, bool oneShot, ActionHost& host);
+void ActionWhileModal(int action, WorkMode workMode, bool oneShot, ActionHost& host);
 
 // Ends a running series: timer off, beep, normal priority, and the end of a one-shot run.
-void StopSeries(int workMode, bool oneShot, ActionHost& host);
+void StopSeries(WorkMode workMode, bool oneShot, ActionHost& host);
 
 // The next work mode in the cycle 0, 1, 2, 3, 0; any other value stays.
 int NextWorkMode(int workMode);

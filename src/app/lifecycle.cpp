@@ -24,7 +24,7 @@ void StartUp(LifecycleHost& host, Settings& settings, AppFlags& flags,
 
   host.ScrollPagesToTop();
   flags.settingsSaved = true;
-  host.SelectMainPage(0);
+  host.SelectMainPage(MainPage::kPreview);
   flags.keepRunning = true;
   host.TranslateProgramInterface();
   if (!settings.Coordinates) host.CentreMainWindow();

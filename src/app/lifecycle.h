@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/command_line.h"
+#include "lang/main_page.h"
 #include "settings/settings.h"
 
 namespace tessellum {
@@ -29,7 +30,7 @@ class LifecycleHost {
   virtual void LoadSettings() = 0;
   virtual void ApplyTrayIconOption() = 0;
   virtual void ScrollPagesToTop() = 0;
-  virtual void SelectMainPage(int page) = 0;
+  virtual void SelectMainPage(MainPage page) = 0;
   virtual void TranslateProgramInterface() = 0;
   virtual void CentreMainWindow() = 0;
   // The hotkey editors of User-defined choices enabled; the tray option locked on while the

@@ -8,12 +8,12 @@ namespace {
 
 // A series sets its own priority; single shots follow the automatic choice.
 bool ShotPriority(const AreaShotMode& mode) {
-  return mode.autoPriority && WorkModeOf(mode.workMode) != WorkMode::kSeries;
+  return mode.autoPriority && mode.workMode != WorkMode::kSeries;
 }
 
 void EndWithoutShot(const AreaShotMode& mode, AreaShotHost& host) {
   if (ShotPriority(mode)) host.SetPriorityRaised(false);
-  if (mode.oneShot && WorkModeOf(mode.workMode) != WorkMode::kManual) host.QuitAfterOneShot();
+  if (mode.oneShot && mode.workMode != WorkMode::kManual) host.QuitAfterOneShot();
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ void ChooseScreenArea(const AreaShotMode& mode, AreaShotHost& host) {
 void AreaTaken(const Rect& area, const AreaShotMode& mode, AreaShotHost& host) {
   // The area series keeps the priority as it is; the run for one shot ends with the save of
   // its shot, or in work mode 2 when its series ends.
-  if (WorkModeOf(mode.workMode) == WorkMode::kSeries) host.StartAreaSeries(area);
+  if (mode.workMode == WorkMode::kSeries) host.StartAreaSeries(area);
   host.RouteScreenshot();
 }
 

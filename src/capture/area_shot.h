@@ -3,6 +3,7 @@
 #pragma once
 
 #include "capture/screen.h"
+#include "settings/work_mode.h"
 
 namespace tessellum {
 
@@ -25,7 +26,7 @@ class AreaShotHost {
 
 // The settings an area shot reads at each of its steps.
 struct AreaShotMode {
-  int workMode = 0;
+  WorkMode workMode = WorkMode::kManual;
   bool oneShot = false;
   // Both `PriorityChange` and `PriorityAutoChange` are on.
   bool autoPriority = false;

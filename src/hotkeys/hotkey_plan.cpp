@@ -70,8 +70,8 @@ std::array<HotkeyMark, 5> MarkUnregistered(const std::vector<HotkeyRegistration>
 
 std::string HotkeyAtomName(int hotkey) { return "TesselumHotkey" + std::to_string(hotkey); }
 
-bool ReportHotkeyFailure(bool oneShot, int workMode) {
-  return !(oneShot && WorkModeOf(workMode) != WorkMode::kManual);
+bool ReportHotkeyFailure(bool oneShot, WorkMode workMode) {
+  return !(oneShot && workMode != WorkMode::kManual);
 }
 
 std::string HotkeyFailureMessage(const Strings& strings, const std::string& name) {

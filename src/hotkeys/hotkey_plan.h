@@ -8,6 +8,7 @@
 
 #include "hotkeys/shortcut_text.h"
 #include "lang/strings.h"
+#include "settings/work_mode.h"
 
 namespace tessellum {
 
@@ -50,7 +51,7 @@ std::array<HotkeyMark, 5> MarkUnregistered(const std::vector<HotkeyRegistration>
 std::string HotkeyAtomName(int hotkey);
 
 // A failed registration is told unless the run ends after its shot anyway.
-bool ReportHotkeyFailure(bool oneShot, int workMode);
+bool ReportHotkeyFailure(bool oneShot, WorkMode workMode);
 
 // "Can't register hotkey "<name>", correct work of program is impossible..."
 std::string HotkeyFailureMessage(const Strings& strings, const std::string& name);

@@ -19,7 +19,7 @@ bool WarnOfPrintScreenTakeover(const Settings& settings, std::span<const HotkeyR
                                bool systemTakesKey, bool oneShot) {
   // A run that ends after its shot keeps quiet about hotkeys, as it does about failed ones.
   return settings.WarnPrintScreenTakeover && systemTakesKey && PlanHasBarePrintScreen(plan) &&
-         ReportHotkeyFailure(oneShot, settings.WorkMode);
+         ReportHotkeyFailure(oneShot, WorkModeOf(settings));
 }
 
 }  // namespace tessellum

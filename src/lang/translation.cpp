@@ -255,8 +255,9 @@ std::span<const MenuText> TrayMenuTexts() { return kTrayMenu; }
 std::span<const MenuText> AboutLinkMenuTexts() { return kAboutLinkMenu; }
 std::span<const FollowingLabel> FollowingLabels() { return kFollowingLabels; }
 
-std::string HeaderCaption(const Strings& strings, int pageIndex) {
+std::string HeaderCaption(const Strings& strings, MainPage page) {
   constexpr int kPageNames[] = {10, 11, 12};
+  const int pageIndex = static_cast<int>(page);
   std::string caption = "Tessellum - ";
   if (pageIndex >= 0 && pageIndex < 3) caption += strings.Lookup(kPageNames[pageIndex]);
   return caption;

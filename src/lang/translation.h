@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "lang/main_page.h"
 #include "lang/strings.h"
 #include "lang/text_ids.h"
 
@@ -60,6 +61,6 @@ inline constexpr std::array<int, 6> kTabTexts = {15, 16, 17, 18, 19, 20};
 
 // The header bar's text for the shown page (0 preview, 1 settings, 2 About): "Tessellum - " and
 // the page's name; the name is left out for any other page number.
-std::string HeaderCaption(const Strings& strings, int pageIndex);
+std::string HeaderCaption(const Strings& strings, MainPage page);
 
 }  // namespace tessellum

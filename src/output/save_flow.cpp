@@ -80,7 +80,7 @@ void SaveFlow::SaveScreenshot(const std::string& stem, int saveFormat) {
 
 void SaveFlow::SaveToFile(const std::string& path, int saveFormat, bool replace) {
   // Closed as a shot of work mode 1: the run for it ends with it, whatever the work mode.
-  constexpr int kSingleShotMode = 1;
+  constexpr WorkMode kSingleShotMode = WorkMode::kAutosave;
   bool awaited = true;
   awaitNext_ = false;
   if (!replace && (ports_.files.FileExists(path) || BeingWritten(path))) {
@@ -211,7 +211,7 @@ void SaveFlow::Hand(const std::string& path, const std::string& name, const std:
                     int saveFormat, const std::shared_ptr<const Image>& manualShot) {
   // What follows the write is decided by the state now, at the shot, not at the write: the window
   // shown by the user meanwhile is not for this shot to close.
-  Handed handed{path,      settings_.WorkMode, ports_.series.AfterSaveActionDue(), ports_.window.Visible(),
+  Handed handed{path,      WorkModeOf(settings_), ports_.series.AfterSaveActionDue(), ports_.window.Visible(),
                 counting_, counting_ ? *counting_ : 0, nullptr, std::exchange(awaitNext_, false)};
   ShotWrite shot{nullptr, path, name, extension, RenameInForce(), ReplaceInForce(), saveFormat, settings_.QualityJPEG};
   if (WorkModeOf(settings_) == WorkMode::kManual) {
@@ -309,23 +309,22 @@ void SaveFlow::Succeeded(const Handed& shot, const std::string& path, bool windo
 
 void SaveFlow::EndSave() {
   screenshot_ = Image();
-  EndAttempt(settings_.WorkMode);
+  EndAttempt(WorkModeOf(settings_));
 }
 
-void SaveFlow::EndAttempt(int workMode) {
-  const WorkMode mode = WorkModeOf(workMode);
+void SaveFlow::EndAttempt(WorkMode mode) {
   if (settings_.PriorityChange && settings_.PriorityAutoChange && mode != WorkMode::kSeries) {
     ports_.priority.RestoreNormal();
   }
   if (ports_.run.OneShot() && (mode == WorkMode::kAutosave || mode == WorkMode::kClipboard)) Quit();
 }
 
-void SaveFlow::SaveError(const std::string& path, int workMode) {
+void SaveFlow::SaveError(const std::string& path, WorkMode workMode) {
   // No series shot may be taken while the box is open, and a series ends at its first failure.
   StopSeries();
   ShowError(ports_.boxes, strings_.Lookup(kTextCannotSave) + path + strings_.Lookup(kTextCannotSaveReasons));
   ports_.window.BringToForeground();
-  if (ports_.run.OneShot() && WorkModeOf(workMode) != WorkMode::kManual) Quit();
+  if (ports_.run.OneShot() && workMode != WorkMode::kManual) Quit();
 }
 
 void SaveFlow::StopSeries() {

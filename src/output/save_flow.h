@@ -12,6 +12,7 @@
 #include "lang/strings.h"
 #include "output/save_ports.h"
 #include "settings/settings.h"
+#include "settings/work_mode.h"
 
 namespace tessellum {
 
@@ -74,7 +75,7 @@ class SaveFlow {
     std::string path;
     // How its attempt closes goes by the work mode of the shot: a mode changed while the shot is
     // written (hotkey 5) neither keeps a run for one shot alive nor leaves the priority raised.
-    int workMode;
+    WorkMode workMode;
     bool afterSaveDue;
     bool windowShown;  // the main window was visible when the shot was taken
     int* counter;  // the profile's counter when the name used it, else null
@@ -98,9 +99,9 @@ class SaveFlow {
   void Succeeded(const Handed& shot, const std::string& path, bool windowShown, bool shotInHand);
   void AllNamesTaken(const std::string& path);
   // Reports that `path` could not be written, for a shot taken in `workMode`.
-  void SaveError(const std::string& path, int workMode);
+  void SaveError(const std::string& path, WorkMode workMode);
   // The steps of EndSave after the image is dropped, for a shot taken in `workMode`.
-  void EndAttempt(int workMode);
+  void EndAttempt(WorkMode workMode);
   void RewindCounter(const Handed& failed);
   // A shot with the writer goes to `path`.
   bool BeingWritten(const std::string& path) const;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/store.h"
+#include "settings/key_value_store.h"
 
 namespace tessellum {
 

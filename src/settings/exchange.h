@@ -21,7 +21,7 @@ std::string ExportTargetName(const std::string& chosen);
 // cannot be written is reported with the save-error message and left as it was.
 void ExportSettings(Settings& settings, SettingsPorts& ports, ExchangeDialogs& dialogs, IniFiles& files);
 
-// Asks for a file and puts every key of its settings section into the controls, after the version
+// Asks for a file and puts every key of its settings section into the record, after the version
 // questions; a file that cannot be read is said so, by name. Then the interface texts are set
 // again, whatever happened.
 void ImportSettings(Settings& settings, SettingsPorts& ports, ExchangeDialogs& dialogs, IniFiles& files);

@@ -10,7 +10,7 @@
 #include <unordered_set>
 
 #include "settings/ini_file.h"
-#include "settings/store.h"
+#include "settings/key_value_store.h"
 
 namespace tessellum {
 

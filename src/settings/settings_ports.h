@@ -8,8 +8,8 @@
 #include "lang/strings.h"
 #include "settings/defaults.h"
 #include "settings/settings_view.h"
-#include "settings/storage.h"
-#include "settings/store.h"
+#include "settings/value_transfer.h"
+#include "settings/key_value_store.h"
 
 namespace tessellum {
 

@@ -1,7 +1,6 @@
-// Port: the settings pages and the main window as the settings flows see them. Loading and
-// importing put values into the record, and each value's control reacts as it does to a user's
-// change; these are those reactions, and what the flows read from the window itself. Which
-// controls can be used follows from the record alone (DerivePageState), not from here.
+// Port: what the settings flows ask of the main window beyond the record: its position, the first
+// tab, the interface texts, the font list, stay-on-top, and what a loaded or imported value sets
+// off there (the tray icon, the hotkeys). What the pages show follows from the record alone.
 #pragma once
 
 #include <string>

@@ -22,7 +22,7 @@
 #include "settings/exchange.h"
 #include "settings/ini_section.h"
 #include "settings/settings.h"
-#include "settings/store.h"
+#include "settings/key_value_store.h"
 
 namespace tessellum {
 namespace {

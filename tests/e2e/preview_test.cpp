@@ -38,12 +38,12 @@ HWND WaitForViewer(const Program& program) {
 // The preview page as a shot in work mode 0 leaves it.
 void ExpectPreviewPage(HWND main) {
   EXPECT_EQ(Header(main), L"Tessellum - " + ProgramText(10));
-  EXPECT_TRUE(IsWindowVisible(GetDlgItem(main, IDC_SCREENSHOTPREVIEW)));
+  EXPECT_TRUE(IsWindowVisible(GetDlgItem(main, IDC_PREVIEW_PICTURE)));
   EXPECT_TRUE(IsWindowVisible(GetDlgItem(main, IDC_PREVIEW_VIEW_BUTTON)));
   EXPECT_TRUE(IsWindowVisible(GetDlgItem(main, IDC_PREVIEW_SAVE_BUTTON)));
   EXPECT_TRUE(IsWindowEnabled(GetDlgItem(main, IDC_PREVIEW_PAGE_BUTTON)));
   RECT box;
-  GetClientRect(GetDlgItem(main, IDC_SCREENSHOTPREVIEW), &box);
+  GetClientRect(GetDlgItem(main, IDC_PREVIEW_PICTURE), &box);
   EXPECT_EQ(box.right, 372);
   EXPECT_EQ(box.bottom, 256);
 }
@@ -105,7 +105,7 @@ TEST_F(PreviewTest, ViewShowsAWindowShotPixelForPixelAndSwitchesToFullScreenAndB
   ExpectPreviewPage(main);
   // Smaller than the box, the shot is shown at its own size in the middle of it.
   POINT inBox{(372 - 200) / 2, (256 - 100) / 2};
-  ClientToScreen(GetDlgItem(main, IDC_SCREENSHOTPREVIEW), &inBox);
+  ClientToScreen(GetDlgItem(main, IDC_PREVIEW_PICTURE), &inBox);
   EXPECT_TRUE(WaitUntil([&] { return ShowsShot(inBox, shot); }, 5s));
 
   ClickButton(main, IDC_PREVIEW_VIEW_BUTTON);

@@ -100,7 +100,7 @@ TEST_P(ActionWhileModalTest, OnlyStopsASeriesAndOtherwiseBeeps) {
   const ActionCase& c = GetParam();
   RecordingHost host;
   host.series = c.series;
-  ActionWhileModal(c.action, c.workMode, c.oneShot, host);
+  ActionWhileModal(c.action, WorkModeOf(c.workMode), c.oneShot, host);
   EXPECT_EQ(host.calls, c.expected);
 }
 

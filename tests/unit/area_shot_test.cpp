@@ -49,7 +49,7 @@ TEST(AreaShot, OpeningRaisesThePriorityForSingleShotsOnly) {
   };
   for (const Case& c : cases) {
     RecordingHost host;
-    ChooseScreenArea({c.workMode, c.oneShot, c.autoPriority}, host);
+    ChooseScreenArea({WorkModeOf(c.workMode), c.oneShot, c.autoPriority}, host);
     EXPECT_EQ(host.calls, c.expected) << "mode " << c.workMode << " auto " << c.autoPriority;
   }
 }
@@ -64,7 +64,7 @@ TEST(AreaShot, AScreenThatCannotBeFrozenBeepsAndEndsLikeACancel) {
   for (const Case& c : cases) {
     RecordingHost host;
     host.freezes = false;
-    ChooseScreenArea({c.workMode, c.oneShot, c.autoPriority}, host);
+    ChooseScreenArea({WorkModeOf(c.workMode), c.oneShot, c.autoPriority}, host);
     EXPECT_EQ(host.calls, c.expected) << "mode " << c.workMode << " one shot " << c.oneShot;
   }
 }
@@ -82,7 +82,7 @@ TEST(AreaShot, ACancelRestoresThePriorityAndEndsARunForOneShot) {
   };
   for (const Case& c : cases) {
     RecordingHost host;
-    AreaCancelled({c.workMode, c.oneShot, c.autoPriority}, host);
+    AreaCancelled({WorkModeOf(c.workMode), c.oneShot, c.autoPriority}, host);
     EXPECT_EQ(host.calls, c.expected) << "mode " << c.workMode << " one shot " << c.oneShot;
   }
 }
@@ -99,7 +99,7 @@ TEST(AreaShot, ATakenAreaGoesWhereEveryShotGoesAndStartsTheSeriesInWorkModeTwo) 
   };
   for (const Case& c : cases) {
     RecordingHost host;
-    AreaTaken({10, 20, 110, 70}, {c.workMode, c.oneShot, c.autoPriority}, host);
+    AreaTaken({10, 20, 110, 70}, {WorkModeOf(c.workMode), c.oneShot, c.autoPriority}, host);
     EXPECT_EQ(host.calls, c.expected) << "mode " << c.workMode << " one shot " << c.oneShot;
   }
 }

@@ -40,10 +40,10 @@ TEST(HotkeyPlan, UserDefinedAndDisabledChoices) {
 TEST(HotkeyPlan, AtomNamesAndTheFailureReport) {
   EXPECT_EQ(HotkeyAtomName(1), "TesselumHotkey1");
   EXPECT_EQ(HotkeyAtomName(5), "TesselumHotkey5");
-  EXPECT_TRUE(ReportHotkeyFailure(false, 1));
-  EXPECT_TRUE(ReportHotkeyFailure(true, 0));  // a manual-mode shot keeps the program running
-  EXPECT_FALSE(ReportHotkeyFailure(true, 1));
-  EXPECT_FALSE(ReportHotkeyFailure(true, 3));
+  EXPECT_TRUE(ReportHotkeyFailure(false, WorkMode::kAutosave));
+  EXPECT_TRUE(ReportHotkeyFailure(true, WorkMode::kManual));  // a manual-mode shot keeps the program running
+  EXPECT_FALSE(ReportHotkeyFailure(true, WorkMode::kAutosave));
+  EXPECT_FALSE(ReportHotkeyFailure(true, WorkMode::kClipboard));
 
   testing::ProgramStrings table;
   Strings strings(table);

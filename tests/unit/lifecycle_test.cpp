@@ -24,7 +24,9 @@ class RecordingLifecycle : public LifecycleHost {
   void LoadSettings() override { Add("LoadSettings"); }
   void ApplyTrayIconOption() override { Add("ApplyTrayIconOption"); }
   void ScrollPagesToTop() override { Add("ScrollPagesToTop"); }
-  void SelectMainPage(int page) override { Add("SelectMainPage(" + std::to_string(page) + ")"); }
+  void SelectMainPage(MainPage page) override {
+    Add("SelectMainPage(" + std::to_string(static_cast<int>(page)) + ")");
+  }
   void TranslateProgramInterface() override { Add("Translate"); }
   void CentreMainWindow() override { Add("Centre"); }
   void ApplyHotkeyChoices() override { Add("ApplyHotkeyChoices"); }

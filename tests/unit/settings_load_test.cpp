@@ -3,8 +3,8 @@
 #include "fakes/sample_settings.h"
 #include "fakes/settings_rig.h"
 #include "settings/font_choice.h"
-#include "settings/load.h"
-#include "settings/save.h"
+#include "settings/registry_load.h"
+#include "settings/registry_save.h"
 
 namespace tessellum {
 namespace {

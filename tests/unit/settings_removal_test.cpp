@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/settings_rig.h"
-#include "settings/load.h"
+#include "settings/registry_load.h"
 #include "settings/removal.h"
 
 namespace tessellum {

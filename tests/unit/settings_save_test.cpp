@@ -2,7 +2,7 @@
 
 #include "fakes/sample_settings.h"
 #include "fakes/settings_rig.h"
-#include "settings/save.h"
+#include "settings/registry_save.h"
 
 namespace tessellum {
 namespace {

@@ -171,11 +171,11 @@ TEST(TranslationTable, TabsAndHeaderNameThePages) {
   for (int id : kTabTexts) tabs.push_back(strings.Lookup(id));
   EXPECT_EQ(tabs, (std::vector<std::string>{"Main", "Autosave", "Hotkeys", "Watermark",
                                             "Events and notices", "Continuous shooting"}));
-  EXPECT_EQ(HeaderCaption(strings, 0), "Tessellum - Preview");
-  EXPECT_EQ(HeaderCaption(strings, 2), "Tessellum - About");
+  EXPECT_EQ(HeaderCaption(strings, MainPage::kPreview), "Tessellum - Preview");
+  EXPECT_EQ(HeaderCaption(strings, MainPage::kAbout), "Tessellum - About");
   strings.SetLanguage(kRussian);
-  EXPECT_EQ(HeaderCaption(strings, 1), "Tessellum - Настройки программы");
-  EXPECT_EQ(HeaderCaption(strings, 3), "Tessellum - ");
+  EXPECT_EQ(HeaderCaption(strings, MainPage::kSettings), "Tessellum - Настройки программы");
+  EXPECT_EQ(HeaderCaption(strings, static_cast<MainPage>(3)), "Tessellum - ");
 }
 
 }  // namespace

@@ -543,7 +543,7 @@ void ExpectEverythingInside(FrameHost& host, const Strings& strings) {
   MainFrame& frame = host.Frame();
   RECT client;
   GetClientRect(host.Window(), &client);
-  frame.SelectMainPage(1, strings);
+  frame.SelectMainPage(MainPage::kSettings, strings);
   for (int tab = 0; tab < 6; ++tab) {
     frame.ShowTab(tab);
     ui::ScrollBox& box = frame.TabBox(tab);
@@ -557,11 +557,11 @@ void ExpectEverythingInside(FrameHost& host, const Strings& strings) {
       EXPECT_LE(rect.right, visible.right) << "tab " << tab << ": " << Describe(control) << " runs under the scroll bar";
     }
   }
-  frame.SelectMainPage(2, strings);
+  frame.SelectMainPage(MainPage::kAbout, strings);
   RECT about = RectIn(frame.PageWindow(Page::About), host.Window());
   EXPECT_TRUE(Contains(client, about)) << "the About page leaves the window";
   EXPECT_LE(about.bottom, RectIn(frame.AboutLink(), host.Window()).top) << "the About page runs into the bottom bar";
-  frame.SelectMainPage(0, strings);
+  frame.SelectMainPage(MainPage::kPreview, strings);
   for (HWND control : VisibleChildren(host.Window())) {
     EXPECT_TRUE(Contains(client, RectIn(control, host.Window()))) << Describe(control) << " leaves the window";
     std::string misfit = Misfit(control);
@@ -590,7 +590,7 @@ TEST_F(FrameLayoutTest, PagesAndFurnitureLieInsideTheWindowInBothLanguages) {
     host.Frame().Translate(strings_);
     Settle();
     ExpectEverythingInside(host, strings_);
-    host.Frame().SelectMainPage(1, strings_);
+    host.Frame().SelectMainPage(MainPage::kSettings, strings_);
     SaveWindowPicture(host.Window(), host.Window(), std::string("window-settings-") + (language == kRussian ? "ru" : "en"));
   }
 }
@@ -699,7 +699,7 @@ TEST_F(TranslationTest, CaptionsTabsHeaderAndFilterOfTheMainWindow) {
   windows.saveButton = make(L"Button");
   windows.aboutLink = make(L"Static");
   windows.headerBar = make(L"Static");
-  windows.shownPage = 1;
+  windows.shownPage = MainPage::kSettings;
   windows.tabControl = make(WC_TABCONTROLW);
   for (int tab = 0; tab < 6; ++tab) {
     TCITEMW item{};

@@ -3,8 +3,8 @@
 
 #include "fakes/sample_settings.h"
 #include "registry_sandbox.h"
-#include "settings/load.h"
-#include "settings/save.h"
+#include "settings/registry_load.h"
+#include "settings/registry_save.h"
 #include "settings/win32/registry_store.h"
 #include "system_ports.h"
 

@@ -136,7 +136,7 @@ bool MainFrame::BuildFurniture(HWND window, const Strings& strings) {
   viewButton_ = MakeControl(window, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, IDC_PREVIEW_VIEW_BUTTON);
   // The picture box, whose client is exactly the preview size inside its sunken edge; its
   // painting belongs to the screenshot's preview, and a double-click on it opens the viewer.
-  preview_ = MakeControl(window, L"STATIC", SS_NOTIFY | SS_SUNKEN, IDC_SCREENSHOTPREVIEW);
+  preview_ = MakeControl(window, L"STATIC", SS_NOTIFY | SS_SUNKEN, IDC_PREVIEW_PICTURE);
   tabs_ = MakeControl(window, WC_TABCONTROLW, WS_CLIPSIBLINGS | WS_TABSTOP | TCS_MULTILINE, IDC_SETTINGS_TABS);
   MakeFonts();
   for (int tab = 0; tab < 6; ++tab) {
@@ -148,7 +148,7 @@ bool MainFrame::BuildFurniture(HWND window, const Strings& strings) {
   if (!CreateAbout(strings)) return false;
   created_ = true;
   Layout();
-  SelectMainPage(pageIndex_, strings);
+  SelectMainPage(shownPage_, strings);
   return true;
 }
 
@@ -172,7 +172,7 @@ bool MainFrame::BuildPage(int tab) {
   LayoutTabs();
   boxes_[static_cast<size_t>(tab)]->SetPage(pages_[static_cast<size_t>(tab)]->Handle());
   ShowBoxes();
-  if (pageIndex_ == 1 && tab == ActiveTab()) SetFocus(TabBox(tab).Handle());
+  if (shownPage_ == MainPage::kSettings && tab == ActiveTab()) SetFocus(TabBox(tab).Handle());
   return true;
 }
 
@@ -279,18 +279,18 @@ void MainFrame::RescalePages(int from, int dpi) {
   if (previousPageFont) DeleteObject(previousPageFont);
 }
 
-void MainFrame::SelectMainPage(int page, const Strings& strings) {
-  pageIndex_ = page;
+void MainFrame::SelectMainPage(MainPage page, const Strings& strings) {
+  shownPage_ = page;
   if (!created_) return;
-  ShowWindow(preview_, page == 0 ? SW_SHOW : SW_HIDE);
-  ShowWindow(viewButton_, page == 0 ? SW_SHOW : SW_HIDE);
-  ShowWindow(saveButton_, page == 0 ? SW_SHOW : SW_HIDE);
-  ShowWindow(tabs_, page == 1 ? SW_SHOW : SW_HIDE);
+  ShowWindow(preview_, page == MainPage::kPreview ? SW_SHOW : SW_HIDE);
+  ShowWindow(viewButton_, page == MainPage::kPreview ? SW_SHOW : SW_HIDE);
+  ShowWindow(saveButton_, page == MainPage::kPreview ? SW_SHOW : SW_HIDE);
+  ShowWindow(tabs_, page == MainPage::kSettings ? SW_SHOW : SW_HIDE);
   ShowBoxes();
-  ShowWindow(about_->Handle(), page == 2 ? SW_SHOW : SW_HIDE);
-  EnableWindow(aboutLink_, page != 2);
+  ShowWindow(about_->Handle(), page == MainPage::kAbout ? SW_SHOW : SW_HIDE);
+  EnableWindow(aboutLink_, page != MainPage::kAbout);
   SetText(header_, HeaderCaption(strings, page));
-  if (page == 1 && HasPage(ActiveTab())) SetFocus(TabBox(ActiveTab()).Handle());
+  if (page == MainPage::kSettings && HasPage(ActiveTab())) SetFocus(TabBox(ActiveTab()).Handle());
 }
 
 int MainFrame::ActiveTab() const {
@@ -312,7 +312,7 @@ void MainFrame::ShowTab(int tab) {
 void MainFrame::ShowBoxes() {
   for (int tab = 0; tab < 6; ++tab) {
     if (!HasPage(tab)) continue;
-    ShowWindow(boxes_[static_cast<size_t>(tab)]->Handle(), pageIndex_ == 1 && tab == ActiveTab() ? SW_SHOW : SW_HIDE);
+    ShowWindow(boxes_[static_cast<size_t>(tab)]->Handle(), shownPage_ == MainPage::kSettings && tab == ActiveTab() ? SW_SHOW : SW_HIDE);
   }
 }
 
@@ -343,7 +343,7 @@ void MainFrame::Translate(const Strings& strings, std::wstring* settingsFileFilt
   windows.aboutLink = aboutLink_;
   windows.tabControl = tabs_;
   windows.headerBar = header_;
-  windows.shownPage = pageIndex_;
+  windows.shownPage = shownPage_;
   windows.settingsFileFilter = settingsFileFilter;
   TranslateProgramInterface(strings, windows);
   for (size_t i = 0; i < buttons_.size(); ++i) {

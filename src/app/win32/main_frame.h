@@ -10,6 +10,7 @@
 #include "app/win32/about_page.h"
 #include "app/win32/page_values.h"
 #include "ui/settings_page.h"
+#include "lang/main_page.h"
 #include "lang/strings.h"
 #include "lang/translation.h"
 #include "ui/image_button.h"
@@ -47,8 +48,8 @@ class MainFrame {
   int Dpi() const { return dpi_; }
 
   // Shows page 0 (preview), 1 (settings) or 2 (About) with its header text.
-  void SelectMainPage(int page, const Strings& strings);
-  int PageIndex() const { return pageIndex_; }
+  void SelectMainPage(MainPage page, const Strings& strings);
+  MainPage ShownPage() const { return shownPage_; }
 
   // The active settings tab, 0 to 5 in tab order, and the box that scrolls it (once complete).
   int ActiveTab() const;
@@ -113,7 +114,7 @@ class MainFrame {
   ui::Tooltips buttonTips_;
   std::array<std::unique_ptr<ui::ScrollBox>, 6> boxes_;
   bool created_ = false;
-  int pageIndex_ = 0;
+  MainPage shownPage_ = MainPage::kPreview;
   int activeTab_ = 0;
   // No shot waits on the preview page yet.
   bool previewEnabled_ = false;

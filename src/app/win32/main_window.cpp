@@ -71,7 +71,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       program_.OnTrayMessage(lParam);
       return 0;
     case WM_COMMAND:
-      if (LOWORD(wParam) == IDC_SCREENSHOTPREVIEW) {
+      if (LOWORD(wParam) == IDC_PREVIEW_PICTURE) {
         if (HIWORD(wParam) == STN_DBLCLK) program_.OnPreviewDoubleClick();
         return 0;
       }

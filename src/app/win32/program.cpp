@@ -10,11 +10,11 @@
 #include "output/win32/stale_temporary_files.h"
 #include "resource.h"
 #include "settings/defaults.h"
-#include "settings/load.h"
+#include "settings/registry_load.h"
 #include "settings/priority.h"
 #include "settings/reactions.h"
-#include "settings/save.h"
-#include "settings/storage.h"
+#include "settings/registry_save.h"
+#include "settings/value_transfer.h"
 #include "settings/win32/is_admin.h"
 #include "settings/win32/program_file.h"
 #include "settings/work_mode.h"
@@ -100,9 +100,9 @@ bool Program::PreTranslate(MSG& message) {
   return pages_.PreTranslate(message);
 }
 
-void Program::SelectMainPage(int page) {
+void Program::SelectMainPage(MainPage page) {
   pages_.SelectMainPage(page);
-  if (page == 1) flags_.settingsSaved = false;
+  if (page == MainPage::kSettings) flags_.settingsSaved = false;
 }
 
 void Program::OnFurnitureBuilt() {
@@ -127,19 +127,19 @@ void Program::ShowFirstSettingsTab() { pages_.ShowFirstTab(); }
 
 void Program::StopSeriesForWindow() {
   // The one stop of a series, without the end of a one-shot run: the window is wanted.
-  if (series_.Running()) StopSeries(settings_.WorkMode, false, *this);
+  if (series_.Running()) StopSeries(WorkModeOf(settings_), false, *this);
 }
 
 void Program::OpenProgramSettings() {
-  SelectMainPage(1);
+  SelectMainPage(MainPage::kSettings);
   if (IsWindowVisible(Handle())) return;
   // The whole stop of a series, a one-shot run's end included.
-  if (series_.Running()) StopSeries(settings_.WorkMode, flags_.oneShot, *this);
+  if (series_.Running()) StopSeries(WorkModeOf(settings_), flags_.oneShot, *this);
   if (Handle()) ShowMainWindow();
 }
 
 void Program::ShowAboutPage() {
-  SelectMainPage(2);
+  SelectMainPage(MainPage::kAbout);
   if (IsWindowVisible(Handle())) return;
   StopSeriesForWindow();
   ShowMainWindow();
@@ -392,7 +392,7 @@ void Program::OnTrayMessage(LPARAM event) {
     }
     StopSeriesForWindow();
     ShowMainWindow();
-    SelectMainPage(1);
+    SelectMainPage(MainPage::kSettings);
   } else if (event == WM_RBUTTONDOWN) {
     // The focus leaves the Main page's controls, which the menu's mode items may change.
     if (IsWindowVisible(Handle()) && pages_.SettingsPageShown() && pages_.ActiveTab() == 0) pages_.MoveFocusToTabs();
@@ -416,7 +416,7 @@ void Program::OnCommand(int id) {
     case IDM_SHOW_PREVIEW:
     case IDC_PREVIEW_PAGE_BUTTON:
       if (pages_.PreviewButtonEnabled()) {
-        SelectMainPage(0);
+        SelectMainPage(MainPage::kPreview);
       } else {
         MessageBeep(0);
       }
@@ -446,7 +446,7 @@ void Program::OnCommand(int id) {
       break;
     case IDM_TRAY_STOP_SERIES:
       // As any hotkey stops it: the beep, the priority, and the end of a run for one shot.
-      if (series_.Running()) StopSeries(settings_.WorkMode, flags_.oneShot, *this);
+      if (series_.Running()) StopSeries(WorkModeOf(settings_), flags_.oneShot, *this);
       break;
     default:
       if (id >= IDM_TRAY_MODE0 && id <= IDM_TRAY_MODE0 + 3) {
@@ -480,7 +480,7 @@ void Program::ChooseScreenArea() { tessellum::ChooseScreenArea(AreaMode(), *this
 
 AreaShotMode Program::AreaMode() const {
   // An area for a target file is one shot of its own, ended as in work mode 1.
-  return {shot_.HasTarget() ? StoredWorkMode(WorkMode::kAutosave) : settings_.WorkMode, flags_.oneShot,
+  return {shot_.HasTarget() ? WorkMode::kAutosave : WorkModeOf(settings_), flags_.oneShot,
           settings_.PriorityChange && settings_.PriorityAutoChange};
 }
 
@@ -520,7 +520,7 @@ void Program::RouteScreenshot() {
 }
 
 void Program::ShowSettings() {
-  SelectMainPage(1);
+  SelectMainPage(MainPage::kSettings);
   ShowMainWindow();
 }
 
@@ -557,7 +557,7 @@ void Program::ClipboardCopyEnded() {
 }
 
 void Program::ShowPreview() {
-  SelectMainPage(0);
+  SelectMainPage(MainPage::kPreview);
   pages_.EnablePreviewButton(true);
   ShowMainWindow(&shot_.ShotPlace());
 }

@@ -25,7 +25,7 @@
 #include "capture/shot_routing.h"
 #include "capture/win32/area_overlay.h"
 #include "capture/win32/series_timer.h"
-#include "capture/win32/viewer_form.h"
+#include "capture/win32/shot_viewer.h"
 #include "hotkeys/hotkey_choices.h"
 #include "hotkeys/win32/hotkey_registrar.h"
 #include "hotkeys/win32/keyboard_watch.h"
@@ -173,7 +173,7 @@ class Program : private ActionHost,
   void LoadSettings() override;
   void ApplyTrayIconOption() override;
   void ScrollPagesToTop() override;
-  void SelectMainPage(int page) override;
+  void SelectMainPage(MainPage page) override;
   void TranslateProgramInterface() override;
   void CentreMainWindow() override;
   void ApplyHotkeyChoices() override;
@@ -285,7 +285,7 @@ class Program : private ActionHost,
   TrayIcon tray_;
   HotkeyRegistrar hotkeys_;
   KeyboardWatch keyboardWatch_;  // under Wine only
-  ViewerForm viewer_{strings_};
+  ShotViewer viewer_{strings_};
   HACCEL shortcuts_ = nullptr;
   ui::MenuPictures menuPictures_;
 

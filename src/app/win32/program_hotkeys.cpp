@@ -109,9 +109,9 @@ std::array<HotkeyChoice, 5> Program::HotkeyChoices() const {
 }
 
 void Program::ReportHotkeyNotRegistered(const std::string& name) {
-  if (!ReportHotkeyFailure(flags_.oneShot, settings_.WorkMode)) return;
+  if (!ReportHotkeyFailure(flags_.oneShot, WorkModeOf(settings_))) return;
   ShowMessage(HotkeyFailureMessage(strings_, name), MB_ICONERROR | MB_OK);
-  SelectMainPage(1);
+  SelectMainPage(MainPage::kSettings);
   pages_.ShowTab(kHotkeysTab);
   ShowMainWindow();
 }
@@ -141,7 +141,7 @@ void Program::OnHotkey(WPARAM identifier, LPARAM combination) {
   if (viewer_.Visible()) return;
   if (ModalWindowOpen()) {
     // The dialog keeps the keyboard and the shot it shows; a running series still stops.
-    ActionWhileModal(pressed, settings_.WorkMode, flags_.oneShot, *this);
+    ActionWhileModal(pressed, WorkModeOf(settings_), flags_.oneShot, *this);
   } else {
     MainActions(pressed, settings_.WorkMode, flags_.oneShot, *this);
   }

@@ -46,7 +46,7 @@ void SettingsPages::OnTimer(UINT_PTR id) {
 }
 
 void SettingsPages::BuildShownParts() {
-  if (BuildFurniture() && frame_.PageIndex() == 1) BuildPage(frame_.ActiveTab());
+  if (BuildFurniture() && frame_.ShownPage() == MainPage::kSettings) BuildPage(frame_.ActiveTab());
 }
 
 bool SettingsPages::BuildFurniture() {
@@ -97,13 +97,13 @@ void SettingsPages::OnPageBuilt(int tab) {
   model_.AttachPage(frame_.Pages(), added);
   // What the page shows beyond the values follows from the record, as on the pages made before.
   ShowPageState();
-  if (frame_.PageIndex() == 1 && frame_.ActiveTab() == tab) OnTabShown();
+  if (frame_.ShownPage() == MainPage::kSettings && frame_.ActiveTab() == tab) OnTabShown();
 }
 
-void SettingsPages::SelectMainPage(int page) {
+void SettingsPages::SelectMainPage(MainPage page) {
   frame_.SelectMainPage(page, strings_);
-  settingsPageShown_ = page == 1;
-  if (page != 1) return;
+  settingsPageShown_ = page == MainPage::kSettings;
+  if (page != MainPage::kSettings) return;
   // A page shown for the first time is built now, and shown as it is built.
   if (frame_.HasPage(frame_.ActiveTab())) {
     OnTabShown();
@@ -118,7 +118,7 @@ void SettingsPages::ShowTab(int tab) {
   if (!frame_.Created()) return;
   if (frame_.HasPage(tab)) {
     OnTabShown();
-  } else if (IsWindowVisible(window_.Handle()) && frame_.PageIndex() == 1) {
+  } else if (IsWindowVisible(window_.Handle()) && frame_.ShownPage() == MainPage::kSettings) {
     BuildPage(tab);
   }
 }
@@ -153,7 +153,7 @@ void SettingsPages::Refresh(bool everything) {
   // The Watermark page composes its preview only while it is in view, not at every shot of a
   // series; it composes it again whenever it comes into view.
   const bool watermarkInView = frame_.HasPage(kWatermarkTab) && IsWindowVisible(window_.Handle()) &&
-                               frame_.PageIndex() == 1 && frame_.ActiveTab() == kWatermarkTab;
+                               frame_.ShownPage() == MainPage::kSettings && frame_.ActiveTab() == kWatermarkTab;
   if (watermarkInView) watermarkPage_.RefreshInscription();
 }
 
@@ -221,12 +221,12 @@ void SettingsPages::OnDpiChanged(int dpi, const RECT& suggested) {
 bool SettingsPages::PreTranslate(MSG& message) {
   if (message.message == WM_MOUSEWHEEL && WheelScrollsPage(message)) return true;
   const int tab = frame_.ActiveTab();
-  HWND page = frame_.PageIndex() == 1 && frame_.HasPage(tab) ? frame_.TabBox(tab).Page() : nullptr;
+  HWND page = frame_.ShownPage() == MainPage::kSettings && frame_.HasPage(tab) ? frame_.TabBox(tab).Page() : nullptr;
   return page && IsDialogMessageW(page, &message);
 }
 
 bool SettingsPages::WheelScrollsPage(const MSG& message) {
-  if (frame_.PageIndex() != 1 || !frame_.HasPage(frame_.ActiveTab())) return false;
+  if (frame_.ShownPage() != MainPage::kSettings || !frame_.HasPage(frame_.ActiveTab())) return false;
   HWND box = frame_.TabBox(frame_.ActiveTab()).Handle();
   if (message.hwnd == box || !IsChild(box, message.hwnd)) return false;
   // The control with the keyboard focus keeps its own wheel, as in the system's settings pages.

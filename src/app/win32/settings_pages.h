@@ -55,7 +55,7 @@ class SettingsPages {
   void BuildShownParts();
 
   // Shows page 0 (preview), 1 (settings) or 2 (About), building what it shows.
-  void SelectMainPage(int page);
+  void SelectMainPage(MainPage page);
   bool SettingsPageShown() const { return settingsPageShown_; }
   // A settings tab brought into view from its top (0 to 5), built if it is to be seen.
   void ShowTab(int tab);

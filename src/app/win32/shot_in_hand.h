@@ -22,7 +22,7 @@
 #include "lang/strings.h"
 #include "notify/win32/save_notifications.h"
 #include "output/save_flow.h"
-#include "output/shot_writer.h"
+#include "output/writer_thread.h"
 #include "output/win32/picture_save_dialog.h"
 #include "output/win32/windows_clock.h"
 #include "output/win32/windows_files.h"
@@ -174,7 +174,7 @@ class ShotInHand : private ShotRoute {
   WindowsPictureSaveDialog dialog_;
   // The writer's own view of the disk: it works on another thread than the rest.
   WindowsFileSystem writerFiles_;
-  ShotWriter writer_;
+  WriterThread writer_;
   SaveFlow save_;
   UnchangedFrames unchanged_;
   // The next shot is the requested one, and its target file if it has one.

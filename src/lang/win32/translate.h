@@ -22,7 +22,7 @@ struct InterfaceWindows {
   HWND aboutLink = nullptr;
   HWND tabControl = nullptr;             // its tabs in the order of the settings pages
   HWND headerBar = nullptr;
-  int shownPage = 0;                     // for the header's text
+  MainPage shownPage = MainPage::kPreview;  // for the header's text
   std::wstring* settingsFileFilter = nullptr;  // receives the export and import dialogs' filter
 };
 

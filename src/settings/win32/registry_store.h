@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "settings/store.h"
+#include "settings/key_value_store.h"
 
 namespace tessellum {
 

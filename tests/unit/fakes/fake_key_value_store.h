@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/store.h"
+#include "settings/key_value_store.h"
 
 namespace tessellum::testing {
 

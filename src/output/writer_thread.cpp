@@ -1,30 +1,30 @@
-#include "output/shot_writer.h"
+#include "output/writer_thread.h"
 
 namespace tessellum {
 
-ShotWriter::ShotWriter(std::function<WriteResult(ShotWrite&)> write, std::function<void()> resultWaiting)
+WriterThread::WriterThread(std::function<WriteResult(ShotWrite&)> write, std::function<void()> resultWaiting)
     : state_(std::make_shared<State>()) {
   state_->write = std::move(write);
   state_->resultWaiting = std::move(resultWaiting);
 }
 
-ShotWriter::~ShotWriter() { Finish(std::chrono::milliseconds(0)); }
+WriterThread::~WriterThread() { Finish(std::chrono::milliseconds(0)); }
 
-void ShotWriter::Prepare() {
+void WriterThread::Prepare() {
   std::lock_guard lock(state_->mutex);
   MakeThread();
 }
 
-void ShotWriter::MakeThread() {
+void WriterThread::MakeThread() {
   if (!thread_.joinable() && !state_->stopping) thread_ = std::thread([state = state_] { Run(*state); });
 }
 
-bool ShotWriter::HasRoom() {
+bool WriterThread::HasRoom() {
   std::lock_guard lock(state_->mutex);
   return state_->Held() < kPlaces;
 }
 
-void ShotWriter::Hand(ShotWrite shot) {
+void WriterThread::Hand(ShotWrite shot) {
   State& s = *state_;
   std::unique_lock lock(s.mutex);
   s.changed.wait(lock, [&s] { return s.stopping || s.halted || s.Held() < kPlaces; });
@@ -43,12 +43,12 @@ void ShotWriter::Hand(ShotWrite shot) {
   s.changed.notify_all();
 }
 
-void ShotWriter::Resume() {
+void WriterThread::Resume() {
   std::lock_guard lock(state_->mutex);
   state_->halted = false;
 }
 
-std::optional<WriteResult> ShotWriter::TakeResult() {
+std::optional<WriteResult> WriterThread::TakeResult() {
   std::lock_guard lock(state_->mutex);
   if (state_->results.empty()) return std::nullopt;
   WriteResult result = std::move(state_->results.front());
@@ -56,12 +56,12 @@ std::optional<WriteResult> ShotWriter::TakeResult() {
   return result;
 }
 
-bool ShotWriter::Idle() {
+bool WriterThread::Idle() {
   std::lock_guard lock(state_->mutex);
   return state_->waiting.empty() && !state_->writing && state_->results.empty();
 }
 
-bool ShotWriter::Finish(std::chrono::milliseconds limit, std::chrono::milliseconds hungWrite) {
+bool WriterThread::Finish(std::chrono::milliseconds limit, std::chrono::milliseconds hungWrite) {
   State& s = *state_;
   std::unique_lock lock(s.mutex);
   if (!thread_.joinable()) {
@@ -83,7 +83,7 @@ bool ShotWriter::Finish(std::chrono::milliseconds limit, std::chrono::millisecon
   return done && finished;
 }
 
-void ShotWriter::Run(State& s) {
+void WriterThread::Run(State& s) {
   for (;;) {
     std::unique_lock lock(s.mutex);
     s.changed.wait(lock, [&s] { return s.stopping || !s.waiting.empty(); });

@@ -1,4 +1,4 @@
-#include "settings/save.h"
+#include "settings/registry_save.h"
 
 namespace tessellum {
 

@@ -1,5 +1,5 @@
-// SaveSettings: the controls back into the registry when something may have changed, and the
-// autostart values in line with the autostart choice; and the one-shot run's three values.
+// SaveSettings: the record into the registry when something may have changed, and the autostart
+// values in line with the autostart choice; and the one-shot run's three values.
 #pragma once
 
 #include "settings/autostart.h"

@@ -1,4 +1,4 @@
-#include "capture/win32/viewer_form.h"
+#include "capture/win32/shot_viewer.h"
 
 #include <windowsx.h>
 
@@ -23,7 +23,7 @@ Rect ToRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 }  // namespace
 
-bool ViewerForm::Create() {
+bool ShotViewer::Create() {
   ClassInfo info{TESSELLUM_VIEWER_WINDOW_CLASS};
   info.icon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
   info.background = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
@@ -31,20 +31,20 @@ bool ViewerForm::Create() {
   return Window::Create(info, L"", kBorderlessStyle, 0, 0, 0, 1, 1);
 }
 
-Rect ViewerForm::Bounds() const {
+Rect ShotViewer::Bounds() const {
   RECT r;
   GetWindowRect(Handle(), &r);
   return ToRect(r);
 }
 
-void ViewerForm::SetBorder(bool sizeable) {
+void ShotViewer::SetBorder(bool sizeable) {
   LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE);
   style &= ~static_cast<LONG_PTR>(kBorderedStyle | kBorderlessStyle | WS_MAXIMIZE | WS_MINIMIZE);
   style |= sizeable ? kBorderedStyle : kBorderlessStyle;
   SetWindowLongPtrW(Handle(), GWL_STYLE, style);
 }
 
-void ViewerForm::ShowPicture(const Image& image, const Rect& place) {
+void ShotViewer::ShowPicture(const Image& image, const Rect& place) {
   image_ = &image;
   SetBorder(true);
   RECT frame{0, 0, 0, 0};
@@ -61,7 +61,7 @@ void ViewerForm::ShowPicture(const Image& image, const Rect& place) {
   InvalidateRect(Handle(), nullptr, FALSE);
 }
 
-void ViewerForm::Fullscreen() {
+void ShotViewer::Fullscreen() {
   // The whole of the monitor the window is on now: where the shot was, or where the user took it.
   MONITORINFO info{sizeof info};
   if (!GetMonitorInfoW(MonitorFromWindow(Handle(), MONITOR_DEFAULTTONEAREST), &info)) return;
@@ -74,7 +74,7 @@ void ViewerForm::Fullscreen() {
   SetForegroundWindow(Handle());
 }
 
-void ViewerForm::ViewNormal() {
+void ShotViewer::ViewNormal() {
   std::optional<Rect> bounds = layout_.BoundsToRestore();
   if (!bounds) return;
   SetBorder(true);
@@ -84,7 +84,7 @@ void ViewerForm::ViewNormal() {
   SetForegroundWindow(Handle());
 }
 
-void ViewerForm::Toggle() {
+void ShotViewer::Toggle() {
   if (layout_.FullScreen()) {
     ViewNormal();
   } else {
@@ -92,7 +92,7 @@ void ViewerForm::Toggle() {
   }
 }
 
-void ViewerForm::Close() {
+void ShotViewer::Close() {
   // Hidden, never destroyed: shrunk to 1 x 1 and without the image until the next viewing.
   ShowWindow(Handle(), SW_HIDE);
   SetBorder(false);
@@ -101,14 +101,14 @@ void ViewerForm::Close() {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
-void ViewerForm::Activated() {
+void ShotViewer::Activated() {
   SetWindowTextW(Handle(), ui::Widen("Tessellum - " + strings_.Lookup(kTextViewerCaption)).c_str());
   fullscreenText_ = ui::Widen(strings_.Lookup(kTextViewerFullScreen));
   viewNormalText_ = ui::Widen(strings_.Lookup(kTextViewerNormalSize));
   closeText_ = ui::Widen(strings_.Lookup(kTextViewerClose));
 }
 
-void ViewerForm::ShowMenu(LPARAM at) {
+void ShotViewer::ShowMenu(LPARAM at) {
   POINT point{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
   if (at == -1) {  // from the keyboard: at the window's corner
     point = {0, 0};
@@ -131,7 +131,7 @@ void ViewerForm::ShowMenu(LPARAM at) {
   if (command == kClose) Close();
 }
 
-void ViewerForm::Paint() {
+void ShotViewer::Paint() {
   // Drawn off screen and put on the window in one piece: no flicker while it is resized.
   ui::BufferedPaint paint(Handle(), ui::BufferedPaint::Area::kClient);
   const RECT& client = paint.Bounds();
@@ -142,7 +142,7 @@ void ViewerForm::Paint() {
   }
 }
 
-LRESULT ViewerForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT ShotViewer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PAINT:
       Paint();

@@ -18,7 +18,7 @@
 
 namespace tessellum {
 
-class ShotWriter : public ShotQueue {
+class WriterThread : public ShotQueue {
  public:
   // Shots the writer holds at most, the one being written included: with the one being captured,
   // the program never holds more than three pictures.
@@ -26,10 +26,10 @@ class ShotWriter : public ShotQueue {
 
   // `write` runs on the writer's thread, one shot at a time. `resultWaiting` is called on that
   // thread each time a result is ready to be taken.
-  ShotWriter(std::function<WriteResult(ShotWrite&)> write, std::function<void()> resultWaiting);
-  ~ShotWriter() override;
-  ShotWriter(const ShotWriter&) = delete;
-  ShotWriter& operator=(const ShotWriter&) = delete;
+  WriterThread(std::function<WriteResult(ShotWrite&)> write, std::function<void()> resultWaiting);
+  ~WriterThread() override;
+  WriterThread(const WriterThread&) = delete;
+  WriterThread& operator=(const WriterThread&) = delete;
 
   // Makes the thread now rather than for the first shot, for a run that is sure to write one.
   void Prepare();

@@ -14,10 +14,10 @@
 
 namespace tessellum {
 
-class ViewerForm : public ui::Window {
+class ShotViewer : public ui::Window {
  public:
   // The texts are read from `strings` each time the window is activated.
-  explicit ViewerForm(const Strings& strings) : strings_(strings) {}
+  explicit ShotViewer(const Strings& strings) : strings_(strings) {}
 
   // Created once, hidden, borderless and 1 x 1.
   bool Create();

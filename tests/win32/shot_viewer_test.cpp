@@ -6,7 +6,7 @@
 #include <map>
 
 #include "capture/win32/screen_capture.h"
-#include "capture/win32/viewer_form.h"
+#include "capture/win32/shot_viewer.h"
 
 namespace tessellum {
 namespace {
@@ -60,7 +60,7 @@ Image Picture(int width, int height) {
   return image;
 }
 
-class ViewerFormTest : public ::testing::Test {
+class ShotViewerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     strings_.SetLanguage(kEnglish);
@@ -70,10 +70,10 @@ class ViewerFormTest : public ::testing::Test {
 
   TestTexts table_;
   Strings strings_{table_};
-  ViewerForm viewer_{strings_};
+  ShotViewer viewer_{strings_};
 };
 
-TEST_F(ViewerFormTest, ASmallShotOpensAtItsOwnSizeInTheMiddleOfTheWorkArea) {
+TEST_F(ShotViewerTest, ASmallShotOpensAtItsOwnSizeInTheMiddleOfTheWorkArea) {
   Image picture = Picture(200, 100);
   viewer_.ShowPicture(picture, {0, 0, picture.Width(), picture.Height()});
   Pump();
@@ -106,7 +106,7 @@ TEST_F(ViewerFormTest, ASmallShotOpensAtItsOwnSizeInTheMiddleOfTheWorkArea) {
   EXPECT_EQ(wrong, 0) << "rows that differ";
 }
 
-TEST_F(ViewerFormTest, AltEnterGoesFullScreenAndBackToTheSameBounds) {
+TEST_F(ShotViewerTest, AltEnterGoesFullScreenAndBackToTheSameBounds) {
   Image picture = Picture(200, 100);
   viewer_.ShowPicture(picture, {0, 0, picture.Width(), picture.Height()});
   Pump();
@@ -126,7 +126,7 @@ TEST_F(ViewerFormTest, AltEnterGoesFullScreenAndBackToTheSameBounds) {
   EXPECT_EQ(ClientSize(window).cx, 200);
 }
 
-TEST_F(ViewerFormTest, BoundsMadeByHandComeBackAfterADoubleClickToFullScreenAndBack) {
+TEST_F(ShotViewerTest, BoundsMadeByHandComeBackAfterADoubleClickToFullScreenAndBack) {
   Image picture = Picture(200, 100);
   viewer_.ShowPicture(picture, {0, 0, picture.Width(), picture.Height()});
   Pump();
@@ -142,7 +142,7 @@ TEST_F(ViewerFormTest, BoundsMadeByHandComeBackAfterADoubleClickToFullScreenAndB
   EXPECT_EQ(WindowBounds(window), (Rect{50, 60, 550, 460}));
 }
 
-TEST_F(ViewerFormTest, EscapeClosesFromBothStatesAndTheWindowShrinks) {
+TEST_F(ShotViewerTest, EscapeClosesFromBothStatesAndTheWindowShrinks) {
   Image picture = Picture(200, 100);
   for (bool fullScreen : {false, true}) {
     SCOPED_TRACE(fullScreen ? "full screen" : "bordered");
@@ -164,7 +164,7 @@ TEST_F(ViewerFormTest, EscapeClosesFromBothStatesAndTheWindowShrinks) {
   EXPECT_EQ(ClientSize(viewer_.Handle()).cx, 200);
 }
 
-TEST_F(ViewerFormTest, AFullScreenShotFillsTheWorkAreaFromItsCorner) {
+TEST_F(ShotViewerTest, AFullScreenShotFillsTheWorkAreaFromItsCorner) {
   Image picture = Picture(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
   viewer_.ShowPicture(picture, {0, 0, picture.Width(), picture.Height()});
   Pump();
@@ -174,7 +174,7 @@ TEST_F(ViewerFormTest, AFullScreenShotFillsTheWorkAreaFromItsCorner) {
             (Rect{workArea.left, workArea.top, workArea.right, workArea.bottom}));
 }
 
-TEST_F(ViewerFormTest, TheTitleSpeaksTheLanguageOfItsActivation) {
+TEST_F(ShotViewerTest, TheTitleSpeaksTheLanguageOfItsActivation) {
   Image picture = Picture(20, 20);
   strings_.SetLanguage(kRussian);
   viewer_.ShowPicture(picture, {0, 0, picture.Width(), picture.Height()});

@@ -1,6 +1,6 @@
 // The writer's thread: order, the two places, what a failure does to the shots behind it, and the
 // end of the program.
-#include "output/shot_writer.h"
+#include "output/writer_thread.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +81,7 @@ ShotWrite Shot(const std::string& path) {
   return shot;
 }
 
-std::vector<std::string> Take(ShotWriter& writer) {
+std::vector<std::string> Take(WriterThread& writer) {
   std::vector<std::string> taken;
   while (auto result = writer.TakeResult()) {
     static const char* const kOutcomes[] = {"written ", "failed ", "dropped ", "all taken ", "discarded "};
@@ -93,10 +93,10 @@ std::vector<std::string> Take(ShotWriter& writer) {
 struct WriterRig {
   ScriptedWrites writes;
   ResultSignal signal;
-  ShotWriter writer{[this](ShotWrite& shot) { return writes.Write(shot); }, [this] { signal.Raise(); }};
+  WriterThread writer{[this](ShotWrite& shot) { return writes.Write(shot); }, [this] { signal.Raise(); }};
 };
 
-TEST(ShotWriterTest, WritesInTheOrderHandedAndHoldsTwoShotsAtMost) {
+TEST(WriterThreadTest, WritesInTheOrderHandedAndHoldsTwoShotsAtMost) {
   WriterRig rig;
   EXPECT_TRUE(rig.writer.Idle());
   rig.writer.Hand(Shot("a"));
@@ -117,7 +117,7 @@ TEST(ShotWriterTest, WritesInTheOrderHandedAndHoldsTwoShotsAtMost) {
   EXPECT_TRUE(rig.writer.Idle());
 }
 
-TEST(ShotWriterTest, AFailureDiscardsTheShotsBehindItUntilItIsReported) {
+TEST(WriterThreadTest, AFailureDiscardsTheShotsBehindItUntilItIsReported) {
   WriterRig rig;
   rig.writes.failing = {"a"};
   rig.writer.Hand(Shot("a"));
@@ -138,7 +138,7 @@ TEST(ShotWriterTest, AFailureDiscardsTheShotsBehindItUntilItIsReported) {
   EXPECT_EQ(rig.writes.Started(), (std::vector<std::string>{"a", "d"})) << "b and c were never written";
 }
 
-TEST(ShotWriterTest, TheEndWaitsForTheShotsHeld) {
+TEST(WriterThreadTest, TheEndWaitsForTheShotsHeld) {
   WriterRig rig;
   rig.writer.Hand(Shot("a"));
   rig.writer.Hand(Shot("b"));
@@ -150,7 +150,7 @@ TEST(ShotWriterTest, TheEndWaitsForTheShotsHeld) {
   EXPECT_EQ(rig.writes.Started().size(), 2u);
 }
 
-TEST(ShotWriterTest, AnEndBeforeTheFirstShotLeavesNoWriterBehind) {
+TEST(WriterThreadTest, AnEndBeforeTheFirstShotLeavesNoWriterBehind) {
   WriterRig rig;
   EXPECT_TRUE(rig.writer.Finish(10s));
   rig.writes.OpenAll();
@@ -159,7 +159,7 @@ TEST(ShotWriterTest, AnEndBeforeTheFirstShotLeavesNoWriterBehind) {
   EXPECT_TRUE(rig.writes.Started().empty());
 }
 
-TEST(ShotWriterTest, TheEndGivesUpOnShotsNotStartedWhenTheLimitRunsOut) {
+TEST(WriterThreadTest, TheEndGivesUpOnShotsNotStartedWhenTheLimitRunsOut) {
   WriterRig rig;
   rig.writer.Hand(Shot("a"));
   rig.writer.Hand(Shot("b"));
@@ -177,11 +177,11 @@ TEST(ShotWriterTest, TheEndGivesUpOnShotsNotStartedWhenTheLimitRunsOut) {
 
 // A write that hangs (a network share that went away) does not hold the end: the writer goes on
 // without it, and the thread it leaves behind finishes on its own once the write returns.
-TEST(ShotWriterTest, TheEndDoesNotWaitForAWriteThatHangs) {
+TEST(WriterThreadTest, TheEndDoesNotWaitForAWriteThatHangs) {
   auto writes = std::make_shared<ScriptedWrites>();
   auto signal = std::make_shared<ResultSignal>();
   {
-    ShotWriter writer([writes](ShotWrite& shot) { return writes->Write(shot); }, [signal] { signal->Raise(); });
+    WriterThread writer([writes](ShotWrite& shot) { return writes->Write(shot); }, [signal] { signal->Raise(); });
     writer.Hand(Shot("hung"));
     writes->WaitStarted(1);
     EXPECT_FALSE(writer.Finish(0ms, 50ms));  // returns while the write still hangs

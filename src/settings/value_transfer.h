@@ -1,5 +1,5 @@
-// Moving the settings between the record (the controls) and a stored place, registry key or INI
-// section, driven by the schema.
+// Reading the settings record from a stored place, registry key or INI section, and writing it
+// there, driven by the schema.
 #pragma once
 
 #include <span>
@@ -10,7 +10,7 @@
 #include "settings/reactions.h"
 #include "settings/schema.h"
 #include "settings/settings_view.h"
-#include "settings/store.h"
+#include "settings/key_value_store.h"
 
 namespace tessellum {
 
@@ -22,10 +22,10 @@ struct ReadContext {
   ReadPhase phase;
 };
 
-// Puts each stored value of `order` into its control as a user's change would put it: a missing
-// value (or one of another type, or a text that is no number) leaves the control as it was; the
-// control brings a number into its range or keeps its value for a number that is none of its
-// choices; the controls react and the dependent controls are enabled.
+// Puts each stored value of `order` into its field as a user's change would put it: a missing
+// value (or one of another type, or a text that is no number) leaves the field as it was; a number
+// is brought into its range, and one that is none of its choices keeps the field as it was; each
+// changed field sets off its reactions.
 void ReadValues(ValueSource& source, std::span<const SettingField* const> order, Settings& settings,
                 const ReadContext& context);
 

@@ -1,4 +1,4 @@
-// LoadSettings: the stored settings into the controls at start-up, with the version check, the
+// LoadSettings: the registry's settings into the record at start-up, with the version check, the
 // delete dialogue and the autostart probe on the way.
 #pragma once
 

@@ -1,4 +1,4 @@
-#include "settings/storage.h"
+#include "settings/value_transfer.h"
 
 #include "hotkeys/shortcut_text.h"
 

@@ -1,4 +1,4 @@
-#include "settings/load.h"
+#include "settings/registry_load.h"
 
 #include "settings/removal.h"
 
