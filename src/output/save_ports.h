@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "capture/image.h"
+#include "image/image.h"
 #include "ui/message_box.h"
 #include "output/clock.h"
 #include "output/files.h"

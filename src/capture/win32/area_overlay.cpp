@@ -2,7 +2,7 @@
 
 #include <windowsx.h>
 
-#include "capture/image_area.h"
+#include "image/image_area.h"
 #include "capture/win32/screen_capture.h"
 #include "lang/text_ids.h"
 #include "resource.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "capture/image.h"
+#include "image/image.h"
 #include "capture/screen.h"
 
 namespace tessellum {
