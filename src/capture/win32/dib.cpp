@@ -1,14 +1,6 @@
 #include "capture/win32/dib.h"
 
-#include "output/bmp_writer.h"
-
 namespace tessellum {
-
-std::vector<std::uint8_t> DibHeader(const Image& image) {
-  std::vector<std::uint8_t> header = BmpHeaders(image);
-  header.erase(header.begin(), header.begin() + sizeof(BITMAPFILEHEADER));
-  return header;
-}
 
 void DrawImage(HDC dc, const Image& image, const Rect& target) {
   if (image.Empty()) return;

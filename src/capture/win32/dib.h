@@ -1,5 +1,5 @@
-// The screenshot image as GDI takes it: the header of a packed DIB, and the image drawn into a
-// rectangle of a device context straight from its own pixels.
+// The screenshot image as GDI takes it: the image drawn into a rectangle of a device context
+// straight from its own pixels, its header that of a packed DIB (image/dib_header.h).
 #pragma once
 
 #include <windows.h>
@@ -7,13 +7,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "image/dib_header.h"
 #include "image/image.h"
 #include "capture/screen.h"
 
 namespace tessellum {
-
-// BITMAPINFOHEADER and colour table: what precedes the rows in a packed DIB.
-std::vector<std::uint8_t> DibHeader(const Image& image);
 
 // Draws the image into `target`: pixel for pixel at its own size, halftoned when scaled.
 void DrawImage(HDC dc, const Image& image, const Rect& target);
