@@ -1,6 +1,6 @@
 #include "settings/storage.h"
 
-#include "hotkeys/shortcut_text.h"
+#include "settings/shortcut_text.h"
 
 namespace tessellum {
 
