@@ -8,7 +8,7 @@
 
 #include "capture/series_state.h"
 #include "image/image.h"
-#include "ui/message_box.h"
+#include "settings/message_box.h"
 #include "output/clock.h"
 #include "output/files.h"
 #include "output/shot_write.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ui/message_box.h"
+#include "settings/message_box.h"
 #include "settings/key_names.h"
 #include "lang/strings.h"
 #include "settings/defaults.h"
