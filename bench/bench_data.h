@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "capture/image.h"
+#include "image/image.h"
 #include "output/byte_sink.h"
 
 namespace tessellum::bench {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "capture/image.h"
+#include "image/image.h"
 #include "output/byte_sink.h"
 
 namespace tessellum::bench {

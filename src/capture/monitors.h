@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "capture/screen.h"
+#include "image/window_placement.h"
 
 namespace tessellum {
 
@@ -44,14 +45,5 @@ Rect KeepOnMonitor(const Rect& window, std::span<const Monitor> monitors);
 
 // `window` centred in the work area of `monitor` (each half rounded down on its own), kept inside it.
 Rect CentreOnMonitor(const Rect& window, const Monitor& monitor);
-
-// The window's rectangle moved to be centred on `anchor` (the main window, or the work area itself
-// when the window is hidden), then moved as little as needed to lie inside `workArea`; a window
-// larger than the work area keeps its top-left corner in the work area. Dialogs open so.
-Rect PlaceWindow(const Rect& window, const Rect& anchor, const Rect& workArea);
-
-// How wide a dialog that the program can size (the save dialog with its preview pane) may be:
-// 90 % of the monitor's work area.
-int WidestDialog(const Rect& workArea);
 
 }  // namespace tessellum

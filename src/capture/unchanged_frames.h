@@ -3,7 +3,7 @@
 // row by row. One earlier frame, no more, is kept.
 #pragma once
 
-#include "capture/image.h"
+#include "image/image.h"
 #include "settings/settings.h"
 
 namespace tessellum {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "hotkeys/shortcut_text.h"
+#include "settings/shortcut_text.h"
 #include "lang/strings.h"
 #include "settings/work_mode.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "capture/image.h"
+#include "image/image.h"
 
 namespace tessellum {
 

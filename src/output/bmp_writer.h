@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "capture/image.h"
+#include "image/image.h"
 #include "output/byte_sink.h"
 
 namespace tessellum {

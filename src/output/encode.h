@@ -1,7 +1,7 @@
 // Encoding the shot in the format a save asks for.
 #pragma once
 
-#include "capture/image.h"
+#include "image/image.h"
 #include "output/byte_sink.h"
 
 namespace tessellum {

@@ -2,7 +2,7 @@
 // 8-bit RGB colour; never progressive, never greyscale.
 #pragma once
 
-#include "capture/image.h"
+#include "image/image.h"
 #include "output/byte_sink.h"
 
 namespace tessellum {

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "output/byte_order.h"
+#include "image/byte_order.h"
 #include "output/png_filter.h"
 #include "output/rgb_rows.h"
 

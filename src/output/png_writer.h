@@ -3,7 +3,7 @@
 // for palette images, IDAT pieces of at most 65535 bytes, and IEND.
 #pragma once
 
-#include "capture/image.h"
+#include "image/image.h"
 #include "output/byte_sink.h"
 
 namespace tessellum {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "capture/image.h"
+#include "image/image.h"
 
 namespace tessellum {
 

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "capture/image.h"
+#include "image/image.h"
 #include "lang/strings.h"
 #include "output/save_ports.h"
 #include "settings/settings.h"

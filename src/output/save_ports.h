@@ -6,8 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "capture/image.h"
-#include "ui/message_box.h"
+#include "capture/series_state.h"
+#include "image/image.h"
+#include "settings/message_box.h"
 #include "output/clock.h"
 #include "output/files.h"
 #include "output/shot_write.h"
@@ -39,19 +40,6 @@ class MainWindowView {
   virtual void DisablePreviewButton() = 0;
   // Closes the main window as its close box does.
   virtual void Close() = 0;
-};
-
-// The continuous series, as far as a save touches it.
-class SeriesState {
- public:
-  virtual ~SeriesState() = default;
-  // The series runs exactly while its timer is enabled.
-  virtual bool TimerEnabled() = 0;
-  // Ends the series silently: no beep, no priority change.
-  virtual void DisableTimer() = 0;
-  // Whether a save now is followed by the after-save action: in a series only the last shot of
-  // one that stops by its count hands its file on.
-  virtual bool AfterSaveActionDue() = 0;
 };
 
 // How the save of a shot that someone waits for ended (a shot asked for on a command line).

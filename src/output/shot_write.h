@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "capture/image.h"
+#include "image/image.h"
 #include "output/files.h"
 
 namespace tessellum {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "output/byte_order.h"
+#include "image/byte_order.h"
 #include "output/rgb_rows.h"
 
 namespace tessellum {

@@ -3,7 +3,7 @@
 // their palette, 16-, 24- and 32-bit images become 8-bit RGB.
 #pragma once
 
-#include "capture/image.h"
+#include "image/image.h"
 #include "output/byte_sink.h"
 
 namespace tessellum {

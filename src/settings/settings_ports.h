@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "ui/message_box.h"
-#include "hotkeys/key_names.h"
+#include "settings/message_box.h"
+#include "settings/key_names.h"
 #include "lang/strings.h"
 #include "settings/defaults.h"
 #include "settings/settings_view.h"

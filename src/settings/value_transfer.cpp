@@ -1,6 +1,6 @@
 #include "settings/value_transfer.h"
 
-#include "hotkeys/shortcut_text.h"
+#include "settings/shortcut_text.h"
 
 namespace tessellum {
 

@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "hotkeys/key_names.h"
+#include "settings/key_names.h"
 #include "lang/strings.h"
 #include "settings/defaults.h"
 #include "settings/reactions.h"

@@ -2,7 +2,7 @@
 
 #include <cwchar>
 
-#include "capture/monitors.h"
+#include "image/window_placement.h"
 
 namespace tessellum::ui {
 

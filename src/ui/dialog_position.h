@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "capture/screen.h"
+#include "image/rect.h"
 
 namespace tessellum::ui {
 

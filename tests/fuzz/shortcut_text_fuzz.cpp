@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "fakes/fake_key_names.h"
-#include "hotkeys/shortcut_text.h"
+#include "settings/shortcut_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   static const tessellum::testing::FakeKeyNames layout;

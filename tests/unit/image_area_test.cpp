@@ -1,4 +1,4 @@
-#include "capture/image_area.h"
+#include "image/image_area.h"
 
 #include <gtest/gtest.h>
 

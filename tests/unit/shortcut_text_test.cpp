@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/fake_key_names.h"
-#include "hotkeys/shortcut_text.h"
+#include "settings/shortcut_text.h"
 
 namespace tessellum {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "capture/win32/screen_capture.h"
+#include "capture/win32/dib.h"
 #include "inscription/win32/inscription_drawing.h"
 
 namespace tessellum {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "hotkeys/shortcut_text.h"
+#include "settings/shortcut_text.h"
 #include "hotkeys/win32/layout_key_names.h"
 
 namespace tessellum {

@@ -7,6 +7,7 @@
 #include "lang/win32/translate.h"
 #include "capture/picture_fit.h"
 #include "resource.h"
+#include "ui/dialog_template.h"
 #include "ui/dpi.h"
 #include "ui/text.h"
 #include "ui/window.h"
@@ -49,19 +50,6 @@ void SetText(HWND control, const std::string& text) {
 
 void Place(HWND control, int x, int y, int width, int height) {
   SetWindowPos(control, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-// The width of a dialog template, in dialog units. Each page's template is as wide as its widest
-// control with the same margin on both sides.
-int TemplateWidth(int templateId) {
-  HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(templateId), RT_DIALOG);
-  HGLOBAL loaded = found ? LoadResource(nullptr, found) : nullptr;
-  const auto* bytes = static_cast<const BYTE*>(loaded ? LockResource(loaded) : nullptr);
-  if (!bytes || SizeofResource(nullptr, found) < 26) return 0;
-  const auto word = [bytes](size_t at) { return static_cast<short>(bytes[at] | bytes[at + 1] << 8); };
-  // An extended template (DIALOGEX) starts with version 1 and the signature 0xFFFF.
-  const bool extended = word(0) == 1 && word(2) == -1;
-  return word(extended ? 22 : 14);
 }
 
 // Moves and sizes every control of a dialog page, and the page, from one DPI to another, and gives
@@ -189,7 +177,7 @@ bool MainFrame::CreateAbout(const Strings& strings) {
 
 int MainFrame::PageWidth(int tab) const {
   // The pages and About share one dialog font, so About's dialog units measure every template.
-  RECT width{0, 0, TemplateWidth(PageTemplateId(kAllPages[static_cast<size_t>(tab)])), 0};
+  RECT width{0, 0, ui::TemplateWidth(PageTemplateId(kAllPages[static_cast<size_t>(tab)])), 0};
   MapDialogRect(about_->Handle(), &width);
   return MulDiv(width.right, dpi_, aboutDpi_);
 }

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "ui/message_box.h"
+#include "settings/message_box.h"
 #include "ui/window.h"
 
 namespace tessellum {

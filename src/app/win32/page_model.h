@@ -12,8 +12,8 @@
 
 #include "app/page_bindings.h"
 #include "app/win32/page_values.h"
-#include "hotkeys/key_names.h"
-#include "hotkeys/shortcut_text.h"
+#include "settings/key_names.h"
+#include "settings/shortcut_text.h"
 #include "settings/autostart.h"
 #include "settings/schema.h"
 #include "settings/settings.h"

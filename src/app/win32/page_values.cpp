@@ -7,7 +7,7 @@
 
 #include "app/page_bindings.h"
 #include "page_ids.h"
-#include "hotkeys/shortcut_text.h"
+#include "settings/shortcut_text.h"
 #include "settings/schema.h"
 #include "ui/text.h"
 

@@ -11,8 +11,8 @@
 #include "app/page_bindings.h"
 #include "app/page_state.h"
 #include "ui/settings_page.h"
-#include "hotkeys/key_names.h"
-#include "hotkeys/shortcut_text.h"
+#include "settings/key_names.h"
+#include "settings/shortcut_text.h"
 #include "lang/translation.h"
 #include "settings/settings.h"
 

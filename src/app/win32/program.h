@@ -21,7 +21,7 @@
 #include "app/win32/tray_icon.h"
 #include "app/win32/window_messages.h"
 #include "capture/area_shot.h"
-#include "capture/image.h"
+#include "image/image.h"
 #include "capture/shot_routing.h"
 #include "capture/win32/area_overlay.h"
 #include "capture/win32/series_timer.h"

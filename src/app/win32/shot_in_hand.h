@@ -13,7 +13,7 @@
 #include "app/exit_code.h"
 #include "app/lifecycle.h"
 #include "capture/capture_kind.h"
-#include "capture/image.h"
+#include "image/image.h"
 #include "capture/shot_routing.h"
 #include "capture/unchanged_frames.h"
 #include "output/win32/clipboard_copy.h"

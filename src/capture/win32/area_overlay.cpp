@@ -2,8 +2,8 @@
 
 #include <windowsx.h>
 
-#include "capture/image_area.h"
-#include "capture/win32/screen_capture.h"
+#include "image/image_area.h"
+#include "capture/win32/dib.h"
 #include "lang/text_ids.h"
 #include "resource.h"
 #include "ui/buffered_paint.h"

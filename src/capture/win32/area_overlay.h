@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "capture/image.h"
+#include "image/image.h"
 #include "capture/screen.h"
 #include "capture/selection_rules.h"
 #include "lang/strings.h"

@@ -25,11 +25,6 @@ int DibDepthFor(int displayBits) {
   }
 }
 
-struct BitmapInfoWithColours {
-  BITMAPINFOHEADER header;
-  RGBQUAD colours[256];
-};
-
 void DrawCursor(HDC target, const Rect& rect) {
   ScreenCursor cursor = GetScreenCursor();
   if (!cursor.cursor) return;
@@ -93,30 +88,6 @@ Point PointerPosition() {
   POINT at{};
   GetCursorPos(&at);
   return {at.x, at.y};
-}
-
-Image NewDibImage(int width, int height, int bitsPerPixel, std::vector<PaletteEntry> palette) {
-  BitmapInfoWithColours info{};
-  info.header.biSize = sizeof info.header;
-  info.header.biWidth = width;
-  info.header.biHeight = height;  // bottom-up
-  info.header.biPlanes = 1;
-  info.header.biBitCount = static_cast<WORD>(bitsPerPixel);
-  info.header.biCompression = BI_RGB;
-  for (size_t i = 0; i < palette.size() && i < 256; ++i) {
-    info.colours[i] = {palette[i].blue, palette[i].green, palette[i].red, 0};
-  }
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS,
-                                    &bits, nullptr, 0);
-  if (!bitmap || !bits) {
-    if (bitmap) DeleteObject(bitmap);
-    return Image();
-  }
-  Image image = Image::Adopt(width, height, bitsPerPixel,
-                             std::make_unique<DibSectionPixels>(bitmap, bits));
-  image.SetPalette(std::move(palette));
-  return image;
 }
 
 void GdiScreen::StartCaptureThread(const Rect& fullScreen) {

@@ -9,6 +9,7 @@
 
 #include "capture/monitors.h"
 #include "capture/screen.h"
+#include "capture/win32/dib.h"
 #include "capture/win32/capture_thread.h"
 
 namespace tessellum {
@@ -28,26 +29,6 @@ std::vector<PaletteEntry> SystemPaletteEntries();
 std::vector<Monitor> DesktopMonitors();
 // Where the mouse pointer is, in virtual-screen coordinates.
 Point PointerPosition();
-
-// Pixel memory that GDI can draw into and the core can read: a DIB section.
-class DibSectionPixels : public PixelStorage {
- public:
-  DibSectionPixels(HBITMAP bitmap, void* bits) : bitmap_(bitmap), bits_(static_cast<std::uint8_t*>(bits)) {}
-  ~DibSectionPixels() override { DeleteObject(bitmap_); }
-  DibSectionPixels(const DibSectionPixels&) = delete;
-  DibSectionPixels& operator=(const DibSectionPixels&) = delete;
-
-  std::uint8_t* Data() override { return bits_; }
-  HBITMAP Bitmap() const { return bitmap_; }
-
- private:
-  HBITMAP bitmap_;
-  std::uint8_t* bits_;
-};
-
-// An image whose pixels live in a new DIB section, so that GDI can draw on it; empty
-// when the section could not be made.
-Image NewDibImage(int width, int height, int bitsPerPixel, std::vector<PaletteEntry> palette);
 
 // Reads the screen into fresh pixel memory each time: on the caller's thread, or, under Wine, once
 // started and warmed up, on a thread of its own (see CaptureThread), which also makes the memory

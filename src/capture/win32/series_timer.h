@@ -6,7 +6,7 @@
 
 #include "capture/capture_kind.h"
 #include "capture/series.h"
-#include "output/save_ports.h"
+#include "capture/series_state.h"
 #include "settings/settings.h"
 
 namespace tessellum {

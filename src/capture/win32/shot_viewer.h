@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "capture/image.h"
+#include "image/image.h"
 #include "capture/viewer_layout.h"
 #include "lang/strings.h"
 #include "ui/window.h"

@@ -1,7 +1,7 @@
 // Key names from the current keyboard layout.
 #pragma once
 
-#include "hotkeys/key_names.h"
+#include "settings/key_names.h"
 
 namespace tessellum {
 

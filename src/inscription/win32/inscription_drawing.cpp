@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "capture/win32/screen_capture.h"
+#include "capture/win32/dib.h"
 #include "ui/text.h"
 
 namespace tessellum {

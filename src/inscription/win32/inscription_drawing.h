@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "capture/image.h"
+#include "image/image.h"
 #include "inscription/inscription.h"
 
 namespace tessellum {

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "capture/win32/screen_capture.h"
+#include "capture/win32/dib.h"
 #include "inscription/checkerboard.h"
 #include "inscription/inscription.h"
 #include "inscription/win32/inscription_drawing.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ui/settings_page.h"
-#include "capture/image.h"
+#include "image/image.h"
 #include "settings/settings.h"
 
 namespace tessellum {

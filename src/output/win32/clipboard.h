@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "capture/image.h"
+#include "image/image.h"
 
 namespace tessellum {
 

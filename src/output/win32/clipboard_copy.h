@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "capture/image.h"
+#include "image/image.h"
 #include "output/clipboard_retry.h"
 #include "output/win32/clipboard.h"
 

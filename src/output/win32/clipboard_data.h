@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "capture/image.h"
+#include "image/image.h"
 
 namespace tessellum {
 

@@ -3,7 +3,7 @@
 // A pane beside the system's controls shows the shot being saved, scaled to fit.
 #pragma once
 
-#include "capture/image.h"
+#include "image/image.h"
 #include "output/save_ports.h"
 #include "ui/window.h"
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/message_box.h"
+#include "settings/message_box.h"
 
 namespace tessellum::testing {
 

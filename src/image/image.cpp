@@ -1,4 +1,4 @@
-#include "capture/image.h"
+#include "image/image.h"
 
 namespace tessellum {
 

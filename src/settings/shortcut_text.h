@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "hotkeys/key_names.h"
+#include "settings/key_names.h"
 
 namespace tessellum {
 

@@ -1,4 +1,4 @@
-#include "capture/screen.h"
+#include "image/rect.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "hotkeys/shortcut_text.h"
+#include "settings/shortcut_text.h"
 
 #include <array>
 #include <utility>

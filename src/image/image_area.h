@@ -1,8 +1,8 @@
 // Cutting a rectangle out of an image: the area shot takes its pixels from the frozen screen.
 #pragma once
 
-#include "capture/image.h"
-#include "capture/screen.h"
+#include "image/image.h"
+#include "image/rect.h"
 
 namespace tessellum {
 
