@@ -37,12 +37,9 @@
 #define IDM_QUIT 40023
 #define IDM_SHOW_ABOUT 40024
 
-// A settings page hands its controls' notifications (WM_COMMAND's wParam and lParam) to the main
-// window under this message.
-#define WM_PAGECOMMAND 0x8002  // WM_APP + 2
-// The notification code a page sends with WM_PAGECOMMAND when one of its sliders moved.
+// The notification code a settings page hands its owner when one of its sliders moved.
 #define PAGE_TRACKBAR_MOVED 0x7F01
-// The notification code a page sends with WM_PAGECOMMAND when the user chose a swatch's colour.
+// The notification code a settings page hands its owner when the user chose a swatch's colour.
 #define PAGE_SWATCH_CHOSEN 0x7F02
 
 // Window classes, which the end-to-end tests look windows up by.

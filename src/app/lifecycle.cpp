@@ -23,13 +23,13 @@ void StartUp(LifecycleHost& host, Settings& settings, AppFlags& flags,
   if (!(flags.oneShot && WorkModeOf(settings) != WorkMode::kManual)) host.ApplyTrayIconOption();
 
   host.ScrollPagesToTop();
-  flags.settingsSaved = true;
+  // What was just loaded is what is stored.
+  flags.settingsSaved.Stored();
   host.SelectMainPage(MainPage::kPreview);
   flags.keepRunning = true;
   host.TranslateProgramInterface();
   if (!settings.Coordinates) host.CentreMainWindow();
   host.ApplyHotkeyChoices();
-  if (!flags.isAdmin) host.LimitAutostartChoices();
   host.SetHotkeysRegistered(false);
   host.SetHotkeysRegistered(true);
   if (FixedPriority(settings)) host.SetPriorityRaised(true);
@@ -74,7 +74,8 @@ void Quit(LifecycleHost& host, const Settings& settings, AppFlags& flags) {
   if (settings.ConfirmationOnClose && !host.ConfirmQuit()) return;
   flags.ended = true;
   flags.keepRunning = false;
-  flags.settingsSaved = false;
+  // Quitting writes everything, whatever was changed.
+  flags.settingsSaved.Changed();
   host.HideMainWindow();
   host.CloseViewerAndOverlay();
   CloseForGood(host, settings, flags);
@@ -85,7 +86,7 @@ void EndSession(LifecycleHost& host, const Settings& settings, AppFlags& flags) 
   flags.ended = true;
   // The standard handling first: a close request that, while running, hides and saves changes.
   HandleCloseRequest(host, settings, flags);
-  flags.settingsSaved = false;
+  flags.settingsSaved.Changed();
   host.HideMainWindow();
   host.CloseViewerAndOverlay();
   flags.keepRunning = false;
@@ -98,7 +99,8 @@ void QuitAfterOneShot(LifecycleHost& host, const Settings& settings, AppFlags& f
   flags.ended = true;
   host.HideMainWindow();
   host.CloseViewerAndOverlay();
-  flags.settingsSaved = true;
+  // Only the run's own values are written (WriteOneShotValues), never the whole record.
+  flags.settingsSaved.Stored();
   flags.keepRunning = false;
   CloseForGood(host, settings, flags);
   host.WriteOneShotValues();

@@ -5,13 +5,15 @@
 #include "app/command_line.h"
 #include "lang/main_page.h"
 #include "settings/settings.h"
+#include "settings/settings_saved.h"
 
 namespace tessellum {
 
 // The process-wide flags, touched only on the user-interface thread.
 struct AppFlags {
   bool oneShot = false;
-  bool settingsSaved = false;
+  // Whether closing has settings to write: told of every change and every store of the record.
+  SettingsSaved settingsSaved;
   bool keepRunning = false;
   bool isAdmin = true;
   // The program is closing for good: nothing may run its ends again or touch the window.
@@ -36,7 +38,6 @@ class LifecycleHost {
   // The hotkey editors of User-defined choices enabled; the tray option locked on while the
   // settings hotkey is disabled.
   virtual void ApplyHotkeyChoices() = 0;
-  virtual void LimitAutostartChoices() = 0;
   virtual void SetHotkeysRegistered(bool reg) = 0;
   virtual void SetPriorityRaised(bool raise) = 0;
   virtual void EnableStartupTimer() = 0;

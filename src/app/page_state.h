@@ -32,6 +32,7 @@ struct PageState {
   std::vector<LabelText> hotkeyMarks;
   std::string qualityLabel;      // under the slider's "Quality" end
   std::string compressionLabel;  // under its "Compression" end
+  bool operator==(const PageState&) const = default;
 };
 
 // What the pages' state depends on besides the record.

@@ -48,7 +48,7 @@ void ImportFile(const std::string& path, Settings& settings, SettingsPorts& port
   std::int32_t version = section.ReadNumber(Setting(SettingKey::AppVersion).name).value_or(kSettingsVersion);
   if (version > kSettingsVersion && !ask(832, MessageKind::Warning)) return;
   if (version < kSettingsVersion && !ask(833, MessageKind::Warning)) return;
-  ReadValues(section, ImportReadOrder(), settings, ports.ReadingFor(ReadPhase::Import));
+  ReadValues(section, ImportReadOrder(), settings, ports.ReadingFor(ChangeOrigin::Import));
 }
 
 }  // namespace

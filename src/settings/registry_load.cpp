@@ -28,7 +28,7 @@ bool DiscardOtherVersion(StoredKey& key, SettingsPorts& ports) {
 LoadOutcome LoadSettings(Settings& settings, AutostartChoice& autostart, const LoadRequest& request,
                          SettingsPorts& ports, const std::function<bool()>& checkRunning) {
   bool resetStored = false;
-  ReadContext reading = ports.ReadingFor(ReadPhase::Load);
+  ReadContext reading = ports.ReadingFor(ChangeOrigin::Load);
   if (auto key = ports.store.Open(StoreScope::CurrentUser, kSettingsKey, KeyAccess::ReadWrite)) {
     // The stored language first, so that the questions below speak it; without one that can be
     // read, the system's, as at a first start.

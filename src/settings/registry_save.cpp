@@ -2,9 +2,9 @@
 
 namespace tessellum {
 
-void SaveSettings(Settings& settings, AutostartChoice autostart, bool isAdmin, bool& settingsSaved,
+void SaveSettings(Settings& settings, AutostartChoice autostart, bool isAdmin, SettingsSaved& saved,
                   SettingsPorts& ports) {
-  if (settingsSaved) return;
+  if (saved.Saved()) return;
   ports.view.ShowFirstSettingsTab();
   WindowPosition position = ports.view.MainWindowPosition();
   settings.Left = position.left;
@@ -15,7 +15,7 @@ void SaveSettings(Settings& settings, AutostartChoice autostart, bool isAdmin, b
     complete = WriteAllValues(*key, settings);
   }
   UpdateAutostart(ports.store, autostart, isAdmin, ports.programPath);
-  if (complete) settingsSaved = true;
+  if (complete) saved.Stored();
 }
 
 void SaveOneShotValues(KeyValueStore& store, const Settings& settings) {

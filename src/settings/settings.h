@@ -24,6 +24,7 @@ struct Settings {
 #include "settings/setting_list.inc"
 #undef SETTING
 #undef NUMBERED
+  bool operator==(const Settings&) const = default;
 };
 
 // One key for each stored value, spelled as it is stored, in the order of writing.

@@ -22,7 +22,7 @@ struct SettingsPorts {
   const KeyNames& keyNames;
   std::string programPath;  // the program file's full path, for the Run values
 
-  ReadContext ReadingFor(ReadPhase phase) { return {view, environment, keyNames, strings, phase}; }
+  ReadContext ReadingFor(ChangeOrigin origin) { return {view, environment, keyNames, strings, origin}; }
 };
 
 }  // namespace tessellum

@@ -30,10 +30,10 @@ class SettingsView {
   // The font list is refilled with the installed families (the font-choice rule).
   virtual void ShowFontList(const std::vector<std::string>& sortedFonts) = 0;
 
-  // The main window stays above other windows or not.
+  // The main window stays above other windows or not, as the record now says.
   virtual void ApplyStayOnTop(bool onTop) = 0;
 
-  // After start-up only (an import): the reactions bound at the end of start-up.
+  // After start-up only (an import, a user's edit): the reactions bound at the end of start-up.
   // The tray icon option changed.
   virtual void TrayIconOptionChanged() = 0;
   // Hotkey 1..5: the click handler of its newly ticked choice (re-registers the hotkeys).

@@ -12,7 +12,7 @@ std::string ControlText(const SettingField& field, std::string text, const ReadC
     // A hotkey editor holds a combination, or none for a text that names no key.
     return ShortcutText(ParseShortcutText(text, context.keyNames), context.keyNames);
   }
-  if (field.key == SettingKey::FontName && context.phase == ReadPhase::Import) {
+  if (field.key == SettingKey::FontName && context.origin == ChangeOrigin::Import) {
     // A load keeps the stored name until the font is first needed (FontChoice).
     std::vector<std::string> fonts = SortedFontList(context.environment.InstalledFontFamilies());
     context.view.ShowFontList(fonts);
@@ -58,7 +58,7 @@ void ReadValues(ValueSource& source, std::span<const SettingField* const> order,
   SettingsView& view = context.view;
   for (const SettingField* field : order) {
     auto [present, changed] = ReadValue(source, *field, settings, context);
-    if (changed) ReactToChange(*field, settings, view, context.phase);
+    if (changed) ReactToChange(*field, settings, view, context.origin);
     if (!present) continue;
     switch (field->key) {
       case SettingKey::Language:

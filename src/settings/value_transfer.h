@@ -19,7 +19,7 @@ struct ReadContext {
   DefaultsEnvironment& environment;  // the installed fonts, for the font-choice rule
   const KeyNames& keyNames;          // for user-defined hotkeys
   Strings& strings;                  // follows the interface language
-  ReadPhase phase;
+  ChangeOrigin origin;
 };
 
 // Puts each stored value of `order` into its field as a user's change would put it: a missing

@@ -184,15 +184,12 @@ INT_PTR SettingsPage::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       return FALSE;
     }
     case WM_COMMAND:
-      // What a control means for the program is the main window's business.
-      SendMessageW(GetAncestor(Handle(), GA_ROOT), WM_PAGECOMMAND, wParam, lParam);
+      // What a control means for the program is the pages' owner's business.
+      ReflectCommand(LOWORD(wParam), HIWORD(wParam));
       return FALSE;
     case WM_HSCROLL:
-      // A slider tells its moves to its page; the main window hears them as a page command.
-      if (lParam) {
-        const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
-        SendMessageW(GetAncestor(Handle(), GA_ROOT), WM_PAGECOMMAND, MAKEWPARAM(id, PAGE_TRACKBAR_MOVED), lParam);
-      }
+      // A slider tells its moves to its page; the owner hears them as a command of the slider.
+      if (lParam) ReflectCommand(GetDlgCtrlID(reinterpret_cast<HWND>(lParam)), PAGE_TRACKBAR_MOVED);
       return FALSE;
     default:
       return FALSE;

@@ -76,7 +76,8 @@ Dialog::~Dialog() {
   }
 }
 
-bool Dialog::CreateChild(HINSTANCE instance, int templateId, HWND parent) {
+bool Dialog::CreateChild(HINSTANCE instance, int templateId, HWND parent, DialogOwner* owner) {
+  owner_ = owner;
   HWND dialog = CreateDialogParamW(instance, MAKEINTRESOURCEW(templateId), parent, &Dialog::DialogProc,
                                    reinterpret_cast<LPARAM>(this));
   // The program rescales its pages itself on a change of DPI.
@@ -84,7 +85,15 @@ bool Dialog::CreateChild(HINSTANCE instance, int templateId, HWND parent) {
   return dialog != nullptr;
 }
 
-INT_PTR Dialog::HandleMessage(UINT, WPARAM, LPARAM) { return FALSE; }
+INT_PTR Dialog::HandleMessage(UINT message, WPARAM wParam, LPARAM) {
+  if (message != WM_COMMAND) return FALSE;
+  ReflectCommand(LOWORD(wParam), HIWORD(wParam));
+  return FALSE;
+}
+
+void Dialog::ReflectCommand(int id, int code) {
+  if (owner_) owner_->OnDialogCommand(id, code);
+}
 
 INT_PTR CALLBACK Dialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {

@@ -44,6 +44,18 @@ class Window {
   HWND hwnd_ = nullptr;
 };
 
+// The object that owns a child dialog: it hears the commands of the dialog's controls, which the
+// dialog reflects to it rather than passing them up the chain of windows.
+class DialogOwner {
+ public:
+  // A control of the dialog notified it (WM_COMMAND's id and code, or a code the dialog reflects
+  // for a notification of its own).
+  virtual void OnDialogCommand(int id, int code) = 0;
+
+ protected:
+  ~DialogOwner() = default;
+};
+
 class Dialog {
  public:
   Dialog() = default;
@@ -53,17 +65,21 @@ class Dialog {
 
   HWND Handle() const { return hwnd_; }
 
-  // A modeless child dialog from a template of the program's resources (the settings pages).
-  bool CreateChild(HINSTANCE instance, int templateId, HWND parent);
+  // A modeless child dialog from a template of the program's resources (the settings pages). The
+  // commands of its controls that it leaves unhandled go to `owner`, when there is one.
+  bool CreateChild(HINSTANCE instance, int templateId, HWND parent, DialogOwner* owner = nullptr);
 
  protected:
   // Returns TRUE for a handled message, as a dialog procedure does.
   virtual INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // Hands a command to the owner, when the dialog has one.
+  void ReflectCommand(int id, int code);
 
  private:
   static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
   HWND hwnd_ = nullptr;
+  DialogOwner* owner_ = nullptr;
 };
 
 // Runs the thread's message loop until WM_QUIT; returns its exit code. `preTranslate` sees every

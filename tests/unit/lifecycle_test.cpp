@@ -30,7 +30,6 @@ class RecordingLifecycle : public LifecycleHost {
   void TranslateProgramInterface() override { Add("Translate"); }
   void CentreMainWindow() override { Add("Centre"); }
   void ApplyHotkeyChoices() override { Add("ApplyHotkeyChoices"); }
-  void LimitAutostartChoices() override { Add("LimitAutostartChoices"); }
   void SetHotkeysRegistered(bool reg) override {
     Add(reg ? "SetHotkeysRegistered(true)" : "SetHotkeysRegistered(false)");
   }
@@ -49,8 +48,8 @@ class RecordingLifecycle : public LifecycleHost {
   void DisablePreviewButton() override { Add("DisablePreviewButton"); }
   void ShowTrayIcon(bool show) override { Add(show ? "ShowTrayIcon(true)" : "ShowTrayIcon(false)"); }
   void SaveSettings() override {
-    Add(flags_.settingsSaved ? "SaveSettings(nothing to write)" : "SaveSettings(writes)");
-    flags_.settingsSaved = true;
+    Add(flags_.settingsSaved.Saved() ? "SaveSettings(nothing to write)" : "SaveSettings(writes)");
+    flags_.settingsSaved.Stored();
   }
   bool ConfirmQuit() override {
     Add("ConfirmQuit");
@@ -74,10 +73,10 @@ TEST(StartUp, RunsTheStartUpInItsOrder) {
   EXPECT_EQ(host.calls,
             (Calls{"LoadSettings", "ApplyTrayIconOption",
                    "ScrollPagesToTop", "SelectMainPage(0)",
-                   "Translate", "Centre", "ApplyHotkeyChoices", "LimitAutostartChoices",
+                   "Translate", "Centre", "ApplyHotkeyChoices",
                    "SetHotkeysRegistered(false)", "SetHotkeysRegistered(true)"}));
   EXPECT_FALSE(flags.isAdmin);
-  EXPECT_TRUE(flags.settingsSaved);
+  EXPECT_TRUE(flags.settingsSaved.Saved());
   EXPECT_TRUE(flags.keepRunning);
   EXPECT_FALSE(flags.oneShot);
 }
@@ -137,7 +136,7 @@ TEST(CloseRequest, WithThePreviewShownOnlyThePreviewCloses) {
 TEST(Quit, NoLeavesEverythingAsItWas) {
   AppFlags flags;
   flags.keepRunning = true;
-  flags.settingsSaved = true;
+  flags.settingsSaved.Stored();
   RecordingLifecycle host(flags);
   host.confirm = false;
   Settings settings;
@@ -149,7 +148,7 @@ TEST(Quit, NoLeavesEverythingAsItWas) {
 TEST(Quit, YesRemovesTheIconWritesEverythingAndEnds) {
   AppFlags flags;
   flags.keepRunning = true;
-  flags.settingsSaved = true;
+  flags.settingsSaved.Stored();
   RecordingLifecycle host(flags);
   Settings settings;
   settings.PriorityChange = true;
@@ -173,7 +172,7 @@ TEST(Quit, YesRemovesTheIconWritesEverythingAndEnds) {
 TEST(EndSession, WritesEverythingEvenWhenNothingChanged) {
   AppFlags flags;
   flags.keepRunning = true;
-  flags.settingsSaved = true;
+  flags.settingsSaved.Stored();
   RecordingLifecycle host(flags);
   Settings settings;
   EndSession(host, settings, flags);

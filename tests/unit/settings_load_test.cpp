@@ -155,7 +155,7 @@ TEST_F(LoadSettingsTest, OldSettingsKeptOnNoAreSavedAsThisVersion) {
   Load();
   EXPECT_EQ(settings.QualityJPEG, 60);
 
-  bool settingsSaved = false;
+  SettingsSaved settingsSaved;
   SaveSettings(settings, autostart, request.isAdmin, settingsSaved, rig.ports);
   EXPECT_EQ(rig.store.Number(kSettingsKeyName, "AppVersion"), 300);
   EXPECT_EQ(rig.store.Number(kSettingsKeyName, "QualityJPEG"), 60);
@@ -230,7 +230,7 @@ TEST_F(LoadSettingsTest, NumbersAreTakenAsTheControlsTakeThem) {
   EXPECT_EQ(settings.GraphFormatAutosave, 1);
 
   // Saved back as values the lists show, never as a list with nothing selected.
-  bool settingsSaved = false;
+  SettingsSaved settingsSaved;
   SaveSettings(settings, autostart, request.isAdmin, settingsSaved, rig.ports);
   EXPECT_EQ(rig.store.Number(kSettingsKeyName, "PriorityClass"), 0);
   EXPECT_EQ(rig.store.Number(kSettingsKeyName, "Language"), kEnglish);
@@ -317,7 +317,7 @@ TEST_F(LoadSettingsTest, HotkeyTextsGoThroughTheEditor) {
   EXPECT_EQ(settings.UserHotKeys[4], "");
 
   // An empty editor is not saved: the stored text stays.
-  bool settingsSaved = false;
+  SettingsSaved settingsSaved;
   SaveSettings(settings, autostart, request.isAdmin, settingsSaved, rig.ports);
   EXPECT_EQ(rig.store.Text(kSettingsKeyName, "UserHotKey4"), "Hyper+Q");
   EXPECT_EQ(rig.store.Text(kSettingsKeyName, "UserHotKey1"), "Ctrl+Alt+K");

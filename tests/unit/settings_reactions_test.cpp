@@ -1,61 +1,174 @@
 #include <gtest/gtest.h>
 
-#include "fakes/fake_settings_view.h"
+#include <map>
+#include <optional>
+#include <string>
+
+#include "fakes/fake_defaults_environment.h"
+#include "fakes/fake_key_names.h"
+#include "fakes/program_strings.h"
 #include "settings/reactions.h"
+#include "settings/value_transfer.h"
 
 namespace tessellum {
 namespace {
 
-using Calls = std::vector<std::string>;
+// The window as the reactions leave it: on top or not, the tray icon, and what each hotkey was
+// last registered with, read from the record at the moment it was registered.
+class ReactingWindow : public SettingsView {
+ public:
+  explicit ReactingWindow(const Settings& record) : record_(record) {}
 
-// A user's edit on a page changes one value; its control reacts as it does when an import
-// changes it.
-TEST(UserChanges, TheEditedValueRunsItsControlsReaction) {
-  struct Case {
-    SettingKey field;
-    void (*change)(Settings&);
-    Calls calls;
+  bool onTop = false;
+  bool trayIcon = true;
+  struct Registered {
+    int choice = 0;
+    std::string combination;
+    bool operator==(const Registered&) const = default;
   };
-  const Case cases[] = {
-      {SettingKey::StayOnTop, [](Settings& s) { s.StayOnTop = true; }, {"ApplyStayOnTop(1)"}},
-      {SettingKey::TrayIconEnabled, [](Settings& s) { s.TrayIconEnabled = false; }, {"TrayIconOptionChanged"}},
-      {SettingKey::HotKey4Mode, [](Settings& s) { s.HotKeyModes[3] = 2; }, {"HotkeyChoiceChanged(4)"}},
-      {SettingKey::UserHotKey2, [](Settings& s) { s.UserHotKeys[1] = "Ctrl+F9"; }, {"HotkeyCombinationChanged(2)"}},
-      // Which controls can be used follows from the record itself (DerivePageState): no command.
-      {SettingKey::PriorityChange, [](Settings& s) { s.PriorityChange = true; }, {}},
-      {SettingKey::SoundEvent2, [](Settings& s) { s.SoundEvents[1] = true; }, {}},
-      // A value with no control reaction changes nothing else.
-      {SettingKey::NameAutosave, [](Settings& s) { s.NameAutosave = "Shot"; }, {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(Setting(c.field).name);
-    Settings settings;
-    c.change(settings);
-    testing::FakeSettingsView view;
-    ReactToChange(Setting(c.field), settings, view, ReadPhase::Import);
-    EXPECT_EQ(view.calls, c.calls);
+  std::array<std::optional<Registered>, 5> registered{};
+
+  WindowPosition MainWindowPosition() override { return {}; }
+  void SetMainWindowLeft(int) override {}
+  void SetMainWindowTop(int) override {}
+  void ShowFirstSettingsTab() override {}
+  void TranslateProgramInterface() override {}
+  void ShowFontList(const std::vector<std::string>&) override {}
+  void ApplyStayOnTop(bool on) override { onTop = on; }
+  void TrayIconOptionChanged() override { trayIcon = record_.TrayIconEnabled; }
+  void HotkeyChoiceChanged(int hotkey) override { Register(hotkey); }
+  void HotkeyCombinationChanged(int hotkey) override { Register(hotkey); }
+
+ private:
+  void Register(int hotkey) {
+    const auto i = static_cast<size_t>(hotkey - 1);
+    registered.at(i) = Registered{record_.HotKeyModes.at(i), record_.UserHotKeys.at(i)};
+  }
+  const Settings& record_;
+};
+
+// Stored values by name, as a registry key or an INI section holds them.
+class StoredValues : public ValueSource {
+ public:
+  std::map<std::string, std::int32_t, std::less<>> numbers;
+  std::map<std::string, std::string, std::less<>> texts;
+
+  std::optional<std::int32_t> ReadNumber(std::string_view name) override {
+    auto found = numbers.find(name);
+    return found == numbers.end() ? std::nullopt : std::optional(found->second);
+  }
+  std::optional<std::string> ReadText(std::string_view name) override {
+    auto found = texts.find(name);
+    return found == texts.end() ? std::nullopt : std::optional(found->second);
+  }
+};
+
+struct Reading {
+  Settings record;
+  ReactingWindow window{record};
+  testing::FakeDefaultsEnvironment environment;
+  testing::FakeKeyNames keyNames;
+  testing::ProgramStrings table;
+  Strings strings{table};
+
+  // The values read into the record as a load or an import reads them.
+  void Read(StoredValues values, ChangeOrigin origin) {
+    std::vector<const SettingField*> order;
+    for (const SettingField& field : SettingsSchema()) order.push_back(&field);
+    ReadValues(values, order, record, {window, environment, keyNames, strings, origin});
+  }
+  // The user's edit on a page: the field written, then its reaction.
+  void Edit(SettingKey key, void (*change)(Settings&)) {
+    change(record);
+    ReactToChange(Setting(key), record, window, ChangeOrigin::UserEdit);
+  }
+};
+
+using Registered = ReactingWindow::Registered;
+
+// The window stays on top as the record says, whoever changed it, a load included.
+TEST(Reactions, TheWindowStaysOnTopAsTheRecordSays) {
+  for (ChangeOrigin origin : {ChangeOrigin::Load, ChangeOrigin::Import}) {
+    Reading reading;
+    StoredValues values;
+    values.numbers["StayOnTop"] = 1;
+    reading.Read(values, origin);
+    EXPECT_TRUE(reading.record.StayOnTop);
+    EXPECT_TRUE(reading.window.onTop);
+  }
+  Reading reading;
+  reading.Edit(SettingKey::StayOnTop, [](Settings& s) { s.StayOnTop = true; });
+  EXPECT_TRUE(reading.window.onTop);
+  reading.Edit(SettingKey::StayOnTop, [](Settings& s) { s.StayOnTop = false; });
+  EXPECT_FALSE(reading.window.onTop);
+}
+
+// After start-up the tray icon and the hotkeys follow an import or an edit: the hotkey changed is
+// registered again with the record's new choice and combination. A load comes before they are
+// bound: it stores the values and touches neither.
+TEST(Reactions, TheTrayAndTheHotkeysFollowAChangeAfterStartUp) {
+  StoredValues values;
+  values.numbers["TrayIconEnabled"] = 0;
+  values.numbers["HotKey4Mode"] = 2;
+  values.texts["UserHotKey2"] = "Ctrl+F9";
+  for (ChangeOrigin origin : {ChangeOrigin::Load, ChangeOrigin::Import}) {
+    SCOPED_TRACE(origin == ChangeOrigin::Load ? "load" : "import");
+    Reading reading;
+    reading.Read(values, origin);
+    EXPECT_FALSE(reading.record.TrayIconEnabled);
+    EXPECT_EQ(reading.record.HotKeyModes[3], 2);
+    EXPECT_EQ(reading.record.UserHotKeys[1], "Ctrl+F9");
+    const bool bound = origin == ChangeOrigin::Import;
+    EXPECT_EQ(reading.window.trayIcon, !bound);
+    EXPECT_EQ(reading.window.registered[3], bound ? std::optional(Registered{2, ""}) : std::nullopt);
+    EXPECT_EQ(reading.window.registered[1], bound ? std::optional(Registered{0, "Ctrl+F9"}) : std::nullopt);
+    // No other hotkey was touched, and nothing put the window on top.
+    for (size_t other : {0u, 2u, 4u}) EXPECT_EQ(reading.window.registered[other], std::nullopt);
+    EXPECT_FALSE(reading.window.onTop);
   }
 }
 
-// Each hotkey's choice and combination name their own hotkey, and only after start-up: a load comes
-// before the hotkeys are bound.
-TEST(UserChanges, EachHotkeyReportsItsOwnNumber) {
+// Each hotkey's choice and combination register that hotkey, with what the user chose.
+TEST(Reactions, AUsersEditRegistersTheHotkeyItChanged) {
   for (int hotkey = 1; hotkey <= 5; ++hotkey) {
-    const std::string number = std::to_string(hotkey);
-    const SettingField* choice = FindSetting("HotKey" + number + "Mode");
-    const SettingField* combination = FindSetting("UserHotKey" + number);
+    SCOPED_TRACE(hotkey);
+    const auto i = static_cast<size_t>(hotkey - 1);
+    const SettingField* choice = FindSetting("HotKey" + std::to_string(hotkey) + "Mode");
+    const SettingField* combination = FindSetting("UserHotKey" + std::to_string(hotkey));
     ASSERT_NE(choice, nullptr);
     ASSERT_NE(combination, nullptr);
-    Settings settings;
-    testing::FakeSettingsView view;
-    ReactToChange(*choice, settings, view, ReadPhase::Import);
-    ReactToChange(*combination, settings, view, ReadPhase::Import);
-    EXPECT_EQ(view.calls, (Calls{"HotkeyChoiceChanged(" + number + ")", "HotkeyCombinationChanged(" + number + ")"}));
-    view.calls.clear();
-    ReactToChange(*choice, settings, view, ReadPhase::Load);
-    ReactToChange(*combination, settings, view, ReadPhase::Load);
-    EXPECT_EQ(view.calls, Calls{});
+    Reading reading;
+    reading.record.HotKeyModes[i] = 2;
+    ReactToChange(*choice, reading.record, reading.window, ChangeOrigin::UserEdit);
+    EXPECT_EQ(reading.window.registered[i], (Registered{2, ""}));
+    reading.record.UserHotKeys[i] = "Alt+F" + std::to_string(hotkey);
+    ReactToChange(*combination, reading.record, reading.window, ChangeOrigin::UserEdit);
+    EXPECT_EQ(reading.window.registered[i], (Registered{2, "Alt+F" + std::to_string(hotkey)}));
+    for (size_t other = 0; other < 5; ++other) {
+      if (other == i) continue;
+      EXPECT_EQ(reading.window.registered[other], std::nullopt);
+    }
   }
+}
+
+// A value read as it is already held changes nothing; a value without a reaction is only stored.
+// Which controls can be used follows from the record itself (DerivePageState), not from here.
+TEST(Reactions, OnlyAChangedValueWithAReactionReachesTheWindow) {
+  Reading reading;
+  reading.window.trayIcon = false;  // told apart from the record's value, which stays as it is
+  StoredValues values;
+  values.numbers["TrayIconEnabled"] = 1;
+  values.numbers["HotKey1Mode"] = 0;
+  values.numbers["PriorityChange"] = 1;
+  values.numbers["SoundEvent2"] = 1;
+  values.texts["NameAutosave"] = "Shot";
+  reading.Read(values, ChangeOrigin::Import);
+  EXPECT_TRUE(reading.record.PriorityChange);
+  EXPECT_TRUE(reading.record.SoundEvents[1]);
+  EXPECT_EQ(reading.record.NameAutosave, "Shot");
+  EXPECT_FALSE(reading.window.trayIcon);
+  EXPECT_FALSE(reading.window.onTop);
+  for (const auto& hotkey : reading.window.registered) EXPECT_EQ(hotkey, std::nullopt);
 }
 
 }  // namespace

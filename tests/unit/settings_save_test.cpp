@@ -29,11 +29,11 @@ class SaveSettingsTest : public ::testing::Test {
   testing::SettingsRig rig;
   Settings settings = testing::DistinctSettings();
   AutostartChoice autostart = AutostartChoice::Disabled;
-  bool settingsSaved = false;
+  SettingsSaved settingsSaved;
 };
 
 TEST_F(SaveSettingsTest, WritesNothingWhileSaved) {
-  settingsSaved = true;
+  settingsSaved.Stored();
   Save();
   EXPECT_TRUE(rig.store.calls.empty());
   EXPECT_TRUE(rig.view.calls.empty());
@@ -42,7 +42,7 @@ TEST_F(SaveSettingsTest, WritesNothingWhileSaved) {
 TEST_F(SaveSettingsTest, WritesTheVersionAndEveryFieldInTableOrder) {
   rig.view.position = {-7, 33};
   Save();
-  EXPECT_TRUE(settingsSaved);
+  EXPECT_TRUE(settingsSaved.Saved());
   EXPECT_EQ(rig.view.calls, Strings_{"ShowFirstSettingsTab"});
   EXPECT_EQ(rig.store.calls.front(), "open HKCU\\Software\\Tessellum create");
   EXPECT_EQ(rig.store.Written(kSettingsKeyName), SchemaNames());
@@ -95,7 +95,7 @@ TEST_F(SaveSettingsTest, AKeyThatCannotBeOpenedIsSkipped) {
   Save();
   EXPECT_TRUE(rig.store.Written(kSettingsKeyName).empty());
   EXPECT_EQ(rig.store.Text(kUserRunKeyName, "Tessellum"), "\"" + testing::kProgramPath + "\"");
-  EXPECT_TRUE(settingsSaved);
+  EXPECT_TRUE(settingsSaved.Saved());
 }
 
 TEST_F(SaveSettingsTest, AWriteThatFailsStopsTheSaveAndTheNextCloseTriesAgain) {
@@ -103,13 +103,13 @@ TEST_F(SaveSettingsTest, AWriteThatFailsStopsTheSaveAndTheNextCloseTriesAgain) {
   autostart = AutostartChoice::CurrentUser;
   Save();
   EXPECT_EQ(rig.store.Written(kSettingsKeyName).size(), 11u);
-  EXPECT_FALSE(settingsSaved);
+  EXPECT_FALSE(settingsSaved.Saved());
   EXPECT_EQ(rig.store.Text(kUserRunKeyName, "Tessellum"), std::nullopt);  // the writes still fail
 
   rig.store.failingWrite = -1;
   rig.store.calls.clear();
   Save();
-  EXPECT_TRUE(settingsSaved);
+  EXPECT_TRUE(settingsSaved.Saved());
   EXPECT_EQ(rig.store.Written(kSettingsKeyName), SchemaNames());
 }
 

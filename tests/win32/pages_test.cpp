@@ -478,7 +478,7 @@ INSTANTIATE_TEST_SUITE_P(AllPages, PageTest, ::testing::ValuesIn(kAllPages),
 // The main window's frame as the program builds it, at this run's DPI (the tests run again at 120,
 // 144 and 192 DPI): every settings page fits beside its scroll bar, and the About page and the
 // furniture lie inside the window with their captions whole, in both languages.
-class FrameHost {
+class FrameHost : private ui::DialogOwner {
  public:
   static constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
 
@@ -517,15 +517,19 @@ class FrameHost {
   }
   bool BuildEveryPage() {
     for (int tab = 0; tab < 6; ++tab) {
-      if (!frame_.BuildPage(tab)) return false;
+      if (!BuildPage(tab)) return false;
     }
     return true;
   }
+  // The page of one tab; its controls' commands are of no matter to the layout.
+  bool BuildPage(int tab) { return frame_.BuildPage(tab, *this); }
   bool Created() const { return created_; }
   HWND Window() const { return window_; }
   MainFrame& Frame() { return frame_; }
 
  private:
+  void OnDialogCommand(int, int) override {}
+
   const Strings& strings_;
   HWND window_ = nullptr;
   MainFrame frame_;
@@ -635,7 +639,7 @@ TEST_F(FrameLayoutTest, PagesBuiltOneByOneFitTheFurnituresLayout) {
   ASSERT_TRUE(host.Created());
   const SIZE furniture = host.Frame().ClientSize();
   for (int tab : {3, 0, 5, 1, 4, 2}) {
-    ASSERT_TRUE(host.Frame().BuildPage(tab));
+    ASSERT_TRUE(host.BuildPage(tab));
     EXPECT_EQ(host.Frame().ClientSize().cx, furniture.cx) << "tab " << tab;
     EXPECT_EQ(host.Frame().ClientSize().cy, furniture.cy) << "tab " << tab;
   }

@@ -34,9 +34,9 @@ TEST_F(RegistryStoreTest, EveryFieldSurvivesASaveAndALoad) {
   saved.FontName = fonts.back();
   Settings settings = saved;
   view.position = {saved.Left, saved.Top};
-  bool settingsSaved = false;
+  SettingsSaved settingsSaved;
   SaveSettings(settings, AutostartChoice::Disabled, true, settingsSaved, ports);
-  ASSERT_TRUE(settingsSaved);
+  ASSERT_TRUE(settingsSaved.Saved());
 
   for (const SettingField& field : SettingsSchema()) {
     std::wstring name(field.name.begin(), field.name.end());

@@ -1,5 +1,6 @@
-// One settings page in a bare top-level window, which hands the page's control notifications
-// (WM_PAGECOMMAND, as the main window gets them) to the page model and then to the test.
+// One settings page in a bare top-level window. The host owns the page, as the pages' owner does in
+// the program: the page's control notifications reach it, and it hands them to the page model and
+// then to the test.
 #pragma once
 
 #include <windows.h>
@@ -19,7 +20,7 @@
 
 namespace tessellum::testing {
 
-class SettingsPageHost {
+class SettingsPageHost : private ui::DialogOwner {
  public:
   using CommandHandler = std::function<void(int id, int code)>;
 
@@ -27,15 +28,14 @@ class SettingsPageHost {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_HOTKEY_CLASS};
     InitCommonControlsEx(&controls);
     WNDCLASSW wc{};
-    wc.lpfnWndProc = &SettingsPageHost::WindowProc;
+    wc.lpfnWndProc = &DefWindowProcW;
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     wc.lpszClassName = L"TessellumSettingsPageHost";
     RegisterClassW(&wc);
     host_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, wc.lpszClassName, L"page", WS_POPUP, 10, 10,
                             100, 100, nullptr, nullptr, wc.hInstance, nullptr);
-    SetWindowLongPtrW(host_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    dialog_.CreateChild(GetModuleHandleW(nullptr), PageTemplateId(page), host_);
+    dialog_.CreateChild(GetModuleHandleW(nullptr), PageTemplateId(page), host_, this);
     std::array<SettingsPage*, 6> pages{};
     if (static_cast<size_t>(page) < pages.size()) pages[static_cast<size_t>(page)] = &dialog_;
     SetUpPageControls(PageSet(pages), {});
@@ -95,17 +95,13 @@ class SettingsPageHost {
   }
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* self = reinterpret_cast<SettingsPageHost*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (message == WM_PAGECOMMAND && self) {
-      // As the main window does: the field edited, then what follows from the record.
-      self->model_.OnControlNotified(LOWORD(wParam), HIWORD(wParam));
-      ShowPageState(DerivePageState(self->settings_, RuntimeFacts{}), *self->pages_, self->strings_);
-      if (self->onCommand_) self->onCommand_(LOWORD(wParam), HIWORD(wParam));
-      return 0;
-    }
-    return DefWindowProcW(hwnd, message, wParam, lParam);
+  void OnDialogCommand(int id, int code) override {
+    // As the pages' owner does: the field edited, then what follows from the record.
+    model_.OnControlNotified(id, code);
+    ShowPageState(DerivePageState(settings_, RuntimeFacts{}), *pages_, strings_);
+    if (onCommand_) onCommand_(id, code);
   }
+
 
   HWND host_ = nullptr;
   SettingsPage dialog_;

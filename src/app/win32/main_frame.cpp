@@ -140,7 +140,7 @@ bool MainFrame::BuildFurniture(HWND window, const Strings& strings) {
   return true;
 }
 
-bool MainFrame::BuildPage(int tab) {
+bool MainFrame::BuildPage(int tab, ui::DialogOwner& owner) {
   if (!created_ || HasPage(tab)) return created_;
   auto box = std::make_unique<ui::ScrollBox>();
   const int number = kBoxNumberOfTab[static_cast<size_t>(tab)];
@@ -148,7 +148,7 @@ bool MainFrame::BuildPage(int tab) {
   SetWindowPos(box->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   auto page = std::make_unique<SettingsPage>();
   if (!page->CreateChild(GetModuleHandleW(nullptr), PageTemplateId(kAllPages[static_cast<size_t>(tab)]),
-                         box->Handle())) {
+                         box->Handle(), &owner)) {
     DestroyWindow(box->Handle());
     return false;
   }

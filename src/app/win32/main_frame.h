@@ -35,9 +35,9 @@ class MainFrame {
   // ClientSize() once the furniture is made; a page built later does not change it.
   bool BuildFurniture(HWND window, const Strings& strings);
   bool Created() const { return created_; }
-  // Builds the settings page of a tab (0 to 5) into its scrolling box; false when it could not be
-  // made. The furniture must be there.
-  bool BuildPage(int tab);
+  // Builds the settings page of a tab (0 to 5) into its scrolling box, its controls' commands going
+  // to `owner`; false when it could not be made. The furniture must be there.
+  bool BuildPage(int tab, ui::DialogOwner& owner);
   bool HasPage(int tab) const { return pages_[static_cast<size_t>(tab)] != nullptr; }
   // The first tab whose page is not built yet, or -1 when every page is.
   int FirstMissingPage() const;

@@ -27,6 +27,13 @@ bool MainWindow::Start(const std::vector<std::string>& arguments) {
 }
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = Dispatch(message, wParam, lParam);
+  // What the message changed, the pages show: derived from the record, not commanded by each handler.
+  program_.AfterMessage();
+  return result;
+}
+
+LRESULT MainWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_TIMER:
       program_.OnTimer(wParam);
@@ -40,9 +47,6 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case kRepaintControlsMessage:
       RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_ERASE);
-      return 0;
-    case WM_PAGECOMMAND:
-      program_.OnPageCommand(LOWORD(wParam), HIWORD(wParam));
       return 0;
     case kShotWrittenMessage:
       program_.OnShotsWritten();

@@ -30,6 +30,8 @@ class MainWindow : public ui::Window {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  // The message switch: each message to whom it is for.
+  LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
   HINSTANCE instance_;
   UINT taskbarCreatedMessage_ = 0;
   Program program_;

@@ -102,7 +102,8 @@ bool Program::PreTranslate(MSG& message) {
 
 void Program::SelectMainPage(MainPage page) {
   pages_.SelectMainPage(page);
-  if (page == MainPage::kSettings) flags_.settingsSaved = false;
+  // The settings page is where the user changes the record: once it is shown, closing writes it.
+  if (page == MainPage::kSettings) SettingsChanged();
 }
 
 void Program::OnFurnitureBuilt() {
@@ -145,12 +146,10 @@ void Program::ShowAboutPage() {
   ShowMainWindow();
 }
 
-void Program::ShowOnPages() { ShowOnPages(false); }
-
-void Program::ShowOnPages(bool everything) {
+void Program::AfterMessage() {
   // Once the program is closing for good, its window is gone or going.
   if (flags_.ended || !Handle()) return;
-  pages_.Refresh(everything);
+  pages_.AfterMessage();
 }
 
 SettingsPorts Program::SettingsPortsBundle() {
@@ -171,7 +170,6 @@ void Program::LoadSettings() {
       LoadOutcome::EndProcess) {
     ExitProcess(0);
   }
-  ShowOnPages();
 }
 
 void Program::SaveSettings() {
@@ -184,11 +182,6 @@ void Program::ScrollPagesToTop() { pages_.ScrollPagesToTop(); }
 void Program::TranslateProgramInterface() {
   if (flags_.ended || !Handle()) return;
   pages_.Translate();
-}
-
-void Program::LimitAutostartChoices() {
-  // The items follow the rights and the choice (PageFacts).
-  ShowOnPages();
 }
 
 void Program::EnableStartupTimer() {
@@ -248,7 +241,6 @@ void Program::ShowFontList(const std::vector<std::string>& sortedFonts) {
 }
 
 void Program::ApplyStayOnTop(bool onTop) {
-  settings_.StayOnTop = onTop;
   // Before the end of start-up the tray icon and the hotkeys are not there yet to be moved.
   if (!flags_.keepRunning) {
     SetWindowPos(Handle(), onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
@@ -272,13 +264,7 @@ void Program::OnTimer(UINT_PTR id) {
   }
   if (id == kSeriesTimer) {
     series_.Tick(settings_, flags_.oneShot);
-    if (Handle()) ShowOnPages();
   }
-}
-
-void Program::OnPageCommand(int id, int code) {
-  // Putting the record into the controls makes some of them notify: that is no user's change.
-  if (!pages_.Model().Refreshing() && flags_.keepRunning) pages_.OnPageCommand(id, code);
 }
 
 void Program::OnStartupTickMessage() {
@@ -345,7 +331,7 @@ void Program::OnFieldEdited(const SettingField& field) {
     strings_.SetLanguage(settings_.Language);
     TranslateProgramInterface();
   }
-  ReactToChange(field, settings_, *this, ReadPhase::Import);
+  ReactToChange(field, settings_, *this, ChangeOrigin::UserEdit);
 }
 
 void Program::ApplyTrayIconOption() {
@@ -451,11 +437,10 @@ void Program::OnCommand(int id) {
     default:
       if (id >= IDM_TRAY_MODE0 && id <= IDM_TRAY_MODE0 + 3) {
         settings_.WorkMode = id - IDM_TRAY_MODE0;
-        flags_.settingsSaved = false;
+        SettingsChanged();
       }
       break;
   }
-  if (Handle()) ShowOnPages();
 }
 
 void Program::StartSeriesTimer(CaptureKind kind) {
@@ -504,7 +489,6 @@ void Program::OnAreaClosed(std::optional<AreaOverlay::Area> area) {
     if (shot_.Requested()) SettleRequestedShot(ExitCode::kCancelled);
     AreaCancelled(mode, *this);
   }
-  if (Handle()) ShowOnPages();
 }
 
 void Program::StartAreaSeries(const Rect& area) {
@@ -573,7 +557,6 @@ void Program::SaveShotAs() { SaveFileDialog(); }
 
 void Program::SaveFileDialog() {
   shot_.SaveFileDialog();
-  ShowOnPages();
 }
 
 void Program::BringToForeground() { SetForegroundWindow(Handle()); }
@@ -613,8 +596,6 @@ void Program::OnShotsWritten() {
   if (flags_.ended) return;
   shot_.DeliverResults();
   if (phase_ == Phase::EndingOnceWritten && shot_.WritesDone() && !shot_.ClipboardCopyWaiting()) QuitAfterOneShot();
-  // The counters and a fallen-back folder may have changed.
-  if (Handle()) ShowOnPages();
 }
 
 }  // namespace tessellum

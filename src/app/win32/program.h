@@ -67,7 +67,8 @@ class Program : private ActionHost,
   // The main window's messages, as its message switch hands them over.
   bool PreTranslate(MSG& message);
   void OnTimer(UINT_PTR id);
-  void OnPageCommand(int id, int code);
+  // Whatever a message changed, the settings pages show it, in this one place.
+  void AfterMessage();
   // What follows the writes that have ended, and the end of a one-shot run that waited for them.
   void OnShotsWritten();
   void OnStartupTickMessage();
@@ -106,9 +107,6 @@ class Program : private ActionHost,
   // Up to this long the end of the program waits for the writer to finish the shots it holds.
   static constexpr std::chrono::seconds kWriterGrace{5};
 
-  // The program changed the record: the controls of the fields that changed show it.
-  void ShowOnPages();
-  void ShowOnPages(bool everything);
   // SettingsPagesHost: what the pages ask of the program.
   void OnFieldEdited(const SettingField& field) override;
   RuntimeFacts PageFacts() override;
@@ -177,7 +175,6 @@ class Program : private ActionHost,
   void TranslateProgramInterface() override;
   void CentreMainWindow() override;
   void ApplyHotkeyChoices() override;
-  void LimitAutostartChoices() override;
   void EnableStartupTimer() override;
   void DropEmptyUserHotkeys() override;
   bool PreviewOrOverlayVisible() override;
@@ -230,7 +227,8 @@ class Program : private ActionHost,
   void ShowSettings() override;
   void DefaultBeep() override { MessageBeep(0); }
   void PlayModeSound(int workMode) override;
-  void SettingsChanged() override { flags_.settingsSaved = false; }
+  // The program changed the record: closing writes it.
+  void SettingsChanged() override { flags_.settingsSaved.Changed(); }
   void SetPriorityRaised(bool raise) override;
   void QuitAfterOneShot() override;
 

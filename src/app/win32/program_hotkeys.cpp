@@ -29,7 +29,6 @@ void Program::ApplyTrayLock(TrayOptionLock lock) {
     // Ticking the box runs its reaction once it is bound.
     if (trayOptionBound_) ApplyTrayIconOption();
   }
-  ShowOnPages();
 }
 
 void Program::DropEmptyUserHotkeys() {
@@ -40,7 +39,6 @@ void Program::DropEmptyUserHotkeys() {
   }
   const std::vector<int> disabled = DisableEmptyUserHotkeys(settings_);
   if (disabled.empty()) return;
-  ShowOnPages();
   for (int hotkey : disabled) OnHotkeyChoice(hotkey);
 }
 
@@ -84,7 +82,6 @@ void Program::RetryRefusedHotkeys() {
   if (flags_.ended || !Handle() || !hotkeys_.AnyRefused()) return;
   if (!hotkeys_.RetryRefused(Handle())) return;
   FollowTrayTimer();
-  ShowOnPages();
 }
 
 void Program::FollowTrayTimer() {
@@ -145,7 +142,6 @@ void Program::OnHotkey(WPARAM identifier, LPARAM combination) {
   } else {
     MainActions(pressed, settings_.WorkMode, flags_.oneShot, *this);
   }
-  ShowOnPages();
 }
 
 }  // namespace tessellum

@@ -56,7 +56,7 @@ void Program::CarryOut(const StartupRequests& requests, const Awaiting& who, boo
   for (int mode = 0; mode < 4; ++mode) {
     if (!requests.ModeRequested[static_cast<size_t>(mode)]) continue;
     // A second start's mode is the user's choice, saved as one made in the tray menu is.
-    if (handedOver && settings_.WorkMode != mode) flags_.settingsSaved = false;
+    if (handedOver && settings_.WorkMode != mode) SettingsChanged();
     settings_.WorkMode = mode;
   }
   // A manual-mode shot waits in the preview, and the program keeps running; one for a file ends.
@@ -66,7 +66,6 @@ void Program::CarryOut(const StartupRequests& requests, const Awaiting& who, boo
     TakeRequestedShot(requests);
   }
   if (requests.OpenSettingsRequested && !flags_.ended) OpenProgramSettings();
-  if (Handle() && !flags_.ended) ShowOnPages();
 }
 
 void Program::TakeRequestedShot(const StartupRequests& requests) {
@@ -145,7 +144,6 @@ void Program::OnDelayTick() {
   // The icon is back as it was before the shot is taken.
   StopDelay();
   TakeRequestedShot(delayedShot_);
-  if (Handle() && !flags_.ended) ShowOnPages();
 }
 
 void Program::ShowDelayTip() {

@@ -61,7 +61,7 @@ bool SettingsPages::BuildFurniture() {
 bool SettingsPages::BuildPage(int tab) {
   if (!BuildFurniture()) return false;
   if (frame_.HasPage(tab)) return true;
-  if (!frame_.BuildPage(tab)) return false;
+  if (!frame_.BuildPage(tab, *this)) return false;
   OnPageBuilt(tab);
   return true;
 }
@@ -96,7 +96,7 @@ void SettingsPages::OnPageBuilt(int tab) {
   frame_.TranslatePage(strings_, page);
   model_.AttachPage(frame_.Pages(), added);
   // What the page shows beyond the values follows from the record, as on the pages made before.
-  ShowPageState();
+  ShowPageState(true);
   if (frame_.ShownPage() == MainPage::kSettings && frame_.ActiveTab() == tab) OnTabShown();
 }
 
@@ -133,7 +133,10 @@ void SettingsPages::OnTabShown() {
   const int tab = frame_.ActiveTab();
   if (!frame_.HasPage(tab)) return;
   frame_.TabBox(tab).ScrollTo(0);
-  if (tab == kWatermarkTab) watermarkPage_.RefreshInscription();
+  if (tab == kWatermarkTab) {
+    watermarkPage_.RefreshInscription();
+    composedFrom_ = settings_;
+  }
   // The system's switch may have moved since the page was last shown.
   if (tab == kHotkeysTab) {
     ui::ScrollBox& box = frame_.TabBox(tab);
@@ -147,21 +150,30 @@ void SettingsPages::ScrollPagesToTop() {
   }
 }
 
-void SettingsPages::Refresh(bool everything) {
+void SettingsPages::AfterMessage() {
+  // Putting the record into the controls makes some of them notify, and so call here again.
+  if (!frame_.Created() || model_.Refreshing()) return;
+  ShowRecord(false);
+}
+
+void SettingsPages::ShowRecord(bool everything) {
   model_.Refresh(everything);
-  ShowPageState();
+  ShowPageState(everything);
   // The Watermark page composes its preview only while it is in view, not at every shot of a
   // series; it composes it again whenever it comes into view.
   const bool watermarkInView = frame_.HasPage(kWatermarkTab) && IsWindowVisible(window_.Handle()) &&
                                frame_.ShownPage() == MainPage::kSettings && frame_.ActiveTab() == kWatermarkTab;
-  if (watermarkInView) watermarkPage_.RefreshInscription();
+  if (watermarkInView && composedFrom_ != settings_) {
+    watermarkPage_.RefreshInscription();
+    composedFrom_ = settings_;
+  }
 }
 
 void SettingsPages::Translate() {
   frame_.Translate(strings_);
-  // The lists whose items are texts get them here: at start-up the record's choices in them are
-  // shown only now.
-  Refresh(true);
+  // The lists whose items are texts get them here, and the labels their texts: at start-up the
+  // record's choices in them are shown only now.
+  if (frame_.Created()) ShowRecord(true);
 }
 
 void SettingsPages::ShowFontList(const std::vector<std::string>& sortedFonts) {
@@ -172,35 +184,42 @@ void SettingsPages::ShowFontList(const std::vector<std::string>& sortedFonts) {
   model_.ShowAgain(Setting(SettingKey::FontName));
 }
 
-void SettingsPages::ShowPageState() {
+void SettingsPages::ShowPageState(bool again) {
   if (!frame_.Created()) return;
-  tessellum::ShowPageState(DerivePageState(settings_, host_.PageFacts()), frame_.Pages(), strings_);
+  PageState state = DerivePageState(settings_, host_.PageFacts());
+  if (!again && state == shownState_) return;
+  tessellum::ShowPageState(state, frame_.Pages(), strings_);
+  shownState_ = std::move(state);
 }
 
-void SettingsPages::OnPageCommand(int id, int code) {
+void SettingsPages::OnDialogCommand(int id, int code) {
+  // Putting the record into the controls makes some of them notify: that is no user's change.
+  if (model_.Refreshing()) return;
   // The edit reaches the record first: the pages' own handlers compose and play from it.
-  if (const SettingField* edited = model_.OnControlNotified(id, code)) {
-    host_.OnFieldEdited(*edited);
-    ShowPageState();
+  if (const SettingField* edited = model_.OnControlNotified(id, code)) host_.OnFieldEdited(*edited);
+  const bool watermarkControl = watermarkPage_.OnCommand(id, code);
+  // The Watermark page composes its preview itself after an edit of its own.
+  if (watermarkControl) composedFrom_ = settings_;
+  if (!watermarkControl && !eventsPage_.OnCommand(id, code) && code == BN_CLICKED) {
+    switch (id) {
+      case IDC_AUTOSAVE_BROWSE:
+        BrowseForDirectory(SettingKey::DirAutosave);
+        break;
+      case IDC_SERIES_BROWSE:
+        BrowseForDirectory(SettingKey::DirSaveSerial);
+        break;
+      case IDC_EXPORT_SETTINGS:
+        ExportSettings();
+        break;
+      case IDC_IMPORT_SETTINGS:
+        ImportSettings();
+        break;
+      default:
+        break;
+    }
   }
-  if (watermarkPage_.OnCommand(id, code) || eventsPage_.OnCommand(id, code)) return;
-  if (code != BN_CLICKED) return;
-  switch (id) {
-    case IDC_AUTOSAVE_BROWSE:
-      BrowseForDirectory(IDC_AUTOSAVE_FOLDER);
-      break;
-    case IDC_SERIES_BROWSE:
-      BrowseForDirectory(IDC_SERIES_FOLDER);
-      break;
-    case IDC_EXPORT_SETTINGS:
-      ExportSettings();
-      break;
-    case IDC_IMPORT_SETTINGS:
-      ImportSettings();
-      break;
-    default:
-      break;
-  }
+  // The pages' messages do not pass the main window: what follows from them is shown here.
+  AfterMessage();
 }
 
 bool SettingsPages::OnNotify(const NMHDR& header) {
@@ -263,9 +282,13 @@ void SettingsPages::FitToFrame() {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void SettingsPages::BrowseForDirectory(int field) {
-  const std::string folder = SelectDir(window_.Handle(), strings_);
-  if (!folder.empty()) SetWindowTextW(frame_.Pages().Control(field), ui::Widen(folder).c_str());
+void SettingsPages::BrowseForDirectory(SettingKey folder) {
+  const std::string chosen = SelectDir(window_.Handle(), strings_);
+  if (chosen.empty()) return;
+  const SettingField& field = Setting(folder);
+  const Settings before = settings_;
+  ApplyStoredText(settings_, field, chosen);
+  if (!SameValue(before, settings_, field)) host_.OnFieldEdited(field);
 }
 
 void SettingsPages::ExportSettings() {
@@ -278,7 +301,6 @@ void SettingsPages::ImportSettings() {
   SettingsPorts ports = host_.SettingsPortsBundle();
   WindowsExchangeDialogs dialogs(window_.Handle(), strings_);
   tessellum::ImportSettings(settings_, ports, dialogs, iniFiles_);
-  Refresh();
 }
 
 }  // namespace tessellum

@@ -1,11 +1,13 @@
 // The settings pages' owner: the main window's frame, built when first needed or while the program
 // idles, the page model that joins the controls to the record, the pages' own controls, the tabs,
-// the wheel, the DPI, and the folder, import and export buttons.
+// the wheel, the DPI, and the folder, import and export buttons. The pages' controls notify it
+// directly; what the pages show is derived from the record and refreshed after each message.
 #pragma once
 
 #include <windows.h>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +43,7 @@ class SettingsPagesHost {
   virtual bool OneShot() = 0;
 };
 
-class SettingsPages {
+class SettingsPages : private ui::DialogOwner {
  public:
   SettingsPages(const ui::Window& window, Settings& settings, const Strings& strings, FontChoice& fonts,
                 const KeyNames& keyNames, SettingsPagesHost& host);
@@ -64,16 +66,14 @@ class SettingsPages {
   int ActiveTab() const { return frame_.ActiveTab(); }
   void ScrollPagesToTop();
 
-  // The program changed the record: the controls of the fields that changed show it; with
-  // `everything`, all of them. What the pages show beyond the values follows.
-  void Refresh(bool everything = false);
+  // After each message: the controls of the fields that changed since they were last shown show
+  // the record, and what the pages show beyond the values follows from it and the program's facts.
+  void AfterMessage();
   // The texts of the current language, then every field again (the lists' items are texts).
   void Translate();
   // The installed fonts changed: a Watermark page in place lists them again.
   void ShowFontList(const std::vector<std::string>& sortedFonts);
 
-  // A control of a page notified the window (WM_PAGECOMMAND).
-  void OnPageCommand(int id, int code);
   // The tabs' notifications; false when the notification was not theirs.
   bool OnNotify(const NMHDR& header);
   void OnDpiChanged(int dpi, const RECT& suggested);
@@ -99,20 +99,27 @@ class SettingsPages {
   static constexpr UINT kIdleBuildDelayMs = 500;
   static constexpr UINT kBuildPartDelayMs = 1;
 
+  // A control of a page notified its page: a user's edit of a bound control writes its field, and
+  // the pages' own buttons do what they are for.
+  void OnDialogCommand(int id, int code) override;
   bool BuildFurniture();
   bool BuildPage(int tab);
   // A page just built shows the record in the current language.
   void OnPageBuilt(int tab);
   // The active settings tab came into view, by a click on its tab or with the settings page.
   void OnTabShown();
-  // Enabled states and labels as the record and the program's facts make them, on every page made.
-  void ShowPageState();
+  // The record on the controls: the fields that changed since they were shown, or all of them.
+  void ShowRecord(bool everything);
+  // Enabled states and labels as the record and the program's facts make them, on every page made;
+  // unless `again`, only when they differ from what the pages show.
+  void ShowPageState(bool again);
   // A wheel turned over a page's control that has no keyboard focus scrolls the page instead of
   // changing the control (a list, a spin field, the slider) that the pointer happens to rest on.
   bool WheelScrollsPage(const MSG& message);
   // Sizes the window around the frame's layout, keeping its place.
   void FitToFrame();
-  void BrowseForDirectory(int field);
+  // The folder chosen is the user's edit of the folder's field.
+  void BrowseForDirectory(SettingKey folder);
   void ExportSettings();
   void ImportSettings();
 
@@ -127,6 +134,9 @@ class SettingsPages {
   EventsPageControls eventsPage_;
   IniProfileFiles iniFiles_;
   bool settingsPageShown_ = false;
+  // What the pages show beyond the values, and the record the Watermark preview was composed from.
+  std::optional<PageState> shownState_;
+  std::optional<Settings> composedFrom_;
 };
 
 }  // namespace tessellum

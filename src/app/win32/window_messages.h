@@ -5,7 +5,7 @@
 
 namespace tessellum {
 
-// WM_APP + 1 is the window's own (its controls repainted), WM_APP + 2 the pages' WM_PAGECOMMAND.
+// WM_APP + 1 is the window's own (its controls repainted); WM_APP + 2 is free.
 // Posted by the writer's thread when a write has ended.
 inline constexpr UINT kShotWrittenMessage = WM_APP + 3;
 // Adds the tray icon that start-up asked for, once the hotkeys are registered.

@@ -144,9 +144,8 @@ void WatermarkPage::ChooseSwatchColour(int swatchId) {
   if (!chosen) return;
   lastChosenColour_ = dialog.rgbResult;
   page_->SetSwatchColour(swatchId, dialog.rgbResult);
-  // The host takes the new colour into the settings before the preview composes with it.
-  SendMessageW(GetAncestor(dialog_, GA_ROOT), WM_PAGECOMMAND, MAKEWPARAM(swatchId, PAGE_SWATCH_CHOSEN),
-               reinterpret_cast<LPARAM>(swatch));
+  // The page's owner takes the new colour into the settings before the preview composes with it.
+  SendMessageW(dialog_, WM_COMMAND, MAKEWPARAM(swatchId, PAGE_SWATCH_CHOSEN), reinterpret_cast<LPARAM>(swatch));
   RefreshInscription();
 }
 
