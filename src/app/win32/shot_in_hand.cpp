@@ -13,13 +13,14 @@
 namespace tessellum {
 
 ShotInHand::ShotInHand(Settings& settings, const AppFlags& flags, const Strings& strings, FontChoice& fonts,
-                       const ui::Window& owner, ShotHost& host, SaveNotifications& notifications,
-                       FileSystem& files, MessageBoxes& boxes, SeriesState& series)
+                       const ui::Window& owner, ShotHost& host, RequestedShot& requested,
+                       SaveNotifications& notifications, FileSystem& files, MessageBoxes& boxes, SeriesState& series)
     : settings_(settings),
       flags_(flags),
       fonts_(fonts),
       owner_(owner),
       host_(host),
+      requested_(requested),
       notifications_(notifications),
       dialog_(owner),
       writer_(
@@ -29,7 +30,7 @@ ShotInHand::ShotInHand(Settings& settings, const AppFlags& flags, const Strings&
           },
           [this] { host_.ResultWaiting(); }),
       save_(settings, image_, strings,
-            SavePorts{files, clock_, boxes, dialog_, host, series, host, host, notifications, notifications,
+            SavePorts{files, clock_, boxes, dialog_, host, series, host, requested, host, notifications, notifications,
                       writer_}) {}
 
 void ShotInHand::DeliverResults() {
@@ -88,8 +89,8 @@ void ShotInHand::Route() {
     return;
   }
   IncludeInscription();
-  const bool requested = std::exchange(requested_, false);
-  if (auto target = std::exchange(target_, std::nullopt); target && requested) {
+  const bool requested = requested_.TakeNextShot();
+  if (auto target = requested_.TakeTarget(); target && requested) {
     RouteToTarget(*target);
   } else {
     // The manual mode's preview and the clipboard mode end it on the route; the saving modes
@@ -97,23 +98,23 @@ void ShotInHand::Route() {
     const WorkMode mode = WorkModeOf(settings_);
     const bool saving = mode == WorkMode::kAutosave || mode == WorkMode::kSeries;
     if ((requested || flags_.oneShot) && saving) save_.AwaitNextSave();
-    routingRequested_ = requested;
+    requested_.SetRouting(requested);
     RouteShot(settings_, *this);
-    routingRequested_ = false;
+    requested_.SetRouting(false);
   }
   // The picture box shows the image as the route left it: the new shot, or nothing once saved.
   preview_.Refresh();
 }
 
-void ShotInHand::RouteToTarget(const TargetFile& target) {
+void ShotInHand::RouteToTarget(const RequestedShot::TargetFile& target) {
   // The file is what the run is for: it is written whatever the clipboard does.
   if (settings_.CopyImageToClipboard) CopyToClipboard(false);
   save_.SaveToFile(target.path, target.saveFormat, target.replace);
 }
 
 void ShotInHand::Fail() {
-  const bool single = std::exchange(target_, std::nullopt).has_value();
-  if (requested_) EndRequestedShot(ExitCode::kCaptureFailed);
+  const bool single = requested_.TakeTarget().has_value();
+  if (requested_.NextShot()) requested_.Settle(ExitCode::kCaptureFailed);
   FailShot(single);
 }
 
@@ -128,30 +129,14 @@ void ShotInHand::FailShot(bool single) {
   ShotFailed(asSingle, flags_.oneShot, *this);
 }
 
-void ShotInHand::ExpectRequestedShot(std::optional<TargetFile> target) {
-  requested_ = true;
-  target_ = std::move(target);
-}
-
-void ShotInHand::ForgetRequestedShot() {
-  requested_ = false;
-  target_.reset();
-}
-
-void ShotInHand::EndRequestedShot(ExitCode code) {
-  requested_ = false;
-  routingRequested_ = false;
-  host_.RequestedShotEnded(code);
-}
-
 void ShotInHand::ShowPreview() {
-  if (routingRequested_) EndRequestedShot(ExitCode::kDone);
+  requested_.EndIfRouting(ExitCode::kDone);
   host_.ShowPreview();
 }
 
 void ShotInHand::PlaySoundAfterSave() {
   // On the route only in the clipboard mode, once the shot is on the clipboard.
-  if (routingRequested_) EndRequestedShot(ExitCode::kDone);
+  requested_.EndIfRouting(ExitCode::kDone);
   notifications_.PlaySoundAfterSave();
 }
 
@@ -175,22 +160,23 @@ void ShotInHand::IncludeInscription() {
 // Nothing writes them after this step, and the next capture takes fresh memory.
 void ShotInHand::CopyToClipboard(bool clipboardOnly) {
   // Only a clipboard-only shot's end is the requested shot's: the others end with their route.
-  const bool requested = clipboardOnly && routingRequested_;
+  const bool requested = clipboardOnly && requested_.Routing();
   clipboard_.Start(image_, [this, clipboardOnly, requested](bool copied, bool tell) {
     CopyEnded(clipboardOnly, requested, copied, tell);
   });
 }
 
 void ShotInHand::CopyEnded(bool clipboardOnly, bool requested, bool copied, bool tell) {
-  const bool wasRouting = std::exchange(routingRequested_, requested);
+  const bool wasRouting = requested_.Routing();
+  requested_.SetRouting(requested);
   ClipboardCopyEnded({clipboardOnly, copied, tell}, settings_, flags_.oneShot, *this);
-  routingRequested_ = wasRouting;
+  requested_.SetRouting(wasRouting);
   preview_.Refresh();
   host_.ClipboardCopyEnded();
 }
 
 void ShotInHand::KeepRefusedShot() {
-  if (routingRequested_) EndRequestedShot(ExitCode::kWriteFailed);
+  requested_.EndIfRouting(ExitCode::kWriteFailed);
   host_.ShowRefusedShot();
 }
 

@@ -12,6 +12,7 @@
 
 #include "app/exit_code.h"
 #include "app/lifecycle.h"
+#include "app/win32/requested_shot.h"
 #include "capture/capture_kind.h"
 #include "capture/image.h"
 #include "capture/shot_routing.h"
@@ -41,8 +42,6 @@ class ShotHost : public MainWindowView, public ProgramRun, public ShotPriority {
   virtual void SetPriorityRaised(bool raise) = 0;
   // Called on the writer's thread: a result waits to be delivered (`DeliverResults`).
   virtual void ResultWaiting() = 0;
-  // The shot a command line asked for has its result; called before what follows it.
-  virtual void RequestedShotEnded(ExitCode code) = 0;
   // A copy to the clipboard was given up, of a shot that went elsewhere too: the user hears of it.
   virtual void TellCopyRefused() = 0;
   // A clipboard-only shot's copy was given up: the user is told, and the shot waits on the preview
@@ -54,19 +53,12 @@ class ShotHost : public MainWindowView, public ProgramRun, public ShotPriority {
 
 class ShotInHand : private ShotRoute {
  public:
-
-  // Where the shot a command line asked for is written instead ("/file:").
-  struct TargetFile {
-    std::string path;
-    int saveFormat = 1;
-    bool replace = false;
-  };
-
   // The ports of the save flow that lie outside the shot: files, boxes, the series and the host.
-  // `owner` owns the clipboard copy, its timer `clipboardTimer`, and the save dialog.
+  // `owner` owns the clipboard copy, its timer `clipboardTimer`, and the save dialog. `requested`
+  // is told how the shot a command line asked for ends.
   ShotInHand(Settings& settings, const AppFlags& flags, const Strings& strings, FontChoice& fonts,
-             const ui::Window& owner, ShotHost& host, SaveNotifications& notifications, FileSystem& files,
-             MessageBoxes& boxes, SeriesState& series);
+             const ui::Window& owner, ShotHost& host, RequestedShot& requested, SaveNotifications& notifications,
+             FileSystem& files, MessageBoxes& boxes, SeriesState& series);
 
   // Once the owner window is there: the clipboard copy's retries run on its timer `timerId`.
   void AttachClipboard(UINT_PTR timerId) { clipboard_.Attach(owner_.Handle(), timerId); }
@@ -112,14 +104,6 @@ class ShotInHand : private ShotRoute {
   // A shot that failed on its way: the beep, the priority, the end of a one-shot run.
   void Fail();
 
-  // The next shot is the one a command line asked for: its end is told (`requestedShotEnded`).
-  // With a target file it is written there rather than where the work mode sends shots, and ends
-  // as a single shot of an automatic mode does.
-  void ExpectRequestedShot(std::optional<TargetFile> target);
-  void ForgetRequestedShot();
-  bool HasTarget() const { return target_.has_value(); }
-  bool Requested() const { return requested_; }
-
   // The manual save of the preview page.
   void SaveFileDialog();
 
@@ -140,12 +124,10 @@ class ShotInHand : private ShotRoute {
   void IncludeInscription();
   // What a full-screen shot covers now, by the setting, the monitors and the pointer.
   Rect FullScreen() const;
-  // The requested shot's end, once.
-  void EndRequestedShot(ExitCode code);
   // The steps of a failed shot; `single` for one that had a target file.
   void FailShot(bool single);
   // The requested shot goes to its file, and to the clipboard too when the settings copy shots.
-  void RouteToTarget(const TargetFile& target);
+  void RouteToTarget(const RequestedShot::TargetFile& target);
 
   // ShotRoute.
   void CopyToClipboard(bool clipboardOnly) override;
@@ -164,6 +146,7 @@ class ShotInHand : private ShotRoute {
   FontChoice& fonts_;
   const ui::Window& owner_;
   ShotHost& host_;
+  RequestedShot& requested_;
   SaveNotifications& notifications_;
   GdiScreen screen_;
   WindowsClock clock_;
@@ -177,11 +160,6 @@ class ShotInHand : private ShotRoute {
   ShotWriter writer_;
   SaveFlow save_;
   UnchangedFrames unchanged_;
-  // The next shot is the requested one, and its target file if it has one.
-  bool requested_ = false;
-  std::optional<TargetFile> target_;
-  // The requested shot is on the route of the work mode, which ends it where it ends.
-  bool routingRequested_ = false;
 };
 
 }  // namespace tessellum
