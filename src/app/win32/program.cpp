@@ -452,7 +452,7 @@ void Program::StartAreaSeries(const Rect& area) {
 
 void Program::RouteScreenshot() {
   // An area shot goes where every shot goes.
-  shot_.Route();
+  shot_.RouteArea();
 }
 
 void Program::ShowSettings() {

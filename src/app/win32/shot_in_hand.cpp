@@ -50,7 +50,12 @@ bool ShotInHand::CaptureDesktop(tessellum::Image& frozen, Rect& place) {
   return screen_.CaptureScreenRect(place, settings_.IncludeCursor, frozen);
 }
 
+ShotPlan ShotInHand::Plan(CaptureKind kind) const {
+  return PlanShot(settings_, kind, {flags_.oneShot, requested_.NextShot(), requested_.HasTarget()});
+}
+
 void ShotInHand::Take(CaptureKind kind, const Rect& seriesArea) {
+  const ShotPlan plan = Plan(kind);
   Rect rect{};
   if (kind == CaptureKind::kFullScreen) {
     rect = FullScreen();
@@ -61,7 +66,7 @@ void ShotInHand::Take(CaptureKind kind, const Rect& seriesArea) {
     if (WorkModeOf(settings_) != WorkMode::kSeries) return;
     rect = seriesArea;
   } else {
-    if (AutomaticPriority(settings_)) SetPriorityRaised(true);
+    if (plan.raisePriority) SetPriorityRaised(true);
     if (kind == CaptureKind::kActiveWindow) {
       // The frame of the window in the foreground as the user sees it, and only what of it is on
       // the screen (a maximised window's borders lie past it); with none there is nothing to take.
@@ -79,10 +84,10 @@ void ShotInHand::Take(CaptureKind kind, const Rect& seriesArea) {
     return;
   }
   place_ = rect;
-  Route();
+  CarryOut(plan);
 }
 
-void ShotInHand::Route() {
+void ShotInHand::CarryOut(const ShotPlan& plan) {
   // A series shot equal to the last one written ends here: no file, sound or after-save action.
   if (unchanged_.Skip(settings_, image_)) {
     EndSave();
@@ -90,26 +95,34 @@ void ShotInHand::Route() {
   }
   IncludeInscription();
   const bool requested = requested_.TakeNextShot();
-  if (auto target = requested_.TakeTarget(); target && requested) {
-    RouteToTarget(*target);
-  } else {
-    // The manual mode's preview and the clipboard mode end it on the route; the saving modes
-    // when the file is written. A run for one shot hears of every save, its series' included.
-    const WorkMode mode = WorkModeOf(settings_);
-    const bool saving = mode == WorkMode::kAutosave || mode == WorkMode::kSeries;
-    if ((requested || flags_.oneShot) && saving) save_.AwaitNextSave();
-    requested_.SetRouting(requested);
-    RouteShot(settings_, *this);
-    requested_.SetRouting(false);
+  const std::optional<RequestedShot::TargetFile> target = requested_.TakeTarget();
+  // The preview and the clipboard end the requested shot on the way, the saving modes when its
+  // file is written.
+  requested_.SetRouting(requested && plan.destination != ShotDestination::kTargetFile);
+  if (plan.awaitSave) save_.AwaitNextSave();
+  if (plan.copyToClipboard) CopyToClipboard(false);
+  switch (plan.destination) {
+    case ShotDestination::kTargetFile:
+      save_.SaveToFile(target->path, target->saveFormat, target->replace);
+      break;
+    case ShotDestination::kClipboardOnly:
+      CopyToClipboard(true);
+      break;
+    case ShotDestination::kPreview:
+      ShowPreview();
+      break;
+    case ShotDestination::kAutosave:
+      save_.AutosaveScreenshot();
+      break;
+    case ShotDestination::kSeries:
+      save_.AutosaveSerial();
+      break;
+    case ShotDestination::kNone:
+      break;
   }
-  // The picture box shows the image as the route left it: the new shot, or nothing once saved.
+  requested_.SetRouting(false);
+  // The picture box shows the image as its way left it: the new shot, or nothing once saved.
   preview_.Refresh();
-}
-
-void ShotInHand::RouteToTarget(const RequestedShot::TargetFile& target) {
-  // The file is what the run is for: it is written whatever the clipboard does.
-  if (settings_.CopyImageToClipboard) CopyToClipboard(false);
-  save_.SaveToFile(target.path, target.saveFormat, target.replace);
 }
 
 void ShotInHand::Fail() {

@@ -12,6 +12,7 @@
 
 #include "app/exit_code.h"
 #include "app/lifecycle.h"
+#include "app/shot_plan.h"
 #include "app/win32/requested_shot.h"
 #include "capture/capture_kind.h"
 #include "capture/image.h"
@@ -91,14 +92,15 @@ class ShotInHand : private ShotRoute {
   // cannot be read.
   bool CaptureDesktop(tessellum::Image& frozen, Rect& place);
 
-  // `CreateScreenshot`: the screen, the active window, or the area of a running area series.
+  // `CreateScreenshot`: the screen, the active window, or the area of a running area series, taken
+  // and carried out by its plan.
   void Take(CaptureKind kind, const Rect& seriesArea);
   // The confirmed area of the overlay becomes the shot and goes where every shot goes.
   void TakeArea(tessellum::Image area, const Rect& place) {
     image_ = std::move(area);
     place_ = place;
   }
-  void Route();
+  void RouteArea() { CarryOut(Plan(CaptureKind::kArea)); }
   // A series starts: its first shot is written whatever the last series wrote.
   void ForgetSeriesFrame() { unchanged_.Forget(); }
   // A shot that failed on its way: the beep, the priority, the end of a one-shot run.
@@ -115,8 +117,6 @@ class ShotInHand : private ShotRoute {
   bool WritesDone() { return writer_.Idle(); }
   // The end of the program: the shots held are written, for at most `limit`.
   void FinishWrites(std::chrono::milliseconds limit) { writer_.Finish(limit); }
-  void AutosaveScreenshot() override { save_.AutosaveScreenshot(); }
-  void AutosaveSerial() override { save_.AutosaveSerial(); }
   void EndSave() override { save_.EndSave(); }
 
  private:
@@ -126,16 +126,21 @@ class ShotInHand : private ShotRoute {
   Rect FullScreen() const;
   // The steps of a failed shot; `single` for one that had a target file.
   void FailShot(bool single);
-  // The requested shot goes to its file, and to the clipboard too when the settings copy shots.
-  void RouteToTarget(const RequestedShot::TargetFile& target);
+  // The plan of a shot of `kind` in the run as it is now.
+  ShotPlan Plan(CaptureKind kind) const;
+  // The shot in hand goes where its plan sends it, in one pass.
+  void CarryOut(const ShotPlan& plan);
+
+  // Starts the copy to the clipboard; `clipboardOnly`: the clipboard is the shot's one destination.
+  void CopyToClipboard(bool clipboardOnly);
+  // The preview page shows the shot.
+  void ShowPreview();
 
   // ShotRoute.
-  void CopyToClipboard(bool clipboardOnly) override;
   void TellCopyRefused() override { host_.TellCopyRefused(); }
   void KeepRefusedShot() override;
   // The end of a copy started by CopyToClipboard; `requested`: a command line waits for its end.
   void CopyEnded(bool clipboardOnly, bool requested, bool copied, bool tell);
-  void ShowPreview() override;
   void PlaySoundAfterSave() override;
   void DefaultBeep() override { MessageBeep(0); }
   void SetPriorityRaised(bool raise) override { host_.SetPriorityRaised(raise); }
