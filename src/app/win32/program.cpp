@@ -51,7 +51,7 @@ void Program::Start() {
 bool Program::PreTranslate(MSG& message) {
   if (!Handle() || !IsWindowVisible(Handle())) return false;
   // Enter and Esc belong to the overlay while it is shown, not to this window's shortcuts.
-  if (overlay_.Visible()) return false;
+  if (area_.Visible()) return false;
   // The window's shortcuts are its own: Esc in the viewer closes the viewer, not this window.
   if (message.hwnd != Handle() && !IsChild(Handle(), message.hwnd)) return false;
   if (message.message == WM_MOUSEWHEEL) return pages_.PreTranslate(message);
@@ -156,7 +156,7 @@ void Program::EnableStartupTimer() {
   PostMessageW(Handle(), kStartupTickMessage, 0, 0);
 }
 
-bool Program::PreviewOrOverlayVisible() { return viewer_.Visible() || overlay_.Visible(); }
+bool Program::PreviewOrOverlayVisible() { return viewer_.Visible() || area_.Visible(); }
 
 void Program::HidePreviewWindow() {
   if (viewer_.Visible()) viewer_.Close();
@@ -168,7 +168,7 @@ void Program::HideMainWindow() { ShowWindow(Handle(), SW_HIDE); }
 
 void Program::CloseViewerAndOverlay() {
   if (viewer_.Visible()) viewer_.Close();
-  if (overlay_.Visible()) overlay_.Cancel();
+  if (area_.Visible()) area_.Cancel();
 }
 
 bool Program::ConfirmQuit() {
@@ -286,7 +286,7 @@ void Program::CarryOutRequests(bool openSettings) {
 
 LRESULT Program::OnHandOver(HWND secondStart, const COPYDATASTRUCT* copy) {
   const bool refusing = phase_ == Phase::StartingUp || flags_.oneShot || flags_.ended || !flags_.keepRunning;
-  const bool shotUnderWay = series_.Running() || overlay_.Visible() || viewer_.Visible();
+  const bool shotUnderWay = series_.Running() || area_.Visible() || viewer_.Visible();
   return request_.OnHandOver(secondStart, copy, refusing, shotUnderWay);
 }
 
@@ -412,48 +412,7 @@ void Program::EndOneShotRun() {
   if (flags_.keepRunning) QuitAfterOneShot();
 }
 
-void Program::ChooseScreenArea() { tessellum::ChooseScreenArea(AreaMode(), *this); }
-
-AreaShotMode Program::AreaMode() const {
-  // An area for a target file is one shot of its own, ended as in work mode 1.
-  return {request_.Shot().HasTarget() ? StoredWorkMode(WorkMode::kAutosave) : settings_.WorkMode, flags_.oneShot,
-          settings_.PriorityChange && settings_.PriorityAutoChange};
-}
-
-bool Program::OpenOverlay() {
-  Image frozen;
-  Rect place;
-  const bool opened = shot_.CaptureDesktop(frozen, place) &&
-                      overlay_.Open(Handle(), std::move(frozen), place, [this](std::optional<AreaOverlay::Area> area) {
-                        OnAreaClosed(std::move(area));
-                      });
-  if (!opened && request_.Shot().NextShot()) request_.Shot().Settle(ExitCode::kCaptureFailed);
-  return opened;
-}
-
-void Program::OnAreaClosed(std::optional<AreaOverlay::Area> area) {
-  if (area) {
-    shot_.TakeArea(std::move(area->image), area->rect);
-    AreaTaken(area->rect, AreaMode(), *this);
-  } else {
-    const AreaShotMode mode = AreaMode();
-    if (request_.Shot().NextShot()) request_.Shot().Settle(ExitCode::kCancelled);
-    AreaCancelled(mode, *this);
-  }
-  if (Handle()) ShowOnPages();
-}
-
-void Program::StartAreaSeries(const Rect& area) {
-  // The series of work mode 2 starts on the confirmation of its area, the shot in hand first.
-  shot_.StartCaptureThread();
-  shot_.ForgetSeriesFrame();
-  series_.StartArea(area, settings_);
-}
-
-void Program::RouteScreenshot() {
-  // An area shot goes where every shot goes.
-  shot_.RouteArea();
-}
+void Program::ChooseScreenArea() { area_.Choose(); }
 
 void Program::ShowSettings() {
   SelectMainPage(1);
@@ -469,13 +428,6 @@ void Program::SetPriorityRaised(bool raise) {
 }
 
 void Program::CreateScreenshot(CaptureKind kind) { shot_.Take(kind, series_.Area()); }
-
-void Program::TellCopyRefused() {
-  // Until the program has notices of its own: the warning sound, and a balloon at the tray icon
-  // when there is one.
-  MessageBeep(MB_ICONWARNING);
-  tray_.ShowBalloon(ui::Widen(strings_.Lookup(kTextCopyRefused)));
-}
 
 void Program::ShowRefusedShot() {
   ShowMessage(strings_.Lookup(kTextClipboardOnlyRefused), MB_ICONWARNING | MB_OK);
@@ -562,7 +514,7 @@ void Program::ShowHotkeysPage() {
 void Program::OnHotkey(WPARAM identifier, LPARAM combination) {
   const int pressed = hotkeys_.Pressed(identifier, combination, IsWindowVisible(Handle()) != FALSE);
   if (pressed == 0) return;
-  if (overlay_.Visible()) return;
+  if (area_.Visible()) return;
   if (viewer_.Visible()) return;
   if (ModalWindowOpen()) {
     // The dialog keeps the keyboard and the shot it shows; a running series still stops.

@@ -18,15 +18,14 @@
 #include "app/win32/command_line_request.h"
 #include "app/win32/global_hotkeys.h"
 #include "app/win32/message_boxes.h"
+#include "app/win32/screen_area_shot.h"
 #include "app/win32/settings_pages.h"
 #include "app/win32/starter_messages.h"
 #include "app/win32/shot_in_hand.h"
 #include "app/win32/tray_presence.h"
 #include "app/win32/window_messages.h"
-#include "capture/area_shot.h"
 #include "capture/image.h"
 #include "capture/shot_routing.h"
-#include "capture/win32/area_overlay.h"
 #include "capture/win32/series_timer.h"
 #include "capture/win32/viewer_form.h"
 #include "lang/strings.h"
@@ -41,7 +40,6 @@
 namespace tessellum {
 
 class Program : private ActionHost,
-                private AreaShotHost,
                 private ShotHost,
                 private SeriesShots,
                 private LifecycleHost,
@@ -176,13 +174,6 @@ class Program : private ActionHost,
   void SetPriorityRaised(bool raise) override;
   void QuitAfterOneShot() override;
 
-  // AreaShotHost: the steps of an area shot around the overlay.
-  AreaShotMode AreaMode() const;
-  bool OpenOverlay() override;
-  void OnAreaClosed(std::optional<AreaOverlay::Area> area);
-  void StartAreaSeries(const Rect& area) override;
-  void RouteScreenshot() override;
-
   // SeriesShots: a one-shot run ends with its series, unless a failed save has ended it already.
   void EndOneShotRun() override;
   bool RoomForShot() override { return shot_.RoomForShot(); }
@@ -190,7 +181,6 @@ class Program : private ActionHost,
   // ShotHost: the preview page with the shot waiting on it, and the ends of a shot.
   void ShowPreview() override;
   void ResultWaiting() override { PostMessageW(Handle(), kShotWrittenMessage, 0, 0); }
-  void TellCopyRefused() override;
   void ShowRefusedShot() override;
   void ClipboardCopyEnded() override;
 
@@ -234,7 +224,6 @@ class Program : private ActionHost,
   TrayPresence tray_{window_, settings_, flags_, strings_};
   SeriesTimer series_{settings_, *this};
   SaveNotifications notifications_{settings_, *this, adapters_.files.ProgramDirectory()};
-  AreaOverlay overlay_{strings_};
 
   GlobalHotkeys hotkeys_{window_, settings_, flags_, strings_, pages_, tray_,
                          [this] { ShowOnPages(); }, [this] { ShowHotkeysPage(); }};
@@ -242,8 +231,10 @@ class Program : private ActionHost,
   // A run for one shot tells its starter's console what it would show in a box that only tells.
   StarterMessages messages_{window_, [this] { return flags_.oneShot; }};
   CommandLineRequest request_{window_, settings_, flags_, strings_, tray_, messages_, *this};
-  ShotInHand shot_{settings_, flags_, strings_, adapters_.fonts, window_, *this, request_.Shot(),
+  ShotInHand shot_{settings_, flags_, strings_, adapters_.fonts, window_, *this, request_.Shot(), tray_,
                    notifications_, adapters_.files, messages_, series_};
+  ScreenAreaShot area_{window_, settings_, flags_, strings_, adapters_.priority, shot_, series_, request_.Shot(),
+                       [this] { QuitAfterOneShot(); }, [this] { ShowOnPages(); }};
 };
 
 }  // namespace tessellum

@@ -5,6 +5,8 @@
 #include "capture/win32/composition.h"
 #include "capture/window_frame.h"
 #include "inscription/inscription.h"
+#include "lang/text_ids.h"
+#include "ui/text.h"
 #include "inscription/win32/inscription_drawing.h"
 #include "lang/win32/resource_strings.h"
 #include "settings/win32/process_priority.h"
@@ -13,7 +15,7 @@
 namespace tessellum {
 
 ShotInHand::ShotInHand(Settings& settings, const AppFlags& flags, const Strings& strings, FontChoice& fonts,
-                       const ui::Window& owner, ShotHost& host, RequestedShot& requested,
+                       const ui::Window& owner, ShotHost& host, RequestedShot& requested, TrayPresence& tray,
                        SaveNotifications& notifications, FileSystem& files, MessageBoxes& boxes, SeriesState& series)
     : settings_(settings),
       flags_(flags),
@@ -21,6 +23,8 @@ ShotInHand::ShotInHand(Settings& settings, const AppFlags& flags, const Strings&
       owner_(owner),
       host_(host),
       requested_(requested),
+      tray_(tray),
+      strings_(strings),
       notifications_(notifications),
       dialog_(owner),
       writer_(
@@ -186,6 +190,11 @@ void ShotInHand::CopyEnded(bool clipboardOnly, bool requested, bool copied, bool
   requested_.SetRouting(wasRouting);
   preview_.Refresh();
   host_.ClipboardCopyEnded();
+}
+
+void ShotInHand::TellCopyRefused() {
+  MessageBeep(MB_ICONWARNING);
+  tray_.ShowBalloon(ui::Widen(strings_.Lookup(kTextCopyRefused)));
 }
 
 void ShotInHand::KeepRefusedShot() {

@@ -14,6 +14,7 @@
 #include "app/lifecycle.h"
 #include "app/shot_plan.h"
 #include "app/win32/requested_shot.h"
+#include "app/win32/tray_presence.h"
 #include "capture/capture_kind.h"
 #include "capture/image.h"
 #include "capture/shot_routing.h"
@@ -43,8 +44,6 @@ class ShotHost : public MainWindowView, public ProgramRun, public ShotPriority {
   virtual void SetPriorityRaised(bool raise) = 0;
   // Called on the writer's thread: a result waits to be delivered (`DeliverResults`).
   virtual void ResultWaiting() = 0;
-  // A copy to the clipboard was given up, of a shot that went elsewhere too: the user hears of it.
-  virtual void TellCopyRefused() = 0;
   // A clipboard-only shot's copy was given up: the user is told, and the shot waits on the preview
   // page (a run for one shot stays for it, as one of work mode 0 does).
   virtual void ShowRefusedShot() = 0;
@@ -56,10 +55,10 @@ class ShotInHand : private ShotRoute {
  public:
   // The ports of the save flow that lie outside the shot: files, boxes, the series and the host.
   // `owner` owns the clipboard copy, its timer `clipboardTimer`, and the save dialog. `requested`
-  // is told how the shot a command line asked for ends.
+  // is told how the shot a command line asked for ends; `tray` warns of a refused copy.
   ShotInHand(Settings& settings, const AppFlags& flags, const Strings& strings, FontChoice& fonts,
-             const ui::Window& owner, ShotHost& host, RequestedShot& requested, SaveNotifications& notifications,
-             FileSystem& files, MessageBoxes& boxes, SeriesState& series);
+             const ui::Window& owner, ShotHost& host, RequestedShot& requested, TrayPresence& tray,
+             SaveNotifications& notifications, FileSystem& files, MessageBoxes& boxes, SeriesState& series);
 
   // Once the owner window is there: the clipboard copy's retries run on its timer `timerId`.
   void AttachClipboard(UINT_PTR timerId) { clipboard_.Attach(owner_.Handle(), timerId); }
@@ -137,7 +136,9 @@ class ShotInHand : private ShotRoute {
   void ShowPreview();
 
   // ShotRoute.
-  void TellCopyRefused() override { host_.TellCopyRefused(); }
+  // Until the program has notices of its own: the warning sound, and a balloon at the tray icon
+  // when there is one.
+  void TellCopyRefused() override;
   void KeepRefusedShot() override;
   // The end of a copy started by CopyToClipboard; `requested`: a command line waits for its end.
   void CopyEnded(bool clipboardOnly, bool requested, bool copied, bool tell);
@@ -152,6 +153,8 @@ class ShotInHand : private ShotRoute {
   const ui::Window& owner_;
   ShotHost& host_;
   RequestedShot& requested_;
+  TrayPresence& tray_;
+  const Strings& strings_;
   SaveNotifications& notifications_;
   GdiScreen screen_;
   WindowsClock clock_;

@@ -67,7 +67,7 @@ class TrayPresence : public LifecycleTray {
   }
 
  private:
-  // Timer 4 is the settings pages' own (see SettingsPages).
+  // The main window's timer ids are shared: see Program's.
   static constexpr UINT_PTR kTrayTimer = 1;
   static constexpr UINT kTrayTimerMs = 60000;
 
