@@ -12,98 +12,98 @@ bool FixedPriority(const Settings& settings) {
 
 }  // namespace
 
-void StartUp(LifecycleHost& host, Settings& settings, AppFlags& flags,
+void StartUp(const LifecycleParts& parts, Settings& settings, AppFlags& flags,
              const StartupRequests& requests) {
-  flags.isAdmin = host.QueryIsUserAnAdmin();
+  flags.isAdmin = parts.host.QueryIsUserAnAdmin();
 
   flags.oneShot = requests.OneShot;
-  host.LoadSettings();
+  parts.host.LoadSettings();
 
   // A run for one shot outside manual mode ends after it: it shows no tray icon.
-  if (!(flags.oneShot && WorkModeOf(settings) != WorkMode::kManual)) host.ApplyTrayIconOption();
+  if (!(flags.oneShot && WorkModeOf(settings) != WorkMode::kManual)) parts.tray.ApplyTrayIconOption();
 
-  host.ScrollPagesToTop();
+  parts.host.ScrollPagesToTop();
   // What was just loaded is what is stored.
   flags.settingsSaved.Stored();
-  host.SelectMainPage(MainPage::kPreview);
+  parts.host.SelectMainPage(MainPage::kPreview);
   flags.keepRunning = true;
-  host.TranslateProgramInterface();
-  if (!settings.Coordinates) host.CentreMainWindow();
-  host.ApplyHotkeyChoices();
-  host.SetHotkeysRegistered(false);
-  host.SetHotkeysRegistered(true);
-  if (FixedPriority(settings)) host.SetPriorityRaised(true);
-  if (requests.AnyDeferred()) host.EnableStartupTimer();
+  parts.host.TranslateProgramInterface();
+  if (!settings.Coordinates) parts.host.CentreMainWindow();
+  parts.hotkeys.ApplyHotkeyChoices();
+  parts.hotkeys.SetHotkeysRegistered(false);
+  parts.hotkeys.SetHotkeysRegistered(true);
+  if (FixedPriority(settings)) parts.host.SetPriorityRaised(true);
+  if (requests.AnyDeferred()) parts.host.EnableStartupTimer();
 }
 
-bool HandleCloseRequest(LifecycleHost& host, const Settings& settings, AppFlags& flags) {
-  host.DropEmptyUserHotkeys();
-  if (host.PreviewOrOverlayVisible()) {
-    host.HidePreviewWindow();
+bool HandleCloseRequest(const LifecycleParts& parts, const Settings& settings, AppFlags& flags) {
+  parts.hotkeys.DropEmptyUserHotkeys();
+  if (parts.host.PreviewOrOverlayVisible()) {
+    parts.host.HidePreviewWindow();
     return false;
   }
-  bool refuse = host.MainWindowVisible() || flags.keepRunning;
-  if (refuse) host.HideMainWindow();
-  if (!flags.oneShot) host.EndSave();
-  host.DisablePreviewButton();
-  if (!flags.keepRunning && settings.TrayIconEnabled) host.ShowTrayIcon(false);
-  host.SaveSettings();
-  if (!settings.Coordinates) host.CentreMainWindow();
+  bool refuse = parts.host.MainWindowVisible() || flags.keepRunning;
+  if (refuse) parts.host.HideMainWindow();
+  if (!flags.oneShot) parts.host.EndSave();
+  parts.host.DisablePreviewButton();
+  if (!flags.keepRunning && settings.TrayIconEnabled) parts.tray.ShowTrayIcon(false);
+  parts.host.SaveSettings();
+  if (!settings.Coordinates) parts.host.CentreMainWindow();
   return !refuse;
 }
 
-void ShutDown(LifecycleHost& host, const Settings& settings) {
-  host.SetHotkeysRegistered(false);
-  if (FixedPriority(settings)) host.SetPriorityRaised(false);
-  host.Terminate();
+void ShutDown(const LifecycleParts& parts, const Settings& settings) {
+  parts.hotkeys.SetHotkeysRegistered(false);
+  if (FixedPriority(settings)) parts.host.SetPriorityRaised(false);
+  parts.host.Terminate();
 }
 
 namespace {
 
 // Quit, the end of the session and the one-shot end all close the window with the program.
-void CloseForGood(LifecycleHost& host, const Settings& settings, AppFlags& flags) {
-  if (HandleCloseRequest(host, settings, flags)) {
-    ShutDown(host, settings);
+void CloseForGood(const LifecycleParts& parts, const Settings& settings, AppFlags& flags) {
+  if (HandleCloseRequest(parts, settings, flags)) {
+    ShutDown(parts, settings);
   }
 }
 
 }  // namespace
 
-void Quit(LifecycleHost& host, const Settings& settings, AppFlags& flags) {
+void Quit(const LifecycleParts& parts, const Settings& settings, AppFlags& flags) {
   if (flags.ended) return;
-  if (settings.ConfirmationOnClose && !host.ConfirmQuit()) return;
+  if (settings.ConfirmationOnClose && !parts.host.ConfirmQuit()) return;
   flags.ended = true;
   flags.keepRunning = false;
   // Quitting writes everything, whatever was changed.
   flags.settingsSaved.Changed();
-  host.HideMainWindow();
-  host.CloseViewerAndOverlay();
-  CloseForGood(host, settings, flags);
+  parts.host.HideMainWindow();
+  parts.host.CloseViewerAndOverlay();
+  CloseForGood(parts, settings, flags);
 }
 
-void EndSession(LifecycleHost& host, const Settings& settings, AppFlags& flags) {
+void EndSession(const LifecycleParts& parts, const Settings& settings, AppFlags& flags) {
   if (flags.ended) return;
   flags.ended = true;
   // The standard handling first: a close request that, while running, hides and saves changes.
-  HandleCloseRequest(host, settings, flags);
+  HandleCloseRequest(parts, settings, flags);
   flags.settingsSaved.Changed();
-  host.HideMainWindow();
-  host.CloseViewerAndOverlay();
+  parts.host.HideMainWindow();
+  parts.host.CloseViewerAndOverlay();
   flags.keepRunning = false;
-  CloseForGood(host, settings, flags);
+  CloseForGood(parts, settings, flags);
 }
 
-void QuitAfterOneShot(LifecycleHost& host, const Settings& settings, AppFlags& flags) {
+void QuitAfterOneShot(const LifecycleParts& parts, const Settings& settings, AppFlags& flags) {
   // A shot's route and its save may both end the run: the first one does.
   if (flags.ended) return;
   flags.ended = true;
-  host.HideMainWindow();
-  host.CloseViewerAndOverlay();
+  parts.host.HideMainWindow();
+  parts.host.CloseViewerAndOverlay();
   // Only the run's own values are written (WriteOneShotValues), never the whole record.
   flags.settingsSaved.Stored();
   flags.keepRunning = false;
-  CloseForGood(host, settings, flags);
-  host.WriteOneShotValues();
+  CloseForGood(parts, settings, flags);
+  parts.host.WriteOneShotValues();
 }
 
 }  // namespace tessellum

@@ -30,20 +30,14 @@ class LifecycleHost {
   // Loads the settings; this also picks the language, ends a second instance and serves the
   // removal request.
   virtual void LoadSettings() = 0;
-  virtual void ApplyTrayIconOption() = 0;
   virtual void ScrollPagesToTop() = 0;
   virtual void SelectMainPage(MainPage page) = 0;
   virtual void TranslateProgramInterface() = 0;
   virtual void CentreMainWindow() = 0;
-  // The hotkey editors of User-defined choices enabled; the tray option locked on while the
-  // settings hotkey is disabled.
-  virtual void ApplyHotkeyChoices() = 0;
-  virtual void SetHotkeysRegistered(bool reg) = 0;
   virtual void SetPriorityRaised(bool raise) = 0;
   virtual void EnableStartupTimer() = 0;
 
   // Closing and ending.
-  virtual void DropEmptyUserHotkeys() = 0;
   virtual bool PreviewOrOverlayVisible() = 0;
   virtual void HidePreviewWindow() = 0;
   virtual bool MainWindowVisible() = 0;
@@ -51,30 +45,57 @@ class LifecycleHost {
   virtual void CloseViewerAndOverlay() = 0;
   virtual void EndSave() = 0;
   virtual void DisablePreviewButton() = 0;
-  virtual void ShowTrayIcon(bool show) = 0;
   virtual void SaveSettings() = 0;  // writes everything unless the settings are saved already
   virtual bool ConfirmQuit() = 0;   // the question 825; true for Yes
   virtual void WriteOneShotValues() = 0;
   virtual void Terminate() = 0;
 };
 
+// Port: the hotkeys' steps in the life of the program.
+class LifecycleHotkeys {
+ public:
+  virtual ~LifecycleHotkeys() = default;
+  // The tray option locked on while the settings hotkey is disabled.
+  virtual void ApplyHotkeyChoices() = 0;
+  // All dropped, then registered by their choices when `reg` is true.
+  virtual void SetHotkeysRegistered(bool reg) = 0;
+  // A User-defined choice without a combination is unticked as the window closes.
+  virtual void DropEmptyUserHotkeys() = 0;
+};
+
+// Port: the tray icon's steps in the life of the program.
+class LifecycleTray {
+ public:
+  virtual ~LifecycleTray() = default;
+  // The icon follows its option from now on.
+  virtual void ApplyTrayIconOption() = 0;
+  virtual void ShowTrayIcon(bool show) = 0;
+};
+
+// Who takes the steps of the program's life: the program, its hotkeys and its tray icon.
+struct LifecycleParts {
+  LifecycleHost& host;
+  LifecycleHotkeys& hotkeys;
+  LifecycleTray& tray;
+};
+
 // The start-up sequence, in its order.
-void StartUp(LifecycleHost& host, Settings& settings, AppFlags& flags,
+void StartUp(const LifecycleParts& parts, Settings& settings, AppFlags& flags,
              const StartupRequests& requests);
 
 // The close request: returns whether the window may really close (only when the program ends).
-bool HandleCloseRequest(LifecycleHost& host, const Settings& settings, AppFlags& flags);
+bool HandleCloseRequest(const LifecycleParts& parts, const Settings& settings, AppFlags& flags);
 
 // The window closes for good.
-void ShutDown(LifecycleHost& host, const Settings& settings);
+void ShutDown(const LifecycleParts& parts, const Settings& settings);
 
 // Quit from the tray, the button or Ctrl+Q.
-void Quit(LifecycleHost& host, const Settings& settings, AppFlags& flags);
+void Quit(const LifecycleParts& parts, const Settings& settings, AppFlags& flags);
 
 // The end of the Windows session: never refused, everything written.
-void EndSession(LifecycleHost& host, const Settings& settings, AppFlags& flags);
+void EndSession(const LifecycleParts& parts, const Settings& settings, AppFlags& flags);
 
 // The end of a run started for one shot: only the work mode and the counters are written.
-void QuitAfterOneShot(LifecycleHost& host, const Settings& settings, AppFlags& flags);
+void QuitAfterOneShot(const LifecycleParts& parts, const Settings& settings, AppFlags& flags);
 
 }  // namespace tessellum

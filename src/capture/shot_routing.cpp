@@ -8,27 +8,6 @@ bool AutomaticPriority(const Settings& settings) {
   return settings.PriorityChange && settings.PriorityAutoChange && WorkModeOf(settings) != WorkMode::kSeries;
 }
 
-void RouteShot(const Settings& settings, ShotRoute& route) {
-  if (WorkModeOf(settings) == WorkMode::kClipboard) {
-    route.CopyToClipboard(true);
-    return;
-  }
-  if (settings.CopyImageToClipboard) route.CopyToClipboard(false);
-  switch (WorkModeOf(settings)) {
-    case WorkMode::kManual:
-      route.ShowPreview();
-      break;
-    case WorkMode::kAutosave:
-      route.AutosaveScreenshot();
-      break;
-    case WorkMode::kSeries:
-      route.AutosaveSerial();
-      break;
-    default:
-      break;
-  }
-}
-
 void ClipboardCopyEnded(const ClipboardCopyEnd& end, const Settings& settings, bool oneShot, ShotRoute& route) {
   if (!end.clipboardOnly) {
     if (!end.copied && end.tell) route.TellCopyRefused();

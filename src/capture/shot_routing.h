@@ -1,24 +1,15 @@
-// Where a captured shot goes: the clipboard, then the route of the work mode; what the end of the
-// clipboard copy does; and what a shot that failed on its way does instead.
+// What the end of a shot's copy to the clipboard does, and what a shot that failed on its way does
+// instead. Where a shot goes is its plan's (app/shot_plan.h).
 #pragma once
 
 #include "settings/settings.h"
 
 namespace tessellum {
 
-// Port: the places a finished shot can be handed to.
+// Port: what the end of a copy and a failed shot ask of the shot in hand.
 class ShotRoute {
  public:
   virtual ~ShotRoute() = default;
-  // Starts the copy of the screenshot to the clipboard. While another program holds the clipboard
-  // the copy is tried again for a while; how it ends comes to ClipboardCopyEnded, at once (inside
-  // this call) or later. `clipboardOnly`: the clipboard is the shot's one destination (work mode 3).
-  virtual void CopyToClipboard(bool clipboardOnly) = 0;
-  // The preview page: the shot fitted into its box, the page and its button shown, the main
-  // window in front.
-  virtual void ShowPreview() = 0;
-  virtual void AutosaveScreenshot() = 0;
-  virtual void AutosaveSerial() = 0;
   virtual void PlaySoundAfterSave() = 0;
   // Empties the screenshot image and restores an automatically raised priority.
   virtual void EndSave() = 0;
@@ -34,11 +25,6 @@ class ShotRoute {
 
 // Whether single shots raise and restore the process priority around themselves.
 bool AutomaticPriority(const Settings& settings);
-
-// The steps after the capture: the clipboard copy where asked, then the route of the work mode.
-// Whatever the clipboard does, a shot for the preview or a file goes there. In work mode 3 the
-// route goes on when the copy has ended.
-void RouteShot(const Settings& settings, ShotRoute& route);
 
 // How a copy to the clipboard ended.
 struct ClipboardCopyEnd {

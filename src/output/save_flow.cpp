@@ -333,7 +333,7 @@ void SaveFlow::StopSeries() {
 
 void SaveFlow::TellAwaited(bool& awaited, SaveEnd end) {
   if (!std::exchange(awaited, false)) return;
-  ports_.run.AwaitedSaveEnded(end);
+  ports_.awaited.AwaitedSaveEnded(end);
 }
 
 // A failed one-shot save ends the run in SaveError and again in EndSave: once is enough.

@@ -56,6 +56,12 @@ class ProgramRun {
   // `OneShot`: started by a command-line shot switch.
   virtual bool OneShot() = 0;
   virtual void QuitAfterOneShot() = 0;
+};
+
+// Whoever waits for the shot a command line asked for.
+class AwaitedSave {
+ public:
+  virtual ~AwaitedSave() = default;
   // The save of the awaited shot has ended; called before what follows it, the end of the run
   // included.
   virtual void AwaitedSaveEnded(SaveEnd end) = 0;
@@ -101,6 +107,7 @@ struct SavePorts {
   MainWindowView& window;
   SeriesState& series;
   ProgramRun& run;
+  AwaitedSave& awaited;
   ShotPriority& priority;
   ShotSound& sound;
   AfterSaveAction& afterSave;

@@ -10,9 +10,11 @@ namespace tessellum {
 namespace {
 
 // Records each step in order; the save records whether it would write (the flag at that moment).
-class RecordingLifecycle : public LifecycleHost {
+class RecordingLifecycle : public LifecycleHost, public LifecycleHotkeys, public LifecycleTray {
  public:
   explicit RecordingLifecycle(AppFlags& flags) : flags_(flags) {}
+  // One record of every step, whichever part takes it.
+  operator LifecycleParts() { return {*this, *this, *this}; }
 
   std::vector<std::string> calls;
   bool admin = false;
@@ -21,8 +23,8 @@ class RecordingLifecycle : public LifecycleHost {
   bool confirm = true;
 
   bool QueryIsUserAnAdmin() override { return admin; }
-  void LoadSettings() override { Add("LoadSettings"); }
   void ApplyTrayIconOption() override { Add("ApplyTrayIconOption"); }
+  void LoadSettings() override { Add("LoadSettings"); }
   void ScrollPagesToTop() override { Add("ScrollPagesToTop"); }
   void SelectMainPage(MainPage page) override {
     Add("SelectMainPage(" + std::to_string(static_cast<int>(page)) + ")");

@@ -59,7 +59,7 @@ class SaveFlowTest : public ::testing::Test {
   Settings settings;
   Image shot = Image::Allocate(4, 3, 32);
   SaveFlow flow{settings, shot, strings,
-                SavePorts{files, clock, boxes, dialog, window, series, run, priority, sound, afterSave, writer}};
+                SavePorts{files, clock, boxes, dialog, window, series, run, run, priority, sound, afterSave, writer}};
 };
 
 // --- Automatic names ---------------------------------------------------------------------------

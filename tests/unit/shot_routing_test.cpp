@@ -12,12 +12,6 @@ class RecordingRoute : public ShotRoute {
  public:
   std::vector<std::string> calls;
 
-  void CopyToClipboard(bool clipboardOnly) override {
-    calls.push_back(clipboardOnly ? "CopyToClipboard(only)" : "CopyToClipboard");
-  }
-  void ShowPreview() override { calls.push_back("ShowPreview"); }
-  void AutosaveScreenshot() override { calls.push_back("AutosaveScreenshot"); }
-  void AutosaveSerial() override { calls.push_back("AutosaveSerial"); }
   void PlaySoundAfterSave() override { calls.push_back("PlaySoundAfterSave"); }
   void EndSave() override { calls.push_back("EndSave"); }
   void DefaultBeep() override { calls.push_back("DefaultBeep"); }
@@ -30,42 +24,6 @@ class RecordingRoute : public ShotRoute {
 };
 
 using Calls = std::vector<std::string>;
-
-struct RouteCase {
-  const char* name;
-  int workMode;
-  bool copyImageToClipboard;
-  Calls expected;
-};
-
-class RouteShotTest : public ::testing::TestWithParam<RouteCase> {};
-
-// Whatever the clipboard will do, the shot goes to the preview or its file at once; only work mode
-// 3 waits for the copy's end.
-TEST_P(RouteShotTest, HandsTheShotOnByTheWorkMode) {
-  const RouteCase& c = GetParam();
-  Settings settings;
-  settings.WorkMode = c.workMode;
-  settings.CopyImageToClipboard = c.copyImageToClipboard;
-  RecordingRoute route;
-  RouteShot(settings, route);
-  EXPECT_EQ(route.calls, c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, RouteShotTest,
-    ::testing::Values(RouteCase{"PreviewWithClipboard", 0, true, {"CopyToClipboard", "ShowPreview"}},
-                      RouteCase{"Preview", 0, false, {"ShowPreview"}},
-                      RouteCase{"Autosave", 1, false, {"AutosaveScreenshot"}},
-                      RouteCase{"AutosaveWithClipboard", 1, true, {"CopyToClipboard", "AutosaveScreenshot"}},
-                      RouteCase{"Series", 2, false, {"AutosaveSerial"}},
-                      RouteCase{"SeriesWithClipboard", 2, true, {"CopyToClipboard", "AutosaveSerial"}},
-                      // Work mode 3 copies whatever the option says; the rest follows the copy.
-                      RouteCase{"ClipboardOnly", 3, false, {"CopyToClipboard(only)"}},
-                      RouteCase{"ClipboardOnlyWithOption", 3, true, {"CopyToClipboard(only)"}},
-                      // No work mode ticked: only the clipboard, when asked.
-                      RouteCase{"NoMode", -1, true, {"CopyToClipboard"}}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 struct CopyEndCase {
   const char* name;

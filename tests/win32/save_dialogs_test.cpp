@@ -295,7 +295,7 @@ TEST(PictureSaveDialog, ThePaneLiesInsideTheDialogAtAnyDpi) {
 
 // The rest of the program, as far as a manual save needs it: nothing happens there, and a shot
 // handed to the writer is written at once, its result going to `written`.
-struct QuietProgram : MainWindowView, SeriesState, ProgramRun, ShotPriority, ShotSound, AfterSaveAction, ShotQueue {
+struct QuietProgram : MainWindowView, SeriesState, ProgramRun, AwaitedSave, ShotPriority, ShotSound, AfterSaveAction, ShotQueue {
   explicit QuietProgram(FileSystem& files) : files(files) {}
   FileSystem& files;
   std::function<void(const WriteResult&)> written;
@@ -335,7 +335,7 @@ TEST(ManualSave, AReadOnlyFileIsReportedThenTheDialogOpensAgain) {
   settings.LastSavePath = folder.Path("NoName");
   settings.LastSaveFormat = 3;
   SaveFlow flow(settings, shot, strings,
-                SavePorts{files, clock, boxes, dialog, program, program, program, program, program, program, program});
+                SavePorts{files, clock, boxes, dialog, program, program, program, program, program, program, program, program});
   program.written = [&](const WriteResult& result) { flow.Written(result); };
 
   ModalScript script({[&](HWND d) { testing::SaveAs(d, folder.Path("shot")); },

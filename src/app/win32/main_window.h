@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/win32/adapters.h"
 #include "app/win32/program.h"
 #include "ui/window.h"
 
@@ -14,7 +15,7 @@ namespace tessellum {
 
 class MainWindow : public ui::Window {
  public:
-  explicit MainWindow(HINSTANCE instance) : instance_(instance), program_(instance, *this) {}
+  MainWindow(HINSTANCE instance, Adapters& adapters) : instance_(instance), program_(instance, *this, adapters) {}
 
   // Creates the window and runs the start-up sequence; false when the window could not be made.
   bool Start(const std::vector<std::string>& arguments);

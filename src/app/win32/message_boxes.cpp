@@ -30,4 +30,9 @@ Answer WindowMessageBoxes::Show(const std::string& text, MessageKind kind) {
   return answer == IDYES ? Answer::Yes : answer == IDOK ? Answer::Ok : Answer::No;
 }
 
+int ShowProgramMessage(HWND owner, const std::string& text, UINT flags) {
+  SetForegroundWindow(owner);
+  return MessageBoxW(owner, ui::Widen(text).c_str(), L"Tessellum", flags | MB_SETFOREGROUND | MB_TOPMOST);
+}
+
 }  // namespace tessellum

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "settings/message_box.h"
 #include "ui/window.h"
 
@@ -16,5 +18,8 @@ class WindowMessageBoxes : public MessageBoxes {
  private:
   const ui::Window& owner_;
 };
+
+// A message box titled "Tessellum" over `owner`, brought to the foreground first; the answer's id.
+int ShowProgramMessage(HWND owner, const std::string& text, UINT flags);
 
 }  // namespace tessellum

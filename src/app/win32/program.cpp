@@ -1,12 +1,9 @@
 #include "app/win32/program.h"
 
-#include "app/hand_over.h"
 #include "app/page_state.h"
-#include "app/single_instance.h"
 #include "app/win32/page_values.h"
-#include "app/win32/single_instance.h"
-#include "app/win32/tray_menu.h"
 #include "lang/text_ids.h"
+#include "page_ids.h"
 #include "output/win32/stale_temporary_files.h"
 #include "resource.h"
 #include "settings/defaults.h"
@@ -24,22 +21,14 @@
 
 namespace tessellum {
 
-namespace {
-
-// How long a second start looks for the first one's marked window: 3 s in all.
-constexpr int kMarkWaits = 60;
-constexpr DWORD kMarkWaitMs = 50;
-
-}  // namespace
-
-Program::Program(HINSTANCE instance, const ui::Window& window)
-    : instance_(instance), window_(window), stringTable_(instance), strings_(stringTable_) {}
+Program::Program(HINSTANCE instance, const ui::Window& window, Adapters& adapters)
+    : instance_(instance), window_(window), adapters_(adapters) {}
 
 void Program::ReadCommandLine(const std::vector<std::string>& arguments) {
-  requests_ = ReadStartupRequests(arguments);
-  arguments_ = arguments;
+  request_.Read(arguments);
+  const StartupRequests& requests = request_.Requests();
   // The memory of a whole-screen shot asked for on the command line is made while the window is.
-  if (requests_.FullShotRequested || requests_.AreaShotRequested) shot_.PrepareFirstShot(requests_.AreaShotRequested);
+  if (requests.FullShotRequested || requests.AreaShotRequested) shot_.PrepareFirstShot(requests.AreaShotRequested);
 }
 
 void Program::Start() {
@@ -48,51 +37,21 @@ void Program::Start() {
   shot_.AttachClipboard(kClipboardTimer);
   notifications_.Attach(Handle());
   shortcuts_ = LoadAcceleratorsW(instance_, MAKEINTRESOURCEW(IDA_MAIN));
-  StartUp(*this, settings_, flags_, requests_);
+  StartUp(Parts(), settings_, flags_, request_.Requests());
+  tray_.StartUpEnded();
   // The reactions of the hotkey choices are bound only now, so that loading them did not run them.
   if (phase_ == Phase::StartingUp) phase_ = Phase::Running;
   // A start with requests asks once they have run, so that the question is in no shot of theirs.
-  if (Handle() && phase_ == Phase::Running) CheckPrintScreenTakeover();
+  if (Handle() && phase_ == Phase::Running) hotkeys_.CheckPrintScreenTakeover();
   // The window's contents are built when it is first shown, or while a run that stays waits in the
   // tray, so that the first opening finds them made; a run that ends after its shot never needs them.
-  if (Handle() && !requests_.OneShot) pages_.BuildWhenIdle();
-}
-
-void Program::HandOverToRunningInstance(const std::vector<std::string>& arguments) {
-  AnswerHelpOrBadSwitches();
-  HWND running = nullptr;
-  if (ClaimFirstInstance()) {
-    running = FindOtherInstance(Handle(), kInstanceMarker);
-    if (running == Handle()) return;
-  } else {
-    // The first start may not have marked its window yet: a moment for it.
-    for (int wait = 0; wait < kMarkWaits && !running; ++wait) {
-      running = FindMarkedInstance(Handle(), kInstanceMarker);
-      if (!running) Sleep(kMarkWaitMs);
-    }
-  }
-  if (running) {
-    std::vector<std::string> programAndArguments = {ProgramFilePath()};
-    programAndArguments.insert(programAndArguments.end(), arguments.begin(), arguments.end());
-    const std::string commandLine = QuotedCommandLine(programAndArguments);
-    // Switches are carried out by the running copy, without a word; the removal of the settings
-    // is not, as the running copy holds them.
-    if (HandsOver(requests_)) {
-      HandOverAndEnd(running, commandLine);
-    } else {
-      SendCommandLine(running, commandLine, Handle());
-    }
-    ActivateOtherInstance(running);
-  }
-  ShowMessage(strings_.Lookup(kTextAlreadyRunning), MB_ICONERROR | MB_OK);
-  // Nothing of this start is kept: no settings written, no request carried out.
-  ExitProcess(0);
+  if (Handle() && !request_.Requests().OneShot) pages_.BuildWhenIdle();
 }
 
 bool Program::PreTranslate(MSG& message) {
   if (!Handle() || !IsWindowVisible(Handle())) return false;
   // Enter and Esc belong to the overlay while it is shown, not to this window's shortcuts.
-  if (overlay_.Visible()) return false;
+  if (area_.Visible()) return false;
   // The window's shortcuts are its own: Esc in the viewer closes the viewer, not this window.
   if (message.hwnd != Handle() && !IsChild(Handle(), message.hwnd)) return false;
   if (message.message == WM_MOUSEWHEEL) return pages_.PreTranslate(message);
@@ -120,8 +79,7 @@ void Program::OnEveryPartBuilt() {
 }
 
 RuntimeFacts Program::PageFacts() {
-  return {flags_.isAdmin, pages_.Model().Autostart(), trayOptionLocked_,
-          MarkUnregistered(hotkeys_.Plan(), hotkeys_.Refused())};
+  return {flags_.isAdmin, pages_.Model().Autostart(), hotkeys_.TrayOptionLocked(), hotkeys_.Marks()};
 }
 
 void Program::ShowFirstSettingsTab() { pages_.ShowFirstTab(); }
@@ -153,17 +111,17 @@ void Program::AfterMessage() {
 }
 
 SettingsPorts Program::SettingsPortsBundle() {
-  return {store_, messages_, strings_, defaults_, *this, keyNames_, ProgramFilePath()};
+  return {adapters_.store, messages_, strings_, adapters_.defaults, *this, hotkeys_.Names(), ProgramFilePath()};
 }
 
 bool Program::QueryIsUserAnAdmin() { return tessellum::QueryIsUserAnAdmin(); }
 
 void Program::LoadSettings() {
   SettingsPorts ports = SettingsPortsBundle();
-  LoadRequest request{flags_.isAdmin, requests_.DeleteSettingsRequested};
+  LoadRequest request{flags_.isAdmin, request_.Requests().DeleteSettingsRequested};
   // The single-instance check runs here, once the language is known; a second start ends in it.
   auto checkRunning = [this] {
-    HandOverToRunningInstance(arguments_);
+    request_.HandOverToRunningInstance();
     return true;
   };
   if (tessellum::LoadSettings(settings_, pages_.Model().Autostart(), request, ports, checkRunning) ==
@@ -191,7 +149,7 @@ void Program::EnableStartupTimer() {
   PostMessageW(Handle(), kStartupTickMessage, 0, 0);
 }
 
-bool Program::PreviewOrOverlayVisible() { return viewer_.Visible() || overlay_.Visible(); }
+bool Program::PreviewOrOverlayVisible() { return viewer_.Visible() || area_.Visible(); }
 
 void Program::HidePreviewWindow() {
   if (viewer_.Visible()) viewer_.Close();
@@ -203,30 +161,19 @@ void Program::HideMainWindow() { ShowWindow(Handle(), SW_HIDE); }
 
 void Program::CloseViewerAndOverlay() {
   if (viewer_.Visible()) viewer_.Close();
-  if (overlay_.Visible()) overlay_.Cancel();
-}
-
-void Program::ShowTrayIcon(bool show) {
-  if (show) {
-    tray_.Show(Handle());
-  } else {
-    tray_.Hide();
-  }
+  if (area_.Visible()) area_.Cancel();
 }
 
 bool Program::ConfirmQuit() {
   return ShowMessage(strings_.Lookup(kTextConfirmQuit), MB_ICONINFORMATION | MB_YESNO) == IDYES;
 }
 
-void Program::WriteOneShotValues() { SaveOneShotValues(store_, settings_); }
+void Program::WriteOneShotValues() { SaveOneShotValues(adapters_.store, settings_); }
 
 void Program::Terminate() {
-  KillTimer(Handle(), kTrayTimer);
+  tray_.StopTimer();
   // A shot still waiting for its delay will not be taken.
-  if (delay_.Waiting()) {
-    StopDelay();
-    SettleRequestedShot(ExitCode::kCancelled);
-  }
+  request_.DropDelayedShot();
   series_.Stop();
   // Every file announced with a sound is already in place; those still held are finished here.
   shot_.FinishWrites(kWriterGrace);
@@ -250,17 +197,17 @@ void Program::ApplyStayOnTop(bool onTop) {
   ApplyStayOnTopSetting();
 }
 
-void Program::TrayIconOptionChanged() {
-  if (trayOptionBound_) ApplyTrayIconOption();
-}
+void Program::TrayIconOptionChanged() { tray_.OptionChanged(); }
 
 void Program::OnTimer(UINT_PTR id) {
   pages_.OnTimer(id);
-  if (id == kDelayTimer) OnDelayTick();
+  if (request_.IsDelayTimer(id)) {
+    request_.OnDelayTick();
+  }
   if (id == kClipboardTimer) shot_.OnClipboardTimer();
-  if (id == kTrayTimer) {
-    if (trayOptionBound_ && settings_.TrayIconEnabled) tray_.Show(Handle());
-    RetryRefusedHotkeys();
+  if (tray_.IsTimer(id)) {
+    tray_.OnTimer();
+    hotkeys_.RetryRefused();
   }
   if (id == kSeriesTimer) {
     series_.Tick(settings_, flags_.oneShot);
@@ -271,58 +218,65 @@ void Program::OnStartupTickMessage() {
   if (phase_ == Phase::AwaitingFirstTick) OnStartupTick();
 }
 
-void Program::OnShowTrayIconMessage() {
-  if (settings_.TrayIconEnabled && !flags_.ended) tray_.Show(Handle());
-}
-
 bool Program::OverAboutLink(HWND control) const {
   return control == pages_.AboutLink() && IsWindowEnabled(pages_.AboutLink());
 }
 
 void Program::OnClose() {
-  if (HandleCloseRequest(*this, settings_, flags_)) {
-    ShutDown(*this, settings_);
+  if (HandleCloseRequest(Parts(), settings_, flags_)) {
+    ShutDown(Parts(), settings_);
     return;
   }
   // The user leaves the settings: a combination another program held may be free by now.
-  RetryRefusedHotkeys();
+  hotkeys_.RetryRefused();
 }
 
 std::wstring Program::EndOfSessionWaitsFor() {
   return shot_.WritesDone() ? std::wstring() : ui::Widen(strings_.Lookup(kTextSavingShots));
 }
 
-void Program::OnEndSession() { EndSession(*this, settings_, flags_); }
+void Program::OnEndSession() { EndSession(Parts(), settings_, flags_); }
 
 int Program::OnDestroy() {
   tray_.Hide();
-  return ExitCodeValue(exitCode_);
+  return ExitCodeValue(request_.Shot().Code());
 }
 
 int Program::Finish() {
   if (Handle()) {
     // A shot still owed is not taken.
-    if (awaited_) SettleRequestedShot(ExitCode::kCancelled);
+    request_.Shot().Settle(ExitCode::kCancelled);
     if (flags_.oneShot) {
-      tessellum::QuitAfterOneShot(*this, settings_, flags_);
+      tessellum::QuitAfterOneShot(Parts(), settings_, flags_);
     } else {
-      EndSession(*this, settings_, flags_);
+      EndSession(Parts(), settings_, flags_);
     }
     // Should an end have run already, the window goes all the same, and the icon with it.
     if (Handle()) Terminate();
   }
-  if (flags_.oneShot) TellStarter(exitCode_);
-  return ExitCodeValue(exitCode_);
-}
-
-void Program::OnTaskbarCreated() {
-  if (tray_.Visible()) tray_.Show(Handle());
+  if (flags_.oneShot) request_.TellStarter(request_.Shot().Code());
+  return ExitCodeValue(request_.Shot().Code());
 }
 
 void Program::OnStartupTick() {
   phase_ = Phase::Running;
-  CarryOut(requests_, Awaiting{}, false);
-  if (Handle() && !flags_.ended) CheckPrintScreenTakeover();
+  CarryOutRequests(request_.CarryOutOwn());
+  if (Handle() && !flags_.ended) hotkeys_.CheckPrintScreenTakeover();
+}
+
+void Program::CarryOutRequests(bool openSettings) {
+  if (openSettings) OpenProgramSettings();
+}
+
+LRESULT Program::OnHandOver(HWND secondStart, const COPYDATASTRUCT* copy) {
+  const bool refusing = phase_ == Phase::StartingUp || flags_.oneShot || flags_.ended || !flags_.keepRunning;
+  const bool shotUnderWay = series_.Running() || area_.Visible() || viewer_.Visible();
+  return request_.OnHandOver(secondStart, copy, refusing, shotUnderWay);
+}
+
+void Program::CarryOutHandedOver() {
+  const bool openSettings = request_.CarryOutHandedOver();
+  if (!flags_.ended) CarryOutRequests(openSettings);
 }
 
 void Program::OnFieldEdited(const SettingField& field) {
@@ -334,30 +288,14 @@ void Program::OnFieldEdited(const SettingField& field) {
   ReactToChange(field, settings_, *this, ChangeOrigin::UserEdit);
 }
 
-void Program::ApplyTrayIconOption() {
-  trayOptionBound_ = true;
-  if (settings_.TrayIconEnabled) {
-    // At start-up the icon follows the hotkeys: a shell may take a while to add it (under Wine
-    // about 45 ms), and the hotkeys are what the user waits for.
-    if (phase_ == Phase::StartingUp) {
-      PostMessageW(Handle(), kShowTrayIconMessage, 0, 0);
-    } else {
-      tray_.Show(Handle());
-    }
-  } else {
-    tray_.Hide();
-  }
-  FollowTrayTimer();
-}
-
 void Program::ApplyStayOnTopSetting() {
   // The tray icon and the hotkeys belong to the window: they are taken off around the change.
   if (settings_.TrayIconEnabled) tray_.Hide();
-  SetHotkeysRegistered(false);
+  hotkeys_.SetHotkeysRegistered(false);
   SetWindowPos(Handle(), settings_.StayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  if (settings_.TrayIconEnabled) tray_.Show(Handle());
-  SetHotkeysRegistered(true);
+  if (settings_.TrayIconEnabled) tray_.Show();
+  hotkeys_.SetHotkeysRegistered(true);
 }
 
 void Program::OnTrayMessage(LPARAM event) {
@@ -386,11 +324,7 @@ void Program::OnTrayMessage(LPARAM event) {
   }
 }
 
-void Program::ShowTrayMenu() {
-  ui::TrackPopupMenuAtCursor(Handle(), flags_.oneShot ? BuildCancelShotMenu(strings_)
-                                                      : BuildTrayMenu(strings_, settings_.WorkMode, menuPictures_,
-                                                                      delay_.Waiting(), series_.Running()));
-}
+void Program::ShowTrayMenu() { tray_.ShowMenu(request_.DelayWaiting(), series_.Running()); }
 
 void Program::OnCommand(int id) {
   switch (id) {
@@ -411,7 +345,7 @@ void Program::OnCommand(int id) {
       ViewShot();
       break;
     case IDC_PREVIEW_SAVE_BUTTON:
-      SaveShotAs();
+      SaveFileDialog();
       break;
     case IDM_TRAY_ABOUT:
     case IDM_SHOW_ABOUT:
@@ -428,7 +362,7 @@ void Program::OnCommand(int id) {
       Quit();
       break;
     case IDM_TRAY_CANCEL_SHOT:
-      CancelDelayedShot();
+      request_.CancelDelayedShot();
       break;
     case IDM_TRAY_STOP_SERIES:
       // As any hotkey stops it: the beep, the priority, and the end of a run for one shot.
@@ -453,7 +387,7 @@ void Program::StartSeriesTimer(CaptureKind kind) {
 void Program::StopSeriesTimer() {
   series_.Stop();
   // Stopped before its first shot, a requested series has taken none.
-  if (shot_.Requested()) SettleRequestedShot(ExitCode::kCancelled);
+  if (request_.Shot().NextShot()) request_.Shot().Settle(ExitCode::kCancelled);
 }
 
 void Program::EndOneShotRun() {
@@ -461,47 +395,7 @@ void Program::EndOneShotRun() {
   if (flags_.keepRunning) QuitAfterOneShot();
 }
 
-void Program::ChooseScreenArea() { tessellum::ChooseScreenArea(AreaMode(), *this); }
-
-AreaShotMode Program::AreaMode() const {
-  // An area for a target file is one shot of its own, ended as in work mode 1.
-  return {shot_.HasTarget() ? WorkMode::kAutosave : WorkModeOf(settings_), flags_.oneShot,
-          settings_.PriorityChange && settings_.PriorityAutoChange};
-}
-
-bool Program::OpenOverlay() {
-  Image frozen;
-  Rect place;
-  const bool opened = shot_.CaptureDesktop(frozen, place) &&
-                      overlay_.Open(Handle(), std::move(frozen), place, [this](std::optional<AreaOverlay::Area> area) {
-                        OnAreaClosed(std::move(area));
-                      });
-  if (!opened && shot_.Requested()) SettleRequestedShot(ExitCode::kCaptureFailed);
-  return opened;
-}
-
-void Program::OnAreaClosed(std::optional<AreaOverlay::Area> area) {
-  if (area) {
-    shot_.TakeArea(std::move(area->image), area->rect);
-    AreaTaken(area->rect, AreaMode(), *this);
-  } else {
-    const AreaShotMode mode = AreaMode();
-    if (shot_.Requested()) SettleRequestedShot(ExitCode::kCancelled);
-    AreaCancelled(mode, *this);
-  }
-}
-
-void Program::StartAreaSeries(const Rect& area) {
-  // The series of work mode 2 starts on the confirmation of its area, the shot in hand first.
-  shot_.StartCaptureThread();
-  shot_.ForgetSeriesFrame();
-  series_.StartArea(area, settings_);
-}
-
-void Program::RouteScreenshot() {
-  // An area shot goes where every shot goes.
-  shot_.Route();
-}
+void Program::ChooseScreenArea() { area_.Choose(); }
 
 void Program::ShowSettings() {
   SelectMainPage(MainPage::kSettings);
@@ -513,17 +407,10 @@ void Program::PlayModeSound(int workMode) {
 }
 
 void Program::SetPriorityRaised(bool raise) {
-  tessellum::SetPriorityRaised(raise, settings_, processPriority_);
+  tessellum::SetPriorityRaised(raise, settings_, adapters_.priority);
 }
 
 void Program::CreateScreenshot(CaptureKind kind) { shot_.Take(kind, series_.Area()); }
-
-void Program::TellCopyRefused() {
-  // Until the program has notices of its own: the warning sound, and a balloon at the tray icon
-  // when there is one.
-  MessageBeep(MB_ICONWARNING);
-  if (tray_.Visible()) tray_.ShowBalloon(ui::Widen(strings_.Lookup(kTextCopyRefused)));
-}
 
 void Program::ShowRefusedShot() {
   ShowMessage(strings_.Lookup(kTextClipboardOnlyRefused), MB_ICONWARNING | MB_OK);
@@ -531,7 +418,7 @@ void Program::ShowRefusedShot() {
   if (flags_.oneShot) {
     // The run stays for the shot, as one of work mode 0 does; its exit code is told already.
     flags_.oneShot = false;
-    ApplyTrayIconOption();
+    tray_.ApplyTrayIconOption();
   }
   ShowPreview();
 }
@@ -553,8 +440,6 @@ void Program::ViewShot() {
   viewer_.ShowPicture(shot_.Shot(), shot_.ShotPlace());
 }
 
-void Program::SaveShotAs() { SaveFileDialog(); }
-
 void Program::SaveFileDialog() {
   shot_.SaveFileDialog();
 }
@@ -573,13 +458,7 @@ bool Program::OneShot() { return flags_.oneShot; }
 
 void Program::RestoreNormal() { SetPriorityRaised(false); }
 
-int Program::ShowMessage(const std::string& text, UINT flags, HWND owner) {
-  if (!owner) owner = Handle();
-  SetForegroundWindow(owner);
-  return MessageBoxW(owner, ui::Widen(text).c_str(), L"Tessellum", flags | MB_SETFOREGROUND | MB_TOPMOST);
-}
-
-void Program::Quit() { tessellum::Quit(*this, settings_, flags_); }
+void Program::Quit() { tessellum::Quit(Parts(), settings_, flags_); }
 
 void Program::QuitAfterOneShot() {
   // A run for one shot ends only once its files are written and their messages were shown, and its
@@ -589,13 +468,40 @@ void Program::QuitAfterOneShot() {
     return;
   }
   if (phase_ == Phase::EndingOnceWritten) phase_ = Phase::Running;
-  tessellum::QuitAfterOneShot(*this, settings_, flags_);
+  tessellum::QuitAfterOneShot(Parts(), settings_, flags_);
 }
 
 void Program::OnShotsWritten() {
   if (flags_.ended) return;
   shot_.DeliverResults();
   if (phase_ == Phase::EndingOnceWritten && shot_.WritesDone() && !shot_.ClipboardCopyWaiting()) QuitAfterOneShot();
+}
+
+// What the pages ask of the hotkeys.
+
+void Program::HotkeyChoiceChanged(int hotkey) {
+  if (phase_ != Phase::StartingUp) hotkeys_.OnChoice(hotkey);
+}
+
+void Program::HotkeyCombinationChanged(int hotkey) { hotkeys_.OnCombination(hotkey); }
+
+void Program::ShowHotkeysPage() {
+  SelectMainPage(MainPage::kSettings);
+  pages_.ShowTab(static_cast<int>(Page::Hotkeys));
+  ShowMainWindow();
+}
+
+void Program::OnHotkey(WPARAM identifier, LPARAM combination) {
+  const int pressed = hotkeys_.Pressed(identifier, combination, IsWindowVisible(Handle()) != FALSE);
+  if (pressed == 0) return;
+  if (area_.Visible()) return;
+  if (viewer_.Visible()) return;
+  if (ModalWindowOpen()) {
+    // The dialog keeps the keyboard and the shot it shows; a running series still stops.
+    ActionWhileModal(pressed, WorkModeOf(settings_), flags_.oneShot, *this);
+  } else {
+    MainActions(pressed, settings_.WorkMode, flags_.oneShot, *this);
+  }
 }
 
 }  // namespace tessellum

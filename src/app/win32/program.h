@@ -1,5 +1,6 @@
-// The program: the record and its phase, the hotkeys, the tray icon, the series, the shot in hand
-// and the steps of start-up and of the end. The main window hands its messages here.
+// The program: the record and its phase, and the routes between its owners (the command line's
+// request, the hotkeys, the tray presence, the series, the shot in hand, the pages) for the steps
+// of start-up, of a shot and of the end. The main window hands its messages here.
 #pragma once
 
 #include <windows.h>
@@ -13,43 +14,32 @@
 #include "app/command_line.h"
 #include "app/exit_code.h"
 #include "app/lifecycle.h"
-#include "app/shot_delay.h"
+#include "app/win32/adapters.h"
+#include "app/win32/command_line_request.h"
+#include "app/win32/global_hotkeys.h"
 #include "app/win32/message_boxes.h"
+#include "app/win32/screen_area_shot.h"
 #include "app/win32/settings_pages.h"
 #include "app/win32/starter_messages.h"
 #include "app/win32/shot_in_hand.h"
-#include "app/win32/tray_icon.h"
+#include "app/win32/tray_presence.h"
 #include "app/win32/window_messages.h"
-#include "capture/area_shot.h"
 #include "image/image.h"
 #include "capture/shot_routing.h"
-#include "capture/win32/area_overlay.h"
 #include "capture/win32/series_timer.h"
 #include "capture/win32/shot_viewer.h"
-#include "hotkeys/hotkey_choices.h"
-#include "hotkeys/win32/hotkey_registrar.h"
-#include "hotkeys/win32/keyboard_watch.h"
-#include "hotkeys/win32/layout_key_names.h"
 #include "lang/strings.h"
-#include "lang/win32/resource_strings.h"
 #include "notify/win32/save_notifications.h"
 #include "output/save_flow.h"
-#include "output/win32/windows_files.h"
 #include "settings/autostart.h"
-#include "settings/font_choice.h"
 #include "settings/settings.h"
 #include "settings/settings_ports.h"
 #include "settings/settings_view.h"
-#include "settings/win32/process_priority.h"
-#include "settings/win32/registry_store.h"
-#include "settings/win32/system_defaults.h"
-#include "ui/popup_menu.h"
 #include "ui/window.h"
 
 namespace tessellum {
 
 class Program : private ActionHost,
-                private AreaShotHost,
                 private ShotHost,
                 private SeriesShots,
                 private LifecycleHost,
@@ -57,7 +47,7 @@ class Program : private ActionHost,
                 private SettingsPagesHost {
  public:
   // `window` is the main window, made by its owner between `ReadCommandLine` and `Start`.
-  Program(HINSTANCE instance, const ui::Window& window);
+  Program(HINSTANCE instance, const ui::Window& window, Adapters& adapters);
 
   // Before the window is made: the command line read, a requested shot's memory made meanwhile.
   void ReadCommandLine(const std::vector<std::string>& arguments);
@@ -75,7 +65,7 @@ class Program : private ActionHost,
   // The reply to a second start's WM_COPYDATA; what it asks is carried out after the reply.
   LRESULT OnHandOver(HWND secondStart, const COPYDATASTRUCT* copy);
   void CarryOutHandedOver();
-  void OnShowTrayIconMessage();
+  void OnShowTrayIconMessage() { tray_.OnShowMessage(); }
   void OnHotkey(WPARAM identifier, LPARAM combination);
   void OnTrayMessage(LPARAM event);
   void OnCommand(int id);
@@ -94,16 +84,15 @@ class Program : private ActionHost,
   // The message loop has ended: the program ends now if it has not (see MainWindow::Finish).
   int Finish();
   // A restarted shell has forgotten our icon.
-  void OnTaskbarCreated();
+  void OnTaskbarCreated() { tray_.OnTaskbarCreated(); }
 
  private:
   HWND Handle() const { return window_.Handle(); }
   // A dialog or a message box of the program waits for the user: the system disables the main
   // window, which owns them all, for as long as one is open.
   bool ModalWindowOpen() const { return Handle() && !IsWindowEnabled(Handle()); }
-  // Timer 4 is the settings pages' own (see SettingsPages).
-  enum TimerId : UINT_PTR { kTrayTimer = 1, kSeriesTimer = 2, kClipboardTimer = 9 };
-  static constexpr UINT kTrayTimerMs = 60000;
+  // Timer 4 is the settings pages' own (see SettingsPages), 1 the tray's, 7 the delay's.
+  enum TimerId : UINT_PTR { kSeriesTimer = 2, kClipboardTimer = 9 };
   // Up to this long the end of the program waits for the writer to finish the shots it holds.
   static constexpr std::chrono::seconds kWriterGrace{5};
 
@@ -112,8 +101,6 @@ class Program : private ActionHost,
   RuntimeFacts PageFacts() override;
   void OnFurnitureBuilt() override;
   void OnEveryPartBuilt() override;
-  // Ends a second start after handing its command line to the running instance.
-  void HandOverToRunningInstance(const std::vector<std::string>& arguments);
   // The window shown, its contents built the first time. A hidden window opens where the user is
   // (see PlaceHiddenWindow).
   void ShowMainWindow(const Rect* shotPlace = nullptr);
@@ -130,59 +117,26 @@ class Program : private ActionHost,
   void StopSeriesForWindow();
   void OnStartupTick();
 
-  // The command line's requests, of this start or handed over by a second one
-  // (program_requests.cpp). Who waits for the result of the requested shot: this run, for its
-  // exit code (no window), or a second start's window with the ticket of its hand-over.
-  struct Awaiting {
-    HWND secondStart = nullptr;
-    std::uint32_t ticket = 0;
-  };
-  // The help, or the refusal of a switch with a bad value, is shown in the user's language and ends
-  // the process before anything else is done, whether or not the program runs already.
-  void AnswerHelpOrBadSwitches();
-  // A second start hands its command line over and ends with the answer; it returns only when
-  // the running copy does not carry out switches.
-  void HandOverAndEnd(HWND running, const std::string& commandLine);
-  // A start for a shot that failed says why on the console it was started from, if it has one
-  // and has not been told by a message already.
-  void TellStarter(ExitCode code);
-  // The requests in the order of the start-up tick: the work modes, the shot, the settings.
-  void CarryOut(const StartupRequests& requests, const Awaiting& who, bool handedOver);
-  void TakeRequestedShot(const StartupRequests& requests);
-  // Another shot would meet a requested one: one waiting, under way or queued, a series, the
-  // area overlay or the viewer.
-  bool ShotUnderWay();
-  // The requested shot has its result: whoever waits for it hears it, once.
-  void SettleRequestedShot(ExitCode code);
-  void AwaitedSaveEnded(SaveEnd end) override;
-  // A "/delay:": the shot waits, the tray icon says for how long and its menu can cancel it.
-  static constexpr UINT_PTR kDelayTimer = 7;
-  static constexpr UINT kDelayTickMs = 200;
-  void StartDelay(const StartupRequests& requests);
-  void OnDelayTick();
-  void ShowDelayTip();
-  void StopDelay();
-  void CancelDelayedShot();
+  // The requests of the command line carried out, then the pages refreshed.
+  void CarryOutRequests(bool openSettings);
   void ApplyStayOnTopSetting();
   void ShowTrayMenu();
 
+  // The steps of the program's life are the program's, its hotkeys' and its tray icon's.
+  LifecycleParts Parts() { return {*this, hotkeys_, tray_}; }
   // LifecycleHost: the steps of start-up and of the ends of the program.
   bool QueryIsUserAnAdmin() override;
   void LoadSettings() override;
-  void ApplyTrayIconOption() override;
   void ScrollPagesToTop() override;
   void SelectMainPage(MainPage page) override;
   void TranslateProgramInterface() override;
   void CentreMainWindow() override;
-  void ApplyHotkeyChoices() override;
   void EnableStartupTimer() override;
-  void DropEmptyUserHotkeys() override;
   bool PreviewOrOverlayVisible() override;
   void HidePreviewWindow() override;
   bool MainWindowVisible() override;
   void HideMainWindow() override;
   void CloseViewerAndOverlay() override;
-  void ShowTrayIcon(bool show) override;
   void SaveSettings() override;
   bool ConfirmQuit() override;
   void WriteOneShotValues() override;
@@ -200,23 +154,9 @@ class Program : private ActionHost,
   void TrayIconOptionChanged() override;
   void HotkeyChoiceChanged(int hotkey) override;
   void HotkeyCombinationChanged(int hotkey) override;
-  // The tray option forced on and locked while the settings hotkey is disabled, or unlocked.
-  void ApplyTrayLock(TrayOptionLock lock);
-  void OnHotkeyChoice(int hotkey);
 
-  // The five global hotkeys: all dropped, then registered by their choices when `reg` is true.
-  void SetHotkeysRegistered(bool reg) override;
-  // The five choices as the hotkeys page holds them, the editors' typed combinations included.
-  std::array<HotkeyChoice, 5> HotkeyChoices() const;
-  void ReportHotkeyNotRegistered(const std::string& name);
-  // The hotkeys another program held when they were registered, tried again without a word; the
-  // Hotkeys page shows which are still missing.
-  void RetryRefusedHotkeys();
-  // The tray timer runs while the icon is wanted, to add it again, and while a hotkey is refused,
-  // to try it again.
-  void FollowTrayTimer();
-  // Once per start: the system takes PrintScreen before the hotkey that wants it.
-  void CheckPrintScreenTakeover();
+  // The settings page on its Hotkeys tab, in the window shown.
+  void ShowHotkeysPage();
 
   // ActionHost: what the actions ask of the window.
   bool SeriesRunning() override { return series_.Running(); }
@@ -232,13 +172,6 @@ class Program : private ActionHost,
   void SetPriorityRaised(bool raise) override;
   void QuitAfterOneShot() override;
 
-  // AreaShotHost: the steps of an area shot around the overlay.
-  AreaShotMode AreaMode() const;
-  bool OpenOverlay() override;
-  void OnAreaClosed(std::optional<AreaOverlay::Area> area);
-  void StartAreaSeries(const Rect& area) override;
-  void RouteScreenshot() override;
-
   // SeriesShots: a one-shot run ends with its series, unless a failed save has ended it already.
   void EndOneShotRun() override;
   bool RoomForShot() override { return shot_.RoomForShot(); }
@@ -246,14 +179,11 @@ class Program : private ActionHost,
   // ShotHost: the preview page with the shot waiting on it, and the ends of a shot.
   void ShowPreview() override;
   void ResultWaiting() override { PostMessageW(Handle(), kShotWrittenMessage, 0, 0); }
-  void RequestedShotEnded(ExitCode code) override { SettleRequestedShot(code); }
-  void TellCopyRefused() override;
   void ShowRefusedShot() override;
   void ClipboardCopyEnded() override;
 
   // The View and Save buttons of the preview page (View also by a double-click on the picture).
   void ViewShot();
-  void SaveShotAs();
   void SaveFileDialog();
 
 
@@ -268,31 +198,18 @@ class Program : private ActionHost,
 
   void Quit();
 
-  // A message box titled "Tessellum" over `owner` (the main window when null), brought to the
-  // foreground first.
-  int ShowMessage(const std::string& text, UINT flags, HWND owner = nullptr);
+  // A message box titled "Tessellum" over the main window, brought to the foreground first.
+  int ShowMessage(const std::string& text, UINT flags) { return ShowProgramMessage(Handle(), text, flags); }
 
   HINSTANCE instance_;
   const ui::Window& window_;
-  ResourceStringTable stringTable_;
-  Strings strings_;
-  RegistryStore store_;
-  WindowsFileSystem files_;
-  SystemDefaults defaults_;
-  FontChoice fonts_{defaults_};
-  TrayIcon tray_;
-  HotkeyRegistrar hotkeys_;
-  KeyboardWatch keyboardWatch_;  // under Wine only
+  Adapters& adapters_;
+  Strings& strings_ = adapters_.strings;
   ShotViewer viewer_{strings_};
   HACCEL shortcuts_ = nullptr;
-  ui::MenuPictures menuPictures_;
 
   Settings settings_;
-  StartupRequests requests_;
-  std::vector<std::string> arguments_;
   AppFlags flags_;
-  // Held while the settings hotkey is disabled: see RuntimeFacts.
-  bool trayOptionLocked_ = false;
   // Where the program is in its life.
   enum class Phase {
     StartingUp,         // the start-up sequence runs: loading values only sets them
@@ -302,29 +219,19 @@ class Program : private ActionHost,
     Ended,              // the window is closing for good
   };
   Phase phase_ = Phase::StartingUp;
-  // The tray icon follows its option from the start-up step that shows it; a run for one shot
-  // outside manual mode never has one.
-  bool trayOptionBound_ = false;
+  TrayPresence tray_{window_, settings_, flags_, strings_};
   SeriesTimer series_{settings_, *this};
-  SaveNotifications notifications_{settings_, *this, files_.ProgramDirectory()};
-  AreaOverlay overlay_{strings_};
+  SaveNotifications notifications_{settings_, *this, adapters_.files.ProgramDirectory()};
 
-  LayoutKeyNames keyNames_;
-  SettingsPages pages_{window_, settings_, strings_, fonts_, keyNames_, *this};
-  WindowsProcessPriority processPriority_;
+  GlobalHotkeys hotkeys_{window_, settings_, flags_, strings_, pages_, tray_, [this] { ShowHotkeysPage(); }};
+  SettingsPages pages_{window_, settings_, strings_, adapters_.fonts, hotkeys_.Names(), *this};
   // A run for one shot tells its starter's console what it would show in a box that only tells.
   StarterMessages messages_{window_, [this] { return flags_.oneShot; }};
-
-  std::optional<Awaiting> awaited_;
-  ExitCode exitCode_ = ExitCode::kDone;
-  std::deque<std::pair<StartupRequests, Awaiting>> handedOver_;
-  std::uint32_t lastTicket_ = 0;
-  ShotDelay delay_;
-  StartupRequests delayedShot_;
-  // The tray icon is there for the wait only: the tray option is off, or the run is for one shot.
-  bool trayShownForDelay_ = false;
-  ShotInHand shot_{settings_, flags_, strings_, fonts_, window_,
-                  *this, notifications_, files_, messages_, series_};
+  CommandLineRequest request_{window_, settings_, flags_, strings_, tray_, messages_, *this};
+  ShotInHand shot_{settings_, flags_, strings_, adapters_.fonts, window_, *this, request_.Shot(), tray_,
+                   notifications_, adapters_.files, messages_, series_};
+  ScreenAreaShot area_{window_, settings_, flags_, strings_, adapters_.priority, shot_, series_, request_.Shot(),
+                       [this] { QuitAfterOneShot(); }};
 };
 
 }  // namespace tessellum

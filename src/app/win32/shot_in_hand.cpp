@@ -5,6 +5,8 @@
 #include "capture/win32/composition.h"
 #include "capture/window_frame.h"
 #include "inscription/inscription.h"
+#include "lang/text_ids.h"
+#include "ui/text.h"
 #include "inscription/win32/inscription_drawing.h"
 #include "lang/win32/resource_strings.h"
 #include "settings/win32/process_priority.h"
@@ -13,13 +15,16 @@
 namespace tessellum {
 
 ShotInHand::ShotInHand(Settings& settings, const AppFlags& flags, const Strings& strings, FontChoice& fonts,
-                       const ui::Window& owner, ShotHost& host, SaveNotifications& notifications,
-                       FileSystem& files, MessageBoxes& boxes, SeriesState& series)
+                       const ui::Window& owner, ShotHost& host, RequestedShot& requested, TrayPresence& tray,
+                       SaveNotifications& notifications, FileSystem& files, MessageBoxes& boxes, SeriesState& series)
     : settings_(settings),
       flags_(flags),
       fonts_(fonts),
       owner_(owner),
       host_(host),
+      requested_(requested),
+      tray_(tray),
+      strings_(strings),
       notifications_(notifications),
       dialog_(owner),
       writer_(
@@ -29,7 +34,7 @@ ShotInHand::ShotInHand(Settings& settings, const AppFlags& flags, const Strings&
           },
           [this] { host_.ResultWaiting(); }),
       save_(settings, image_, strings,
-            SavePorts{files, clock_, boxes, dialog_, host, series, host, host, notifications, notifications,
+            SavePorts{files, clock_, boxes, dialog_, host, series, host, requested, host, notifications, notifications,
                       writer_}) {}
 
 void ShotInHand::DeliverResults() {
@@ -49,7 +54,12 @@ bool ShotInHand::CaptureDesktop(tessellum::Image& frozen, Rect& place) {
   return screen_.CaptureScreenRect(place, settings_.IncludeCursor, frozen);
 }
 
+ShotPlan ShotInHand::Plan(CaptureKind kind) const {
+  return PlanShot(settings_, kind, {flags_.oneShot, requested_.NextShot(), requested_.HasTarget()});
+}
+
 void ShotInHand::Take(CaptureKind kind, const Rect& seriesArea) {
+  const ShotPlan plan = Plan(kind);
   Rect rect{};
   if (kind == CaptureKind::kFullScreen) {
     rect = FullScreen();
@@ -60,7 +70,7 @@ void ShotInHand::Take(CaptureKind kind, const Rect& seriesArea) {
     if (WorkModeOf(settings_) != WorkMode::kSeries) return;
     rect = seriesArea;
   } else {
-    if (AutomaticPriority(settings_)) SetPriorityRaised(true);
+    if (plan.raisePriority) SetPriorityRaised(true);
     if (kind == CaptureKind::kActiveWindow) {
       // The frame of the window in the foreground as the user sees it, and only what of it is on
       // the screen (a maximised window's borders lie past it); with none there is nothing to take.
@@ -78,42 +88,50 @@ void ShotInHand::Take(CaptureKind kind, const Rect& seriesArea) {
     return;
   }
   place_ = rect;
-  Route();
+  CarryOut(plan);
 }
 
-void ShotInHand::Route() {
+void ShotInHand::CarryOut(const ShotPlan& plan) {
   // A series shot equal to the last one written ends here: no file, sound or after-save action.
   if (unchanged_.Skip(settings_, image_)) {
     EndSave();
     return;
   }
   IncludeInscription();
-  const bool requested = std::exchange(requested_, false);
-  if (auto target = std::exchange(target_, std::nullopt); target && requested) {
-    RouteToTarget(*target);
-  } else {
-    // The manual mode's preview and the clipboard mode end it on the route; the saving modes
-    // when the file is written. A run for one shot hears of every save, its series' included.
-    const WorkMode mode = WorkModeOf(settings_);
-    const bool saving = mode == WorkMode::kAutosave || mode == WorkMode::kSeries;
-    if ((requested || flags_.oneShot) && saving) save_.AwaitNextSave();
-    routingRequested_ = requested;
-    RouteShot(settings_, *this);
-    routingRequested_ = false;
+  const bool requested = requested_.TakeNextShot();
+  const std::optional<RequestedShot::TargetFile> target = requested_.TakeTarget();
+  // The preview and the clipboard end the requested shot on the way, the saving modes when its
+  // file is written.
+  requested_.SetRouting(requested && plan.destination != ShotDestination::kTargetFile);
+  if (plan.awaitSave) save_.AwaitNextSave();
+  if (plan.copyToClipboard) CopyToClipboard(false);
+  switch (plan.destination) {
+    case ShotDestination::kTargetFile:
+      save_.SaveToFile(target->path, target->saveFormat, target->replace);
+      break;
+    case ShotDestination::kClipboardOnly:
+      CopyToClipboard(true);
+      break;
+    case ShotDestination::kPreview:
+      ShowPreview();
+      break;
+    case ShotDestination::kAutosave:
+      save_.AutosaveScreenshot();
+      break;
+    case ShotDestination::kSeries:
+      save_.AutosaveSerial();
+      break;
+    case ShotDestination::kNone:
+      break;
   }
-  // The picture box shows the image as the route left it: the new shot, or nothing once saved.
+  requested_.SetRouting(false);
+  // The picture box shows the image as its way left it: the new shot, or nothing once saved.
   preview_.Refresh();
 }
 
-void ShotInHand::RouteToTarget(const TargetFile& target) {
-  // The file is what the run is for: it is written whatever the clipboard does.
-  if (settings_.CopyImageToClipboard) CopyToClipboard(false);
-  save_.SaveToFile(target.path, target.saveFormat, target.replace);
-}
-
 void ShotInHand::Fail() {
-  const bool single = std::exchange(target_, std::nullopt).has_value();
-  if (requested_) EndRequestedShot(ExitCode::kCaptureFailed);
+  const bool single = requested_.TakeTarget().has_value();
+  if (requested_.NextShot()) requested_.Settle(ExitCode::kCaptureFailed);
   FailShot(single);
 }
 
@@ -128,30 +146,14 @@ void ShotInHand::FailShot(bool single) {
   ShotFailed(asSingle, flags_.oneShot, *this);
 }
 
-void ShotInHand::ExpectRequestedShot(std::optional<TargetFile> target) {
-  requested_ = true;
-  target_ = std::move(target);
-}
-
-void ShotInHand::ForgetRequestedShot() {
-  requested_ = false;
-  target_.reset();
-}
-
-void ShotInHand::EndRequestedShot(ExitCode code) {
-  requested_ = false;
-  routingRequested_ = false;
-  host_.RequestedShotEnded(code);
-}
-
 void ShotInHand::ShowPreview() {
-  if (routingRequested_) EndRequestedShot(ExitCode::kDone);
+  requested_.EndIfRouting(ExitCode::kDone);
   host_.ShowPreview();
 }
 
 void ShotInHand::PlaySoundAfterSave() {
   // On the route only in the clipboard mode, once the shot is on the clipboard.
-  if (routingRequested_) EndRequestedShot(ExitCode::kDone);
+  requested_.EndIfRouting(ExitCode::kDone);
   notifications_.PlaySoundAfterSave();
 }
 
@@ -175,22 +177,28 @@ void ShotInHand::IncludeInscription() {
 // Nothing writes them after this step, and the next capture takes fresh memory.
 void ShotInHand::CopyToClipboard(bool clipboardOnly) {
   // Only a clipboard-only shot's end is the requested shot's: the others end with their route.
-  const bool requested = clipboardOnly && routingRequested_;
+  const bool requested = clipboardOnly && requested_.Routing();
   clipboard_.Start(image_, [this, clipboardOnly, requested](bool copied, bool tell) {
     CopyEnded(clipboardOnly, requested, copied, tell);
   });
 }
 
 void ShotInHand::CopyEnded(bool clipboardOnly, bool requested, bool copied, bool tell) {
-  const bool wasRouting = std::exchange(routingRequested_, requested);
+  const bool wasRouting = requested_.Routing();
+  requested_.SetRouting(requested);
   ClipboardCopyEnded({clipboardOnly, copied, tell}, settings_, flags_.oneShot, *this);
-  routingRequested_ = wasRouting;
+  requested_.SetRouting(wasRouting);
   preview_.Refresh();
   host_.ClipboardCopyEnded();
 }
 
+void ShotInHand::TellCopyRefused() {
+  MessageBeep(MB_ICONWARNING);
+  tray_.ShowBalloon(ui::Widen(strings_.Lookup(kTextCopyRefused)));
+}
+
 void ShotInHand::KeepRefusedShot() {
-  if (routingRequested_) EndRequestedShot(ExitCode::kWriteFailed);
+  requested_.EndIfRouting(ExitCode::kWriteFailed);
   host_.ShowRefusedShot();
 }
 

@@ -12,6 +12,9 @@
 
 #include "app/exit_code.h"
 #include "app/lifecycle.h"
+#include "app/shot_plan.h"
+#include "app/win32/requested_shot.h"
+#include "app/win32/tray_presence.h"
 #include "capture/capture_kind.h"
 #include "image/image.h"
 #include "capture/shot_routing.h"
@@ -41,10 +44,6 @@ class ShotHost : public MainWindowView, public ProgramRun, public ShotPriority {
   virtual void SetPriorityRaised(bool raise) = 0;
   // Called on the writer's thread: a result waits to be delivered (`DeliverResults`).
   virtual void ResultWaiting() = 0;
-  // The shot a command line asked for has its result; called before what follows it.
-  virtual void RequestedShotEnded(ExitCode code) = 0;
-  // A copy to the clipboard was given up, of a shot that went elsewhere too: the user hears of it.
-  virtual void TellCopyRefused() = 0;
   // A clipboard-only shot's copy was given up: the user is told, and the shot waits on the preview
   // page (a run for one shot stays for it, as one of work mode 0 does).
   virtual void ShowRefusedShot() = 0;
@@ -54,19 +53,12 @@ class ShotHost : public MainWindowView, public ProgramRun, public ShotPriority {
 
 class ShotInHand : private ShotRoute {
  public:
-
-  // Where the shot a command line asked for is written instead ("/file:").
-  struct TargetFile {
-    std::string path;
-    int saveFormat = 1;
-    bool replace = false;
-  };
-
   // The ports of the save flow that lie outside the shot: files, boxes, the series and the host.
-  // `owner` owns the clipboard copy, its timer `clipboardTimer`, and the save dialog.
+  // `owner` owns the clipboard copy, its timer `clipboardTimer`, and the save dialog. `requested`
+  // is told how the shot a command line asked for ends; `tray` warns of a refused copy.
   ShotInHand(Settings& settings, const AppFlags& flags, const Strings& strings, FontChoice& fonts,
-             const ui::Window& owner, ShotHost& host, SaveNotifications& notifications, FileSystem& files,
-             MessageBoxes& boxes, SeriesState& series);
+             const ui::Window& owner, ShotHost& host, RequestedShot& requested, TrayPresence& tray,
+             SaveNotifications& notifications, FileSystem& files, MessageBoxes& boxes, SeriesState& series);
 
   // Once the owner window is there: the clipboard copy's retries run on its timer `timerId`.
   void AttachClipboard(UINT_PTR timerId) { clipboard_.Attach(owner_.Handle(), timerId); }
@@ -99,26 +91,19 @@ class ShotInHand : private ShotRoute {
   // cannot be read.
   bool CaptureDesktop(tessellum::Image& frozen, Rect& place);
 
-  // `CreateScreenshot`: the screen, the active window, or the area of a running area series.
+  // `CreateScreenshot`: the screen, the active window, or the area of a running area series, taken
+  // and carried out by its plan.
   void Take(CaptureKind kind, const Rect& seriesArea);
   // The confirmed area of the overlay becomes the shot and goes where every shot goes.
   void TakeArea(tessellum::Image area, const Rect& place) {
     image_ = std::move(area);
     place_ = place;
   }
-  void Route();
+  void RouteArea() { CarryOut(Plan(CaptureKind::kArea)); }
   // A series starts: its first shot is written whatever the last series wrote.
   void ForgetSeriesFrame() { unchanged_.Forget(); }
   // A shot that failed on its way: the beep, the priority, the end of a one-shot run.
   void Fail();
-
-  // The next shot is the one a command line asked for: its end is told (`requestedShotEnded`).
-  // With a target file it is written there rather than where the work mode sends shots, and ends
-  // as a single shot of an automatic mode does.
-  void ExpectRequestedShot(std::optional<TargetFile> target);
-  void ForgetRequestedShot();
-  bool HasTarget() const { return target_.has_value(); }
-  bool Requested() const { return requested_; }
 
   // The manual save of the preview page.
   void SaveFileDialog();
@@ -131,8 +116,6 @@ class ShotInHand : private ShotRoute {
   bool WritesDone() { return writer_.Idle(); }
   // The end of the program: the shots held are written, for at most `limit`.
   void FinishWrites(std::chrono::milliseconds limit) { writer_.Finish(limit); }
-  void AutosaveScreenshot() override { save_.AutosaveScreenshot(); }
-  void AutosaveSerial() override { save_.AutosaveSerial(); }
   void EndSave() override { save_.EndSave(); }
 
  private:
@@ -140,20 +123,25 @@ class ShotInHand : private ShotRoute {
   void IncludeInscription();
   // What a full-screen shot covers now, by the setting, the monitors and the pointer.
   Rect FullScreen() const;
-  // The requested shot's end, once.
-  void EndRequestedShot(ExitCode code);
   // The steps of a failed shot; `single` for one that had a target file.
   void FailShot(bool single);
-  // The requested shot goes to its file, and to the clipboard too when the settings copy shots.
-  void RouteToTarget(const TargetFile& target);
+  // The plan of a shot of `kind` in the run as it is now.
+  ShotPlan Plan(CaptureKind kind) const;
+  // The shot in hand goes where its plan sends it, in one pass.
+  void CarryOut(const ShotPlan& plan);
+
+  // Starts the copy to the clipboard; `clipboardOnly`: the clipboard is the shot's one destination.
+  void CopyToClipboard(bool clipboardOnly);
+  // The preview page shows the shot.
+  void ShowPreview();
 
   // ShotRoute.
-  void CopyToClipboard(bool clipboardOnly) override;
-  void TellCopyRefused() override { host_.TellCopyRefused(); }
+  // Until the program has notices of its own: the warning sound, and a balloon at the tray icon
+  // when there is one.
+  void TellCopyRefused() override;
   void KeepRefusedShot() override;
   // The end of a copy started by CopyToClipboard; `requested`: a command line waits for its end.
   void CopyEnded(bool clipboardOnly, bool requested, bool copied, bool tell);
-  void ShowPreview() override;
   void PlaySoundAfterSave() override;
   void DefaultBeep() override { MessageBeep(0); }
   void SetPriorityRaised(bool raise) override { host_.SetPriorityRaised(raise); }
@@ -164,6 +152,9 @@ class ShotInHand : private ShotRoute {
   FontChoice& fonts_;
   const ui::Window& owner_;
   ShotHost& host_;
+  RequestedShot& requested_;
+  TrayPresence& tray_;
+  const Strings& strings_;
   SaveNotifications& notifications_;
   GdiScreen screen_;
   WindowsClock clock_;
@@ -177,11 +168,6 @@ class ShotInHand : private ShotRoute {
   WriterThread writer_;
   SaveFlow save_;
   UnchangedFrames unchanged_;
-  // The next shot is the requested one, and its target file if it has one.
-  bool requested_ = false;
-  std::optional<TargetFile> target_;
-  // The requested shot is on the route of the work mode, which ends it where it ends.
-  bool routingRequested_ = false;
 };
 
 }  // namespace tessellum

@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/exit_code.h"
+#include "app/win32/adapters.h"
 #include "app/win32/main_window.h"
 #include "ui/system_function.h"
 #include "ui/text.h"
@@ -66,7 +67,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   // A target file named from this start's current folder, which a running copy does not share.
   arguments = tessellum::WithFullTargetPaths(std::move(arguments), FullPath);
 
-  tessellum::MainWindow mainWindow(instance);
+  // The outside world's adapters, made once for the whole run.
+  tessellum::Adapters adapters(instance);
+  tessellum::MainWindow mainWindow(instance, adapters);
   if (!mainWindow.Start(arguments)) return tessellum::ExitCodeValue(tessellum::ExitCode::kNotStarted);
   tessellum::ui::RunMessageLoop([&](MSG& message) { return mainWindow.PreTranslate(message); });
   // The loop may end before the program has: a WM_QUIT that another program posted, or a queue

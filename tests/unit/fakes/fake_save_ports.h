@@ -102,7 +102,7 @@ class FakeSeries : public SeriesState {
   CallLog& log_;
 };
 
-class FakeProgramRun : public ProgramRun {
+class FakeProgramRun : public ProgramRun, public AwaitedSave {
  public:
   explicit FakeProgramRun(CallLog& log) : log_(log) {}
   bool oneShot = false;
