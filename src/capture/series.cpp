@@ -66,8 +66,8 @@ void Series::Tick(Settings& settings, bool oneShot, SeriesHost& host) {
   if (endsHere && oneShot && WorkModeOf(settings) != WorkMode::kManual) host.EndOneShotRun();
 }
 
-bool AfterSaveActionDue(int workMode, const Series& series) {
-  return WorkModeOf(workMode) != WorkMode::kSeries || series.LastShotOfAutomaticSeries();
+bool AfterSaveActionDue(WorkMode workMode, const Series& series) {
+  return workMode != WorkMode::kSeries || series.LastShotOfAutomaticSeries();
 }
 
 }  // namespace tessellum

@@ -7,6 +7,7 @@
 #include "capture/capture_kind.h"
 #include "capture/screen.h"
 #include "settings/settings.h"
+#include "settings/work_mode.h"
 
 namespace tessellum {
 
@@ -73,6 +74,6 @@ class Series {
 
 // Whether a successful save is followed by the after-save action: always outside work mode 2, and
 // in a series only for the last shot of an automatic one.
-bool AfterSaveActionDue(int workMode, const Series& series);
+bool AfterSaveActionDue(WorkMode workMode, const Series& series);
 
 }  // namespace tessellum

@@ -337,6 +337,21 @@ void PressCombination(const std::vector<WORD>& modifiers, WORD key) {
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
+namespace {
+
+void SendKey(WORD key, DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.dwFlags = flags;
+  SendInput(1, &input, sizeof input);
+}
+
+}  // namespace
+
+void KeyDown(WORD key) { SendKey(key, 0); }
+void KeyUp(WORD key) { SendKey(key, KEYEVENTF_KEYUP); }
+
 bool MoveMouse(int x, int y) {
   // Absolute positions run from 0 to 65535 over the whole desktop, every monitor; rounded up, each
   // lands on the pixel meant.
@@ -482,6 +497,13 @@ void WriteBmpAutosave(const std::wstring& folder) {
   WriteNumber(L"WorkMode", 1);
   WriteText(L"DirAutosave", folder);
   WriteNumber(L"GraphFormatAutosave", 0);
+}
+
+void WriteBmpManualSave(const std::wstring& folder) {
+  WriteNumber(L"WorkMode", 0);
+  WriteNumber(L"LastSaveFormat", 1);
+  WriteText(L"LastSavePath", folder + L"\\earlier.bmp");
+  WriteNumber(L"TrayIconEnabled", 0);
 }
 
 void WriteRedCornerInscription() {

@@ -107,6 +107,9 @@ bool WaitUntilStarted(const Program& program);
 
 // Holds the modifiers down around the key, as a user would.
 void PressCombination(const std::vector<WORD>& modifiers, WORD key);
+// One key goes down (again, as the keyboard repeats it while held) or comes up.
+void KeyDown(WORD key);
+void KeyUp(WORD key);
 
 // The mouse through SendInput: the pointer to a pixel of the desktop, on any monitor (true once it
 // is there), and a button down or up where the pointer is. Each gives the program a moment to see it.
@@ -132,6 +135,9 @@ void DeleteRunValue();
 
 // Work mode 1, saving BMP files into `folder`: every hotkey shot leaves one file there.
 void WriteBmpAutosave(const std::wstring& folder);
+// Work mode 0 without a tray icon (Wine shows tray icons in a window of their own), the last save
+// having been a BMP file in `folder`: the save dialog opens there with BMP chosen.
+void WriteBmpManualSave(const std::wstring& folder);
 
 // An enabled inscription of three leading blanks and a word at the top-left corner, on a red
 // background: the shot's corner pixels are red where the inscription stands.

@@ -32,15 +32,11 @@ TEST_F(HotkeysTest, AHeldPrintScreenTakesOneShot) {
   Program program;
   ASSERT_TRUE(WaitUntilStarted(program));
 
-  INPUT key{};
-  key.type = INPUT_KEYBOARD;
-  key.ki.wVk = VK_SNAPSHOT;
   for (int repeat = 0; repeat < 20; ++repeat) {
-    SendInput(1, &key, sizeof key);
+    KeyDown(VK_SNAPSHOT);
     WaitUntil([] { return false; }, 30ms);  // the keyboard's repeat rate
   }
-  key.ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(1, &key, sizeof key);
+  KeyUp(VK_SNAPSHOT);
   EXPECT_TRUE(WaitUntil([&] { return folder.Files().size() == 1; }));
   WaitUntil([] { return false; }, 1s);
   EXPECT_EQ(folder.Files().size(), 1u) << "the repeats took shots";
@@ -57,15 +53,10 @@ TEST_F(HotkeysTest, QuickPressesOfPrintScreenEachTakeAShot) {
   Program program;
   ASSERT_TRUE(WaitUntilStarted(program));
 
-  INPUT key{};
-  key.type = INPUT_KEYBOARD;
-  key.ki.wVk = VK_SNAPSHOT;
   for (int press = 0; press < 5; ++press) {
-    key.ki.dwFlags = 0;
-    SendInput(1, &key, sizeof key);
+    KeyDown(VK_SNAPSHOT);
     WaitUntil([] { return false; }, 100ms);
-    key.ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(1, &key, sizeof key);
+    KeyUp(VK_SNAPSHOT);
     WaitUntil([] { return false; }, 50ms);
   }
   EXPECT_TRUE(WaitUntil([&] { return folder.Files().size() == 5; }, 30s)) << folder.Files().size() << " shots";

@@ -15,10 +15,7 @@ using ManualSaveTest = CleanSettingsTest;
 
 TEST_F(ManualSaveTest, TheWaitingShotIsSavedUnderTheNameTheUserGives) {
   TempDirectory folder;
-  registry::WriteNumber(L"WorkMode", 0);
-  registry::WriteNumber(L"LastSaveFormat", 1);  // BMP, as the last save was
-  registry::WriteText(L"LastSavePath", folder.Path() + L"\\earlier.bmp");
-  registry::WriteNumber(L"TrayIconEnabled", 0);  // Wine shows tray icons in a window of their own
+  registry::WriteBmpManualSave(folder.Path());
   PatternWindow screen;
   Program program(L"/screenshot_full");
   HWND dialog = program.OpenSaveDialogFromPreview();
@@ -44,30 +41,32 @@ class ManualSaveAs : public ManualSaveTest {
     const std::vector<std::uint8_t> signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     return bytes.size() > signature.size() && std::equal(signature.begin(), signature.end(), bytes.begin());
   }
+
+  // The shot of the pattern is the one file of the folder, under `name`, written as a PNG.
+  void ExpectThePatternSavedAsPng(const std::wstring& name) {
+    const std::wstring path = folder.Path() + L"\\" + name;
+    ASSERT_TRUE(WaitUntil([&] { return folder.Files() == std::vector<std::wstring>{name}; }));
+    std::optional<Picture> picture;
+    WaitUntil([&] { return (picture = ReadPicture(path)).has_value(); }, 5s);
+    EXPECT_TRUE(IsPng(ReadFileBytes(path))) << "a PNG's signature";
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->Mismatches(PatternWindow::ColourAt), 0);
+  }
+
   TempDirectory folder;
 };
 
 // With BMP chosen in the list, a name typed with ".png" is saved as a PNG, as the system's own
 // programs take a typed extension.
 TEST_F(ManualSaveAs, ATypedPngExtensionChoosesPngOverTheChosenType) {
-  registry::WriteNumber(L"WorkMode", 0);
-  registry::WriteNumber(L"LastSaveFormat", 1);  // BMP, as the last save was
-  registry::WriteText(L"LastSavePath", folder.Path() + L"\\earlier.bmp");
-  registry::WriteNumber(L"TrayIconEnabled", 0);
+  registry::WriteBmpManualSave(folder.Path());
   PatternWindow screen;
   Program program(L"/screenshot_full");
   HWND dialog = program.OpenSaveDialogFromPreview();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(SendMessageW(GetDlgItem(dialog, 0x470), CB_GETCURSEL, 0, 0), 0) << "BMP chosen";  // cmb1
   ChooseFile(dialog, folder.Path() + L"\\t1.png");
-
-  const std::wstring path = folder.Path() + L"\\t1.png";
-  ASSERT_TRUE(WaitUntil([&] { return folder.Files() == std::vector<std::wstring>{L"t1.png"}; }));
-  std::optional<Picture> picture;
-  WaitUntil([&] { return (picture = ReadPicture(path)).has_value(); }, 5s);
-  EXPECT_TRUE(IsPng(ReadFileBytes(path))) << "a PNG's signature";
-  ASSERT_TRUE(picture.has_value());
-  EXPECT_EQ(picture->Mismatches(PatternWindow::ColourAt), 0);
+  ExpectThePatternSavedAsPng(L"t1.png");
 }
 
 // No save made yet: the dialog opens in the autosave folder with PNG chosen, so that a bare name
@@ -82,14 +81,7 @@ TEST_F(ManualSaveAs, TheFirstSaveOpensInTheAutosaveFolderWithPngChosen) {
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(SendMessageW(GetDlgItem(dialog, 0x470), CB_GETCURSEL, 0, 0), 2) << "the third type, PNG";  // cmb1
   ChooseFile(dialog, L"first");
-
-  const std::wstring path = folder.Path() + L"\\first.png";
-  ASSERT_TRUE(WaitUntil([&] { return folder.Files() == std::vector<std::wstring>{L"first.png"}; }));
-  std::optional<Picture> picture;
-  WaitUntil([&] { return (picture = ReadPicture(path)).has_value(); }, 5s);
-  EXPECT_TRUE(IsPng(ReadFileBytes(path)));
-  ASSERT_TRUE(picture.has_value());
-  EXPECT_EQ(picture->Mismatches(PatternWindow::ColourAt), 0);
+  ExpectThePatternSavedAsPng(L"first.png");
 }
 
 // The shot is written off the window's thread; a write that fails comes back as the save error,
@@ -99,10 +91,7 @@ TEST_F(ManualSaveTest, AReadOnlyFileIsReportedAndTheDialogOffersTheShotAgain) {
   const std::wstring locked = folder.Path() + L"\\shot.bmp";
   WriteFileBytes(locked, {'o', 'l', 'd'});
   SetFileAttributesW(locked.c_str(), FILE_ATTRIBUTE_READONLY);
-  registry::WriteNumber(L"WorkMode", 0);
-  registry::WriteNumber(L"LastSaveFormat", 1);  // BMP, as the last save was
-  registry::WriteText(L"LastSavePath", folder.Path() + L"\\earlier.bmp");
-  registry::WriteNumber(L"TrayIconEnabled", 0);
+  registry::WriteBmpManualSave(folder.Path());
   PatternWindow screen;
   Program program(L"/screenshot_full");
   HWND dialog = program.OpenSaveDialogFromPreview();

@@ -90,10 +90,7 @@ TEST_F(PrintScreenTakeover, NoLeavesTheSettingsClosed) {
 // preview it blocks; answered, the preview's buttons work.
 TEST_F(PrintScreenTakeover, TheQuestionComesAfterTheStartUpShotAboveThePreview) {
   SetSystemSwitch(1);
-  registry::WriteNumber(L"WorkMode", 0);
-  registry::WriteNumber(L"LastSaveFormat", 1);  // BMP, as the last save was
-  registry::WriteText(L"LastSavePath", folder_.Path() + L"\\earlier.bmp");
-  registry::WriteNumber(L"TrayIconEnabled", 0);
+  registry::WriteBmpManualSave(folder_.Path());
   registry::WriteNumber(L"IncludeCursor", 0);
   PatternWindow screen;
   Program program(L"/screenshot_full");

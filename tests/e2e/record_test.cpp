@@ -61,6 +61,18 @@ class CountersTest : public CleanSettingsTest {
     ASSERT_TRUE(WaitUntil([&] { return Shots().size() == filesAfter; })) << "no file " << filesAfter;
   }
 
+  // Two shots, the first of them with the window in view: each takes the next number, and the quit
+  // stores the one after them.
+  void TwoShotsTakeTwoNumbersAndTheQuitStoresTheNext(const Program& program, HWND main) {
+    Shoot(1);
+    // The save closes the window, which must not put the old counter back.
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); }));
+    Shoot(2);
+    EXPECT_EQ(Shots(), (std::vector<std::wstring>{L"Shot-7.png", L"Shot-8.png"}));
+    QuitFromTheTray(program, main);
+    EXPECT_EQ(registry::ReadNumber(L"NumberAutosave"), std::optional<DWORD>(9));
+  }
+
   TempDirectory folder;
 };
 
@@ -71,13 +83,7 @@ TEST_F(CountersTest, TwoShotsWithTheAboutPageInViewGetTwoNumbers) {
   ChooseTrayItem(main, {VK_UP, VK_UP, VK_RETURN});
   ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) && Header(main) == L"Tessellum - " + ProgramText(12); }));
 
-  Shoot(1);
-  // The save closes the window, which must not put the old counter back.
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); }));
-  Shoot(2);
-  EXPECT_EQ(Shots(), (std::vector<std::wstring>{L"Shot-7.png", L"Shot-8.png"}));
-  QuitFromTheTray(program, main);
-  EXPECT_EQ(registry::ReadNumber(L"NumberAutosave"), std::optional<DWORD>(9));
+  TwoShotsTakeTwoNumbersAndTheQuitStoresTheNext(program, main);
 }
 
 TEST_F(CountersTest, TwoShotsAfterThePreviewPageGetTwoNumbers) {
@@ -91,12 +97,7 @@ TEST_F(CountersTest, TwoShotsAfterThePreviewPageGetTwoNumbers) {
   PressCombination({VK_CONTROL, VK_SHIFT}, VK_SNAPSHOT);
   Settle(500ms);
 
-  Shoot(1);
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); }));
-  Shoot(2);
-  EXPECT_EQ(Shots(), (std::vector<std::wstring>{L"Shot-7.png", L"Shot-8.png"}));
-  QuitFromTheTray(program, main);
-  EXPECT_EQ(registry::ReadNumber(L"NumberAutosave"), std::optional<DWORD>(9));
+  ASSERT_NO_FATAL_FAILURE(TwoShotsTakeTwoNumbersAndTheQuitStoresTheNext(program, main));
   EXPECT_EQ(registry::ReadNumber(L"WorkMode"), std::optional<DWORD>(1));
 }
 

@@ -30,7 +30,7 @@ class RecordingSeriesHost : public SeriesHost {
   bool RoomForShot() override { return room; }
   void CreateScreenshot(CaptureKind kind) override {
     calls.push_back("CreateScreenshot(" + std::to_string(static_cast<int>(kind)) + ")");
-    afterSaveDue.push_back(AfterSaveActionDue(2, series_));
+    afterSaveDue.push_back(AfterSaveActionDue(WorkMode::kSeries, series_));
   }
   void SetPriorityRaised(bool raise) override {
     calls.push_back(std::string("SetPriorityRaised(") + (raise ? "1" : "0") + ")");
@@ -108,8 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SeriesTest, OutsideASeriesEverySaveHasItsAfterSaveAction) {
   Series series;
-  for (int workMode : {0, 1, 3}) EXPECT_TRUE(AfterSaveActionDue(workMode, series)) << workMode;
-  EXPECT_FALSE(AfterSaveActionDue(2, series));
+  for (WorkMode workMode : {WorkMode::kManual, WorkMode::kAutosave, WorkMode::kClipboard}) {
+    EXPECT_TRUE(AfterSaveActionDue(workMode, series)) << StoredWorkMode(workMode);
+  }
+  EXPECT_FALSE(AfterSaveActionDue(WorkMode::kSeries, series));
 }
 
 TEST(SeriesTest, TheTickThatReachesTheCountStopsFirstThenMakesTheLastShot) {

@@ -45,7 +45,7 @@ class SeriesTimer : public SeriesState, private SeriesHost {
   // SeriesState: the series as a save sees it.
   bool TimerEnabled() override { return series_.Running(); }
   void DisableTimer() override { Stop(); }
-  bool AfterSaveActionDue() override { return tessellum::AfterSaveActionDue(settings_.WorkMode, series_); }
+  bool AfterSaveActionDue() override { return tessellum::AfterSaveActionDue(WorkModeOf(settings_), series_); }
 
  private:
   void ArmSeriesTimer(int milliseconds) override;
