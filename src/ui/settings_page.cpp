@@ -1,39 +1,17 @@
 #include "ui/settings_page.h"
 
 #include "resource.h"
-#include "ui/dpi.h"
 
 namespace tessellum {
 namespace {
 
 constexpr COLORREF kWarningColour = RGB(255, 0, 0);
-// The inscription preview is drawn at exactly this many pixels, whatever the dialog units give.
-constexpr SIZE kPreviewSize{336, 48};
-
-struct StyledCaption {
-  int controlId;
-  LONG weight;
-  BYTE italic;
-  BYTE underline;
-  BYTE strikeOut;
-};
-// The style boxes show their captions in the style that each switches on.
-constexpr StyledCaption kStyledCaptions[] = {
-    {IDC_WATERMARK_BOLD, FW_BOLD, FALSE, FALSE, FALSE},
-    {IDC_WATERMARK_ITALIC, FW_NORMAL, TRUE, FALSE, FALSE},
-    {IDC_WATERMARK_UNDERLINE, FW_NORMAL, FALSE, TRUE, FALSE},
-    {IDC_WATERMARK_STRIKEOUT, FW_NORMAL, FALSE, FALSE, TRUE},
-};
 
 constexpr int kNotePictures[] = {IDC_AFTER_SAVE_NOTE_IMAGE, IDC_SERIES_NOTE_IMAGE};
-constexpr int kSwatches[] = {IDC_WATERMARK_FONT_COLOUR, IDC_WATERMARK_BACKGROUND_COLOUR};
 
 }  // namespace
 
 SettingsPage::~SettingsPage() {
-  for (HBITMAP picture : languagePictures_) {
-    if (picture) DeleteObject(picture);
-  }
   HWND dialog = Handle();
   HFONT dialogFont = dialog ? reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0)) : nullptr;
   for (const auto& [id, font] : styleFonts_) {
@@ -69,21 +47,6 @@ void SettingsPage::OnInitDialog() {
     controls_.emplace(GetDlgCtrlID(child), child);
   }
   if (GetDlgItem(dialog, IDC_JPEG_WARNING)) SetLabelColour(IDC_JPEG_WARNING, kWarningColour);
-  LOGFONTW base{};
-  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0)), sizeof base, &base);
-  for (const StyledCaption& styled : kStyledCaptions) {
-    HWND control = GetDlgItem(dialog, styled.controlId);
-    if (!control) continue;
-    LOGFONTW font = base;
-    font.lfWeight = styled.weight;
-    font.lfItalic = styled.italic;
-    font.lfUnderline = styled.underline;
-    font.lfStrikeOut = styled.strikeOut;
-    HFONT handle = CreateFontIndirectW(&font);
-    styleFonts_[styled.controlId] = handle;
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(handle), FALSE);
-  }
-
   for (int id : kNotePictures) {
     if (HWND picture = GetDlgItem(dialog, id)) {
       HANDLE icon = LoadImageW(nullptr, IDI_INFORMATION, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
@@ -92,18 +55,22 @@ void SettingsPage::OnInitDialog() {
     }
   }
 
-  if (GetDlgItem(dialog, IDC_LANGUAGE)) {
-    for (int language = 0; language < 2; ++language) {
-      languagePictures_[static_cast<size_t>(language)] = static_cast<HBITMAP>(
-          LoadImageW(GetModuleHandleW(nullptr), language == 0 ? L"LANGUAGE_0" : L"LANGUAGE_1", IMAGE_BITMAP, 0, 0, 0));
-    }
-  }
+  for (const auto& look : looks_) look->Init(*this);
+}
 
-  if (HWND preview = GetDlgItem(dialog, IDC_WATERMARK_PREVIEW)) {
-    const int dpi = ui::DpiOf(dialog);
-    SetWindowPos(preview, nullptr, 0, 0, ui::ScaleToDpi(kPreviewSize.cx, dpi), ui::ScaleToDpi(kPreviewSize.cy, dpi),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
+void SettingsPage::SetCaptionStyle(int controlId, LONG weight, bool italic, bool underline, bool strikeOut) {
+  HWND dialog = Handle();
+  HWND control = GetDlgItem(dialog, controlId);
+  if (!control) return;
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0)), sizeof font, &font);
+  font.lfWeight = weight;
+  font.lfItalic = italic;
+  font.lfUnderline = underline;
+  font.lfStrikeOut = strikeOut;
+  HFONT handle = CreateFontIndirectW(&font);
+  styleFonts_[controlId] = handle;
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(handle), FALSE);
 }
 
 void SettingsPage::DrawSwatch(const DRAWITEMSTRUCT& item) const {
@@ -125,38 +92,14 @@ void SettingsPage::DrawSwatch(const DRAWITEMSTRUCT& item) const {
   }
 }
 
-void SettingsPage::DrawLanguageItem(const DRAWITEMSTRUCT& item) const {
-  HDC dc = item.hDC;
-  const bool selected = item.itemState & ODS_SELECTED;
-  FillRect(dc, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-  if (item.itemID > 1) return;  // no item: only the background
-  int textLeft = item.rcItem.left + 10;
-  if (HBITMAP picture = languagePictures_[item.itemID]) {
-    BITMAP size{};
-    GetObjectW(picture, sizeof size, &size);
-    HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(source, picture);
-    BitBlt(dc, item.rcItem.left + 4, item.rcItem.top + 1, size.bmWidth, size.bmHeight, source, 0, 0, SRCCOPY);
-    SelectObject(source, old);
-    DeleteDC(source);
-    textLeft += size.bmWidth;
-  }
-  wchar_t text[64] = {};
-  SendMessageW(item.hwndItem, CB_GETLBTEXT, item.itemID, reinterpret_cast<LPARAM>(text));
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-  TextOutW(dc, textLeft, item.rcItem.top, text, lstrlenW(text));
-  if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) DrawFocusRect(dc, &item.rcItem);
-}
-
 INT_PTR SettingsPage::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_MEASUREITEM: {
       auto& item = *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-      if (item.CtlID != IDC_LANGUAGE) return FALSE;
-      // The language list's fixed item height, grown with the DPI so that its text is whole.
-      item.itemHeight = static_cast<UINT>(ui::ScaleToDpi(16, ui::DpiOf(Handle())));
-      return TRUE;
+      for (const auto& look : looks_) {
+        if (look->Measure(*this, item)) return TRUE;
+      }
+      return FALSE;
     }
     case WM_INITDIALOG:
       OnInitDialog();
@@ -171,15 +114,12 @@ INT_PTR SettingsPage::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     }
     case WM_DRAWITEM: {
       const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (item.CtlID == IDC_LANGUAGE) {
-        DrawLanguageItem(item);
-        return TRUE;
+      for (const auto& look : looks_) {
+        if (look->Draw(*this, item)) return TRUE;
       }
-      for (int id : kSwatches) {
-        if (static_cast<int>(item.CtlID) == id) {
-          DrawSwatch(item);
-          return TRUE;
-        }
+      if (swatchIds_.count(static_cast<int>(item.CtlID))) {
+        DrawSwatch(item);
+        return TRUE;
       }
       return FALSE;
     }

@@ -14,6 +14,7 @@
 #include "app/about.h"
 #include "app/win32/about_page.h"
 #include "app/win32/main_frame.h"
+#include "app/win32/page_looks.h"
 #include "ui/settings_page.h"
 #include "app/win32/tray_menu.h"
 #include "capture/picture_fit.h"
@@ -235,6 +236,7 @@ class PageHost {
       dialog_ = std::make_unique<Recording<AboutPage>>(&log_, strings);
     } else {
       dialog_ = std::make_unique<Recording<SettingsPage>>(&log_);
+      AddPageLooks(page, *dialog_);
     }
     created_ = dialog_->CreateChild(GetModuleHandleW(nullptr), PageTemplateId(page), host_);
     RECT size;

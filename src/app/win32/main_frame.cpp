@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/win32/page_looks.h"
 #include "lang/win32/translate.h"
 #include "capture/picture_fit.h"
 #include "resource.h"
@@ -147,6 +148,7 @@ bool MainFrame::BuildPage(int tab, ui::DialogOwner& owner) {
   if (!box->Create(window_, IDC_PAGE_BOX_FIRST + number - 1, RECT{0, 0, 0, 0})) return false;
   SetWindowPos(box->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   auto page = std::make_unique<SettingsPage>();
+  AddPageLooks(kAllPages[static_cast<size_t>(tab)], *page);
   if (!page->CreateChild(GetModuleHandleW(nullptr), PageTemplateId(kAllPages[static_cast<size_t>(tab)]),
                          box->Handle(), &owner)) {
     DestroyWindow(box->Handle());
