@@ -18,9 +18,8 @@ HWND ShownOverlay(const Program& program) {
   return nullptr;
 }
 
-COLORREF Inverse(COLORREF c) {
-  return RGB(255 - GetRValue(c), 255 - GetGValue(c), 255 - GetBValue(c));
-}
+// A colour at half its brightness, as the overlay dims the screen outside the selection.
+COLORREF Dimmed(COLORREF c) { return RGB(GetRValue(c) / 2, GetGValue(c) / 2, GetBValue(c) / 2); }
 
 // Whether the screen shows the test pattern in `area` untouched.
 bool PatternShownAt(const RECT& area) {
@@ -34,25 +33,23 @@ bool PatternShownAt(const RECT& area) {
   return true;
 }
 
-// Whether the overlay shows its dotted inverting outline along the top of `area`, and the frozen
-// pattern untouched just above it: the overlay has taken in the whole drag.
+// Whether the overlay shows `area` as the selection: its top row the frozen pattern at full
+// brightness, a white line just above it and a black one above that, and the pattern dimmed above
+// those; the handles on the outline cover a few pixels of each row.
 bool OutlineShownAt(const RECT& area) {
-  const RECT strip{area.left, area.top - 1, area.right, area.top + 1};
+  const RECT strip{area.left, area.top - 4, area.right, area.top + 1};
   std::vector<COLORREF> pixels = ScreenPicture(strip).pixels;
   const int width = area.right - area.left;
-  int inverted = 0;
+  int dimmed = 0, dark = 0, light = 0, bright = 0;
   for (int x = 0; x < width; ++x) {
-    if (pixels[static_cast<size_t>(x)] != PatternWindow::ColourAt(area.left + x, area.top - 1))
-      return false;
-    const COLORREF seen = pixels[static_cast<size_t>(width + x)];
-    const COLORREF frozen = PatternWindow::ColourAt(area.left + x, area.top);
-    if (seen == Inverse(frozen)) {
-      ++inverted;
-    } else if (seen != frozen) {
-      return false;
-    }
+    auto at = [&](int row) { return pixels[static_cast<size_t>(row * width + x)]; };
+    dimmed += at(0) == Dimmed(PatternWindow::ColourAt(area.left + x, area.top - 4));
+    dark += at(2) == RGB(0, 0, 0);
+    light += at(3) == RGB(255, 255, 255);
+    bright += at(4) == PatternWindow::ColourAt(area.left + x, area.top);
   }
-  return inverted >= width / 4;
+  const int most = width * 3 / 4;
+  return dimmed >= most && dark >= most && light >= most && bright >= most;
 }
 
 // Each scenario saves automatically into a fresh folder as BMP, without the mouse cursor.
@@ -208,15 +205,17 @@ TEST_F(OverlayTest, EscClosesTheOverlayAndNothingIsWritten) {
   CloseOverlay(overlay, VK_ESCAPE, area);
 }
 
-TEST_F(OverlayTest, AClickWithoutDraggingLeavesNothingToTake) {
+// A window placed at a known rectangle, pointed at and clicked: Enter takes its frame exactly.
+TEST_F(OverlayTest, AClickTakesTheWindowUnderThePointer) {
+  const RECT frame{250, 180, 611, 437};
+  PatternWindow probe(frame);
   Program program;
   HWND overlay = OpenByHotkey(program);
   ASSERT_NE(overlay, nullptr);
   DragMouse({400, 300}, {400, 300});
+  EXPECT_TRUE(WaitUntil([&] { return OutlineShownAt(frame); })) << "the window is not the selection";
   PressKeys({VK_RETURN});
-  ExpectNothingWritten();
-  EXPECT_TRUE(IsWindowVisible(overlay));
-  PressKeys({VK_ESCAPE});
+  ExpectSavedArea(frame);
 }
 
 TEST_F(OverlayTest, HotkeysDoNothingWhileTheOverlayIsShown) {
