@@ -488,9 +488,10 @@ bool Program::OpenOverlay() {
   Image frozen;
   Rect place;
   const bool opened = shot_.CaptureDesktop(frozen, place) &&
-                      overlay_.Open(Handle(), std::move(frozen), place, [this](std::optional<AreaOverlay::Area> area) {
-                        OnAreaClosed(std::move(area));
-                      });
+                      overlay_.Open(
+                          Handle(), std::move(frozen), place,
+                          [this](std::optional<AreaOverlay::Area> area) { OnAreaClosed(std::move(area)); },
+                          {settings_.OverlayDimming, settings_.OverlayLoupe});
   if (!opened && shot_.Requested()) SettleRequestedShot(ExitCode::kCaptureFailed);
   return opened;
 }
