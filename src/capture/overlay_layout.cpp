@@ -94,9 +94,10 @@ std::array<Rect, 8> HandlesOf(const Rect& selection, int dpi) {
           at(xs[2], ys[2]), at(xs[1], ys[2]), at(xs[0], ys[2]), at(xs[0], ys[1])};
 }
 
-void DimPixels(std::span<std::uint32_t> pixels) {
+void DimPixels(std::span<const std::uint32_t> from, std::span<std::uint32_t> to) {
   // Each byte halved at once: the shift's carry into the next byte is masked off.
-  for (std::uint32_t& pixel : pixels) pixel = (pixel >> 1) & 0x7F7F7F7Fu;
+  const std::size_t count = std::min(from.size(), to.size());
+  for (std::size_t i = 0; i < count; ++i) to[i] = (from[i] >> 1) & 0x7F7F7F7Fu;
 }
 
 }  // namespace tessellum

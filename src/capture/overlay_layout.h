@@ -53,7 +53,7 @@ std::array<Rect, 8> HandlesOf(const Rect& selection, int dpi);
 
 // A colour channel dimmed to about half its brightness.
 constexpr std::uint8_t Dimmed(std::uint8_t channel) { return static_cast<std::uint8_t>(channel >> 1); }
-// Every channel of 32-bit pixels dimmed in place.
-void DimPixels(std::span<std::uint32_t> pixels);
+// Every channel of 32-bit pixels dimmed, from `from` into `to` (of the same size, or the same span).
+void DimPixels(std::span<const std::uint32_t> from, std::span<std::uint32_t> to);
 
 }  // namespace tessellum

@@ -52,6 +52,36 @@ bool OutlineShownAt(const RECT& area) {
   return dimmed >= most && dark >= most && light >= most && bright >= most;
 }
 
+// Whether the overlay shows the handle in the middle of the top edge of `area`: the area is the
+// selection, ready to move or resize (a window only pointed at is outlined without handles).
+bool SelectionHandleShownAt(const RECT& area) {
+  const int middle = (area.left - 1 + area.right) / 2;
+  return ScreenPicture({middle, area.top - 3, middle + 1, area.top - 2}).pixels.front() == RGB(255, 255, 255);
+}
+
+void HoldKey(WORD key, bool down) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+  input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+  SendInput(1, &input, sizeof input);
+}
+
+// The text on the clipboard; empty when there is none.
+std::wstring ClipboardText() {
+  std::wstring text;
+  if (!OpenClipboard(nullptr)) return text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = chars;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
 // Each scenario saves automatically into a fresh folder as BMP, without the mouse cursor.
 class OverlayTest : public CleanSettingsTest {
  protected:
@@ -216,6 +246,146 @@ TEST_F(OverlayTest, AClickTakesTheWindowUnderThePointer) {
   EXPECT_TRUE(WaitUntil([&] { return OutlineShownAt(frame); })) << "the window is not the selection";
   PressKeys({VK_RETURN});
   ExpectSavedArea(frame);
+}
+
+// Tab steps from the window down to its control under the pointer: the click takes the button.
+TEST_F(OverlayTest, TabThenAClickTakesTheControlUnderThePointer) {
+  const RECT frame{250, 180, 611, 437};
+  PatternWindow probe(frame);
+  const RECT button{300, 230, 421, 263};  // on the screen; the child's own place is from the frame
+  HWND child = CreateWindowExW(0, L"BUTTON", L"Probe", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, button.left - frame.left,
+                               button.top - frame.top, button.right - button.left, button.bottom - button.top,
+                               probe.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(child, nullptr);
+  UpdateWindow(child);
+  Picture shown;
+  // The button as the screen shows it, once it has painted and stays so.
+  WaitUntil([&] {
+    Picture now = ScreenPicture(button);
+    const bool same = now.pixels == shown.pixels && now.pixels.front() != PatternWindow::ColourAt(button.left, button.top);
+    shown = std::move(now);
+    return same;
+  });
+  Program program;
+  HWND overlay = OpenByHotkey(program);
+  ASSERT_NE(overlay, nullptr);
+  ASSERT_TRUE(MoveMouse(340, 245));
+  PressKeys({VK_TAB});
+  DragMouse({340, 245}, {340, 245});
+  EXPECT_TRUE(WaitUntil([&] { return SelectionHandleShownAt(button); })) << "the button is not the selection";
+  PressKeys({VK_RETURN});
+  std::optional<Picture> picture = SavedPicture();
+  ASSERT_TRUE(picture.has_value());
+  ASSERT_EQ(picture->width, button.right - button.left);
+  ASSERT_EQ(picture->height, button.bottom - button.top);
+  EXPECT_EQ(picture->pixels, shown.pixels);
+  DestroyWindow(child);
+}
+
+// The arrows move a drawn rectangle by one pixel, by ten with Ctrl; the shot is taken from there.
+TEST_F(OverlayTest, ArrowsMoveTheRectangleByOneAndCtrlByTen) {
+  Program program;
+  HWND overlay = OpenByHotkey(program);
+  ASSERT_NE(overlay, nullptr);
+  const RECT area{203, 151, 517, 389};
+  Select(area, {area.left, area.top});
+  MoveMouse(20, 20);  // the pointer away, so that the rectangle alone moves
+  PressKeys({VK_RIGHT});
+  PressCombination({VK_CONTROL}, VK_DOWN);
+  const RECT moved{area.left + 1, area.top + 10, area.right + 1, area.bottom + 10};
+  EXPECT_TRUE(WaitUntil([&] { return OutlineShownAt(moved); })) << "the rectangle did not move";
+  PressKeys({VK_RETURN});
+  ExpectSavedArea(moved);
+}
+
+// Shift held while drawing keeps a square: the longer side wins.
+TEST_F(OverlayTest, AShiftDragDrawsASquare) {
+  Program program;
+  HWND overlay = OpenByHotkey(program);
+  ASSERT_NE(overlay, nullptr);
+  // Shift goes down before the release, after the last move: under Wine a move of the pointer
+  // takes the modifiers' state from the X server, which knows nothing of keys sent as input.
+  ASSERT_TRUE(MoveMouse(200, 150));
+  MouseButton(MOUSEEVENTF_LEFTDOWN);
+  ASSERT_TRUE(MoveMouse(280, 200));
+  ASSERT_TRUE(MoveMouse(359, 249));
+  HoldKey(VK_SHIFT, true);
+  MouseButton(MOUSEEVENTF_LEFTUP);
+  HoldKey(VK_SHIFT, false);
+  const RECT square{200, 150, 360, 310};
+  EXPECT_TRUE(WaitUntil([&] { return OutlineShownAt(square); })) << "no square";
+  PressKeys({VK_RETURN});
+  ExpectSavedArea(square);
+}
+
+// C copies the colour under the pointer as #RRGGBB and closes the overlay without a shot.
+TEST_F(OverlayTest, CCopiesTheColourUnderThePointerAndTakesNoShot) {
+  ClearClipboard();
+  Program program;
+  HWND overlay = OpenByHotkey(program);
+  ASSERT_NE(overlay, nullptr);
+  ASSERT_TRUE(MoveMouse(321, 123));
+  PressKeys({'C'});
+  const COLORREF colour = PatternWindow::ColourAt(321, 123);
+  wchar_t expected[16];
+  swprintf(expected, 16, L"#%02X%02X%02X", GetRValue(colour), GetGValue(colour), GetBValue(colour));
+  EXPECT_TRUE(WaitUntil([&] { return ClipboardText() == expected; })) << "clipboard: " << ClipboardText().size();
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(overlay); }));
+  ExpectNothingWritten();
+  EXPECT_TRUE(program.Running());
+}
+
+// While a rectangle is drawn, its size label sits above it and the loupe right of and below the
+// pointer, magnifying the frozen pixels around it; the shot has none of that, nor the dimming.
+TEST_F(OverlayTest, TheLabelAndTheLoupeShowWhereTheyBelongWhileDrawing) {
+  Program program;
+  HWND overlay = OpenByHotkey(program);
+  ASSERT_NE(overlay, nullptr);
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  auto scaled = [dpi](int pixels) { return (pixels * dpi + 48) / 96; };
+  const RECT area{300, 300, 501, 401};
+  ASSERT_TRUE(MoveMouse(area.left, area.top));
+  MouseButton(MOUSEEVENTF_LEFTDOWN);
+  ASSERT_TRUE(MoveMouse(400, 350));
+  ASSERT_TRUE(MoveMouse(area.right - 1, area.bottom - 1));
+  const int cell = scaled(8);
+  const POINT loupe{area.right - 1 + scaled(20), area.bottom - 1 + scaled(20)};
+  auto pixel = [](int x, int y) { return ScreenPicture({x, y, x + 1, y + 1}).pixels.front(); };
+  // The middle of the loupe's centre cell is the pointer's pixel; its first cell is 7 pixels up
+  // and left of it.
+  EXPECT_TRUE(WaitUntil([&] {
+    return pixel(loupe.x + 7 * cell + cell / 2, loupe.y + 7 * cell + cell / 2) ==
+               PatternWindow::ColourAt(area.right - 1, area.bottom - 1) &&
+           pixel(loupe.x + cell / 2, loupe.y + cell / 2) == PatternWindow::ColourAt(area.right - 8, area.bottom - 8);
+  })) << "no loupe right of and below the pointer";
+  // The label's dark box ends a gap above the outline, from the selection's left.
+  EXPECT_EQ(pixel(area.left + 1, area.top - 1 - scaled(4) - 1), RGB(32, 32, 32)) << "no label above the rectangle";
+  MouseButton(MOUSEEVENTF_LEFTUP);
+  PressKeys({VK_RETURN});
+  ExpectSavedArea(area);
+}
+
+// The two settings of the Main page: no dimming, and no loupe until Z shows it.
+TEST_F(OverlayTest, TheDimmingAndTheLoupeFollowTheirSettings) {
+  registry::WriteNumber(L"OverlayDimming", 0);
+  registry::WriteNumber(L"OverlayLoupe", 0);
+  Program program;
+  HWND overlay = OpenByHotkey(program);
+  ASSERT_NE(overlay, nullptr);
+  const RECT area{300, 300, 501, 401};
+  DragMouse({area.left, area.top}, {area.right - 1, area.bottom - 1});
+  MoveMouse(700, 500);
+  const RECT outside{300, 150, 700, 250};  // above the rectangle and its label
+  const RECT loupe{720, 520, 820, 620};
+  EXPECT_TRUE(WaitUntil([&] { return SelectionHandleShownAt(area); }));
+  EXPECT_TRUE(PatternShownAt(outside)) << "dimmed";
+  EXPECT_TRUE(PatternShownAt(loupe)) << "a loupe shown";
+  PressKeys({'Z'});
+  EXPECT_TRUE(WaitUntil([&] { return !PatternShownAt(loupe); })) << "Z showed no loupe";
+  PressKeys({VK_RETURN});
+  ExpectSavedArea(area);
 }
 
 TEST_F(OverlayTest, HotkeysDoNothingWhileTheOverlayIsShown) {

@@ -124,11 +124,16 @@ TEST(Dimming, HalvesEveryChannel) {
   EXPECT_EQ(Dimmed(128), 64);
   EXPECT_EQ(Dimmed(1), 0);
   std::uint32_t pixels[] = {0xFFFFFFFFu, 0x00FF0180u, 0x01010101u, 0x12345678u};
-  DimPixels(pixels);
+  DimPixels(pixels, pixels);
   EXPECT_EQ(pixels[0], 0x7F7F7F7Fu);
   EXPECT_EQ(pixels[1], 0x007F0040u);  // no bit of one channel runs into the next
   EXPECT_EQ(pixels[2], 0u);
   EXPECT_EQ(pixels[3], 0x091A2B3Cu);
+  const std::uint32_t from[] = {0x80808080u, 0x02040608u};
+  std::uint32_t to[2] = {};
+  DimPixels(from, to);
+  EXPECT_EQ(to[0], 0x40404040u);
+  EXPECT_EQ(to[1], 0x01020304u);
 }
 
 }  // namespace

@@ -460,19 +460,13 @@ TEST(AreaSelection, ShiftKeepsASquareWhileDrawingAndResizingFromACorner) {
     EXPECT_EQ(selection.Bounds(), c.square) << c.to.x << "," << c.to.y;
   }
   // The bottom-right corner of 100..199 dragged to (260, 220): 161 x 121 becomes 161 x 161.
-  AreaSelection corner(640, 480);
-  corner.ButtonPressed(100, 100);
-  corner.PointerMoved(199, 199);
-  corner.ButtonReleased();
+  AreaSelection corner = DrawnSquare();
   corner.PointerMoved(199, 199);
   corner.ButtonPressed(199, 199);
   corner.PointerMoved(260, 220, true);
   EXPECT_EQ(corner.Bounds(), (Rect{100, 100, 261, 261}));
   // An edge keeps its other side whatever Shift says.
-  AreaSelection edge(640, 480);
-  edge.ButtonPressed(100, 100);
-  edge.PointerMoved(199, 199);
-  edge.ButtonReleased();
+  AreaSelection edge = DrawnSquare();
   edge.PointerMoved(199, 150);
   edge.ButtonPressed(199, 150);
   edge.PointerMoved(300, 150, true);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <span>
+#include <utility>
 
 #include "capture/image_area.h"
 #include "capture/overlay_keys.h"
@@ -97,12 +98,13 @@ void Frame(HDC dc, const Rect& r, COLORREF colour) {
   FrameRect(dc, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
-// A 32-bit top-down picture of the given size, selected into a memory DC of its own.
+// A 32-bit picture of the given size, its rows bottom-up as the screen copy's, selected into a
+// memory DC of its own.
 HBITMAP NewPicture(int width, int height, HDC& dc, HGDIOBJ& was, std::uint32_t** bits) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biHeight = height;
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
@@ -246,9 +248,16 @@ bool AreaOverlay::Open(HWND owner, Image frozen, const Rect& place, Closed close
     std::uint32_t* bits = nullptr;
     dimmedBitmap_ = NewPicture(width, height, dimmedDc_, dimmedDcWas_, &bits);
     if (dimmedBitmap_) {
-      BitBlt(dimmedDc_, 0, 0, width, height, frozenDc_, 0, 0, SRCCOPY);
-      GdiFlush();
-      DimPixels({bits, static_cast<size_t>(width) * static_cast<size_t>(height)});
+      const std::span<std::uint32_t> dimmed{bits, static_cast<size_t>(width) * static_cast<size_t>(height)};
+      if (frozen.BitsPerPixel() == 32) {
+        // Straight from the copy's pixels, laid out as these: one pass over the screen.
+        const std::span<const std::uint8_t> from = std::as_const(frozen).Bits();
+        DimPixels({reinterpret_cast<const std::uint32_t*>(from.data()), from.size() / 4}, dimmed);
+      } else {
+        BitBlt(dimmedDc_, 0, 0, width, height, frozenDc_, 0, 0, SRCCOPY);
+        GdiFlush();
+        DimPixels(dimmed, dimmed);
+      }
     }
   }
   frozen_ = std::move(frozen);
@@ -261,6 +270,7 @@ bool AreaOverlay::Open(HWND owner, Image frozen, const Rect& place, Closed close
   loupeShown_ = looks.loupeAtFirst;
   keysShown_ = false;
   shown_ = true;
+  composed_ = false;
   marks_ = MarksNow();
   SetWindowPos(Handle(), HWND_TOPMOST, place.left, place.top, width, height, SWP_NOACTIVATE);
   InvalidateRect(Handle(), nullptr, FALSE);
@@ -381,7 +391,8 @@ Size AreaOverlay::TextSize(const std::wstring& text, int dpi) {
   RECT area{0, 0, 0, 0};
   DrawTextW(measureDc_, text.c_str(), static_cast<int>(text.size()), &area, DT_CALCRECT | DT_NOPREFIX);
   SelectObject(measureDc_, was);
-  return {area.right - area.left, area.bottom - area.top};
+  // A little room: the measured extent can fall a pixel short of the glyphs as drawn.
+  return {area.right - area.left + 2, area.bottom - area.top};
 }
 
 std::wstring AreaOverlay::LoupeText(Point pointer) const {
@@ -465,7 +476,13 @@ void AreaOverlay::Paint() {
   const RECT& r = ps.rcPaint;
   const int width = r.right - r.left;
   const int height = r.bottom - r.top;
-  if (backDc_ && width > 0 && height > 0) {
+  if (!composed_ && width > 0 && height > 0) {
+    // The first paint of a showing covers the whole window, which nothing shows yet: drawn on it
+    // straight away, it spares a copy of the screen into the back buffer.
+    BitBlt(ps.hdc, r.left, r.top, width, height, dimmedDc_ ? dimmedDc_ : frozenDc_, r.left, r.top, SRCCOPY);
+    DrawMarks(ps.hdc, marks_);
+    composed_ = true;
+  } else if (backDc_ && width > 0 && height > 0) {
     // Composed in the back buffer, only inside what changed, then put on the window in one piece.
     SelectClipRgn(backDc_, update);
     BitBlt(backDc_, r.left, r.top, width, height, dimmedDc_ ? dimmedDc_ : frozenDc_, r.left, r.top, SRCCOPY);
@@ -497,7 +514,7 @@ void AreaOverlay::DrawMarks(HDC dc, const Marks& marks) {
     Fill(dc, marks.label, kPanel);
     HGDIOBJ was = SelectObject(dc, FontFor(marks.labelDpi));
     RECT text = ToRECT(Grown(marks.label, -AtDpi(kPadding, marks.labelDpi)));
-    DrawTextW(dc, marks.labelText.c_str(), -1, &text, DT_NOPREFIX);
+    DrawTextW(dc, marks.labelText.c_str(), -1, &text, DT_NOPREFIX | DT_NOCLIP);
     SelectObject(dc, was);
   }
   if (!marks.loupe.Empty()) DrawLoupe(dc, marks);
@@ -506,7 +523,7 @@ void AreaOverlay::DrawMarks(HDC dc, const Marks& marks) {
     Frame(dc, marks.keys, kLightLine);
     HGDIOBJ was = SelectObject(dc, FontFor(marks.keysDpi));
     RECT text = ToRECT(Grown(marks.keys, -3 * AtDpi(kPadding, marks.keysDpi)));
-    DrawTextW(dc, ui::Widen(strings_.Lookup(kTextOverlayKeys)).c_str(), -1, &text, DT_NOPREFIX);
+    DrawTextW(dc, ui::Widen(strings_.Lookup(kTextOverlayKeys)).c_str(), -1, &text, DT_NOPREFIX | DT_NOCLIP);
     SelectObject(dc, was);
   }
 }
@@ -542,7 +559,7 @@ void AreaOverlay::DrawLoupe(HDC dc, const Marks& marks) {
   const int pad = AtDpi(kPadding, marks.loupeDpi);
   RECT text{box.left + pad, magnifier.bottom + pad, box.right - pad, box.bottom - pad};
   const std::wstring lines = LoupeText(marks.pointer);
-  DrawTextW(dc, lines.c_str(), -1, &text, DT_NOPREFIX);
+  DrawTextW(dc, lines.c_str(), -1, &text, DT_NOPREFIX | DT_NOCLIP);
   SelectObject(dc, was);
 }
 
@@ -619,7 +636,8 @@ LRESULT AreaOverlay::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       // says, wherever the pointer has gone since (a busy machine delivers them late, and the
       // move before a release may be still to come).
       const POINT at = message == WM_MOUSEMOVE ? CursorPosition() : POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-      const bool square = Held(VK_SHIFT);
+      // The mouse message says whether Shift was down when the pointer moved.
+      const bool square = (GET_KEYSTATE_WPARAM(wParam) & MK_SHIFT) != 0 || Held(VK_SHIFT);
       selection_.PointerMoved(at.x, at.y, square);
       if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {
         pickArmed_ = !selection_.Visible();

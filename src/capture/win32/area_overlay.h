@@ -120,6 +120,7 @@ class AreaOverlay : public ui::Window {
   std::vector<int> dpis_;
   bool loupeShown_ = true;
   bool keysShown_ = false;
+  bool composed_ = false;  // the showing's first, whole paint is done
   Marks marks_;
 };
 
