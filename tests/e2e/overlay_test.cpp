@@ -248,6 +248,23 @@ TEST_F(OverlayTest, AClickTakesTheWindowUnderThePointer) {
   ExpectSavedArea(frame);
 }
 
+// A double-click on a window takes it at once: the first click makes it the selection, the second,
+// inside it, confirms.
+TEST_F(OverlayTest, ADoubleClickTakesTheWindowUnderThePointer) {
+  const RECT frame{250, 180, 611, 437};
+  PatternWindow probe(frame);
+  Program program;
+  HWND overlay = OpenByHotkey(program);
+  ASSERT_NE(overlay, nullptr);
+  ASSERT_TRUE(MoveMouse(400, 300));
+  for (int click = 0; click < 2; ++click) {
+    MouseButton(MOUSEEVENTF_LEFTDOWN);
+    MouseButton(MOUSEEVENTF_LEFTUP);
+  }
+  ExpectSavedArea(frame);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(overlay); }));
+}
+
 // Tab steps from the window down to its control under the pointer: the click takes the button.
 TEST_F(OverlayTest, TabThenAClickTakesTheControlUnderThePointer) {
   const RECT frame{250, 180, 611, 437};
