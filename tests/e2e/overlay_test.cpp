@@ -2,6 +2,8 @@
 // out with the mouse, Enter saves exactly that rectangle and Esc saves nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "driver.h"
 #include "resource.h"
 
@@ -335,13 +337,20 @@ TEST_F(OverlayTest, AShiftDragDrawsASquare) {
   ExpectSavedArea(square);
 }
 
-// C copies the colour under the pointer as #RRGGBB and closes the overlay without a shot.
-TEST_F(OverlayTest, CCopiesTheColourUnderThePointerAndTakesNoShot) {
+// With no rectangle the arrows move the pointer (Ctrl by ten pixels); C copies the colour under it
+// as #RRGGBB and closes the overlay without a shot.
+TEST_F(OverlayTest, ArrowsMoveThePointerAndCCopiesTheColourUnderIt) {
   ClearClipboard();
   Program program;
   HWND overlay = OpenByHotkey(program);
   ASSERT_NE(overlay, nullptr);
-  ASSERT_TRUE(MoveMouse(321, 123));
+  ASSERT_TRUE(MoveMouse(310, 124));
+  PressCombination({VK_CONTROL}, VK_RIGHT);
+  PressKeys({VK_RIGHT, VK_UP});
+  EXPECT_TRUE(WaitUntil([] {
+    POINT at{};
+    return GetCursorPos(&at) && at.x == 321 && at.y == 123;
+  })) << "the pointer did not move";
   PressKeys({'C'});
   const COLORREF colour = PatternWindow::ColourAt(321, 123);
   wchar_t expected[16];
@@ -403,6 +412,25 @@ TEST_F(OverlayTest, TheDimmingAndTheLoupeFollowTheirSettings) {
   EXPECT_TRUE(WaitUntil([&] { return !PatternShownAt(loupe); })) << "Z showed no loupe";
   PressKeys({VK_RETURN});
   ExpectSavedArea(area);
+}
+
+// F1 shows the list of the keys in the middle of the pointer's monitor, and hides it again.
+TEST_F(OverlayTest, F1ShowsAndHidesTheListOfKeys) {
+  Program program;
+  HWND overlay = OpenByHotkey(program);
+  ASSERT_NE(overlay, nullptr);
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  const RECT middle{width / 2 - 20, height / 2 - 20, width / 2 + 20, height / 2 + 20};
+  auto panelShown = [&] {
+    const std::vector<COLORREF> pixels = ScreenPicture(middle).pixels;
+    return std::count(pixels.begin(), pixels.end(), RGB(32, 32, 32)) > static_cast<long>(pixels.size() / 2);
+  };
+  ASSERT_FALSE(panelShown());
+  PressKeys({VK_F1});
+  EXPECT_TRUE(WaitUntil(panelShown)) << "no list of keys";
+  PressKeys({VK_F1});
+  EXPECT_TRUE(WaitUntil([&] { return !panelShown(); })) << "the list stayed";
+  PressKeys({VK_ESCAPE});
 }
 
 TEST_F(OverlayTest, HotkeysDoNothingWhileTheOverlayIsShown) {
