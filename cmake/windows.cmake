@@ -209,3 +209,6 @@ target_include_directories(clipboard_timing PRIVATE bench/wine)
 # The copy of all monitors against a bare copy of the same rectangle, in-process on the adapter.
 tessellum_adapter_executable(monitors_timing bench/wine/monitors_timing.cpp)
 target_include_directories(monitors_timing PRIVATE bench/wine)
+# The area overlay: a pointer move to its paint, and an opening against a bare copy and a plain window.
+tessellum_adapter_executable(overlay_timing bench/wine/overlay_timing.cpp)
+target_include_directories(overlay_timing PRIVATE bench/wine)

@@ -18,19 +18,7 @@ using namespace timing;
 // The reference: the rectangle copied into a fresh DIB section, and nothing else.
 double BareCopy(const tessellum::Rect& rect) {
   const Clock::time_point start = Clock::now();
-  HDC display = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(display);
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof info.bmiHeader, rect.Width(), rect.Height(), 1, 32, BI_RGB};
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ previous = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, rect.Width(), rect.Height(), display, rect.left, rect.top, SRCCOPY);
-  GdiFlush();
-  SelectObject(memory, previous);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, display);
+  BareCopyOf(rect.left, rect.top, rect.Width(), rect.Height());
   return Milliseconds(Clock::now() - start);
 }
 

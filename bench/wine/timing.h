@@ -20,25 +20,30 @@ inline double Median(std::vector<double> values) {
   return values.empty() ? 0 : values[values.size() / 2];
 }
 
+// A rectangle of the desktop copied into a fresh DIB section, and nothing else.
+inline void BareCopyOf(int left, int top, int width, int height, DWORD operation = SRCCOPY) {
+  HDC display = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(display);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof info.bmiHeader, width, height, 1, 32, BI_RGB};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ previous = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, display, left, top, operation);
+  GdiFlush();
+  SelectObject(memory, previous);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, display);
+}
+
 // The reference: the whole screen copied into a DIB section, as a shot begins, and nothing else.
 inline double BareScreenCopy(int runs) {
   const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
   std::vector<double> times;
   for (int run = 0; run < runs; ++run) {
     const Clock::time_point start = Clock::now();
-    HDC display = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(display);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof info.bmiHeader, width, height, 1, 32, BI_RGB};
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, display, 0, 0, SRCCOPY | CAPTUREBLT);
-    GdiFlush();
-    SelectObject(memory, previous);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, display);
+    BareCopyOf(0, 0, width, height, SRCCOPY | CAPTUREBLT);
     times.push_back(Milliseconds(Clock::now() - start));
   }
   const double median = Median(times);

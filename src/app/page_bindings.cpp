@@ -91,6 +91,8 @@ constexpr PageBinding kBindings[] = {
     {Key::WarnPrintScreenTakeover, K::CheckBox, {IDC_PRINTSCREEN_WARNING}},
     {Key::SeriesSkipUnchanged, K::CheckBox, {IDC_SERIES_SKIP_UNCHANGED}},
     {Key::FullScreenArea, K::ListIndex, {IDC_FULL_SCREEN_AREA}},
+    {Key::OverlayDimming, K::CheckBox, {IDC_OVERLAY_DIMMING}},
+    {Key::OverlayLoupe, K::CheckBox, {IDC_OVERLAY_LOUPE}},
 };
 
 constexpr int kHotkeyEditors[kNumberedCount] = {IDC_HOTKEY_FULL_SCREEN, IDC_HOTKEY_ACTIVE_WINDOW, IDC_HOTKEY_AREA,

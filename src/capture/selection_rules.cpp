@@ -35,21 +35,36 @@ SelectionCursor AreaSelection::CursorAt(int x, int y) const {
   return visible_ && Over(x, y) ? cursor_ : SelectionCursor::kRect;
 }
 
-void AreaSelection::PointerMoved(int x, int y) {
+void AreaSelection::PointerMoved(int x, int y, bool square) {
   switch (mode_) {
     case DragMode::kNone:
       DetectZone(x, y);
       break;
     case DragMode::kDrawing:
       Draw(x, y);
+      if (square) KeepSquare(x, y);
       break;
     case DragMode::kMoving:
       Move(x, y);
       break;
     case DragMode::kResizing:
       Resize(x, y);
+      if (square && zone_ >= kTopLeft) KeepSquare(x, y);
       break;
   }
+}
+
+void AreaSelection::KeepSquare(int x, int y) {
+  // The longer side wins, grown from the anchor towards the pointer, as far as the overlay goes.
+  const bool rightward = x >= anchorX_;
+  const bool downward = y >= anchorY_;
+  const int roomX = rightward ? overlayWidth_ - anchorX_ : anchorX_ + 1;
+  const int roomY = downward ? overlayHeight_ - anchorY_ : anchorY_ + 1;
+  const int side = std::min({std::max(width_, height_), roomX, roomY});
+  width_ = side;
+  height_ = side;
+  left_ = rightward ? anchorX_ : anchorX_ - side + 1;
+  top_ = downward ? anchorY_ : anchorY_ - side + 1;
 }
 
 void AreaSelection::DetectZone(int x, int y) {
@@ -125,12 +140,28 @@ void AreaSelection::ButtonPressed(int x, int y) {
   mode_ = DragMode::kDrawing;
 }
 
-void AreaSelection::ButtonReleased() {
+void AreaSelection::ButtonReleased(const Rect& outlined) {
+  const bool click = mode_ == DragMode::kDrawing && width_ <= 1 && height_ <= 1;
   mode_ = DragMode::kNone;
+  if (click && !outlined.Empty()) {
+    Select(outlined);
+    return;
+  }
   if (width_ <= 1 || height_ <= 1) {
     visible_ = false;
     applyEnabled_ = false;
   }
+}
+
+void AreaSelection::Select(const Rect& rect) {
+  const Rect kept = Intersection(rect, {0, 0, overlayWidth_, overlayHeight_});
+  mode_ = DragMode::kNone;
+  left_ = kept.left;
+  top_ = kept.top;
+  width_ = kept.Width();
+  height_ = kept.Height();
+  visible_ = !kept.Empty();
+  applyEnabled_ = visible_;
 }
 
 void AreaSelection::Draw(int x, int y) {

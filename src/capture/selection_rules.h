@@ -47,13 +47,20 @@ class AreaSelection {
   // A fresh selection on an overlay of the given size: no rectangle, no drag, "Apply" disabled.
   AreaSelection(int overlayWidth, int overlayHeight);
 
-  // The pointer moved to (x, y): zone detection without a drag, the drag otherwise.
-  void PointerMoved(int x, int y);
+  // The pointer moved to (x, y): zone detection without a drag, the drag otherwise. With `square`
+  // (Shift held), drawing and resizing from a corner keep width and height equal, as far as the
+  // overlay reaches from the anchor.
+  void PointerMoved(int x, int y, bool square = false);
   // The left button went down at (x, y): move, resize or a new rectangle, which spans the pixels
   // under both ends of the drag once the pointer moves.
   void ButtonPressed(int x, int y);
-  // The left button came up: the drag ends; a rectangle 1 pixel wide or high or less is dropped.
-  void ButtonReleased();
+  // The left button came up: the drag ends; a rectangle 1 pixel wide or high or less is dropped,
+  // but a click without a drag takes `outlined` (the window or control under the pointer, in the
+  // overlay's coordinates), when there is one, as the selection.
+  void ButtonReleased(const Rect& outlined = {});
+  // `rect` becomes the selection, shown and ready to move, resize or confirm (a window taken by a
+  // click, a rectangle moved by the keyboard); the part of it off the overlay is cut away.
+  void Select(const Rect& rect);
 
   // Left, top, right, bottom of the rectangle (right and bottom exclusive), shown or not.
   Rect Bounds() const { return {left_, top_, left_ + width_, top_ + height_}; }
@@ -74,6 +81,7 @@ class AreaSelection {
   bool Over(int x, int y) const;
   void DetectZone(int x, int y);
   void Draw(int x, int y);
+  void KeepSquare(int x, int y);
   void Move(int x, int y);
   void Resize(int x, int y);
 

@@ -18,6 +18,8 @@ namespace tessellum {
   X(kTextViewerClose, 612)                                                                        \
   X(kTextOverlayApply, 750)                                                                       \
   X(kTextOverlayCancel, 751)                                                                      \
+  /* The overlay's keys, shown with F1. */                                                        \
+  X(kTextOverlayKeys, 920)                                                                        \
   /* The name of a file that exists, between the two: rewrite it? */                              \
   X(kTextRewriteQuestion, 800)                                                                    \
   X(kTextSelectFolder, 802)                                                                       \

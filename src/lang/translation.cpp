@@ -43,6 +43,8 @@ constexpr Caption kMainCaptions[] = {
     {IDC_EXPORT_SETTINGS, 121},
     {IDC_IMPORT_SETTINGS, 122},
     {IDC_FULL_SCREEN_AREA_LABEL, 84},
+    {IDC_OVERLAY_DIMMING, 921},
+    {IDC_OVERLAY_LOUPE, 922},
 };
 
 constexpr Caption kAutosaveCaptions[] = {

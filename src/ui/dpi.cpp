@@ -29,6 +29,16 @@ int DpiOf(HWND window) {
   return ScreenDpi();
 }
 
+int DpiOfMonitor(HMONITOR monitor) {
+  using GetDpiForMonitorFunction = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+  static const auto forMonitor = FunctionIn<GetDpiForMonitorFunction>(
+      LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32), "GetDpiForMonitor");
+  UINT x = 0, y = 0;
+  // 0: MDT_EFFECTIVE_DPI, what the monitor's scale setting gives.
+  if (forMonitor && monitor && SUCCEEDED(forMonitor(monitor, 0, &x, &y)) && y > 0) return static_cast<int>(y);
+  return ScreenDpi();
+}
+
 int SystemMetricForDpi(int index, int dpi) {
   using GetSystemMetricsForDpiFunction = int(WINAPI*)(int, UINT);
   static const auto forDpi = User32Function<GetSystemMetricsForDpiFunction>("GetSystemMetricsForDpi");

@@ -12,6 +12,9 @@ inline constexpr int kDefaultDpi = 96;
 // The DPI of the monitor the window is on.
 int DpiOf(HWND window);
 
+// The DPI of a monitor (Windows 8.1 and later); the system's DPI where the system cannot tell.
+int DpiOfMonitor(HMONITOR monitor);
+
 // `pixels` at 96 DPI, at `dpi`.
 inline int ScaleToDpi(int pixels, int dpi) { return MulDiv(pixels, dpi, kDefaultDpi); }
 

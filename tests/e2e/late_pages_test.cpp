@@ -66,6 +66,7 @@ const StoredOnPage kStored[] = {
     {L"WorkMode", 2, nullptr, IDC_WORK_MODE_SERIES, Shown::Ticked},
     {L"IncludeCursor", 1, nullptr, IDC_INCLUDE_CURSOR, Shown::Ticked},
     {L"CopyImageToClipboard", 0, nullptr, IDC_COPY_TO_CLIPBOARD, Shown::Unticked},
+    {L"OverlayDimming", 0, nullptr, IDC_OVERLAY_DIMMING, Shown::Unticked},
     {L"InscriptionTransporent", 0, nullptr, IDC_WATERMARK_BACKGROUND, Shown::Ticked},
     {L"InscriptionStyleItalic", 1, nullptr, IDC_WATERMARK_ITALIC, Shown::Ticked},
     {L"ManualSerial", 0, nullptr, IDC_SERIES_STOP_AUTOMATIC, Shown::Ticked},
@@ -91,7 +92,7 @@ TEST_F(LatePagesTest, TheFirstOpeningShowsEveryStoredValueAndClosingKeepsThemAll
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(WaitUntil([&] { return TrayIconRegistered(main, TRAY_ICON_ID); }));
     EndTheSession(main, true);
-    ASSERT_EQ(registry::ValueNames().size(), 74u);
+    ASSERT_EQ(registry::ValueNames().size(), 76u);
   }
   for (const StoredOnPage& value : kStored) {
     if (value.text) {

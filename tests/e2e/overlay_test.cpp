@@ -2,6 +2,8 @@
 // out with the mouse, Enter saves exactly that rectangle and Esc saves nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "driver.h"
 #include "resource.h"
 
@@ -18,9 +20,8 @@ HWND ShownOverlay(const Program& program) {
   return nullptr;
 }
 
-COLORREF Inverse(COLORREF c) {
-  return RGB(255 - GetRValue(c), 255 - GetGValue(c), 255 - GetBValue(c));
-}
+// A colour at half its brightness, as the overlay dims the screen outside the selection.
+COLORREF Dimmed(COLORREF c) { return RGB(GetRValue(c) / 2, GetGValue(c) / 2, GetBValue(c) / 2); }
 
 // Whether the screen shows the test pattern in `area` untouched.
 bool PatternShownAt(const RECT& area) {
@@ -34,25 +35,53 @@ bool PatternShownAt(const RECT& area) {
   return true;
 }
 
-// Whether the overlay shows its dotted inverting outline along the top of `area`, and the frozen
-// pattern untouched just above it: the overlay has taken in the whole drag.
+// Whether the overlay shows `area` as the selection: its top row the frozen pattern at full
+// brightness, a white line just above it and a black one above that, and the pattern dimmed above
+// those; the handles on the outline cover a few pixels of each row.
 bool OutlineShownAt(const RECT& area) {
-  const RECT strip{area.left, area.top - 1, area.right, area.top + 1};
+  const RECT strip{area.left, area.top - 4, area.right, area.top + 1};
   std::vector<COLORREF> pixels = ScreenPicture(strip).pixels;
   const int width = area.right - area.left;
-  int inverted = 0;
+  int dimmed = 0, dark = 0, light = 0, bright = 0;
   for (int x = 0; x < width; ++x) {
-    if (pixels[static_cast<size_t>(x)] != PatternWindow::ColourAt(area.left + x, area.top - 1))
-      return false;
-    const COLORREF seen = pixels[static_cast<size_t>(width + x)];
-    const COLORREF frozen = PatternWindow::ColourAt(area.left + x, area.top);
-    if (seen == Inverse(frozen)) {
-      ++inverted;
-    } else if (seen != frozen) {
-      return false;
+    auto at = [&](int row) { return pixels[static_cast<size_t>(row * width + x)]; };
+    dimmed += at(0) == Dimmed(PatternWindow::ColourAt(area.left + x, area.top - 4));
+    dark += at(2) == RGB(0, 0, 0);
+    light += at(3) == RGB(255, 255, 255);
+    bright += at(4) == PatternWindow::ColourAt(area.left + x, area.top);
+  }
+  const int most = width * 3 / 4;
+  return dimmed >= most && dark >= most && light >= most && bright >= most;
+}
+
+// Whether the overlay shows the handle in the middle of the top edge of `area`: the area is the
+// selection, ready to move or resize (a window only pointed at is outlined without handles).
+bool SelectionHandleShownAt(const RECT& area) {
+  const int middle = (area.left - 1 + area.right) / 2;
+  return ScreenPicture({middle, area.top - 3, middle + 1, area.top - 2}).pixels.front() == RGB(255, 255, 255);
+}
+
+void HoldKey(WORD key, bool down) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+  input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+  SendInput(1, &input, sizeof input);
+}
+
+// The text on the clipboard; empty when there is none.
+std::wstring ClipboardText() {
+  std::wstring text;
+  if (!OpenClipboard(nullptr)) return text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = chars;
+      GlobalUnlock(data);
     }
   }
-  return inverted >= width / 4;
+  CloseClipboard();
+  return text;
 }
 
 // Each scenario saves automatically into a fresh folder as BMP, without the mouse cursor.
@@ -208,14 +237,199 @@ TEST_F(OverlayTest, EscClosesTheOverlayAndNothingIsWritten) {
   CloseOverlay(overlay, VK_ESCAPE, area);
 }
 
-TEST_F(OverlayTest, AClickWithoutDraggingLeavesNothingToTake) {
+// A window placed at a known rectangle, pointed at and clicked: Enter takes its frame exactly.
+TEST_F(OverlayTest, AClickTakesTheWindowUnderThePointer) {
+  const RECT frame{250, 180, 611, 437};
+  PatternWindow probe(frame);
   Program program;
   HWND overlay = OpenByHotkey(program);
   ASSERT_NE(overlay, nullptr);
   DragMouse({400, 300}, {400, 300});
+  EXPECT_TRUE(WaitUntil([&] { return OutlineShownAt(frame); })) << "the window is not the selection";
   PressKeys({VK_RETURN});
+  ExpectSavedArea(frame);
+}
+
+// A double-click on a window takes it at once: the first click makes it the selection, the second,
+// inside it, confirms.
+TEST_F(OverlayTest, ADoubleClickTakesTheWindowUnderThePointer) {
+  const RECT frame{250, 180, 611, 437};
+  PatternWindow probe(frame);
+  Program program;
+  HWND overlay = OpenByHotkey(program);
+  ASSERT_NE(overlay, nullptr);
+  ASSERT_TRUE(MoveMouse(400, 300));
+  for (int click = 0; click < 2; ++click) {
+    MouseButton(MOUSEEVENTF_LEFTDOWN);
+    MouseButton(MOUSEEVENTF_LEFTUP);
+  }
+  ExpectSavedArea(frame);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(overlay); }));
+}
+
+// Tab steps from the window down to its control under the pointer: the click takes the button.
+TEST_F(OverlayTest, TabThenAClickTakesTheControlUnderThePointer) {
+  const RECT frame{250, 180, 611, 437};
+  PatternWindow probe(frame);
+  const RECT button{300, 230, 421, 263};  // on the screen; the child's own place is from the frame
+  HWND child = CreateWindowExW(0, L"BUTTON", L"Probe", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, button.left - frame.left,
+                               button.top - frame.top, button.right - button.left, button.bottom - button.top,
+                               probe.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(child, nullptr);
+  UpdateWindow(child);
+  Picture shown;
+  // The button as the screen shows it, once it has painted and stays so.
+  WaitUntil([&] {
+    Picture now = ScreenPicture(button);
+    const bool same = now.pixels == shown.pixels && now.pixels.front() != PatternWindow::ColourAt(button.left, button.top);
+    shown = std::move(now);
+    return same;
+  });
+  Program program;
+  HWND overlay = OpenByHotkey(program);
+  ASSERT_NE(overlay, nullptr);
+  ASSERT_TRUE(MoveMouse(340, 245));
+  PressKeys({VK_TAB});
+  DragMouse({340, 245}, {340, 245});
+  EXPECT_TRUE(WaitUntil([&] { return SelectionHandleShownAt(button); })) << "the button is not the selection";
+  PressKeys({VK_RETURN});
+  std::optional<Picture> picture = SavedPicture();
+  ASSERT_TRUE(picture.has_value());
+  ASSERT_EQ(picture->width, button.right - button.left);
+  ASSERT_EQ(picture->height, button.bottom - button.top);
+  EXPECT_EQ(picture->pixels, shown.pixels);
+  DestroyWindow(child);
+}
+
+// The arrows move a drawn rectangle by one pixel, by ten with Ctrl; the shot is taken from there.
+TEST_F(OverlayTest, ArrowsMoveTheRectangleByOneAndCtrlByTen) {
+  Program program;
+  HWND overlay = OpenByHotkey(program);
+  ASSERT_NE(overlay, nullptr);
+  const RECT area{203, 151, 517, 389};
+  Select(area, {area.left, area.top});
+  MoveMouse(20, 20);  // the pointer away, so that the rectangle alone moves
+  PressKeys({VK_RIGHT});
+  PressCombination({VK_CONTROL}, VK_DOWN);
+  const RECT moved{area.left + 1, area.top + 10, area.right + 1, area.bottom + 10};
+  EXPECT_TRUE(WaitUntil([&] { return OutlineShownAt(moved); })) << "the rectangle did not move";
+  PressKeys({VK_RETURN});
+  ExpectSavedArea(moved);
+}
+
+// Shift held while drawing keeps a square: the longer side wins.
+TEST_F(OverlayTest, AShiftDragDrawsASquare) {
+  Program program;
+  HWND overlay = OpenByHotkey(program);
+  ASSERT_NE(overlay, nullptr);
+  // Shift goes down before the release, after the last move: under Wine a move of the pointer
+  // takes the modifiers' state from the X server, which knows nothing of keys sent as input.
+  ASSERT_TRUE(MoveMouse(200, 150));
+  MouseButton(MOUSEEVENTF_LEFTDOWN);
+  ASSERT_TRUE(MoveMouse(280, 200));
+  ASSERT_TRUE(MoveMouse(359, 249));
+  HoldKey(VK_SHIFT, true);
+  MouseButton(MOUSEEVENTF_LEFTUP);
+  HoldKey(VK_SHIFT, false);
+  const RECT square{200, 150, 360, 310};
+  EXPECT_TRUE(WaitUntil([&] { return OutlineShownAt(square); })) << "no square";
+  PressKeys({VK_RETURN});
+  ExpectSavedArea(square);
+}
+
+// With no rectangle the arrows move the pointer (Ctrl by ten pixels); C copies the colour under it
+// as #RRGGBB and closes the overlay without a shot.
+TEST_F(OverlayTest, ArrowsMoveThePointerAndCCopiesTheColourUnderIt) {
+  ClearClipboard();
+  Program program;
+  HWND overlay = OpenByHotkey(program);
+  ASSERT_NE(overlay, nullptr);
+  ASSERT_TRUE(MoveMouse(310, 124));
+  PressCombination({VK_CONTROL}, VK_RIGHT);
+  PressKeys({VK_RIGHT, VK_UP});
+  EXPECT_TRUE(WaitUntil([] {
+    POINT at{};
+    return GetCursorPos(&at) && at.x == 321 && at.y == 123;
+  })) << "the pointer did not move";
+  PressKeys({'C'});
+  const COLORREF colour = PatternWindow::ColourAt(321, 123);
+  wchar_t expected[16];
+  swprintf(expected, 16, L"#%02X%02X%02X", GetRValue(colour), GetGValue(colour), GetBValue(colour));
+  EXPECT_TRUE(WaitUntil([&] { return ClipboardText() == expected; })) << "clipboard: " << ClipboardText().size();
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(overlay); }));
   ExpectNothingWritten();
-  EXPECT_TRUE(IsWindowVisible(overlay));
+  EXPECT_TRUE(program.Running());
+}
+
+// While a rectangle is drawn, its size label sits above it and the loupe right of and below the
+// pointer, magnifying the frozen pixels around it; the shot has none of that, nor the dimming.
+TEST_F(OverlayTest, TheLabelAndTheLoupeShowWhereTheyBelongWhileDrawing) {
+  Program program;
+  HWND overlay = OpenByHotkey(program);
+  ASSERT_NE(overlay, nullptr);
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  auto scaled = [dpi](int pixels) { return (pixels * dpi + 48) / 96; };
+  const RECT area{300, 300, 501, 401};
+  ASSERT_TRUE(MoveMouse(area.left, area.top));
+  MouseButton(MOUSEEVENTF_LEFTDOWN);
+  ASSERT_TRUE(MoveMouse(400, 350));
+  ASSERT_TRUE(MoveMouse(area.right - 1, area.bottom - 1));
+  const int cell = scaled(8);
+  const POINT loupe{area.right - 1 + scaled(20), area.bottom - 1 + scaled(20)};
+  auto pixel = [](int x, int y) { return ScreenPicture({x, y, x + 1, y + 1}).pixels.front(); };
+  // The middle of the loupe's centre cell is the pointer's pixel; its first cell is 7 pixels up
+  // and left of it.
+  EXPECT_TRUE(WaitUntil([&] {
+    return pixel(loupe.x + 7 * cell + cell / 2, loupe.y + 7 * cell + cell / 2) ==
+               PatternWindow::ColourAt(area.right - 1, area.bottom - 1) &&
+           pixel(loupe.x + cell / 2, loupe.y + cell / 2) == PatternWindow::ColourAt(area.right - 8, area.bottom - 8);
+  })) << "no loupe right of and below the pointer";
+  // The label's dark box ends a gap above the outline, from the selection's left.
+  EXPECT_EQ(pixel(area.left + 1, area.top - 1 - scaled(4) - 1), RGB(32, 32, 32)) << "no label above the rectangle";
+  MouseButton(MOUSEEVENTF_LEFTUP);
+  PressKeys({VK_RETURN});
+  ExpectSavedArea(area);
+}
+
+// The two settings of the Main page: no dimming, and no loupe until Z shows it.
+TEST_F(OverlayTest, TheDimmingAndTheLoupeFollowTheirSettings) {
+  registry::WriteNumber(L"OverlayDimming", 0);
+  registry::WriteNumber(L"OverlayLoupe", 0);
+  Program program;
+  HWND overlay = OpenByHotkey(program);
+  ASSERT_NE(overlay, nullptr);
+  const RECT area{300, 300, 501, 401};
+  DragMouse({area.left, area.top}, {area.right - 1, area.bottom - 1});
+  MoveMouse(700, 500);
+  const RECT outside{300, 150, 700, 250};  // above the rectangle and its label
+  const RECT loupe{720, 520, 820, 620};
+  EXPECT_TRUE(WaitUntil([&] { return SelectionHandleShownAt(area); }));
+  EXPECT_TRUE(PatternShownAt(outside)) << "dimmed";
+  EXPECT_TRUE(PatternShownAt(loupe)) << "a loupe shown";
+  PressKeys({'Z'});
+  EXPECT_TRUE(WaitUntil([&] { return !PatternShownAt(loupe); })) << "Z showed no loupe";
+  PressKeys({VK_RETURN});
+  ExpectSavedArea(area);
+}
+
+// F1 shows the list of the keys in the middle of the pointer's monitor, and hides it again.
+TEST_F(OverlayTest, F1ShowsAndHidesTheListOfKeys) {
+  Program program;
+  HWND overlay = OpenByHotkey(program);
+  ASSERT_NE(overlay, nullptr);
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  const RECT middle{width / 2 - 20, height / 2 - 20, width / 2 + 20, height / 2 + 20};
+  auto panelShown = [&] {
+    const std::vector<COLORREF> pixels = ScreenPicture(middle).pixels;
+    return std::count(pixels.begin(), pixels.end(), RGB(32, 32, 32)) > static_cast<long>(pixels.size() / 2);
+  };
+  ASSERT_FALSE(panelShown());
+  PressKeys({VK_F1});
+  EXPECT_TRUE(WaitUntil(panelShown)) << "no list of keys";
+  PressKeys({VK_F1});
+  EXPECT_TRUE(WaitUntil([&] { return !panelShown(); })) << "the list stayed";
   PressKeys({VK_ESCAPE});
 }
 

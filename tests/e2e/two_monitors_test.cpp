@@ -27,6 +27,13 @@ RECT MonitorOfWindow(HWND window) {
   return info.rcMonitor;
 }
 
+// Whether the overlay shows the handle in the middle of the top edge of `area`: a click made it
+// the selection (a window only pointed at is outlined without handles).
+bool SelectionHandleShownAt(const RECT& area) {
+  const int middle = (area.left - 1 + area.right) / 2;
+  return ScreenPicture({middle, area.top - 3, middle + 1, area.top - 2}).pixels.front() == RGB(255, 255, 255);
+}
+
 // Every scenario saves BMP files automatically into a fresh folder, with the pattern over the
 // whole desktop: each pixel of a shot can be told from where it was taken.
 class TwoMonitors : public TwoMonitorsTest {
@@ -173,6 +180,36 @@ TEST_F(TwoMonitors, AnActiveWindowOnTheSecondMonitorIsTaken) {
   const std::optional<Picture> picture = SavedPicture();
   ASSERT_TRUE(picture.has_value());
   ExpectDesktopOf(*picture, area);
+}
+
+// On the area overlay, a window on the second monitor and one across the seam are each taken
+// whole by one click.
+TEST_F(TwoMonitors, OneClickOnTheOverlayTakesAWindowOnEitherMonitor) {
+  const POINT middle = Middle(Layout().second);
+  const bool left = Layout().second.left < 0;
+  const RECT onSecond{middle.x - 200, middle.y - 150, middle.x + 201, middle.y + 151};
+  const RECT acrossSeam = left ? RECT{-150, 400, 250, 650} : RECT{400, -150, 650, 250};
+  for (const RECT& frame : {onSecond, acrossSeam}) {
+    SCOPED_TRACE(RectText(frame));
+    for (const std::wstring& file : folder_.Files()) DeleteFileW((folder_.Path() + L"\\" + file).c_str());
+    PatternWindow window(frame);
+    Program program;
+    ASSERT_TRUE(WaitUntilStarted(program));
+    PressCombination({VK_CONTROL}, VK_SNAPSHOT);
+    ASSERT_TRUE(WaitUntil([&] {
+      for (HWND hwnd : program.Windows(TESSELLUM_OVERLAY_WINDOW_CLASS)) {
+        if (IsWindowVisible(hwnd) && GetForegroundWindow() == hwnd) return true;
+      }
+      return false;
+    }));
+    const POINT inside{frame.left + 20, frame.bottom - 20};
+    DragMouse(inside, inside);
+    EXPECT_TRUE(WaitUntil([&] { return SelectionHandleShownAt(frame); })) << "the click took no window";
+    PressKeys({VK_RETURN});
+    const std::optional<Picture> picture = SavedPicture();
+    ASSERT_TRUE(picture.has_value());
+    ExpectDesktopOf(*picture, frame);
+  }
 }
 
 // In the manual mode a shot of the pointer's monitor opens its preview there, and so does the

@@ -399,3 +399,79 @@ TEST(OverlayKeys, PollingConfirmsThenClosesWhileShown) {
 
 }  // namespace
 }  // namespace tessellum
+
+namespace tessellum {
+namespace {
+
+TEST(AreaSelection, AClickWithoutADragTakesTheOutlinedWindow) {
+  const Rect window{50, 60, 350, 260};
+  AreaSelection selection(640, 480);
+  selection.PointerMoved(120, 140);
+  selection.ButtonPressed(120, 140);
+  selection.PointerMoved(120, 140);
+  selection.ButtonReleased(window);
+  EXPECT_TRUE(selection.HasSelection());
+  EXPECT_TRUE(selection.ApplyEnabled());
+  EXPECT_EQ(selection.Bounds(), window);
+  // It moves as a drawn one does.
+  selection.PointerMoved(200, 150);
+  selection.ButtonPressed(200, 150);
+  selection.PointerMoved(210, 155);
+  selection.ButtonReleased();
+  EXPECT_EQ(selection.Bounds(), (Rect{60, 65, 360, 265}));
+}
+
+TEST(AreaSelection, ALineDrawnIsNoClickAndAClickOverNothingTakesNothing) {
+  AreaSelection line(640, 480);
+  line.ButtonPressed(100, 100);
+  line.PointerMoved(200, 100);
+  line.ButtonReleased({0, 0, 640, 480});
+  EXPECT_FALSE(line.Visible());
+  AreaSelection nothing(640, 480);
+  nothing.ButtonPressed(100, 100);
+  nothing.ButtonReleased({});
+  EXPECT_FALSE(nothing.Visible());
+  EXPECT_FALSE(nothing.ApplyEnabled());
+}
+
+TEST(AreaSelection, ATakenWindowIsCutToTheOverlay) {
+  AreaSelection selection(640, 480);
+  selection.Select({-20, 400, 100, 600});
+  EXPECT_EQ(selection.Bounds(), (Rect{0, 400, 100, 480}));
+  EXPECT_TRUE(selection.HasSelection());
+}
+
+TEST(AreaSelection, ShiftKeepsASquareWhileDrawingAndResizingFromACorner) {
+  const struct {
+    Point from;
+    Point to;
+    Rect square;
+  } drawn[] = {
+      {{100, 100}, {199, 149}, {100, 100, 200, 200}},  // the longer side wins
+      {{100, 100}, {149, 199}, {100, 100, 200, 200}},
+      {{300, 300}, {250, 100}, {100, 100, 301, 301}},  // up and left of the anchor
+      {{600, 100}, {639, 300}, {600, 100, 640, 140}},  // only as far as the overlay reaches
+      {{20, 400}, {500, 300}, {20, 0, 421, 401}},      // only as far as the top, above the anchor
+  };
+  for (const auto& c : drawn) {
+    AreaSelection selection(640, 480);
+    selection.ButtonPressed(c.from.x, c.from.y);
+    selection.PointerMoved(c.to.x, c.to.y, true);
+    EXPECT_EQ(selection.Bounds(), c.square) << c.to.x << "," << c.to.y;
+  }
+  // The bottom-right corner of 100..199 dragged to (260, 220): 161 x 121 becomes 161 x 161.
+  AreaSelection corner = DrawnSquare();
+  corner.PointerMoved(199, 199);
+  corner.ButtonPressed(199, 199);
+  corner.PointerMoved(260, 220, true);
+  EXPECT_EQ(corner.Bounds(), (Rect{100, 100, 261, 261}));
+  // An edge keeps its other side whatever Shift says.
+  AreaSelection edge = DrawnSquare();
+  edge.PointerMoved(199, 150);
+  edge.ButtonPressed(199, 150);
+  edge.PointerMoved(300, 150, true);
+  EXPECT_EQ(edge.Bounds(), (Rect{100, 100, 301, 200}));
+}
+
+}  // namespace
+}  // namespace tessellum

@@ -18,14 +18,14 @@ std::string DefaultAsText(const SettingField& field) {
 
 TEST(SettingsSchema, ListsEveryValueOnceInWritingOrder) {
   auto schema = SettingsSchema();
-  ASSERT_EQ(schema.size(), 79u);
+  ASSERT_EQ(schema.size(), 81u);
   EXPECT_EQ(schema.front().name, "AppVersion");
   EXPECT_EQ(schema[1].name, "WorkMode");
   EXPECT_EQ(schema[15].name, "FNameFormatAutosave");
   EXPECT_EQ(schema[35].name, "UserHotKey1");
   EXPECT_EQ(schema[60].name, "FontName");
   EXPECT_EQ(schema[75].name, "InsY");
-  EXPECT_EQ(schema.back().name, "FullScreenArea");
+  EXPECT_EQ(schema.back().name, "OverlayLoupe");
   std::set<std::string_view> names;
   for (const auto& field : schema) EXPECT_TRUE(names.insert(field.name).second) << field.name;
   // Misspellings are part of the stored format.
@@ -95,7 +95,8 @@ TEST(SettingsSchema, BuiltInDefaults) {
       {Key::InscriptionTransporent, "0"}, {Key::InscriptionCoordinates, "3"},
       {Key::InsX, "15"},                 {Key::InsY, "15"},
       {Key::WarnPrintScreenTakeover, "1"}, {Key::SeriesSkipUnchanged, "0"},
-      {Key::FullScreenArea, "0"},
+      {Key::FullScreenArea, "0"},        {Key::OverlayDimming, "1"},
+      {Key::OverlayLoupe, "1"},
   };
   for (const auto& [key, value] : expected) EXPECT_EQ(DefaultAsText(Setting(key)), value) << Setting(key).name;
 }

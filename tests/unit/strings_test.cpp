@@ -22,9 +22,9 @@ TEST(StringTable, HoldsEveryBaseIdInRussianAndAllButThreeInEnglish) {
       EXPECT_FALSE(table.Text(entry.id - kEnglishIdOffset).empty()) << entry.id;
     }
   }
-  EXPECT_EQ(base, 245);
-  EXPECT_EQ(english, 242);
-  EXPECT_EQ(table.Count(), 487u);
+  EXPECT_EQ(base, 248);
+  EXPECT_EQ(english, 245);
+  EXPECT_EQ(table.Count(), 493u);
 }
 
 // A name in the code that points at no text would show the user an empty message.

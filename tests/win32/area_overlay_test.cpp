@@ -1,5 +1,5 @@
-// The area overlay on a real display: the frozen picture at 1:1, the inverting dotted outline, the
-// cursors, and what Enter, Esc and the popup's items hand back.
+// The area overlay on a real display: the frozen picture at 1:1, dimmed outside the selection, the
+// solid outline with its handles, the cursors, and what Enter, Esc and the popup's items hand back.
 #include "capture/win32/area_overlay.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +18,7 @@ COLORREF PatternAt(int x, int y) {
   return RGB((x * 7 + y) & 0xFF, (y * 5 + x / 3) & 0xFF, ((x ^ y) * 3) & 0xFF);
 }
 
-COLORREF Inverse(COLORREF c) {
-  return RGB(~GetRValue(c) & 0xFF, ~GetGValue(c) & 0xFF, ~GetBValue(c) & 0xFF);
-}
+COLORREF Dimmed(COLORREF c) { return RGB(GetRValue(c) / 2, GetGValue(c) / 2, GetBValue(c) / 2); }
 
 COLORREF PixelAt(const Image& image, int x, int y) {
   const int bytes = image.BitsPerPixel() / 8;
@@ -83,12 +81,16 @@ class AreaOverlayTest : public ::testing::Test {
     return image;
   }
 
-  void Open() {
+  // Without the loupe unless asked, so that it covers nothing a test reads.
+  void Open(OverlayLooks looks = {true, false}) {
     const Rect primary{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    ASSERT_TRUE(overlay_.Open(nullptr, Frozen(), primary, [this](std::optional<AreaOverlay::Area> area) {
-      closed_ = true;
-      area_ = std::move(area);
-    }));
+    ASSERT_TRUE(overlay_.Open(
+        nullptr, Frozen(), primary,
+        [this](std::optional<AreaOverlay::Area> area) {
+          closed_ = true;
+          area_ = std::move(area);
+        },
+        looks));
     Settle();
   }
 
@@ -122,7 +124,7 @@ class AreaOverlayTest : public ::testing::Test {
   std::optional<AreaOverlay::Area> area_;
 };
 
-TEST_F(AreaOverlayTest, ShowsTheFrozenPictureOneToOneOnTopOfTheScreen) {
+TEST_F(AreaOverlayTest, CoversTheScreenOnTopAndInFront) {
   Open();
   ASSERT_TRUE(overlay_.Visible());
   EXPECT_TRUE(IsWindowVisible(overlay_.Handle()));
@@ -135,43 +137,52 @@ TEST_F(AreaOverlayTest, ShowsTheFrozenPictureOneToOneOnTopOfTheScreen) {
   EXPECT_TRUE(GetWindowLongPtrW(overlay_.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
   EXPECT_EQ(GetForegroundWindow(), overlay_.Handle());
 
-  Image shot = ScreenShot();
-  int wrong = 0;
-  for (int y = 0; y < shot.Height(); y += 3) {
-    for (int x = 0; x < shot.Width(); x += 3) {
-      if (PixelAt(shot, x, y) != PatternAt(x, y) && wrong++ < 5) ADD_FAILURE() << x << "," << y;
-    }
-  }
-  EXPECT_EQ(wrong, 0);
 }
 
-TEST_F(AreaOverlayTest, TheOutlineIsDottedAndInvertsWhatItCovers) {
+// With a rectangle drawn the picture is at full brightness inside it and dimmed outside it (away
+// from the outline, its handles and the size label above it); with the dimming off, as it is.
+TEST_F(AreaOverlayTest, ThePictureIsDimmedOutsideTheSelectionOnly) {
+  for (bool dimming : {true, false}) {
+    SCOPED_TRACE(dimming ? "dimmed" : "not dimmed");
+    Open({dimming, false});
+    Drag(100, 80, 299, 199);
+    Settle();
+    Image shot = ScreenShot();
+    int wrong = 0;
+    for (int y = 0; y < shot.Height(); y += 3) {
+      for (int x = 0; x < shot.Width(); x += 3) {
+        // Inside, clear of the handles that reach a few pixels in.
+        const bool inside = x >= 105 && x < 295 && y >= 85 && y < 195;
+        const bool nearby = x >= 90 && x < 310 && y >= 40 && y < 210;
+        if (nearby && !inside) continue;
+        const COLORREF expected = inside || !dimming ? PatternAt(x, y) : Dimmed(PatternAt(x, y));
+        if (PixelAt(shot, x, y) != expected && wrong++ < 5) ADD_FAILURE() << x << "," << y;
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+    Key(VK_ESCAPE);
+  }
+}
+
+TEST_F(AreaOverlayTest, TheOutlineIsSolidLightAndDarkWithHandles) {
   Open();
-  Drag(100, 80, 299, 199);  // the pixels under both ends are inside
+  Drag(100, 80, 299, 199);  // the pixels under both ends are inside: 100..299 by 80..199
   Settle();
   Image shot = ScreenShot();
-  // The outline runs along the rectangle's outermost pixels: columns 100 and 299, rows 80 and 199.
-  auto onOutline = [](int x, int y) {
-    const bool xs = x >= 100 && x < 300;
-    const bool ys = y >= 80 && y < 200;
-    return (xs && (y == 80 || y == 199)) || (ys && (x == 100 || x == 299));
-  };
-  int inverted = 0;
-  int kept = 0;
-  for (int y = 70; y < 210; ++y) {
-    for (int x = 90; x < 310; ++x) {
-      const COLORREF seen = PixelAt(shot, x, y);
-      if (!onOutline(x, y)) {
-        ASSERT_EQ(seen, PatternAt(x, y)) << "off the outline at " << x << "," << y;
-        continue;
-      }
-      ASSERT_TRUE(seen == PatternAt(x, y) || seen == Inverse(PatternAt(x, y))) << x << "," << y;
-      (seen == PatternAt(x, y) ? kept : inverted)++;
-    }
+  // Along the top, away from the handles at the corners and the middle: a white line just outside,
+  // a black one outside that, the pattern dimmed beyond and at full brightness inside.
+  for (int x = 110; x < 290; ++x) {
+    if (x > 190 && x < 210) continue;
+    ASSERT_EQ(PixelAt(shot, x, 79), RGB(255, 255, 255)) << x;
+    ASSERT_EQ(PixelAt(shot, x, 78), RGB(0, 0, 0)) << x;
+    ASSERT_EQ(PixelAt(shot, x, 77), Dimmed(PatternAt(x, 77))) << x;
+    ASSERT_EQ(PixelAt(shot, x, 80), PatternAt(x, 80)) << x;
   }
-  // Dotted: some outline pixels are inverted, the gaps between them are not.
-  EXPECT_GT(inverted, 100);
-  EXPECT_GT(kept, 100);
+  // A handle, white with a black edge, centred on each corner of the outline.
+  for (const POINT corner : {POINT{99, 79}, POINT{300, 79}, POINT{99, 200}, POINT{300, 200}}) {
+    EXPECT_EQ(PixelAt(shot, corner.x - 2, corner.y - 2), RGB(255, 255, 255)) << corner.x << "," << corner.y;
+    EXPECT_EQ(PixelAt(shot, corner.x - 3, corner.y), RGB(0, 0, 0)) << corner.x << "," << corner.y;
+  }
 }
 
 TEST_F(AreaOverlayTest, EnterHandsBackExactlyTheAreaAndReleasesTheFrozenPicture) {

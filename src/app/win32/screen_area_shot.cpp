@@ -30,7 +30,8 @@ bool ScreenAreaShot::OpenOverlay() {
   Rect place;
   const bool opened = shot_.CaptureDesktop(frozen, place) &&
                       overlay_.Open(window_.Handle(), std::move(frozen), place,
-                                    [this](std::optional<AreaOverlay::Area> area) { OnClosed(std::move(area)); });
+                                    [this](std::optional<AreaOverlay::Area> area) { OnClosed(std::move(area)); },
+                                    {settings_.OverlayDimming, settings_.OverlayLoupe});
   if (!opened && requested_.NextShot()) requested_.Settle(ExitCode::kCaptureFailed);
   return opened;
 }

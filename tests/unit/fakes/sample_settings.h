@@ -72,6 +72,8 @@ inline Settings DistinctSettings() {
   s.WarnPrintScreenTakeover = false;
   s.SeriesSkipUnchanged = true;
   s.FullScreenArea = 2;
+  s.OverlayDimming = false;
+  s.OverlayLoupe = false;
   return s;
 }
 
@@ -157,6 +159,8 @@ InsY=100
 WarnPrintScreenTakeover=0
 SeriesSkipUnchanged=1
 FullScreenArea=2
+OverlayDimming=0
+OverlayLoupe=0
 )";
 
 // Every field of two records that differs, by name.
