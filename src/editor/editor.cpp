@@ -79,6 +79,8 @@ void Editor::ButtonPressed(PointF p, Modifiers modifiers) {
     selection_.erase(std::find(selection_.begin(), selection_.end(), *hit));
     return;
   }
+  pressedObject_ = *hit;
+  pickAlone_ = !modifiers.control && Selected(*hit);
   if (!Selected(*hit)) {
     if (!modifiers.control) selection_.clear();
     selection_.insert(std::upper_bound(selection_.begin(), selection_.end(), *hit), *hit);
@@ -113,6 +115,8 @@ void Editor::ButtonReleased(PointF p, Modifiers modifiers) {
   if (drag_ == Drag::kDrawing) {
     if (const auto object = drawing_->Finished()) objects_.push_back(*object);
     drawing_.reset();
+  } else if (drag_ == Drag::kMoving && pickAlone_ && p == pressedAt_) {
+    selection_ = {pressedObject_};
   } else if (drag_ == Drag::kBand) {
     const BoundsF band = *Band();
     if (!bandAdds_) selection_.clear();

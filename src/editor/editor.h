@@ -89,6 +89,8 @@ class Editor {
   Handle handle_ = Handle::kTopLeft;
   std::optional<DrawingTool> drawing_;
   bool bandAdds_ = false;
+  std::size_t pressedObject_ = 0;
+  bool pickAlone_ = false;  // a click without a move on one of several selected
 };
 
 }  // namespace tessellum
