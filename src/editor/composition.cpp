@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "editor/outlines.h"
@@ -11,6 +12,16 @@ namespace tessellum {
 namespace {
 
 enum class Blend { kOver, kMultiply };
+
+// Pixel memory left as it comes: the shot's copy writes every byte of it at once.
+class UnclearedPixels : public PixelStorage {
+ public:
+  explicit UnclearedPixels(std::size_t size) : bytes_(new std::uint8_t[size]) {}
+  std::uint8_t* Data() override { return bytes_.get(); }
+
+ private:
+  std::unique_ptr<std::uint8_t[]> bytes_;
+};
 
 void CopyShot(const Image& shot, const Rect& crop, Image& target) {
   std::vector<std::uint8_t> rgb(static_cast<std::size_t>(shot.Width()) * 3);
@@ -40,11 +51,18 @@ void Paint(const std::vector<Polygon>& polygons, Colour colour, double opacity, 
   }
   const int c[3] = {colour.blue, colour.green, colour.red};
   RasteriseCoverage(local, Rect{0, 0, target.Width(), target.Height()},
-                    [&](int y, int left, const float* coverage, int count) {
+                    [&](int y, int left, const int* coverage, int count) {
                       std::uint8_t* pixel = target.Row(y) + left * 4;
+                      const std::int64_t scale = std::lround(opacity * 255);
                       for (int i = 0; i < count; ++i, pixel += 4) {
-                        const int alpha = static_cast<int>(std::lround(coverage[i] * opacity * 255));
+                        const int alpha = static_cast<int>((coverage[i] * scale + kFullCoverage / 2) / kFullCoverage);
                         if (alpha == 0) continue;
+                        if (alpha == 255 && blend == Blend::kOver) {
+                          pixel[0] = static_cast<std::uint8_t>(c[0]);
+                          pixel[1] = static_cast<std::uint8_t>(c[1]);
+                          pixel[2] = static_cast<std::uint8_t>(c[2]);
+                          continue;
+                        }
                         for (int k = 0; k < 3; ++k) {
                           const int under = pixel[k];
                           const int paint = blend == Blend::kOver ? c[k] : (under * c[k] + 127) / 255;
@@ -67,7 +85,9 @@ void DrawObject(const Object& object, Image& target, Point origin) {
 }
 
 Image Compose(const Document& document) {
-  Image picture = Image::Allocate(document.crop.Width(), document.crop.Height(), 32);
+  const int width = document.crop.Width(), height = document.crop.Height();
+  Image picture = Image::Adopt(width, height, 32,
+                               std::make_unique<UnclearedPixels>(Image::RowStride(width, 32) * static_cast<std::size_t>(height)));
   CopyShot(*document.shot, document.crop, picture);
   for (const Object& object : document.objects) DrawObject(object, picture, {document.crop.left, document.crop.top});
   return picture;

@@ -9,11 +9,17 @@ namespace {
 // Rows rasterised at a time: the accumulation buffer stays small however large the shape.
 constexpr int kBandRows = 32;
 
+// Rounds to the nearest integer, halves away from zero, without a library call.
+int Fixed(double area) {
+  const double v = area * kFullCoverage;
+  return v >= 0 ? static_cast<int>(v + 0.5) : -static_cast<int>(0.5 - v);
+}
+
 struct Band {
   int top;
   int rows;
   int width;
-  std::vector<float>& cells;  // rows x (width + 2)
+  std::vector<int>& cells;  // rows x (width + 2)
 
   // Adds the signed area that edge p0-p1 (in band-local pixel units) leaves to its right.
   void AddEdge(PointF p0, PointF p1) {
@@ -35,7 +41,17 @@ struct Band {
       const double xa = std::clamp(p0.x + (yTop - p0.y) * dxdy, 0.0, static_cast<double>(width));
       const double xb = std::clamp(p0.x + (yBottom - p0.y) * dxdy, 0.0, static_cast<double>(width));
       const double d = dy * direction;
-      float* cell = cells.data() + stride * y;
+      int* cell = cells.data() + stride * y;
+      // Each piece in fixed point; the last takes what is left, so that the row's pieces add up
+      // to exactly its share and nothing leaks past the edge.
+      const int total = Fixed(d);
+      int given = 0;
+      const auto add = [&](int x, double area) {
+        const int piece = Fixed(area);
+        cell[x] += piece;
+        given += piece;
+      };
+      const auto rest = [&](int x) { cell[x] += total - given; };
       const double x0 = std::min(xa, xb), x1 = std::max(xa, xb);
       const double x0floor = std::floor(x0);
       const int x0i = static_cast<int>(x0floor);
@@ -43,25 +59,25 @@ struct Band {
       const int x1i = static_cast<int>(x1ceil);
       if (x1i <= x0i + 1) {
         const double xmf = 0.5 * (xa + xb) - x0floor;
-        cell[x0i] += static_cast<float>(d - d * xmf);
-        cell[x0i + 1] += static_cast<float>(d * xmf);
+        add(x0i, d - d * xmf);
+        rest(x0i + 1);
       } else {
         const double s = 1 / (x1 - x0);
         const double x0f = x0 - x0floor;
         const double a0 = 0.5 * s * (1 - x0f) * (1 - x0f);
         const double x1f = x1 - x1ceil + 1;
         const double am = 0.5 * s * x1f * x1f;
-        cell[x0i] += static_cast<float>(d * a0);
+        add(x0i, d * a0);
         if (x1i == x0i + 2) {
-          cell[x0i + 1] += static_cast<float>(d * (1 - a0 - am));
+          add(x0i + 1, d * (1 - a0 - am));
         } else {
           const double a1 = s * (1.5 - x0f);
-          cell[x0i + 1] += static_cast<float>(d * (a1 - a0));
-          for (int x = x0i + 2; x < x1i - 1; ++x) cell[x] += static_cast<float>(d * s);
+          add(x0i + 1, d * (a1 - a0));
+          for (int x = x0i + 2; x < x1i - 1; ++x) add(x, d * s);
           const double a2 = a1 + (x1i - x0i - 3) * s;
-          cell[x1i - 1] += static_cast<float>(d * (1 - a2 - am));
+          add(x1i - 1, d * (1 - a2 - am));
         }
-        cell[x1i] += static_cast<float>(d * am);
+        rest(x1i);
       }
     }
   }
@@ -86,11 +102,14 @@ void RasteriseCoverage(const std::vector<Polygon>& polygons, const Rect& clip, c
   if (area.Empty()) return;
   const int width = area.Width();
   const std::size_t stride = static_cast<std::size_t>(width) + 2;
-  std::vector<float> cells(stride * kBandRows);
-  std::vector<float> coverage(width);
+  // Kept from call to call: a picture of many objects would otherwise pay for fresh memory each time.
+  thread_local std::vector<int> cells;
+  thread_local std::vector<int> coverage;
+  if (cells.size() < stride * kBandRows) cells.assign(stride * kBandRows, 0);  // the rows leave it zero
+  if (coverage.size() < static_cast<std::size_t>(width)) coverage.resize(width);
   for (int bandTop = area.top; bandTop < area.bottom; bandTop += kBandRows) {
     const int rows = std::min(kBandRows, area.bottom - bandTop);
-    std::fill(cells.begin(), cells.end(), 0.0f);
+    // The cells are all zero here: each row's sum below clears what it read.
     Band band{bandTop, rows, width, cells};
     const double ox = area.left - 0.5, oy = bandTop - 0.5;
     for (const Polygon& polygon : polygons) {
@@ -101,21 +120,18 @@ void RasteriseCoverage(const std::vector<Polygon>& polygons, const Rect& clip, c
       }
     }
     for (int y = 0; y < rows; ++y) {
-      const float* cell = cells.data() + stride * y;
-      float sum = 0;
-      int firstCovered = -1, lastCovered = -1;
+      int* cell = cells.data() + stride * y;
+      int sum = 0;
       for (int x = 0; x < width; ++x) {
         sum += cell[x];
-        const float c = std::min(1.0f, std::abs(sum));
-        coverage[x] = c;
-        if (c > 1.0f / 512) {
-          if (firstCovered < 0) firstCovered = x;
-          lastCovered = x;
-        }
+        cell[x] = 0;
+        coverage[x] = std::min(kFullCoverage, std::abs(sum));
       }
-      if (firstCovered >= 0) {
-        row(bandTop + y, area.left + firstCovered, coverage.data() + firstCovered, lastCovered - firstCovered + 1);
-      }
+      cell[width] = cell[width + 1] = 0;
+      int first = 0, last = width - 1;
+      while (first <= last && coverage[first] == 0) ++first;
+      while (last >= first && coverage[last] == 0) --last;
+      if (first <= last) row(bandTop + y, area.left + first, coverage.data() + first, last - first + 1);
     }
   }
 }

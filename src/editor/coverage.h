@@ -3,6 +3,7 @@
 // a stroke that crosses itself covers no pixel twice.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -15,9 +16,12 @@ namespace tessellum {
 // wind the same way; a hole winds the other way.
 using Polygon = std::vector<PointF>;
 
+// A pixel's covered fraction in fixed point: integer sums are exact, and quick to run along a row.
+constexpr int kFullCoverage = 1 << 16;
+
 // Calls `row(y, left, coverage, count)` for the rows of `clip` the polygons touch, with the
-// covered fraction (0 to 1) of pixels left to left + count - 1 of row y.
-using CoverageRow = std::function<void(int y, int left, const float* coverage, int count)>;
+// covered fraction (0 to kFullCoverage) of pixels left to left + count - 1 of row y.
+using CoverageRow = std::function<void(int y, int left, const int* coverage, int count)>;
 void RasteriseCoverage(const std::vector<Polygon>& polygons, const Rect& clip, const CoverageRow& row);
 
 }  // namespace tessellum

@@ -22,10 +22,13 @@ Polygon Oriented(Polygon polygon, bool hole) {
   return polygon;
 }
 
+int CornersFor(double r) {
+  return std::clamp(static_cast<int>(std::ceil(std::numbers::pi * std::sqrt(r * 8))), 8, 256);
+}
+
 Polygon EllipsePolygon(PointF centre, double rx, double ry) {
   // Enough corners that no chord strays a visible fraction of a pixel off the curve.
-  const double r = std::max(rx, ry);
-  const int corners = std::clamp(static_cast<int>(std::ceil(std::numbers::pi * std::sqrt(r * 8))), 8, 256);
+  const int corners = CornersFor(std::max(rx, ry));
   Polygon polygon;
   polygon.reserve(corners);
   for (int i = 0; i < corners; ++i) {
@@ -47,14 +50,41 @@ Polygon SegmentBand(PointF a, PointF b, double h) {
   return {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
 }
 
-void AddWideLine(std::vector<Polygon>& out, const std::vector<PointF>& points, double width) {
+// The round piece at a bend: the wedge on the bend's outer side between the two bands' ends.
+// Only that side has a gap; a whole disc at every point of a long stroke costs far more edges.
+Polygon JoinWedge(PointF before, PointF at, PointF after, double h) {
+  const double l1 = std::hypot(at.x - before.x, at.y - before.y), l2 = std::hypot(after.x - at.x, after.y - at.y);
+  const PointF u1{(at.x - before.x) / l1, (at.y - before.y) / l1}, u2{(after.x - at.x) / l2, (after.y - at.y) / l2};
+  const double turn = u1.x * u2.y - u1.y * u2.x;
+  const double side = turn > 0 ? -1 : 1;
+  const double from = std::atan2(side * u1.x, -side * u1.y);  // the normal (-u.y, u.x) times side
+  const double to = std::atan2(side * u2.x, -side * u2.y);
+  const double sweep = std::remainder(to - from, 2 * std::numbers::pi);
+  const int steps = static_cast<int>(std::ceil(std::abs(sweep) / (2 * std::numbers::pi / CornersFor(h))));
+  if (steps == 0) return {};
+  Polygon wedge{at};
+  for (int i = 0; i <= steps; ++i) {
+    const double angle = from + sweep * i / steps;
+    wedge.push_back({at.x + h * std::cos(angle), at.y + h * std::sin(angle)});
+  }
+  return wedge;
+}
+
+void AddWideLine(std::vector<Polygon>& out, const std::vector<PointF>& given, double width) {
   const double h = width / 2;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    // A round piece at every point makes the joins and both ends round.
-    if (i == 0 || points[i] != points[i - 1]) out.push_back(Oriented(EllipsePolygon(points[i], h, h), false));
-    if (i > 0) {
-      Polygon band = SegmentBand(points[i - 1], points[i], h);
-      if (!band.empty()) out.push_back(Oriented(std::move(band), false));
+  std::vector<PointF> points;
+  for (const PointF& p : given) {
+    if (points.empty() || p != points.back()) points.push_back(p);
+  }
+  if (points.empty()) return;
+  // Round ends, bands along the segments, round bends.
+  out.push_back(Oriented(EllipsePolygon(points.front(), h, h), false));
+  if (points.size() > 1) out.push_back(Oriented(EllipsePolygon(points.back(), h, h), false));
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    out.push_back(Oriented(SegmentBand(points[i - 1], points[i], h), false));
+    if (i + 1 < points.size()) {
+      Polygon wedge = JoinWedge(points[i - 1], points[i], points[i + 1], h);
+      if (wedge.size() >= 3) out.push_back(Oriented(std::move(wedge), false));
     }
   }
 }

@@ -105,6 +105,16 @@ TEST(EditorComposition, HighlighterDoesNotDarkenWhereOneStrokeCrossesItself) {
   EXPECT_EQ(At(picture, 40, 20), (Bgr{128, 128, 128}));
 }
 
+TEST(EditorComposition, PenBendsAreRoundOnTheirOuterSide) {
+  for (const Shape& stroke : {Shape{PenStroke{{{10, 10}, {40, 10}, {40, 40}}}}, Shape{PenStroke{{{40, 40}, {40, 10}, {10, 10}}}}}) {
+    const Image picture = ComposeOne(Plain(0), {stroke, {kRed, 6, Fill::kNone}});
+    EXPECT_EQ(At(picture, 41, 9), (Bgr{0, 0, 255}));  // between the two legs' ends
+    EXPECT_GT(At(picture, 42, 8).red, 0);
+    EXPECT_EQ(At(picture, 43, 7), (Bgr{0, 0, 0}));  // past the round, where a mitre would be
+    EXPECT_EQ(At(picture, 36, 14), (Bgr{0, 0, 0}));  // inside the bend
+  }
+}
+
 TEST(EditorComposition, ArrowHeadGrowsWithTheWidth) {
   // Beside the shaft near the tip: inside a wide arrow's head, outside a thin one's.
   const Image thin = ComposeOne(Plain(0), {Arrow{{5, 24}, {60, 24}}, {kRed, 1, Fill::kNone}});
