@@ -20,6 +20,8 @@ struct Band {
   int rows;
   int width;
   std::vector<int>& cells;  // rows x (width + 2)
+  // Per row, the cell ranges edges touched: between them a row's cover stays as it is.
+  std::vector<std::vector<std::pair<int, int>>>& touched;
 
   // Adds the signed area that edge p0-p1 (in band-local pixel units) leaves to its right.
   void AddEdge(PointF p0, PointF p1) {
@@ -57,6 +59,7 @@ struct Band {
       const int x0i = static_cast<int>(x0floor);
       const double x1ceil = std::ceil(x1);
       const int x1i = static_cast<int>(x1ceil);
+      touched[y].push_back({x0i, std::max(x1i, x0i + 1)});
       if (x1i <= x0i + 1) {
         const double xmf = 0.5 * (xa + xb) - x0floor;
         add(x0i, d - d * xmf);
@@ -105,12 +108,13 @@ void RasteriseCoverage(const std::vector<Polygon>& polygons, const Rect& clip, c
   // Kept from call to call: a picture of many objects would otherwise pay for fresh memory each time.
   thread_local std::vector<int> cells;
   thread_local std::vector<int> coverage;
+  thread_local std::vector<std::vector<std::pair<int, int>>> touched(kBandRows);
   if (cells.size() < stride * kBandRows) cells.assign(stride * kBandRows, 0);  // the rows leave it zero
   if (coverage.size() < static_cast<std::size_t>(width)) coverage.resize(width);
   for (int bandTop = area.top; bandTop < area.bottom; bandTop += kBandRows) {
     const int rows = std::min(kBandRows, area.bottom - bandTop);
     // The cells are all zero here: each row's sum below clears what it read.
-    Band band{bandTop, rows, width, cells};
+    Band band{bandTop, rows, width, cells, touched};
     const double ox = area.left - 0.5, oy = bandTop - 0.5;
     for (const Polygon& polygon : polygons) {
       for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
@@ -121,17 +125,50 @@ void RasteriseCoverage(const std::vector<Polygon>& polygons, const Rect& clip, c
     }
     for (int y = 0; y < rows; ++y) {
       int* cell = cells.data() + stride * y;
+      std::vector<std::pair<int, int>>& ranges = touched[y];
+      std::sort(ranges.begin(), ranges.end());
+      const int rowY = bandTop + y;
       int sum = 0;
-      for (int x = 0; x < width; ++x) {
-        sum += cell[x];
-        cell[x] = 0;
-        coverage[x] = std::min(kFullCoverage, std::abs(sum));
+      int pos = 0;         // the next pixel to cover
+      int runStart = -1;   // where the covered run being gathered began
+      const auto flush = [&](int end) {
+        if (runStart >= 0 && end > runStart) row(rowY, area.left + runStart, coverage.data() + runStart, end - runStart);
+        runStart = -1;
+      };
+      const auto constantTo = [&](int end) {  // pixels pos..end - 1 keep the cover they have
+        if (end <= pos) return;
+        const int c = std::min(kFullCoverage, std::abs(sum));
+        if (c == 0) {
+          flush(pos);
+        } else {
+          if (runStart < 0) runStart = pos;
+          std::fill(coverage.begin() + pos, coverage.begin() + end, c);
+        }
+        pos = end;
+      };
+      for (std::size_t r = 0; r < ranges.size();) {
+        const int start = std::max(ranges[r].first, pos);
+        int end = ranges[r].second;  // inclusive
+        for (++r; r < ranges.size() && ranges[r].first <= end + 1; ++r) end = std::max(end, ranges[r].second);
+        if (end < pos) continue;
+        constantTo(std::min(start, width));
+        for (int x = start; x <= end; ++x) {
+          sum += cell[x];
+          cell[x] = 0;
+          if (x >= width) continue;
+          const int c = std::min(kFullCoverage, std::abs(sum));
+          coverage[x] = c;
+          if (c == 0) {
+            flush(x);
+          } else if (runStart < 0) {
+            runStart = x;
+          }
+        }
+        pos = std::min(end + 1, width);
       }
-      cell[width] = cell[width + 1] = 0;
-      int first = 0, last = width - 1;
-      while (first <= last && coverage[first] == 0) ++first;
-      while (last >= first && coverage[last] == 0) --last;
-      if (first <= last) row(bandTop + y, area.left + first, coverage.data() + first, last - first + 1);
+      constantTo(width);
+      flush(width);
+      ranges.clear();
     }
   }
 }

@@ -1,6 +1,7 @@
 // Our anti-aliasing rasteriser: the exact area of each pixel that a set of polygons covers, found
 // by accumulating signed edge areas along each row. Overlapping pieces of one shape count once, so
-// a stroke that crosses itself covers no pixel twice.
+// a stroke that crosses itself covers no pixel twice (where two pieces' edges cut the same pixel
+// the same way, that pixel reads as more covered than it is: a fraction of one pixel's edge).
 #pragma once
 
 #include <cstdint>
