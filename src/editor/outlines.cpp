@@ -70,12 +70,43 @@ Polygon JoinWedge(PointF before, PointF at, PointF after, double h) {
   return wedge;
 }
 
+// How far a drawn stroke may stray from its recorded points: far below what an eye can see.
+constexpr double kStrokeTolerance = 0.1;
+
+double OffLine(PointF p, PointF a, PointF b) {
+  const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+  if (length == 0) return std::hypot(p.x - a.x, p.y - a.y);
+  return std::abs((p.x - a.x) * dy - (p.y - a.y) * dx) / length;
+}
+
+// Keeps of points first..last those the stroke's shape needs (Douglas and Peucker's way): a
+// pointer reports a point every pixel or two, and each costs the rasteriser a band and a bend.
+void KeepNeeded(const std::vector<PointF>& points, std::size_t first, std::size_t last, std::vector<PointF>& kept) {
+  double farthest = 0;
+  std::size_t at = first;
+  for (std::size_t i = first + 1; i < last; ++i) {
+    const double off = OffLine(points[i], points[first], points[last]);
+    if (off > farthest) {
+      farthest = off;
+      at = i;
+    }
+  }
+  if (farthest <= kStrokeTolerance) return;
+  KeepNeeded(points, first, at, kept);
+  kept.push_back(points[at]);
+  KeepNeeded(points, at, last, kept);
+}
+
 void AddWideLine(std::vector<Polygon>& out, const std::vector<PointF>& given, double width) {
   const double h = width / 2;
-  std::vector<PointF> points;
+  std::vector<PointF> distinct;
   for (const PointF& p : given) {
-    if (points.empty() || p != points.back()) points.push_back(p);
+    if (distinct.empty() || p != distinct.back()) distinct.push_back(p);
   }
+  if (distinct.empty()) return;
+  std::vector<PointF> points{distinct.front()};
+  KeepNeeded(distinct, 0, distinct.size() - 1, points);
+  if (distinct.size() > 1) points.push_back(distinct.back());
   if (points.empty()) return;
   // Round ends, bands along the segments, round bends.
   out.push_back(Oriented(EllipsePolygon(points.front(), h, h), false));
