@@ -1,0 +1,17 @@
+// The picture the editor hands on: the kept part of the shot with every object drawn in, in
+// order, anti-aliased, by our own rasteriser, so every system gives the same pixels. The shot
+// itself is only read.
+#pragma once
+
+#include "capture/image.h"
+#include "editor/document.h"
+
+namespace tessellum {
+
+// A new 32-bit image of the crop's size.
+Image Compose(const Document& document);
+
+// Draws `object` into the 32-bit `target`, whose (0, 0) is picture point `origin`.
+void DrawObject(const Object& object, Image& target, Point origin);
+
+}  // namespace tessellum

@@ -1,0 +1,60 @@
+#include "editor/drawing_tool.h"
+
+#include <cmath>
+
+#include "editor/constraints.h"
+
+namespace tessellum {
+namespace {
+
+// Pointer moves closer than this to a stroke's last point add nothing to it.
+constexpr double kStrokeStep = 1;
+// Lines and boxes smaller than this were clicks, not drawings.
+constexpr double kSmallestDrawing = 2;
+
+Shape Started(Tool tool, PointF p) {
+  switch (tool) {
+    case Tool::kArrow: return Arrow{p, p};
+    case Tool::kLine: return Line{p, p};
+    case Tool::kRectangle: return Box{p, p};
+    case Tool::kEllipse: return Ellipse{p, p};
+    case Tool::kHighlighter: return HighlighterStroke{{p}};
+    case Tool::kPen:
+    case Tool::kSelect: break;
+  }
+  return PenStroke{{p}};
+}
+
+}  // namespace
+
+DrawingTool::DrawingTool(Tool tool, const Style& style, PointF start)
+    : start_(start), preview_{Started(tool, start), style} {}
+
+void DrawingTool::MovedTo(PointF p, bool shift) {
+  std::visit(
+      [&](auto& s) {
+        using T = std::decay_t<decltype(s)>;
+        if constexpr (std::is_same_v<T, Arrow> || std::is_same_v<T, Line>) {
+          s.to = shift ? SnappedTo45(start_, p) : p;
+        } else if constexpr (std::is_same_v<T, Box> || std::is_same_v<T, Ellipse>) {
+          s.opposite = shift ? SquareCorner(start_, p) : p;
+        } else {
+          const PointF last = s.points.back();
+          if (std::hypot(p.x - last.x, p.y - last.y) >= kStrokeStep) s.points.push_back(p);
+        }
+      },
+      preview_.shape);
+}
+
+std::optional<Object> DrawingTool::Finished() const {
+  const BoundsF b = GeometryBounds(preview_.shape);
+  const double w = b.right - b.left, h = b.bottom - b.top;
+  if (std::holds_alternative<Arrow>(preview_.shape) || std::holds_alternative<Line>(preview_.shape)) {
+    if (std::hypot(w, h) < kSmallestDrawing) return std::nullopt;
+  } else if (std::holds_alternative<Box>(preview_.shape) || std::holds_alternative<Ellipse>(preview_.shape)) {
+    if (w < kSmallestDrawing || h < kSmallestDrawing) return std::nullopt;
+  }
+  return preview_;  // a stroke that never moved is a dot
+}
+
+}  // namespace tessellum

@@ -1,0 +1,205 @@
+#include "editor/editor.h"
+
+#include <algorithm>
+
+#include "editor/hit_test.h"
+
+namespace tessellum {
+namespace {
+
+bool Inside(const BoundsF& inner, const BoundsF& outer) {
+  return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
+         inner.bottom <= outer.bottom;
+}
+
+}  // namespace
+
+Editor::Editor(Document document, double slack)
+    : document_(std::move(document)), history_(document_.objects), objects_(document_.objects), slack_(slack) {}
+
+void Editor::SetTool(Tool tool) {
+  if (drag_ != Drag::kNone) return;
+  tool_ = tool;
+  selection_.clear();
+}
+
+void Editor::Restyle(void (*apply)(Style&, const Style&)) {
+  apply(style_, style_);
+  if (drag_ != Drag::kNone) return;
+  for (std::size_t i : selection_) apply(objects_[i].style, style_);
+  Commit();
+}
+
+void Editor::SetColour(Colour colour) {
+  style_.colour = colour;
+  Restyle([](Style& s, const Style& from) { s.colour = from.colour; });
+}
+
+void Editor::SetWidth(int width) {
+  style_.width = std::clamp(width, kMinimumWidth, kMaximumWidth);
+  Restyle([](Style& s, const Style& from) { s.width = from.width; });
+}
+
+void Editor::SetFill(Fill fill) {
+  style_.fill = fill;
+  Restyle([](Style& s, const Style& from) { s.fill = from.fill; });
+}
+
+bool Editor::Selected(std::size_t index) const {
+  return std::binary_search(selection_.begin(), selection_.end(), index);
+}
+
+void Editor::Commit() { history_.Record(objects_); }
+
+void Editor::ButtonPressed(PointF p, Modifiers modifiers) {
+  if (drag_ != Drag::kNone) return;
+  pressedAt_ = pointer_ = p;
+  beforeDrag_ = objects_;
+  if (tool_ != Tool::kSelect) {
+    drawing_.emplace(tool_, style_, p);
+    drag_ = Drag::kDrawing;
+    return;
+  }
+  if (selection_.size() == 1) {
+    // Handles reach a little further than lines, so that a grip on an object's own line wins.
+    if (const auto handle = HandleAt(objects_[selection_[0]].shape, p, slack_ + 2)) {
+      handle_ = *handle;
+      drag_ = Drag::kResizing;
+      return;
+    }
+  }
+  const std::optional<std::size_t> hit = ObjectAt(objects_, p, slack_);
+  if (!hit) {
+    if (!modifiers.control) selection_.clear();
+    bandAdds_ = modifiers.control;
+    drag_ = Drag::kBand;
+    return;
+  }
+  if (modifiers.control && Selected(*hit)) {
+    selection_.erase(std::find(selection_.begin(), selection_.end(), *hit));
+    return;
+  }
+  pressedObject_ = *hit;
+  pickAlone_ = !modifiers.control && Selected(*hit);
+  if (!Selected(*hit)) {
+    if (!modifiers.control) selection_.clear();
+    selection_.insert(std::upper_bound(selection_.begin(), selection_.end(), *hit), *hit);
+  }
+  drag_ = Drag::kMoving;
+}
+
+void Editor::PointerMoved(PointF p, Modifiers modifiers) {
+  pointer_ = p;
+  switch (drag_) {
+    case Drag::kDrawing:
+      drawing_->MovedTo(p, modifiers.shift);
+      break;
+    case Drag::kMoving:
+      // From where the drag began, so that a long drag gathers no rounding.
+      for (std::size_t i : selection_) {
+        objects_[i].shape = Translated(beforeDrag_[i].shape, p.x - pressedAt_.x, p.y - pressedAt_.y);
+      }
+      break;
+    case Drag::kResizing:
+      objects_[selection_[0]].shape = DraggedHandle(beforeDrag_[selection_[0]].shape, handle_, p, modifiers.shift);
+      break;
+    case Drag::kBand:
+    case Drag::kNone:
+      break;
+  }
+}
+
+void Editor::ButtonReleased(PointF p, Modifiers modifiers) {
+  if (drag_ == Drag::kNone) return;
+  PointerMoved(p, modifiers);
+  if (drag_ == Drag::kDrawing) {
+    if (const auto object = drawing_->Finished()) objects_.push_back(*object);
+    drawing_.reset();
+  } else if (drag_ == Drag::kMoving && pickAlone_ && p == pressedAt_) {
+    selection_ = {pressedObject_};
+  } else if (drag_ == Drag::kBand) {
+    const BoundsF band = *Band();
+    if (!bandAdds_) selection_.clear();
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+      if (!Selected(i) && Inside(GeometryBounds(objects_[i].shape), band)) {
+        selection_.insert(std::upper_bound(selection_.begin(), selection_.end(), i), i);
+      }
+    }
+  }
+  drag_ = Drag::kNone;
+  Commit();  // a whole drag is one step
+}
+
+void Editor::Arrange(bool toFront) {
+  std::vector<Object> chosen, others;
+  for (std::size_t i = 0; i < objects_.size(); ++i) (Selected(i) ? chosen : others).push_back(objects_[i]);
+  const std::size_t firstChosen = toFront ? others.size() : 0;
+  objects_ = toFront ? others : chosen;
+  objects_.insert(objects_.end(), toFront ? chosen.begin() : others.begin(), toFront ? chosen.end() : others.end());
+  for (std::size_t k = 0; k < selection_.size(); ++k) selection_[k] = firstChosen + k;
+}
+
+bool Editor::KeyPressed(EditorKey key, Modifiers modifiers) {
+  if (drag_ != Drag::kNone || selection_.empty()) return false;
+  const double step = modifiers.shift ? 10 : 1;
+  const auto moveBy = [this](double dx, double dy) {
+    for (std::size_t i : selection_) objects_[i].shape = Translated(objects_[i].shape, dx, dy);
+  };
+  switch (key) {
+    case EditorKey::kLeft: moveBy(-step, 0); break;
+    case EditorKey::kRight: moveBy(step, 0); break;
+    case EditorKey::kUp: moveBy(0, -step); break;
+    case EditorKey::kDown: moveBy(0, step); break;
+    case EditorKey::kDelete:
+      for (std::size_t k = selection_.size(); k-- > 0;) objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(selection_[k]));
+      selection_.clear();
+      break;
+    case EditorKey::kDuplicate: {
+      std::vector<std::size_t> copies;
+      for (std::size_t i : selection_) {
+        objects_.push_back({Translated(objects_[i].shape, kDuplicateOffset, kDuplicateOffset), objects_[i].style});
+        copies.push_back(objects_.size() - 1);
+      }
+      selection_ = copies;
+      break;
+    }
+    case EditorKey::kBringToFront: Arrange(true); break;
+    case EditorKey::kSendToBack: Arrange(false); break;
+  }
+  Commit();
+  return true;
+}
+
+void Editor::Undo() {
+  if (!CanUndo()) return;
+  history_.Undo();
+  objects_ = history_.Current();
+  selection_.clear();
+}
+
+void Editor::Redo() {
+  if (!CanRedo()) return;
+  history_.Redo();
+  objects_ = history_.Current();
+  selection_.clear();
+}
+
+std::optional<Object> Editor::Preview() const {
+  if (drag_ != Drag::kDrawing) return std::nullopt;
+  return drawing_->Preview();
+}
+
+std::optional<BoundsF> Editor::Band() const {
+  if (drag_ != Drag::kBand) return std::nullopt;
+  return BoundsF{std::min(pressedAt_.x, pointer_.x), std::min(pressedAt_.y, pointer_.y),
+                 std::max(pressedAt_.x, pointer_.x), std::max(pressedAt_.y, pointer_.y)};
+}
+
+std::vector<HandlePosition> Editor::Handles() const {
+  if (selection_.size() != 1) return {};
+  return HandlesOf(objects_[selection_[0]].shape);
+}
+
+Document Editor::Result() const { return {document_.shot, document_.crop, history_.Current()}; }
+
+}  // namespace tessellum

@@ -1,0 +1,96 @@
+// The editor's rules without a window: the current tool and style, the selection and its drags,
+// the keys, undo and redo over a document. The window passes pointer positions in picture
+// pixels and shows Objects(), Preview(), Band() and the selection's handles.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "editor/document.h"
+#include "editor/drawing_tool.h"
+#include "editor/handles.h"
+#include "editor/history.h"
+
+namespace tessellum {
+
+struct Modifiers {
+  bool shift = false;
+  bool control = false;
+};
+
+enum class EditorKey { kLeft, kRight, kUp, kDown, kDelete, kDuplicate, kBringToFront, kSendToBack };
+
+// How far a duplicate lands from its original, so that it is seen as a second object.
+constexpr double kDuplicateOffset = 10;
+
+class Editor {
+ public:
+  // `slack`: the hit distance in picture pixels (kHitSlack times the DPI scale over the zoom).
+  Editor(Document document, double slack);
+
+  void SetSlack(double slack) { slack_ = slack; }
+  void SetTool(Tool tool);
+  Tool CurrentTool() const { return tool_; }
+
+  // The style of new objects; each also restyles the selection, as one step.
+  const Style& CurrentStyle() const { return style_; }
+  void SetColour(Colour colour);
+  void SetWidth(int width);  // kept to kMinimumWidth..kMaximumWidth
+  void SetFill(Fill fill);
+
+  void ButtonPressed(PointF point, Modifiers modifiers);
+  void PointerMoved(PointF point, Modifiers modifiers);
+  void ButtonReleased(PointF point, Modifiers modifiers);
+  // Whether the key meant something here.
+  bool KeyPressed(EditorKey key, Modifiers modifiers);
+
+  bool CanUndo() const { return drag_ == Drag::kNone && history_.CanUndo(); }
+  bool CanRedo() const { return drag_ == Drag::kNone && history_.CanRedo(); }
+  void Undo();
+  void Redo();
+  // Whether leaving now would lose something drawn.
+  bool HasChanges() const { return history_.Changed(); }
+
+  // The objects as they are shown, a drag's move included.
+  const std::vector<Object>& Objects() const { return objects_; }
+  // The object being drawn, not yet in the list.
+  std::optional<Object> Preview() const;
+  // The rubber band of a drag over empty space.
+  std::optional<BoundsF> Band() const;
+  // Indices into Objects(), ascending.
+  const std::vector<std::size_t>& Selection() const { return selection_; }
+  // The handles shown: those of a lone selected object.
+  std::vector<HandlePosition> Handles() const;
+
+  // The document to compose: the shot and the list as the last finished change left it.
+  Document Result() const;
+
+ private:
+  enum class Drag { kNone, kDrawing, kMoving, kResizing, kBand };
+
+  void Restyle(void (*apply)(Style&, const Style&));
+  void Commit();
+  bool Selected(std::size_t index) const;
+  void Arrange(bool toFront);
+
+  Document document_;
+  History history_;
+  std::vector<Object> objects_;
+  double slack_;
+  Tool tool_ = Tool::kSelect;
+  Style style_;
+  std::vector<std::size_t> selection_;
+
+  Drag drag_ = Drag::kNone;
+  PointF pressedAt_;
+  PointF pointer_;
+  std::vector<Object> beforeDrag_;
+  Handle handle_ = Handle::kTopLeft;
+  std::optional<DrawingTool> drawing_;
+  bool bandAdds_ = false;
+  std::size_t pressedObject_ = 0;
+  bool pickAlone_ = false;  // a click without a move on one of several selected
+};
+
+}  // namespace tessellum
