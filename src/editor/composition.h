@@ -3,7 +3,7 @@
 // itself is only read.
 #pragma once
 
-#include "capture/image.h"
+#include "image/image.h"
 #include "editor/document.h"
 
 namespace tessellum {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "capture/screen.h"
+#include "image/rect.h"
 #include "editor/object.h"
 
 namespace tessellum {

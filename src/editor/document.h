@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "capture/image.h"
-#include "capture/screen.h"
+#include "image/image.h"
+#include "image/rect.h"
 #include "editor/object.h"
 
 namespace tessellum {
