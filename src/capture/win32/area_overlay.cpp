@@ -505,7 +505,12 @@ void AreaOverlay::Paint() {
   } else if (backDc_ && width > 0 && height > 0) {
     // Composed in the back buffer, only inside what changed, then put on the window in one piece.
     SelectClipRgn(backDc_, update);
+    // The selection takes the frozen pixels over these: the dimmed ones are copied only around it,
+    // which halves the paint of a window the pointer has just entered.
+    const Rect& b = marks_.bright;
+    if (dimmedDc_ && !b.Empty()) ExcludeClipRect(backDc_, b.left, b.top, b.right, b.bottom);
     BitBlt(backDc_, r.left, r.top, width, height, dimmedDc_ ? dimmedDc_ : frozenDc_, r.left, r.top, SRCCOPY);
+    SelectClipRgn(backDc_, update);
     DrawMarks(backDc_, marks_);
     SelectClipRgn(backDc_, nullptr);
     BitBlt(ps.hdc, r.left, r.top, width, height, backDc_, r.left, r.top, SRCCOPY);
