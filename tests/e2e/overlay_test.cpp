@@ -54,6 +54,20 @@ bool OutlineShownAt(const RECT& area) {
   return dimmed >= most && dark >= most && light >= most && bright >= most;
 }
 
+// Whether the overlay outlines `area`, whatever shows inside and around it: a white line just above
+// its top row and a black one above that.
+bool OutlineLinesAt(const RECT& area) {
+  const RECT strip{area.left, area.top - 2, area.right, area.top};
+  std::vector<COLORREF> pixels = ScreenPicture(strip).pixels;
+  const int width = area.right - area.left;
+  int dark = 0, light = 0;
+  for (int x = 0; x < width; ++x) {
+    dark += pixels[static_cast<size_t>(x)] == RGB(0, 0, 0);
+    light += pixels[static_cast<size_t>(width + x)] == RGB(255, 255, 255);
+  }
+  return dark >= width * 3 / 4 && light >= width * 3 / 4;
+}
+
 // Whether the overlay shows the handle in the middle of the top edge of `area`: the area is the
 // selection, ready to move or resize (a window only pointed at is outlined without handles).
 bool SelectionHandleShownAt(const RECT& area) {
@@ -267,38 +281,85 @@ TEST_F(OverlayTest, ADoubleClickTakesTheWindowUnderThePointer) {
   EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(overlay); }));
 }
 
+// A probe window with a button on it, and the button's pixels as the screen shows them.
+struct ProbeWithButton {
+  static constexpr RECT kFrame{250, 180, 611, 437};
+  static constexpr RECT kButton{300, 230, 421, 263};  // on the screen; the child's own place is from the frame
+  static constexpr POINT kOnButton{340, 245};
+
+  ProbeWithButton() {
+    button = CreateWindowExW(0, L"BUTTON", L"Probe", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, kButton.left - kFrame.left,
+                             kButton.top - kFrame.top, kButton.right - kButton.left, kButton.bottom - kButton.top,
+                             probe.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    UpdateWindow(button);
+    // The button as the screen shows it, once it has painted and stays so.
+    WaitUntil([&] {
+      Picture now = ScreenPicture(kButton);
+      const bool same =
+          now.pixels == shown.pixels && now.pixels.front() != PatternWindow::ColourAt(kButton.left, kButton.top);
+      shown = std::move(now);
+      return same;
+    });
+    frameShown = ScreenPicture(kFrame);
+  }
+  ~ProbeWithButton() { DestroyWindow(button); }
+
+  PatternWindow probe{kFrame};
+  HWND button = nullptr;
+  Picture shown;       // the button
+  Picture frameShown;  // the whole window, the button on it
+};
+
 // Tab steps from the window down to its control under the pointer: the click takes the button.
 TEST_F(OverlayTest, TabThenAClickTakesTheControlUnderThePointer) {
-  const RECT frame{250, 180, 611, 437};
-  PatternWindow probe(frame);
-  const RECT button{300, 230, 421, 263};  // on the screen; the child's own place is from the frame
-  HWND child = CreateWindowExW(0, L"BUTTON", L"Probe", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, button.left - frame.left,
-                               button.top - frame.top, button.right - button.left, button.bottom - button.top,
-                               probe.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
-  ASSERT_NE(child, nullptr);
-  UpdateWindow(child);
-  Picture shown;
-  // The button as the screen shows it, once it has painted and stays so.
-  WaitUntil([&] {
-    Picture now = ScreenPicture(button);
-    const bool same = now.pixels == shown.pixels && now.pixels.front() != PatternWindow::ColourAt(button.left, button.top);
-    shown = std::move(now);
-    return same;
-  });
+  ProbeWithButton window;
+  ASSERT_NE(window.button, nullptr);
   Program program;
   HWND overlay = OpenByHotkey(program);
   ASSERT_NE(overlay, nullptr);
-  ASSERT_TRUE(MoveMouse(340, 245));
+  ASSERT_TRUE(MoveMouse(ProbeWithButton::kOnButton.x, ProbeWithButton::kOnButton.y));
   PressKeys({VK_TAB});
-  DragMouse({340, 245}, {340, 245});
-  EXPECT_TRUE(WaitUntil([&] { return SelectionHandleShownAt(button); })) << "the button is not the selection";
+  DragMouse(ProbeWithButton::kOnButton, ProbeWithButton::kOnButton);
+  EXPECT_TRUE(WaitUntil([&] { return SelectionHandleShownAt(ProbeWithButton::kButton); }))
+      << "the button is not the selection";
   PressKeys({VK_RETURN});
   std::optional<Picture> picture = SavedPicture();
   ASSERT_TRUE(picture.has_value());
-  ASSERT_EQ(picture->width, button.right - button.left);
-  ASSERT_EQ(picture->height, button.bottom - button.top);
-  EXPECT_EQ(picture->pixels, shown.pixels);
-  DestroyWindow(child);
+  ASSERT_EQ(picture->width, ProbeWithButton::kButton.right - ProbeWithButton::kButton.left);
+  ASSERT_EQ(picture->height, ProbeWithButton::kButton.bottom - ProbeWithButton::kButton.top);
+  EXPECT_EQ(picture->pixels, window.shown.pixels);
+}
+
+// The wheel turned towards the user steps down to the control under the pointer, turned away back
+// up to its window, as Tab and Shift+Tab do: each step shows as the outline, and the click takes
+// the window again.
+TEST_F(OverlayTest, TheWheelAndShiftTabStepDownToTheControlAndBackUp) {
+  ProbeWithButton window;
+  ASSERT_NE(window.button, nullptr);
+  Program program;
+  HWND overlay = OpenByHotkey(program);
+  ASSERT_NE(overlay, nullptr);
+  ASSERT_TRUE(MoveMouse(ProbeWithButton::kOnButton.x, ProbeWithButton::kOnButton.y));
+  EXPECT_TRUE(WaitUntil([&] { return OutlineShownAt(ProbeWithButton::kFrame); })) << "the window is not outlined";
+
+  TurnWheel(-1);
+  EXPECT_TRUE(WaitUntil([&] { return OutlineLinesAt(ProbeWithButton::kButton); })) << "the wheel did not step down";
+  TurnWheel(1);
+  EXPECT_TRUE(WaitUntil([&] { return OutlineShownAt(ProbeWithButton::kFrame); })) << "the wheel did not step up";
+  PressKeys({VK_TAB});
+  EXPECT_TRUE(WaitUntil([&] { return OutlineLinesAt(ProbeWithButton::kButton); })) << "Tab did not step down";
+  PressCombination({VK_SHIFT}, VK_TAB);
+  EXPECT_TRUE(WaitUntil([&] { return OutlineShownAt(ProbeWithButton::kFrame); })) << "Shift+Tab did not step up";
+
+  DragMouse(ProbeWithButton::kOnButton, ProbeWithButton::kOnButton);
+  EXPECT_TRUE(WaitUntil([&] { return SelectionHandleShownAt(ProbeWithButton::kFrame); }))
+      << "the window is not the selection";
+  PressKeys({VK_RETURN});
+  std::optional<Picture> picture = SavedPicture();
+  ASSERT_TRUE(picture.has_value());
+  ASSERT_EQ(picture->width, ProbeWithButton::kFrame.right - ProbeWithButton::kFrame.left);
+  ASSERT_EQ(picture->height, ProbeWithButton::kFrame.bottom - ProbeWithButton::kFrame.top);
+  EXPECT_EQ(picture->pixels, window.frameShown.pixels);
 }
 
 // The arrows move a drawn rectangle by one pixel, by ten with Ctrl; the shot is taken from there.
@@ -315,6 +376,40 @@ TEST_F(OverlayTest, ArrowsMoveTheRectangleByOneAndCtrlByTen) {
   EXPECT_TRUE(WaitUntil([&] { return OutlineShownAt(moved); })) << "the rectangle did not move";
   PressKeys({VK_RETURN});
   ExpectSavedArea(moved);
+}
+
+// Shift with the arrows moves the right edge (left and right) or the bottom edge (up and down) of a
+// drawn rectangle, by one pixel or, with Ctrl too, by ten: it grows and shrinks, its top-left stays.
+TEST_F(OverlayTest, ShiftArrowsMoveTheRightAndBottomEdges) {
+  struct Case {
+    std::vector<WORD> modifiers;
+    WORD arrow;
+    int right, bottom;  // how far each edge moves
+  };
+  const Case cases[] = {
+      {{VK_SHIFT}, VK_RIGHT, 1, 0},
+      {{VK_SHIFT}, VK_DOWN, 0, 1},
+      {{VK_SHIFT}, VK_LEFT, -1, 0},
+      {{VK_SHIFT}, VK_UP, 0, -1},
+      {{VK_CONTROL, VK_SHIFT}, VK_RIGHT, 10, 0},
+      {{VK_CONTROL, VK_SHIFT}, VK_UP, 0, -10},
+  };
+  Program program;
+  HWND overlay = OpenByHotkey(program);
+  ASSERT_NE(overlay, nullptr);
+  RECT area{203, 151, 517, 389};
+  Select(area, {area.left, area.top});
+  MoveMouse(20, 20);  // the pointer away, so that the rectangle alone changes
+  for (const Case& c : cases) {
+    PressCombination(c.modifiers, c.arrow);
+    area.right += c.right;
+    area.bottom += c.bottom;
+    EXPECT_TRUE(WaitUntil([&] { return OutlineShownAt(area) && SelectionHandleShownAt(area); }))
+        << "arrow " << c.arrow << " with " << c.modifiers.size() << " modifiers: not at " << area.right << ","
+        << area.bottom;
+  }
+  PressKeys({VK_RETURN});
+  ExpectSavedArea({203, 151, 517 + 10, 389 - 10});
 }
 
 // Shift held while drawing keeps a square: the longer side wins.

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cstring>
 #include <span>
+#include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "capture/overlay_keys.h"
 #include "capture/overlay_layout.h"
@@ -213,6 +216,47 @@ bool AreaOverlay::Open(HWND owner, Image frozen, const Rect& place, Closed close
   }
   const int width = frozen.Width();
   const int height = frozen.Height();
+  frozenBitmap_ = pixels->Bitmap();
+  frozenDc_ = CreateCompatibleDC(nullptr);
+  frozenDcWas_ = frozenDc_ ? SelectObject(frozenDc_, frozenBitmap_) : nullptr;
+  backBitmap_ = NewPicture(width, height, backDc_, backDcWas_, nullptr);
+  if (!frozenDc_ || !backBitmap_) {
+    ReleasePictures();
+    return false;
+  }
+  // Made once for the showing: every paint takes its dimmed pixels from here. A pass over the
+  // whole screen, shared out to a few threads while this one reads the windows and the monitors.
+  std::vector<std::thread> dimmers;
+  if (looks.dimming) {
+    std::uint32_t* bits = nullptr;
+    dimmedBitmap_ = NewPicture(width, height, dimmedDc_, dimmedDcWas_, &bits);
+    if (dimmedBitmap_) {
+      const std::span<std::uint32_t> dimmed{bits, static_cast<size_t>(width) * static_cast<size_t>(height)};
+      if (frozen.BitsPerPixel() == 32) {
+        // Straight from the copy's pixels, laid out as these.
+        const std::span<const std::uint8_t> bytes = std::as_const(frozen).Bits();
+        const std::span<const std::uint32_t> from{reinterpret_cast<const std::uint32_t*>(bytes.data()), bytes.size() / 4};
+        const size_t parts = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+        const size_t rows = (static_cast<size_t>(height) + parts - 1) / parts;
+        for (size_t part = 0; part < parts; ++part) {
+          const size_t first = std::min(dimmed.size(), part * rows * static_cast<size_t>(width));
+          const size_t count = std::min(dimmed.size() - first, rows * static_cast<size_t>(width));
+          auto dim = [from, dimmed, first, count] {
+            DimPixels(from.subspan(std::min(first, from.size())), dimmed.subspan(first, count));
+          };
+          try {
+            dimmers.emplace_back(dim);
+          } catch (const std::system_error&) {
+            dim();  // no thread to be had: this one does the part
+          }
+        }
+      } else {
+        BitBlt(dimmedDc_, 0, 0, width, height, frozenDc_, 0, 0, SRCCOPY);
+        GdiFlush();
+        DimPixels(dimmed, dimmed);
+      }
+    }
+  }
   // The windows as the frozen picture shows them, in the overlay's coordinates.
   std::vector<FrozenWindow> windows = WindowsOnScreen(Handle());
   auto shift = [&place](Rect r) { return Rect{r.left - place.left, r.top - place.top, r.right - place.left, r.bottom - place.top}; };
@@ -236,31 +280,7 @@ bool AreaOverlay::Open(HWND owner, Image frozen, const Rect& place, Closed close
     dpis_.push_back(ui::DpiOf(Handle()));
   }
 
-  frozenBitmap_ = pixels->Bitmap();
-  frozenDc_ = CreateCompatibleDC(nullptr);
-  frozenDcWas_ = frozenDc_ ? SelectObject(frozenDc_, frozenBitmap_) : nullptr;
-  backBitmap_ = NewPicture(width, height, backDc_, backDcWas_, nullptr);
-  if (!frozenDc_ || !backBitmap_) {
-    ReleasePictures();
-    return false;
-  }
-  if (looks.dimming) {
-    // Made once for the showing: every paint takes its dimmed pixels from here.
-    std::uint32_t* bits = nullptr;
-    dimmedBitmap_ = NewPicture(width, height, dimmedDc_, dimmedDcWas_, &bits);
-    if (dimmedBitmap_) {
-      const std::span<std::uint32_t> dimmed{bits, static_cast<size_t>(width) * static_cast<size_t>(height)};
-      if (frozen.BitsPerPixel() == 32) {
-        // Straight from the copy's pixels, laid out as these: one pass over the screen.
-        const std::span<const std::uint8_t> from = std::as_const(frozen).Bits();
-        DimPixels({reinterpret_cast<const std::uint32_t*>(from.data()), from.size() / 4}, dimmed);
-      } else {
-        BitBlt(dimmedDc_, 0, 0, width, height, frozenDc_, 0, 0, SRCCOPY);
-        GdiFlush();
-        DimPixels(dimmed, dimmed);
-      }
-    }
-  }
+  for (std::thread& dimmer : dimmers) dimmer.join();
   frozen_ = std::move(frozen);
   closed_ = std::move(closed);
   place_ = place;
@@ -486,7 +506,12 @@ void AreaOverlay::Paint() {
   } else if (backDc_ && width > 0 && height > 0) {
     // Composed in the back buffer, only inside what changed, then put on the window in one piece.
     SelectClipRgn(backDc_, update);
+    // The selection takes the frozen pixels over these: the dimmed ones are copied only around it,
+    // which halves the paint of a window the pointer has just entered.
+    const Rect& b = marks_.bright;
+    if (dimmedDc_ && !b.Empty()) ExcludeClipRect(backDc_, b.left, b.top, b.right, b.bottom);
     BitBlt(backDc_, r.left, r.top, width, height, dimmedDc_ ? dimmedDc_ : frozenDc_, r.left, r.top, SRCCOPY);
+    SelectClipRgn(backDc_, update);
     DrawMarks(backDc_, marks_);
     SelectClipRgn(backDc_, nullptr);
     BitBlt(ps.hdc, r.left, r.top, width, height, backDc_, r.left, r.top, SRCCOPY);
@@ -518,7 +543,6 @@ void AreaOverlay::DrawMarks(HDC dc, const Marks& marks) {
     DrawTextW(dc, marks.labelText.c_str(), -1, &text, DT_NOPREFIX | DT_NOCLIP);
     SelectObject(dc, was);
   }
-  if (!marks.loupe.Empty()) DrawLoupe(dc, marks);
   if (!marks.keys.Empty()) {
     Fill(dc, marks.keys, kPanel);
     Frame(dc, marks.keys, kLightLine);
@@ -527,6 +551,8 @@ void AreaOverlay::DrawMarks(HDC dc, const Marks& marks) {
     DrawTextW(dc, ui::Widen(strings_.Lookup(kTextOverlayKeys)).c_str(), -1, &text, DT_NOPREFIX | DT_NOCLIP);
     SelectObject(dc, was);
   }
+  // Over the list of keys: the pixel under the pointer stays in sight while the list shows.
+  if (!marks.loupe.Empty()) DrawLoupe(dc, marks);
 }
 
 void AreaOverlay::DrawLoupe(HDC dc, const Marks& marks) {
