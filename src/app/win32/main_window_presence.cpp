@@ -21,7 +21,7 @@ void MainWindowPresence::ShowPreview(const Rect& shotPlace) {
   Show(&shotPlace);
 }
 
-void MainWindowPresence::Centre() {
+void MainWindowPresence::CentreMainWindow() {
   const std::vector<Monitor> monitors = DesktopMonitors();
   if (const Monitor* monitor = MonitorAt(monitors, PointerPosition())) {
     MoveTo(CentreOnMonitor(Bounds(), *monitor));

@@ -6,14 +6,14 @@
 
 #include "app/win32/settings_pages.h"
 #include "image/rect.h"
-#include "output/save_ports.h"
+#include "app/lifecycle.h"
 #include "settings/settings.h"
 #include "settings/settings_view.h"
 #include "ui/window.h"
 
 namespace tessellum {
 
-class MainWindowPresence : public MainWindowView {
+class MainWindowPresence : public LifecycleWindow {
  public:
   MainWindowPresence(const ui::Window& window, const Settings& settings, SettingsPages& pages)
       : window_(window), settings_(settings), pages_(pages) {}
@@ -24,13 +24,14 @@ class MainWindowPresence : public MainWindowView {
   // The preview page with the shot waiting on it, its button enabled, in the window brought to the
   // front near `shotPlace`.
   void ShowPreview(const Rect& shotPlace);
-  void Hide() { ShowWindow(Handle(), SW_HIDE); }
-  // Centred on the monitor under the pointer.
-  void Centre();
   WindowPosition Position() const;
   void SetLeft(int left);
   void SetTop(int top);
   void KeepOnTop(bool onTop);
+
+  // LifecycleWindow: its steps in the life of the program.
+  void CentreMainWindow() override;
+  void HideMainWindow() override { ShowWindow(Handle(), SW_HIDE); }
 
   // MainWindowView: the main window, as far as a save touches it.
   void BringToForeground() override { SetForegroundWindow(Handle()); }

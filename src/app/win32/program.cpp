@@ -239,7 +239,7 @@ void Program::OnTrayMessage(LPARAM event) {
   }
   if (event == WM_LBUTTONDBLCLK) {
     if (mainWindow_.Visible()) {
-      mainWindow_.Hide();
+      mainWindow_.HideMainWindow();
       return;
     }
     StopSeriesForWindow();

@@ -103,27 +103,23 @@ class Program : private ActionHost, private LifecycleHost, private ProgramRun {
   void CarryOutRequests(bool openSettings);
   void ShowTrayMenu();
 
-  // The steps of the program's life are the program's, its hotkeys' and its tray icon's.
-  LifecycleParts Parts() { return {*this, hotkeys_, tray_}; }
+  // The steps of the program's life are the program's, its hotkeys', its tray icon's, its main
+  // window's and the shot in hand's.
+  LifecycleParts Parts() { return {*this, hotkeys_, tray_, mainWindow_, shot_}; }
   // LifecycleHost: the steps of start-up and of the ends of the program.
   bool QueryIsUserAnAdmin() override;
   void LoadSettings() override;
   void ScrollPagesToTop() override { pages_.ScrollPagesToTop(); }
   void SelectMainPage(MainPage page) override;
   void TranslateProgramInterface() override { effects_.TranslateProgramInterface(); }
-  void CentreMainWindow() override { mainWindow_.Centre(); }
   void EnableStartupTimer() override;
   bool PreviewOrOverlayVisible() override;
   void HidePreviewWindow() override;
-  bool MainWindowVisible() override { return mainWindow_.Visible(); }
-  void HideMainWindow() override { mainWindow_.Hide(); }
   void CloseViewerAndOverlay() override;
   void SaveSettings() override;
   bool ConfirmQuit() override;
   void WriteOneShotValues() override;
   void Terminate() override;
-  void EndSave() override { shot_.EndSave(); }
-  void DisablePreviewButton() override { pages_.EnablePreviewButton(false); }
 
   // The settings page on its Hotkeys tab, in the window shown.
   void ShowHotkeysPage();

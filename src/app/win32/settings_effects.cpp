@@ -49,7 +49,7 @@ RuntimeFacts SettingsEffects::PageFacts() {
 
 void SettingsEffects::OnFurnitureBuilt() {
   shot_.AttachPreview(pages_.PreviewControl());
-  if (!settings_.Coordinates) mainWindow_.Centre();
+  if (!settings_.Coordinates) mainWindow_.CentreMainWindow();
 }
 
 void SettingsEffects::OnEveryPartBuilt() {

@@ -38,7 +38,7 @@
 
 namespace tessellum {
 
-class ShotInHand : public SeriesShots, private ShotRoute {
+class ShotInHand : public SeriesShots, public LifecycleShot, private ShotRoute {
  public:
   // The ports of the save flow that lie outside the shot: files, boxes, the series, the main
   // window, the run and the priority. `owner` owns the clipboard copy, its timer, the save dialog
@@ -105,6 +105,7 @@ class ShotInHand : public SeriesShots, private ShotRoute {
   bool WritesDone() { return writer_.Idle(); }
   // The end of the program: the shots held are written, for at most `limit`.
   void FinishWrites(std::chrono::milliseconds limit) { writer_.Finish(limit); }
+  // ShotRoute, and LifecycleShot as the window closes.
   void EndSave() override { save_.EndSave(); }
 
  private:
