@@ -305,7 +305,27 @@ void Program::OnCommand(int id) {
   }
 }
 
-void Program::StartSeriesTimer(CaptureKind kind) {
+void Program::CarryOut(const PressDecision& press) {
+  switch (press.step) {
+    case PressStep::kTakeShot:
+      shot_.Take(press.kind, series_.Area());
+      break;
+    case PressStep::kStartSeries:
+      priority_.Raise(true);
+      StartSeries(press.kind);
+      break;
+    case PressStep::kChooseArea:
+      area_.Choose();
+      break;
+    case PressStep::kShowSettings:
+      ShowSettings();
+      break;
+    case PressStep::kNone:
+      break;
+  }
+}
+
+void Program::StartSeries(CaptureKind kind) {
   // A series keeps a run for one shot going: its shots are read on the capture thread too.
   shot_.StartCaptureThread();
   shot_.ForgetSeriesFrame();
@@ -323,8 +343,6 @@ void Program::EndOneShotRun() {
   if (flags_.keepRunning) QuitAfterOneShot();
 }
 
-void Program::ChooseScreenArea() { area_.Choose(); }
-
 void Program::ShowSettings() {
   SelectMainPage(MainPage::kSettings);
   mainWindow_.Show();
@@ -333,8 +351,6 @@ void Program::ShowSettings() {
 void Program::PlayModeSound(int workMode) {
   notifications_.PlayModeSound(workMode);
 }
-
-void Program::CreateScreenshot(CaptureKind kind) { shot_.Take(kind, series_.Area()); }
 
 void Program::ViewShot() {
   if (viewer_.Visible()) return;
@@ -377,7 +393,7 @@ void Program::OnHotkey(WPARAM identifier, LPARAM combination) {
     // The dialog keeps the keyboard and the shot it shows; a running series still stops.
     ActionWhileModal(pressed, WorkModeOf(settings_), flags_.oneShot, *this);
   } else {
-    MainActions(pressed, settings_.WorkMode, flags_.oneShot, *this);
+    CarryOut(MainActions(pressed, settings_.WorkMode, flags_.oneShot, *this));
   }
 }
 

@@ -124,13 +124,16 @@ class Program : private ActionHost, private LifecycleHost, private ProgramRun {
   // The settings page on its Hotkeys tab, in the window shown.
   void ShowHotkeysPage();
 
-  // ActionHost: what the actions ask of the window.
+  // What a hotkey's press (or a requested shot's) calls for, once its own steps are taken.
+  void CarryOut(const PressDecision& press);
+  // The series of `kind` with its first tick at once.
+  void StartSeries(CaptureKind kind);
+  // The settings page, in a window shown and brought to the foreground.
+  void ShowSettings();
+
+  // ActionHost: what the actions ask of the program on their way.
   bool SeriesRunning() override { return series_.Running(); }
-  void StartSeriesTimer(CaptureKind kind) override;
   void StopSeriesTimer() override;
-  void CreateScreenshot(CaptureKind kind) override;
-  void ChooseScreenArea() override;
-  void ShowSettings() override;
   void DefaultBeep() override { MessageBeep(0); }
   void PlayModeSound(int workMode) override;
   // The program changed the record: closing writes it.
@@ -182,7 +185,8 @@ class Program : private ActionHost, private LifecycleHost, private ProgramRun {
   MainWindowPresence mainWindow_{window_, settings_, pages_};
   // A run for one shot tells its starter's console what it would show in a box that only tells.
   StarterMessages messages_{window_, [this] { return flags_.oneShot; }};
-  CommandLineRequest request_{window_, settings_, flags_, strings_, tray_, messages_, *this};
+  CommandLineRequest request_{window_, settings_, flags_, strings_, tray_, messages_, *this,
+                              [this](const PressDecision& press) { CarryOut(press); }};
   ShotInHand shot_{settings_,        flags_,         strings_, adapters_.fonts, window_,          mainWindow_,
                    *this,            priority_,      request_.Shot(), tray_,    notifications_,   adapters_.files,
                    messages_,        series_};

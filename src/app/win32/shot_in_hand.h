@@ -80,7 +80,7 @@ class ShotInHand : public SeriesShots, public LifecycleShot, private ShotRoute {
   // cannot be read.
   bool CaptureDesktop(tessellum::Image& frozen, Rect& place);
 
-  // SeriesShots, and `CreateScreenshot`: the screen, the active window, or the area of a running
+  // SeriesShots, and the shot of a press: the screen, the active window, or the area of a running
   // area series, taken and carried out by its plan.
   void Take(CaptureKind kind, const Rect& seriesArea) override;
   // The confirmed area of the overlay becomes the shot and goes where every shot goes.
