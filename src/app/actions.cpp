@@ -24,31 +24,23 @@ int NextWorkMode(int workMode) {
   return workMode >= 0 && workMode <= 3 ? (workMode + 1) % 4 : workMode;
 }
 
-void MainActions(int action, int& workMode, bool oneShot, ActionHost& host) {
-  if (action < kFullScreenShot || action > kNextMode) return;
+PressDecision MainActions(int action, int& workMode, bool oneShot, ActionHost& host) {
+  if (action < kFullScreenShot || action > kNextMode) return {};
   if (host.SeriesRunning()) {
     StopSeries(WorkModeOf(workMode), oneShot, host);
     // A shot hotkey pressed during a series only ends it.
-    if (action <= kAreaShot) return;
+    if (action <= kAreaShot) return {};
   }
   switch (action) {
     case kFullScreenShot:
     case kWindowShot: {
       const CaptureKind kind = action == kFullScreenShot ? CaptureKind::kFullScreen : CaptureKind::kActiveWindow;
-      if (WorkModeOf(workMode) == WorkMode::kSeries) {
-        host.SetPriorityRaised(true);
-        host.StartSeriesTimer(kind);
-      } else {
-        host.CreateScreenshot(kind);
-      }
-      break;
+      return {WorkModeOf(workMode) == WorkMode::kSeries ? PressStep::kStartSeries : PressStep::kTakeShot, kind};
     }
     case kAreaShot:
-      host.ChooseScreenArea();
-      break;
+      return {PressStep::kChooseArea};
     case kOpenSettings:
-      host.ShowSettings();
-      break;
+      return {PressStep::kShowSettings};
     case kNextMode: {
       int next = NextWorkMode(workMode);
       if (next != workMode) {
@@ -59,6 +51,7 @@ void MainActions(int action, int& workMode, bool oneShot, ActionHost& host) {
       break;
     }
   }
+  return {};
 }
 
 }  // namespace tessellum

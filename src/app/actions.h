@@ -6,21 +6,13 @@
 
 namespace tessellum {
 
-// Port: what the actions ask of the program.
+// Port: what the actions ask of the program on their way (the stop of a series, the next mode).
 class ActionHost {
  public:
   virtual ~ActionHost() = default;
 
   virtual bool SeriesRunning() = 0;
-  // Starts the series timer for `kind` (the full screen or the active window) with its counter
-  // at 1 and the first tick at once.
-  virtual void StartSeriesTimer(CaptureKind kind) = 0;
   virtual void StopSeriesTimer() = 0;
-
-  virtual void CreateScreenshot(CaptureKind kind) = 0;
-  virtual void ChooseScreenArea() = 0;
-  // The settings page, in a window shown and brought to the foreground.
-  virtual void ShowSettings() = 0;
 
   virtual void DefaultBeep() = 0;
   // The notification of switching to work mode 0 to 3.
@@ -32,8 +24,23 @@ class ActionHost {
 
 enum ActionId { kFullScreenShot = 1, kWindowShot = 2, kAreaShot = 3, kOpenSettings = 4, kNextMode = 5 };
 
-// Runs an action; any other number does nothing. `workMode` may change (next mode).
-void MainActions(int action, int& workMode, bool oneShot, ActionHost& host);
+// What a press leaves its caller to carry out, once a running series is stopped.
+enum class PressStep {
+  kNone,
+  kTakeShot,     // one shot of `kind`, at once
+  kStartSeries,  // the priority raised, then the series of `kind` started with its first tick at once
+  kChooseArea,   // the overlay opens on the frozen screen
+  kShowSettings  // the settings page, in a window shown and brought to the foreground
+};
+
+struct PressDecision {
+  PressStep step = PressStep::kNone;
+  CaptureKind kind = CaptureKind::kFullScreen;  // of a shot or a series
+};
+
+// Runs an action: stops a running series and moves to the next mode itself, and returns what else
+// the press calls for; any other number does nothing. `workMode` may change (next mode).
+[[nodiscard]] PressDecision MainActions(int action, int& workMode, bool oneShot, ActionHost& host);
 
 // A hotkey pressed while a dialog or a message of the program waits for the user: a running series
 // still stops, as any hotkey stops it; anything else is refused with the default beep, so that no

@@ -28,7 +28,7 @@ void StartUp(const LifecycleParts& parts, Settings& settings, AppFlags& flags,
   parts.host.SelectMainPage(MainPage::kPreview);
   flags.keepRunning = true;
   parts.host.TranslateProgramInterface();
-  if (!settings.Coordinates) parts.host.CentreMainWindow();
+  if (!settings.Coordinates) parts.window.CentreMainWindow();
   parts.hotkeys.ApplyHotkeyChoices();
   parts.hotkeys.SetHotkeysRegistered(false);
   parts.hotkeys.SetHotkeysRegistered(true);
@@ -42,13 +42,13 @@ bool HandleCloseRequest(const LifecycleParts& parts, const Settings& settings, A
     parts.host.HidePreviewWindow();
     return false;
   }
-  bool refuse = parts.host.MainWindowVisible() || flags.keepRunning;
-  if (refuse) parts.host.HideMainWindow();
-  if (!flags.oneShot) parts.host.EndSave();
-  parts.host.DisablePreviewButton();
+  bool refuse = parts.window.Visible() || flags.keepRunning;
+  if (refuse) parts.window.HideMainWindow();
+  if (!flags.oneShot) parts.shot.EndSave();
+  parts.window.DisablePreviewButton();
   if (!flags.keepRunning && settings.TrayIconEnabled) parts.tray.ShowTrayIcon(false);
   parts.host.SaveSettings();
-  if (!settings.Coordinates) parts.host.CentreMainWindow();
+  if (!settings.Coordinates) parts.window.CentreMainWindow();
   return !refuse;
 }
 
@@ -76,7 +76,7 @@ void Quit(const LifecycleParts& parts, const Settings& settings, AppFlags& flags
   flags.keepRunning = false;
   // Quitting writes everything, whatever was changed.
   flags.settingsSaved.Changed();
-  parts.host.HideMainWindow();
+  parts.window.HideMainWindow();
   parts.host.CloseViewerAndOverlay();
   CloseForGood(parts, settings, flags);
 }
@@ -87,7 +87,7 @@ void EndSession(const LifecycleParts& parts, const Settings& settings, AppFlags&
   // The standard handling first: a close request that, while running, hides and saves changes.
   HandleCloseRequest(parts, settings, flags);
   flags.settingsSaved.Changed();
-  parts.host.HideMainWindow();
+  parts.window.HideMainWindow();
   parts.host.CloseViewerAndOverlay();
   flags.keepRunning = false;
   CloseForGood(parts, settings, flags);
@@ -97,7 +97,7 @@ void QuitAfterOneShot(const LifecycleParts& parts, const Settings& settings, App
   // A shot's route and its save may both end the run: the first one does.
   if (flags.ended) return;
   flags.ended = true;
-  parts.host.HideMainWindow();
+  parts.window.HideMainWindow();
   parts.host.CloseViewerAndOverlay();
   // Only the run's own values are written (WriteOneShotValues), never the whole record.
   flags.settingsSaved.Stored();

@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "lang/main_page.h"
+#include "output/save_ports.h"
 #include "settings/settings.h"
 #include "settings/settings_saved.h"
 
@@ -33,18 +34,13 @@ class LifecycleHost {
   virtual void ScrollPagesToTop() = 0;
   virtual void SelectMainPage(MainPage page) = 0;
   virtual void TranslateProgramInterface() = 0;
-  virtual void CentreMainWindow() = 0;
   virtual void SetPriorityRaised(bool raise) = 0;
   virtual void EnableStartupTimer() = 0;
 
   // Closing and ending.
   virtual bool PreviewOrOverlayVisible() = 0;
   virtual void HidePreviewWindow() = 0;
-  virtual bool MainWindowVisible() = 0;
-  virtual void HideMainWindow() = 0;
   virtual void CloseViewerAndOverlay() = 0;
-  virtual void EndSave() = 0;
-  virtual void DisablePreviewButton() = 0;
   virtual void SaveSettings() = 0;  // writes everything unless the settings are saved already
   virtual bool ConfirmQuit() = 0;   // the question 825; true for Yes
   virtual void WriteOneShotValues() = 0;
@@ -72,11 +68,31 @@ class LifecycleTray {
   virtual void ShowTrayIcon(bool show) = 0;
 };
 
-// Who takes the steps of the program's life: the program, its hotkeys and its tray icon.
+// Port: the main window's steps in the life of the program, besides those of a save (shown or
+// not, the Preview button).
+class LifecycleWindow : public MainWindowView {
+ public:
+  // Centred on the monitor under the pointer.
+  virtual void CentreMainWindow() = 0;
+  virtual void HideMainWindow() = 0;
+};
+
+// Port: the shot in hand's step as the window closes.
+class LifecycleShot {
+ public:
+  virtual ~LifecycleShot() = default;
+  // A manual save under way is given up.
+  virtual void EndSave() = 0;
+};
+
+// Who takes the steps of the program's life: the program, its hotkeys, its tray icon, its main
+// window and the shot in hand.
 struct LifecycleParts {
   LifecycleHost& host;
   LifecycleHotkeys& hotkeys;
   LifecycleTray& tray;
+  LifecycleWindow& window;
+  LifecycleShot& shot;
 };
 
 // The start-up sequence, in its order.

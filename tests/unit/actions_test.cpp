@@ -15,11 +15,7 @@ class RecordingHost : public ActionHost {
   std::vector<std::string> calls;
 
   bool SeriesRunning() override { return series; }
-  void StartSeriesTimer(CaptureKind kind) override { Add("StartSeriesTimer", static_cast<int>(kind)); }
   void StopSeriesTimer() override { Add("StopSeriesTimer"); }
-  void CreateScreenshot(CaptureKind kind) override { Add("CreateScreenshot", static_cast<int>(kind)); }
-  void ChooseScreenArea() override { Add("ChooseScreenArea"); }
-  void ShowSettings() override { Add("ShowSettings"); }
   void DefaultBeep() override { Add("DefaultBeep"); }
   void PlayModeSound(int mode) override { Add("PlayModeSound", mode); }
   void SettingsChanged() override { Add("SettingsChanged"); }
@@ -48,6 +44,8 @@ struct ActionCase {
   bool oneShot;
   Calls expected;
   int workModeAfter;
+  // What the press leaves its caller to carry out.
+  PressDecision decided{};
 };
 
 void PrintTo(const ActionCase& c, std::ostream* os) {
@@ -62,27 +60,29 @@ TEST_P(MainActionsTest, DoesWhatTheModeAndTheSeriesCallFor) {
   RecordingHost host;
   host.series = c.series;
   int workMode = c.workMode;
-  MainActions(c.action, workMode, c.oneShot, host);
+  const PressDecision decided = MainActions(c.action, workMode, c.oneShot, host);
   EXPECT_EQ(host.calls, c.expected);
   EXPECT_EQ(workMode, c.workModeAfter);
+  EXPECT_EQ(decided.step, c.decided.step);
+  EXPECT_EQ(decided.kind, c.decided.kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MainActionsTest,
     ::testing::Values(
-        ActionCase{1, 1, false, false, {"CreateScreenshot(0)"}, 1},
-        ActionCase{2, 0, false, false, {"CreateScreenshot(1)"}, 0},
-        ActionCase{2, 3, false, false, {"CreateScreenshot(1)"}, 3},
-        ActionCase{1, 2, false, false, {"SetPriorityRaised(1)", "StartSeriesTimer(0)"}, 2},
-        ActionCase{2, 2, false, false, {"SetPriorityRaised(1)", "StartSeriesTimer(1)"}, 2},
-        ActionCase{3, 2, false, false, {"ChooseScreenArea"}, 2},  // the area series waits for an area
-        ActionCase{3, 0, false, false, {"ChooseScreenArea"}, 0},
+        ActionCase{1, 1, false, false, {}, 1, {PressStep::kTakeShot, CaptureKind::kFullScreen}},
+        ActionCase{2, 0, false, false, {}, 0, {PressStep::kTakeShot, CaptureKind::kActiveWindow}},
+        ActionCase{2, 3, false, false, {}, 3, {PressStep::kTakeShot, CaptureKind::kActiveWindow}},
+        ActionCase{1, 2, false, false, {}, 2, {PressStep::kStartSeries, CaptureKind::kFullScreen}},
+        ActionCase{2, 2, false, false, {}, 2, {PressStep::kStartSeries, CaptureKind::kActiveWindow}},
+        ActionCase{3, 2, false, false, {}, 2, {PressStep::kChooseArea}},  // the area series waits for an area
+        ActionCase{3, 0, false, false, {}, 0, {PressStep::kChooseArea}},
         // A shot hotkey during a series only ends the series.
         ActionCase{1, 2, true, false, kStop, 2},
         ActionCase{3, 2, true, false, kStop, 2},
         ActionCase{2, 2, true, true, Concat(kStop, {"QuitAfterOneShot"}), 2},
-        ActionCase{4, 1, false, false, {"ShowSettings"}, 1},
-        ActionCase{4, 2, true, false, Concat(kStop, {"ShowSettings"}), 2},
+        ActionCase{4, 1, false, false, {}, 1, {PressStep::kShowSettings}},
+        ActionCase{4, 2, true, false, kStop, 2, {PressStep::kShowSettings}},
         // Next mode: the cycle and the new mode's notification.
         ActionCase{5, 0, false, false, {"PlayModeSound(1)", "SettingsChanged"}, 1},
         ActionCase{5, 2, false, false, {"PlayModeSound(3)", "SettingsChanged"}, 3},

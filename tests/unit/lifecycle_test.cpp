@@ -10,11 +10,15 @@ namespace tessellum {
 namespace {
 
 // Records each step in order; the save records whether it would write (the flag at that moment).
-class RecordingLifecycle : public LifecycleHost, public LifecycleHotkeys, public LifecycleTray {
+class RecordingLifecycle : public LifecycleHost,
+                           public LifecycleHotkeys,
+                           public LifecycleTray,
+                           public LifecycleWindow,
+                           public LifecycleShot {
  public:
   explicit RecordingLifecycle(AppFlags& flags) : flags_(flags) {}
   // One record of every step, whichever part takes it.
-  operator LifecycleParts() { return {*this, *this, *this}; }
+  operator LifecycleParts() { return {*this, *this, *this, *this, *this}; }
 
   std::vector<std::string> calls;
   bool admin = false;
@@ -40,7 +44,10 @@ class RecordingLifecycle : public LifecycleHost, public LifecycleHotkeys, public
   void DropEmptyUserHotkeys() override { Add("DropEmptyUserHotkeys"); }
   bool PreviewOrOverlayVisible() override { return previewVisible; }
   void HidePreviewWindow() override { Add("HidePreviewWindow"); }
-  bool MainWindowVisible() override { return windowVisible; }
+  bool Visible() override { return windowVisible; }
+  void BringToForeground() override { Add("BringToForeground"); }
+  bool SettingsPageShown() override { return false; }
+  void Close() override { Add("Close"); }
   void HideMainWindow() override {
     windowVisible = false;
     Add("HideMainWindow");

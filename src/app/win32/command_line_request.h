@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -26,9 +28,11 @@ namespace tessellum {
 
 class CommandLineRequest {
  public:
-  // `actions` takes the requested shots as the hotkeys' actions would.
+  // The requested shots are pressed as the hotkeys' actions would be: `actions` takes the steps on
+  // the way, `carryOut` what each press calls for.
   CommandLineRequest(const ui::Window& window, Settings& settings, AppFlags& flags, const Strings& strings,
-                     TrayPresence& tray, const StarterMessages& messages, ActionHost& actions);
+                     TrayPresence& tray, const StarterMessages& messages, ActionHost& actions,
+                     std::function<void(const PressDecision&)> carryOut);
 
   // Before the window is made.
   void Read(const std::vector<std::string>& arguments);
@@ -85,6 +89,7 @@ class CommandLineRequest {
   TrayPresence& tray_;
   const StarterMessages& messages_;
   ActionHost& actions_;
+  std::function<void(const PressDecision&)> carryOut_;
   StartupRequests requests_;
   std::vector<std::string> arguments_;
   RequestedShot shot_{flags_};

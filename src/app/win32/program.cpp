@@ -4,16 +4,13 @@
 #include "app/win32/page_values.h"
 #include "lang/text_ids.h"
 #include "page_ids.h"
-#include "output/win32/stale_temporary_files.h"
 #include "resource.h"
 #include "settings/defaults.h"
 #include "settings/registry_load.h"
 #include "settings/priority.h"
-#include "settings/reactions.h"
 #include "settings/registry_save.h"
 #include "settings/value_transfer.h"
 #include "settings/win32/is_admin.h"
-#include "settings/win32/program_file.h"
 #include "settings/work_mode.h"
 #include "ui/dialog_position.h"
 #include "ui/popup_menu.h"
@@ -65,25 +62,6 @@ void Program::SelectMainPage(MainPage page) {
   if (page == MainPage::kSettings) SettingsChanged();
 }
 
-void Program::OnFurnitureBuilt() {
-  shot_.AttachPreview(pages_.PreviewControl());
-  if (!settings_.Coordinates) CentreMainWindow();
-}
-
-void Program::OnEveryPartBuilt() {
-  // Then the screen reader's thread makes its first, slow copies, still while the run idles: at
-  // once after the start they would hold up a first opening of the settings.
-  shot_.StartCaptureThread();
-  // What cut writes left behind is looked for once a start that stays has nothing else to do.
-  RemoveStaleTemporaryFilesInBackground(settings_);
-}
-
-RuntimeFacts Program::PageFacts() {
-  return {flags_.isAdmin, pages_.Model().Autostart(), hotkeys_.TrayOptionLocked(), hotkeys_.Marks()};
-}
-
-void Program::ShowFirstSettingsTab() { pages_.ShowFirstTab(); }
-
 void Program::StopSeriesForWindow() {
   // The one stop of a series, without the end of a one-shot run: the window is wanted.
   if (series_.Running()) StopSeries(WorkModeOf(settings_), false, *this);
@@ -94,14 +72,14 @@ void Program::OpenProgramSettings() {
   if (IsWindowVisible(Handle())) return;
   // The whole stop of a series, a one-shot run's end included.
   if (series_.Running()) StopSeries(WorkModeOf(settings_), flags_.oneShot, *this);
-  if (Handle()) ShowMainWindow();
+  if (Handle()) mainWindow_.Show();
 }
 
 void Program::ShowAboutPage() {
   SelectMainPage(MainPage::kAbout);
   if (IsWindowVisible(Handle())) return;
   StopSeriesForWindow();
-  ShowMainWindow();
+  mainWindow_.Show();
 }
 
 void Program::AfterMessage() {
@@ -110,14 +88,10 @@ void Program::AfterMessage() {
   pages_.AfterMessage();
 }
 
-SettingsPorts Program::SettingsPortsBundle() {
-  return {adapters_.store, messages_, strings_, adapters_.defaults, *this, hotkeys_.Names(), ProgramFilePath()};
-}
-
 bool Program::QueryIsUserAnAdmin() { return tessellum::QueryIsUserAnAdmin(); }
 
 void Program::LoadSettings() {
-  SettingsPorts ports = SettingsPortsBundle();
+  SettingsPorts ports = effects_.SettingsPortsBundle();
   LoadRequest request{flags_.isAdmin, request_.Requests().DeleteSettingsRequested};
   // The single-instance check runs here, once the language is known; a second start ends in it.
   auto checkRunning = [this] {
@@ -131,15 +105,8 @@ void Program::LoadSettings() {
 }
 
 void Program::SaveSettings() {
-  SettingsPorts ports = SettingsPortsBundle();
+  SettingsPorts ports = effects_.SettingsPortsBundle();
   tessellum::SaveSettings(settings_, pages_.Model().Autostart(), flags_.isAdmin, flags_.settingsSaved, ports);
-}
-
-void Program::ScrollPagesToTop() { pages_.ScrollPagesToTop(); }
-
-void Program::TranslateProgramInterface() {
-  if (flags_.ended || !Handle()) return;
-  pages_.Translate();
 }
 
 void Program::EnableStartupTimer() {
@@ -154,10 +121,6 @@ bool Program::PreviewOrOverlayVisible() { return viewer_.Visible() || area_.Visi
 void Program::HidePreviewWindow() {
   if (viewer_.Visible()) viewer_.Close();
 }
-
-bool Program::MainWindowVisible() { return Visible(); }
-
-void Program::HideMainWindow() { ShowWindow(Handle(), SW_HIDE); }
 
 void Program::CloseViewerAndOverlay() {
   if (viewer_.Visible()) viewer_.Close();
@@ -182,22 +145,6 @@ void Program::Terminate() {
   tray_.Hide();
   DestroyWindow(Handle());
 }
-
-void Program::ShowFontList(const std::vector<std::string>& sortedFonts) {
-  pages_.ShowFontList(sortedFonts);
-}
-
-void Program::ApplyStayOnTop(bool onTop) {
-  // Before the end of start-up the tray icon and the hotkeys are not there yet to be moved.
-  if (!flags_.keepRunning) {
-    SetWindowPos(Handle(), onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    return;
-  }
-  ApplyStayOnTopSetting();
-}
-
-void Program::TrayIconOptionChanged() { tray_.OptionChanged(); }
 
 void Program::OnTimer(UINT_PTR id) {
   pages_.OnTimer(id);
@@ -279,25 +226,6 @@ void Program::CarryOutHandedOver() {
   if (!flags_.ended) CarryOutRequests(openSettings);
 }
 
-void Program::OnFieldEdited(const SettingField& field) {
-  if (field.key == SettingKey::Language) {
-    // The whole interface changes language at once; the lists keep their selections.
-    strings_.SetLanguage(settings_.Language);
-    TranslateProgramInterface();
-  }
-  ReactToChange(field, settings_, *this, ChangeOrigin::UserEdit);
-}
-
-void Program::ApplyStayOnTopSetting() {
-  // The tray icon and the hotkeys belong to the window: they are taken off around the change.
-  if (settings_.TrayIconEnabled) tray_.Hide();
-  hotkeys_.SetHotkeysRegistered(false);
-  SetWindowPos(Handle(), settings_.StayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  if (settings_.TrayIconEnabled) tray_.Show();
-  hotkeys_.SetHotkeysRegistered(true);
-}
-
 void Program::OnTrayMessage(LPARAM event) {
   // A run for one shot has an icon only while its shot waits, and its menu only cancels it.
   if (flags_.oneShot) {
@@ -310,12 +238,12 @@ void Program::OnTrayMessage(LPARAM event) {
     return;
   }
   if (event == WM_LBUTTONDBLCLK) {
-    if (IsWindowVisible(Handle())) {
-      ShowWindow(Handle(), SW_HIDE);
+    if (mainWindow_.Visible()) {
+      mainWindow_.HideMainWindow();
       return;
     }
     StopSeriesForWindow();
-    ShowMainWindow();
+    mainWindow_.Show();
     SelectMainPage(MainPage::kSettings);
   } else if (event == WM_RBUTTONDOWN) {
     // The focus leaves the Main page's controls, which the menu's mode items may change.
@@ -377,7 +305,27 @@ void Program::OnCommand(int id) {
   }
 }
 
-void Program::StartSeriesTimer(CaptureKind kind) {
+void Program::CarryOut(const PressDecision& press) {
+  switch (press.step) {
+    case PressStep::kTakeShot:
+      shot_.Take(press.kind, series_.Area());
+      break;
+    case PressStep::kStartSeries:
+      priority_.Raise(true);
+      StartSeries(press.kind);
+      break;
+    case PressStep::kChooseArea:
+      area_.Choose();
+      break;
+    case PressStep::kShowSettings:
+      ShowSettings();
+      break;
+    case PressStep::kNone:
+      break;
+  }
+}
+
+void Program::StartSeries(CaptureKind kind) {
   // A series keeps a run for one shot going: its shots are read on the capture thread too.
   shot_.StartCaptureThread();
   shot_.ForgetSeriesFrame();
@@ -395,42 +343,13 @@ void Program::EndOneShotRun() {
   if (flags_.keepRunning) QuitAfterOneShot();
 }
 
-void Program::ChooseScreenArea() { area_.Choose(); }
-
 void Program::ShowSettings() {
   SelectMainPage(MainPage::kSettings);
-  ShowMainWindow();
+  mainWindow_.Show();
 }
 
 void Program::PlayModeSound(int workMode) {
   notifications_.PlayModeSound(workMode);
-}
-
-void Program::SetPriorityRaised(bool raise) {
-  tessellum::SetPriorityRaised(raise, settings_, adapters_.priority);
-}
-
-void Program::CreateScreenshot(CaptureKind kind) { shot_.Take(kind, series_.Area()); }
-
-void Program::ShowRefusedShot() {
-  ShowMessage(strings_.Lookup(kTextClipboardOnlyRefused), MB_ICONWARNING | MB_OK);
-  if (flags_.ended || !Handle()) return;
-  if (flags_.oneShot) {
-    // The run stays for the shot, as one of work mode 0 does; its exit code is told already.
-    flags_.oneShot = false;
-    tray_.ApplyTrayIconOption();
-  }
-  ShowPreview();
-}
-
-void Program::ClipboardCopyEnded() {
-  if (phase_ == Phase::EndingOnceWritten) PostMessageW(Handle(), kShotWrittenMessage, 0, 0);
-}
-
-void Program::ShowPreview() {
-  SelectMainPage(MainPage::kPreview);
-  pages_.EnablePreviewButton(true);
-  ShowMainWindow(&shot_.ShotPlace());
 }
 
 void Program::ViewShot() {
@@ -439,24 +358,6 @@ void Program::ViewShot() {
   if (!viewer_.Handle() && !viewer_.Create()) return;
   viewer_.ShowPicture(shot_.Shot(), shot_.ShotPlace());
 }
-
-void Program::SaveFileDialog() {
-  shot_.SaveFileDialog();
-}
-
-void Program::BringToForeground() { SetForegroundWindow(Handle()); }
-
-bool Program::Visible() { return IsWindowVisible(Handle()) != FALSE; }
-
-bool Program::SettingsPageShown() { return pages_.SettingsPageShown(); }
-
-void Program::DisablePreviewButton() { pages_.EnablePreviewButton(false); }
-
-void Program::Close() { SendMessageW(Handle(), WM_CLOSE, 0, 0); }
-
-bool Program::OneShot() { return flags_.oneShot; }
-
-void Program::RestoreNormal() { SetPriorityRaised(false); }
 
 void Program::Quit() { tessellum::Quit(Parts(), settings_, flags_); }
 
@@ -477,18 +378,10 @@ void Program::OnShotsWritten() {
   if (phase_ == Phase::EndingOnceWritten && shot_.WritesDone() && !shot_.ClipboardCopyWaiting()) QuitAfterOneShot();
 }
 
-// What the pages ask of the hotkeys.
-
-void Program::HotkeyChoiceChanged(int hotkey) {
-  if (phase_ != Phase::StartingUp) hotkeys_.OnChoice(hotkey);
-}
-
-void Program::HotkeyCombinationChanged(int hotkey) { hotkeys_.OnCombination(hotkey); }
-
 void Program::ShowHotkeysPage() {
   SelectMainPage(MainPage::kSettings);
   pages_.ShowTab(static_cast<int>(Page::Hotkeys));
-  ShowMainWindow();
+  mainWindow_.Show();
 }
 
 void Program::OnHotkey(WPARAM identifier, LPARAM combination) {
@@ -500,7 +393,7 @@ void Program::OnHotkey(WPARAM identifier, LPARAM combination) {
     // The dialog keeps the keyboard and the shot it shows; a running series still stops.
     ActionWhileModal(pressed, WorkModeOf(settings_), flags_.oneShot, *this);
   } else {
-    MainActions(pressed, settings_.WorkMode, flags_.oneShot, *this);
+    CarryOut(MainActions(pressed, settings_.WorkMode, flags_.oneShot, *this));
   }
 }
 

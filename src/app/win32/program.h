@@ -17,9 +17,12 @@
 #include "app/win32/adapters.h"
 #include "app/win32/command_line_request.h"
 #include "app/win32/global_hotkeys.h"
+#include "app/win32/main_window_presence.h"
 #include "app/win32/message_boxes.h"
 #include "app/win32/screen_area_shot.h"
+#include "app/win32/settings_effects.h"
 #include "app/win32/settings_pages.h"
+#include "app/win32/shooting_priority.h"
 #include "app/win32/starter_messages.h"
 #include "app/win32/shot_in_hand.h"
 #include "app/win32/tray_presence.h"
@@ -34,17 +37,11 @@
 #include "settings/autostart.h"
 #include "settings/settings.h"
 #include "settings/settings_ports.h"
-#include "settings/settings_view.h"
 #include "ui/window.h"
 
 namespace tessellum {
 
-class Program : private ActionHost,
-                private ShotHost,
-                private SeriesShots,
-                private LifecycleHost,
-                private SettingsView,
-                private SettingsPagesHost {
+class Program : private ActionHost, private LifecycleHost, private ProgramRun {
  public:
   // `window` is the main window, made by its owner between `ReadCommandLine` and `Start`.
   Program(HINSTANCE instance, const ui::Window& window, Adapters& adapters);
@@ -96,21 +93,6 @@ class Program : private ActionHost,
   // Up to this long the end of the program waits for the writer to finish the shots it holds.
   static constexpr std::chrono::seconds kWriterGrace{5};
 
-  // SettingsPagesHost: what the pages ask of the program.
-  void OnFieldEdited(const SettingField& field) override;
-  RuntimeFacts PageFacts() override;
-  void OnFurnitureBuilt() override;
-  void OnEveryPartBuilt() override;
-  // The window shown, its contents built the first time. A hidden window opens where the user is
-  // (see PlaceHiddenWindow).
-  void ShowMainWindow(const Rect* shotPlace = nullptr);
-  // Where a hidden window opens: at its stored position when that is kept, moved onto a monitor
-  // that is there; otherwise centred on the monitor of the shot it shows (`shotPlace`), else on
-  // the pointer's.
-  void PlaceHiddenWindow(const Rect* shotPlace);
-  Rect WindowBounds() const;
-  // Moves the window, keeping its size.
-  void MoveMainWindowTo(const Rect& placed);
   void OpenProgramSettings();
   void ShowAboutPage();
   // Brought up from the tray or the About link, the window stops a running series first.
@@ -119,82 +101,54 @@ class Program : private ActionHost,
 
   // The requests of the command line carried out, then the pages refreshed.
   void CarryOutRequests(bool openSettings);
-  void ApplyStayOnTopSetting();
   void ShowTrayMenu();
 
-  // The steps of the program's life are the program's, its hotkeys' and its tray icon's.
-  LifecycleParts Parts() { return {*this, hotkeys_, tray_}; }
+  // The steps of the program's life are the program's, its hotkeys', its tray icon's, its main
+  // window's and the shot in hand's.
+  LifecycleParts Parts() { return {*this, hotkeys_, tray_, mainWindow_, shot_}; }
   // LifecycleHost: the steps of start-up and of the ends of the program.
   bool QueryIsUserAnAdmin() override;
   void LoadSettings() override;
-  void ScrollPagesToTop() override;
+  void ScrollPagesToTop() override { pages_.ScrollPagesToTop(); }
   void SelectMainPage(MainPage page) override;
-  void TranslateProgramInterface() override;
-  void CentreMainWindow() override;
+  void TranslateProgramInterface() override { effects_.TranslateProgramInterface(); }
   void EnableStartupTimer() override;
   bool PreviewOrOverlayVisible() override;
   void HidePreviewWindow() override;
-  bool MainWindowVisible() override;
-  void HideMainWindow() override;
   void CloseViewerAndOverlay() override;
   void SaveSettings() override;
   bool ConfirmQuit() override;
   void WriteOneShotValues() override;
   void Terminate() override;
-  void EndSave() override { shot_.EndSave(); }
-  SettingsPorts SettingsPortsBundle() override;
-
-  // SettingsView: what loading, importing and the user's changes do to the window and the pages.
-  WindowPosition MainWindowPosition() override;
-  void SetMainWindowLeft(int left) override;
-  void SetMainWindowTop(int top) override;
-  void ShowFirstSettingsTab() override;
-  void ShowFontList(const std::vector<std::string>& sortedFonts) override;
-  void ApplyStayOnTop(bool onTop) override;
-  void TrayIconOptionChanged() override;
-  void HotkeyChoiceChanged(int hotkey) override;
-  void HotkeyCombinationChanged(int hotkey) override;
 
   // The settings page on its Hotkeys tab, in the window shown.
   void ShowHotkeysPage();
 
-  // ActionHost: what the actions ask of the window.
+  // What a hotkey's press (or a requested shot's) calls for, once its own steps are taken.
+  void CarryOut(const PressDecision& press);
+  // The series of `kind` with its first tick at once.
+  void StartSeries(CaptureKind kind);
+  // The settings page, in a window shown and brought to the foreground.
+  void ShowSettings();
+
+  // ActionHost: what the actions ask of the program on their way.
   bool SeriesRunning() override { return series_.Running(); }
-  void StartSeriesTimer(CaptureKind kind) override;
   void StopSeriesTimer() override;
-  void CreateScreenshot(CaptureKind kind) override;
-  void ChooseScreenArea() override;
-  void ShowSettings() override;
   void DefaultBeep() override { MessageBeep(0); }
   void PlayModeSound(int workMode) override;
   // The program changed the record: closing writes it.
   void SettingsChanged() override { flags_.settingsSaved.Changed(); }
-  void SetPriorityRaised(bool raise) override;
+  void SetPriorityRaised(bool raise) override { priority_.Raise(raise); }
+  // ProgramRun, and ActionHost.
   void QuitAfterOneShot() override;
+  bool OneShot() override { return flags_.oneShot; }
 
-  // SeriesShots: a one-shot run ends with its series, unless a failed save has ended it already.
-  void EndOneShotRun() override;
-  bool RoomForShot() override { return shot_.RoomForShot(); }
-
-  // ShotHost: the preview page with the shot waiting on it, and the ends of a shot.
-  void ShowPreview() override;
-  void ResultWaiting() override { PostMessageW(Handle(), kShotWrittenMessage, 0, 0); }
-  void ShowRefusedShot() override;
-  void ClipboardCopyEnded() override;
+  // A one-shot run ends with its series, unless a failed save has ended it already.
+  void EndOneShotRun();
 
   // The View and Save buttons of the preview page (View also by a double-click on the picture).
   void ViewShot();
-  void SaveFileDialog();
-
-
-  // The save flow's view of the program.
-  void BringToForeground() override;
-  bool Visible() override;
-  bool SettingsPageShown() override;
-  void DisablePreviewButton() override;
-  void Close() override;
-  bool OneShot() override;
-  void RestoreNormal() override;
+  void SaveFileDialog() { shot_.SaveFileDialog(); }
 
   void Quit();
 
@@ -219,17 +173,23 @@ class Program : private ActionHost,
     Ended,              // the window is closing for good
   };
   Phase phase_ = Phase::StartingUp;
+  ShootingPriority priority_{settings_, adapters_.priority};
   TrayPresence tray_{window_, settings_, flags_, strings_};
-  SeriesTimer series_{settings_, *this};
+  SeriesTimer series_{settings_, adapters_.priority, shot_, [this] { EndOneShotRun(); }};
   SaveNotifications notifications_{settings_, *this, adapters_.files.ProgramDirectory()};
 
   GlobalHotkeys hotkeys_{window_, settings_, flags_, strings_, pages_, tray_, [this] { ShowHotkeysPage(); }};
-  SettingsPages pages_{window_, settings_, strings_, adapters_.fonts, hotkeys_.Names(), *this};
+  SettingsEffects effects_{window_, settings_, flags_, adapters_, mainWindow_, pages_, tray_, hotkeys_, shot_,
+                           messages_, [this] { return phase_ != Phase::StartingUp; }};
+  SettingsPages pages_{window_, settings_, strings_, adapters_.fonts, hotkeys_.Names(), effects_.PagesHost()};
+  MainWindowPresence mainWindow_{window_, settings_, pages_};
   // A run for one shot tells its starter's console what it would show in a box that only tells.
   StarterMessages messages_{window_, [this] { return flags_.oneShot; }};
-  CommandLineRequest request_{window_, settings_, flags_, strings_, tray_, messages_, *this};
-  ShotInHand shot_{settings_, flags_, strings_, adapters_.fonts, window_, *this, request_.Shot(), tray_,
-                   notifications_, adapters_.files, messages_, series_};
+  CommandLineRequest request_{window_, settings_, flags_, strings_, tray_, messages_, *this,
+                              [this](const PressDecision& press) { CarryOut(press); }};
+  ShotInHand shot_{settings_,        flags_,         strings_, adapters_.fonts, window_,          mainWindow_,
+                   *this,            priority_,      request_.Shot(), tray_,    notifications_,   adapters_.files,
+                   messages_,        series_};
   ScreenAreaShot area_{window_, settings_, flags_, strings_, adapters_.priority, shot_, series_, request_.Shot(),
                        [this] { QuitAfterOneShot(); }};
 };

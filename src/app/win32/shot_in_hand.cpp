@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "app/win32/message_boxes.h"
+#include "app/win32/window_messages.h"
 #include "capture/win32/composition.h"
 #include "capture/window_frame.h"
 #include "inscription/inscription.h"
@@ -14,14 +16,17 @@
 
 namespace tessellum {
 
-ShotInHand::ShotInHand(Settings& settings, const AppFlags& flags, const Strings& strings, FontChoice& fonts,
-                       const ui::Window& owner, ShotHost& host, RequestedShot& requested, TrayPresence& tray,
+ShotInHand::ShotInHand(Settings& settings, AppFlags& flags, const Strings& strings, FontChoice& fonts,
+                       const ui::Window& owner, MainWindowPresence& mainWindow, ProgramRun& run,
+                       ShootingPriority& priority, RequestedShot& requested, TrayPresence& tray,
                        SaveNotifications& notifications, FileSystem& files, MessageBoxes& boxes, SeriesState& series)
     : settings_(settings),
       flags_(flags),
       fonts_(fonts),
       owner_(owner),
-      host_(host),
+      mainWindow_(mainWindow),
+      run_(run),
+      priority_(priority),
       requested_(requested),
       tray_(tray),
       strings_(strings),
@@ -32,10 +37,11 @@ ShotInHand::ShotInHand(Settings& settings, const AppFlags& flags, const Strings&
             FollowChosenThreadPriority();
             return WriteShot(shot, writerFiles_);
           },
-          [this] { host_.ResultWaiting(); }),
+          // Called on the writer's thread: the window's thread delivers the result.
+          [this] { PostMessageW(owner_.Handle(), kShotWrittenMessage, 0, 0); }),
       save_(settings, image_, strings,
-            SavePorts{files, clock_, boxes, dialog_, host, series, host, requested, host, notifications, notifications,
-                      writer_}) {}
+            SavePorts{files, clock_, boxes, dialog_, mainWindow, series, run, requested, priority, notifications,
+                      notifications, writer_}) {}
 
 void ShotInHand::DeliverResults() {
   // One at a time: what follows a result may open a message box, whose loop delivers the next.
@@ -148,7 +154,18 @@ void ShotInHand::FailShot(bool single) {
 
 void ShotInHand::ShowPreview() {
   requested_.EndIfRouting(ExitCode::kDone);
-  host_.ShowPreview();
+  mainWindow_.ShowPreview(place_);
+}
+
+void ShotInHand::ShowRefusedShot() {
+  ShowProgramMessage(owner_.Handle(), strings_.Lookup(kTextClipboardOnlyRefused), MB_ICONWARNING | MB_OK);
+  if (flags_.ended || !owner_.Handle()) return;
+  if (flags_.oneShot) {
+    // The run stays for the shot, as one of work mode 0 does; its exit code is told already.
+    flags_.oneShot = false;
+    tray_.ApplyTrayIconOption();
+  }
+  mainWindow_.ShowPreview(place_);
 }
 
 void ShotInHand::PlaySoundAfterSave() {
@@ -189,7 +206,8 @@ void ShotInHand::CopyEnded(bool clipboardOnly, bool requested, bool copied, bool
   ClipboardCopyEnded({clipboardOnly, copied, tell}, settings_, flags_.oneShot, *this);
   requested_.SetRouting(wasRouting);
   preview_.Refresh();
-  host_.ClipboardCopyEnded();
+  // A copy may have kept a run for one shot from ending: the window's thread looks again.
+  PostMessageW(owner_.Handle(), kShotWrittenMessage, 0, 0);
 }
 
 void ShotInHand::TellCopyRefused() {
@@ -199,7 +217,7 @@ void ShotInHand::TellCopyRefused() {
 
 void ShotInHand::KeepRefusedShot() {
   requested_.EndIfRouting(ExitCode::kWriteFailed);
-  host_.ShowRefusedShot();
+  ShowRefusedShot();
 }
 
 }  // namespace tessellum

@@ -13,7 +13,9 @@
 #include "app/exit_code.h"
 #include "app/lifecycle.h"
 #include "app/shot_plan.h"
+#include "app/win32/main_window_presence.h"
 #include "app/win32/requested_shot.h"
+#include "app/win32/shooting_priority.h"
 #include "app/win32/tray_presence.h"
 #include "capture/capture_kind.h"
 #include "image/image.h"
@@ -22,6 +24,7 @@
 #include "output/win32/clipboard_copy.h"
 #include "capture/win32/preview_picture.h"
 #include "capture/win32/screen_capture.h"
+#include "capture/win32/series_timer.h"
 #include "lang/strings.h"
 #include "notify/win32/save_notifications.h"
 #include "output/save_flow.h"
@@ -35,30 +38,16 @@
 
 namespace tessellum {
 
-// What a shot asks of the rest of the program: the save flow's view of the window and the run,
-// and the steps around a shot.
-class ShotHost : public MainWindowView, public ProgramRun, public ShotPriority {
+class ShotInHand : public SeriesShots, public LifecycleShot, private ShotRoute {
  public:
-  // The preview page, its button enabled, in the main window brought to the front.
-  virtual void ShowPreview() = 0;
-  virtual void SetPriorityRaised(bool raise) = 0;
-  // Called on the writer's thread: a result waits to be delivered (`DeliverResults`).
-  virtual void ResultWaiting() = 0;
-  // A clipboard-only shot's copy was given up: the user is told, and the shot waits on the preview
-  // page (a run for one shot stays for it, as one of work mode 0 does).
-  virtual void ShowRefusedShot() = 0;
-  // A copy that kept a run for one shot from ending has ended.
-  virtual void ClipboardCopyEnded() = 0;
-};
-
-class ShotInHand : private ShotRoute {
- public:
-  // The ports of the save flow that lie outside the shot: files, boxes, the series and the host.
-  // `owner` owns the clipboard copy, its timer `clipboardTimer`, and the save dialog. `requested`
-  // is told how the shot a command line asked for ends; `tray` warns of a refused copy.
-  ShotInHand(Settings& settings, const AppFlags& flags, const Strings& strings, FontChoice& fonts,
-             const ui::Window& owner, ShotHost& host, RequestedShot& requested, TrayPresence& tray,
-             SaveNotifications& notifications, FileSystem& files, MessageBoxes& boxes, SeriesState& series);
+  // The ports of the save flow that lie outside the shot: files, boxes, the series, the main
+  // window, the run and the priority. `owner` owns the clipboard copy, its timer, the save dialog
+  // and the shot's messages. `requested` is told how the shot a command line asked for ends; `tray`
+  // warns of a refused copy.
+  ShotInHand(Settings& settings, AppFlags& flags, const Strings& strings, FontChoice& fonts, const ui::Window& owner,
+             MainWindowPresence& mainWindow, ProgramRun& run, ShootingPriority& priority, RequestedShot& requested,
+             TrayPresence& tray, SaveNotifications& notifications, FileSystem& files, MessageBoxes& boxes,
+             SeriesState& series);
 
   // Once the owner window is there: the clipboard copy's retries run on its timer `timerId`.
   void AttachClipboard(UINT_PTR timerId) { clipboard_.Attach(owner_.Handle(), timerId); }
@@ -91,9 +80,9 @@ class ShotInHand : private ShotRoute {
   // cannot be read.
   bool CaptureDesktop(tessellum::Image& frozen, Rect& place);
 
-  // `CreateScreenshot`: the screen, the active window, or the area of a running area series, taken
-  // and carried out by its plan.
-  void Take(CaptureKind kind, const Rect& seriesArea);
+  // SeriesShots, and the shot of a press: the screen, the active window, or the area of a running
+  // area series, taken and carried out by its plan.
+  void Take(CaptureKind kind, const Rect& seriesArea) override;
   // The confirmed area of the overlay becomes the shot and goes where every shot goes.
   void TakeArea(tessellum::Image area, const Rect& place) {
     image_ = std::move(area);
@@ -109,13 +98,14 @@ class ShotInHand : private ShotRoute {
   void SaveFileDialog();
 
   // Whether the writer would take a shot now without waiting.
-  bool RoomForShot() { return writer_.HasRoom(); }
+  bool RoomForShot() override { return writer_.HasRoom(); }
   // Runs what follows each write that has ended, in the order the shots were taken.
   void DeliverResults();
   // No shot with the writer and no result undelivered.
   bool WritesDone() { return writer_.Idle(); }
   // The end of the program: the shots held are written, for at most `limit`.
   void FinishWrites(std::chrono::milliseconds limit) { writer_.Finish(limit); }
+  // ShotRoute, and LifecycleShot as the window closes.
   void EndSave() override { save_.EndSave(); }
 
  private:
@@ -134,6 +124,9 @@ class ShotInHand : private ShotRoute {
   void CopyToClipboard(bool clipboardOnly);
   // The preview page shows the shot.
   void ShowPreview();
+  // The user is told of a clipboard-only shot's copy given up, and the shot waits on the preview
+  // page (a run for one shot stays for it, as one of work mode 0 does).
+  void ShowRefusedShot();
 
   // ShotRoute.
   // Until the program has notices of its own: the warning sound, and a balloon at the tray icon
@@ -144,14 +137,16 @@ class ShotInHand : private ShotRoute {
   void CopyEnded(bool clipboardOnly, bool requested, bool copied, bool tell);
   void PlaySoundAfterSave() override;
   void DefaultBeep() override { MessageBeep(0); }
-  void SetPriorityRaised(bool raise) override { host_.SetPriorityRaised(raise); }
-  void QuitAfterOneShot() override { host_.QuitAfterOneShot(); }
+  void SetPriorityRaised(bool raise) override { priority_.Raise(raise); }
+  void QuitAfterOneShot() override { run_.QuitAfterOneShot(); }
 
   Settings& settings_;
-  const AppFlags& flags_;
+  AppFlags& flags_;
   FontChoice& fonts_;
   const ui::Window& owner_;
-  ShotHost& host_;
+  MainWindowPresence& mainWindow_;
+  ProgramRun& run_;
+  ShootingPriority& priority_;
   RequestedShot& requested_;
   TrayPresence& tray_;
   const Strings& strings_;

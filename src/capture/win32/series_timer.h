@@ -4,28 +4,33 @@
 
 #include <windows.h>
 
+#include <functional>
+#include <utility>
+
 #include "capture/capture_kind.h"
 #include "capture/series.h"
 #include "capture/series_state.h"
+#include "settings/priority.h"
 #include "settings/settings.h"
 
 namespace tessellum {
 
-// What a tick asks of the rest of the program.
+// What a tick asks of whoever takes the shots.
 class SeriesShots {
  public:
   virtual ~SeriesShots() = default;
-  virtual void CreateScreenshot(CaptureKind kind) = 0;
+  // The screen, the active window, or `area` for an area series, taken and sent on its way.
+  virtual void Take(CaptureKind kind, const Rect& area) = 0;
   // Whether the writer has a place for one more shot.
   virtual bool RoomForShot() = 0;
-  virtual void SetPriorityRaised(bool raise) = 0;
-  // Ends a run started for one shot, unless that run is ending already.
-  virtual void EndOneShotRun() = 0;
 };
 
 class SeriesTimer : public SeriesState, private SeriesHost {
  public:
-  SeriesTimer(const Settings& settings, SeriesShots& shots) : settings_(settings), shots_(shots) {}
+  // `endOneShotRun` ends a run started for one shot, unless that run is ending already.
+  SeriesTimer(const Settings& settings, ProcessPriority& priority, SeriesShots& shots,
+              std::function<void()> endOneShotRun)
+      : settings_(settings), priority_(priority), shots_(shots), endOneShotRun_(std::move(endOneShotRun)) {}
 
   // The window whose WM_TIMER with `timerId` drives the series.
   void Attach(HWND window, UINT_PTR timerId) {
@@ -52,12 +57,14 @@ class SeriesTimer : public SeriesState, private SeriesHost {
   void DisarmSeriesTimer() override;
   std::int64_t NowMs() override;
   bool RoomForShot() override { return shots_.RoomForShot(); }
-  void CreateScreenshot(CaptureKind kind) override { shots_.CreateScreenshot(kind); }
-  void SetPriorityRaised(bool raise) override { shots_.SetPriorityRaised(raise); }
-  void EndOneShotRun() override { shots_.EndOneShotRun(); }
+  void CreateScreenshot(CaptureKind kind) override { shots_.Take(kind, Area()); }
+  void SetPriorityRaised(bool raise) override { tessellum::SetPriorityRaised(raise, settings_, priority_); }
+  void EndOneShotRun() override { endOneShotRun_(); }
 
   const Settings& settings_;
+  ProcessPriority& priority_;
   SeriesShots& shots_;
+  std::function<void()> endOneShotRun_;
   Series series_;
   HWND window_ = nullptr;
   UINT_PTR timerId_ = 0;
