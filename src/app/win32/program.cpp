@@ -30,7 +30,7 @@ void Program::ReadCommandLine(const std::vector<std::string>& arguments) {
 
 void Program::Start() {
   ui::PlaceDialogsOfThisThread(Handle());
-  series_.Attach(Handle(), kSeriesTimer);
+  series_.Attach(Handle(), kSeriesTimer, shot_);
   shot_.AttachClipboard(kClipboardTimer);
   notifications_.Attach(Handle());
   shortcuts_ = LoadAcceleratorsW(instance_, MAKEINTRESOURCEW(IDA_MAIN));

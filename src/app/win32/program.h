@@ -175,7 +175,7 @@ class Program : private ActionHost, private LifecycleHost, private ProgramRun {
   Phase phase_ = Phase::StartingUp;
   ShootingPriority priority_{settings_, adapters_.priority};
   TrayPresence tray_{window_, settings_, flags_, strings_};
-  SeriesTimer series_{settings_, adapters_.priority, shot_, [this] { EndOneShotRun(); }};
+  SeriesTimer series_{settings_, adapters_.priority, [this] { EndOneShotRun(); }};
   SaveNotifications notifications_{settings_, *this, adapters_.files.ProgramDirectory()};
 
   GlobalHotkeys hotkeys_{window_, settings_, flags_, strings_, pages_, tray_, [this] { ShowHotkeysPage(); }};

@@ -28,14 +28,15 @@ class SeriesShots {
 class SeriesTimer : public SeriesState, private SeriesHost {
  public:
   // `endOneShotRun` ends a run started for one shot, unless that run is ending already.
-  SeriesTimer(const Settings& settings, ProcessPriority& priority, SeriesShots& shots,
-              std::function<void()> endOneShotRun)
-      : settings_(settings), priority_(priority), shots_(shots), endOneShotRun_(std::move(endOneShotRun)) {}
+  SeriesTimer(const Settings& settings, ProcessPriority& priority, std::function<void()> endOneShotRun)
+      : settings_(settings), priority_(priority), endOneShotRun_(std::move(endOneShotRun)) {}
 
-  // The window whose WM_TIMER with `timerId` drives the series.
-  void Attach(HWND window, UINT_PTR timerId) {
+  // The window whose WM_TIMER with `timerId` drives the series, and who takes its shots. The two
+  // know each other, so the shots are handed over once both are made, not at construction.
+  void Attach(HWND window, UINT_PTR timerId, SeriesShots& shots) {
     window_ = window;
     timerId_ = timerId;
+    shots_ = &shots;
   }
 
   bool Running() const { return series_.Running(); }
@@ -56,14 +57,14 @@ class SeriesTimer : public SeriesState, private SeriesHost {
   void ArmSeriesTimer(int milliseconds) override;
   void DisarmSeriesTimer() override;
   std::int64_t NowMs() override;
-  bool RoomForShot() override { return shots_.RoomForShot(); }
-  void CreateScreenshot(CaptureKind kind) override { shots_.Take(kind, Area()); }
+  bool RoomForShot() override { return shots_->RoomForShot(); }
+  void CreateScreenshot(CaptureKind kind) override { shots_->Take(kind, Area()); }
   void SetPriorityRaised(bool raise) override { tessellum::SetPriorityRaised(raise, settings_, priority_); }
   void EndOneShotRun() override { endOneShotRun_(); }
 
   const Settings& settings_;
   ProcessPriority& priority_;
-  SeriesShots& shots_;
+  SeriesShots* shots_ = nullptr;
   std::function<void()> endOneShotRun_;
   Series series_;
   HWND window_ = nullptr;
