@@ -10,6 +10,9 @@ namespace tessellum {
 #define TESSELLUM_TEXT_IDS(X)                                                                     \
   X(kTextViewButton, 5)                                                                           \
   X(kTextSaveButton, 6)                                                                           \
+  X(kTextPreviewPageName, 10)                                                                     \
+  X(kTextSettingsPageName, 11)                                                                    \
+  X(kTextAboutPageName, 12)                                                                       \
   X(kTextInscriptionExample, 421)                                                                 \
   X(kTextAboutLink, 550)                                                                          \
   X(kTextViewerCaption, 600)                                                                      \

@@ -1,5 +1,6 @@
 #include "lang/translation.h"
 
+#include "lang/text_ids.h"
 #include "resource.h"
 
 namespace tessellum {
@@ -258,10 +259,12 @@ std::span<const MenuText> AboutLinkMenuTexts() { return kAboutLinkMenu; }
 std::span<const FollowingLabel> FollowingLabels() { return kFollowingLabels; }
 
 std::string HeaderCaption(const Strings& strings, MainPage page) {
-  constexpr int kPageNames[] = {10, 11, 12};
-  const int pageIndex = static_cast<int>(page);
   std::string caption = "Tessellum - ";
-  if (pageIndex >= 0 && pageIndex < 3) caption += strings.Lookup(kPageNames[pageIndex]);
+  switch (page) {
+    case MainPage::kPreview: return caption + strings.Lookup(kTextPreviewPageName);
+    case MainPage::kSettings: return caption + strings.Lookup(kTextSettingsPageName);
+    case MainPage::kAbout: return caption + strings.Lookup(kTextAboutPageName);
+  }
   return caption;
 }
 
