@@ -235,7 +235,10 @@ std::wstring Program::EndOfSessionWaitsFor() {
   return shot_.WritesDone() ? std::wstring() : ui::Widen(strings_.Lookup(kTextSavingShots));
 }
 
-void Program::OnEndSession() { EndSession(Parts(), settings_, flags_); }
+void Program::OnEndSession() {
+  editor_.HandOnAndClose();
+  EndSession(Parts(), settings_, flags_);
+}
 
 int Program::OnDestroy() {
   tray_.Hide();
@@ -344,6 +347,10 @@ void Program::OnCommand(int id) {
     case IDC_PREVIEW_VIEW_BUTTON:
       ViewShot();
       break;
+    case IDM_EDIT_SHOT:
+    case IDC_PREVIEW_EDIT_BUTTON:
+      EditShot();
+      break;
     case IDC_PREVIEW_SAVE_BUTTON:
       SaveFileDialog();
       break;
@@ -440,6 +447,16 @@ void Program::ViewShot() {
   viewer_.ShowPicture(shot_.Shot(), shot_.ShotPlace());
 }
 
+void Program::EditShot() {
+  // Ctrl+E belongs to the preview page, and only while a shot waits there.
+  if (pages_.SettingsPageShown() || !pages_.PreviewButtonEnabled() || shot_.Shot().Empty()) return;
+  if (editor_.IsOpen()) {
+    SetForegroundWindow(editor_.Handle());
+    return;
+  }
+  editor_.Open(shot_.Shot(), shot_.ShotPlace(), Handle(), [this](Image picture) { shot_.TakeEdited(std::move(picture)); });
+}
+
 void Program::SaveFileDialog() {
   shot_.SaveFileDialog();
 }
@@ -458,7 +475,11 @@ bool Program::OneShot() { return flags_.oneShot; }
 
 void Program::RestoreNormal() { SetPriorityRaised(false); }
 
-void Program::Quit() { tessellum::Quit(Parts(), settings_, flags_); }
+void Program::Quit() {
+  // Nothing drawn is lost: it becomes the shot in hand, as Done makes it.
+  editor_.HandOnAndClose();
+  tessellum::Quit(Parts(), settings_, flags_);
+}
 
 void Program::QuitAfterOneShot() {
   // A run for one shot ends only once its files are written and their messages were shown, and its

@@ -28,6 +28,7 @@
 #include "capture/shot_routing.h"
 #include "capture/win32/series_timer.h"
 #include "capture/win32/shot_viewer.h"
+#include "editor/win32/editor_window.h"
 #include "lang/strings.h"
 #include "notify/win32/save_notifications.h"
 #include "output/save_flow.h"
@@ -184,6 +185,8 @@ class Program : private ActionHost,
 
   // The View and Save buttons of the preview page (View also by a double-click on the picture).
   void ViewShot();
+  // The editor opens over the shot in hand; Done makes its picture the shot in hand.
+  void EditShot();
   void SaveFileDialog();
 
 
@@ -206,6 +209,7 @@ class Program : private ActionHost,
   Adapters& adapters_;
   Strings& strings_ = adapters_.strings;
   ShotViewer viewer_{strings_};
+  EditorWindow editor_{strings_};
   HACCEL shortcuts_ = nullptr;
 
   Settings settings_;
