@@ -144,7 +144,10 @@ TEST_F(EditorTest, EscAsksBeforeAChangeIsLostAndNoKeepsTheEditor) {
   ASSERT_TRUE(WaitUntil([&] { return !IsWindow(editor); }));
   EXPECT_EQ(program->WaitForMessageBox(1s), nullptr);
 
-  ASSERT_TRUE(ClickEdit());
+  // Ctrl+E on the preview page opens it as the button does.
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == main; }));
+  PressCombination({VK_CONTROL}, 'E');
+  ASSERT_TRUE(WaitUntil([&] { return (editor = Editor()) != nullptr; }));
   ASSERT_TRUE(ShowTheTopLeftAtFullSize());
   PressKeys({'R'});
   DragMouse(At(60, 60), At(160, 120));

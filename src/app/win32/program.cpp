@@ -223,6 +223,8 @@ bool Program::OverAboutLink(HWND control) const {
 }
 
 void Program::OnClose() {
+  // The window takes the shot in hand with it: the editor over that shot asks first.
+  if (!editor_.Leave()) return;
   if (HandleCloseRequest(Parts(), settings_, flags_)) {
     ShutDown(Parts(), settings_);
     return;

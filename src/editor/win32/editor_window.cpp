@@ -518,12 +518,14 @@ void EditorWindow::HandOnAndClose() {
   Done();
 }
 
-void EditorWindow::Leave() {
+bool EditorWindow::Leave() {
+  if (!IsOpen()) return true;
   if (editor_->HasChanges()) {
     const std::wstring text = ui::Widen(strings_.Lookup(kTextDiscardChanges));
-    if (MessageBoxW(Handle(), text.c_str(), L"Tessellum", MB_ICONWARNING | MB_YESNO) != IDYES) return;
+    if (MessageBoxW(Handle(), text.c_str(), L"Tessellum", MB_ICONWARNING | MB_YESNO) != IDYES) return false;
   }
   Close();
+  return true;
 }
 
 void EditorWindow::Close() {

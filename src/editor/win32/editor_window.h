@@ -34,6 +34,8 @@ class EditorWindow : public ui::Window {
   bool IsOpen() const { return Handle() != nullptr; }
   // The program ends: what was drawn is handed on as by Done, without a question.
   void HandOnAndClose();
+  // Esc or closing: with changes, the question first; whether the editor closed.
+  bool Leave();
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -52,8 +54,6 @@ class EditorWindow : public ui::Window {
   void ChooseTool(Tool tool);
   void ChooseColour(Colour colour);
   void Done();
-  // Esc or closing: a question first when something would be lost.
-  void Leave();
   void Close();
 
   // The objects shown changed (or may have): the back buffer is composed again where they did,
