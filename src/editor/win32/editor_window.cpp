@@ -129,7 +129,7 @@ void EditorWindow::Translate() {
   tips_->Set(Handle(), doneButton_, text(kTextDoneTip));
 }
 
-int EditorWindow::ToolbarHeight() const { return ui::ScaleToDpi(36, dpi_); }
+int EditorWindow::ToolbarHeight() const { return ui::ScaleToDpi(4 + 32 * toolbarRows_, dpi_); }
 
 RECT EditorWindow::Canvas() const {
   RECT client{};
@@ -147,29 +147,46 @@ void EditorWindow::Layout() {
   font_ = CreateFontIndirectW(&metrics.lfMessageFont);
   for (HWND control : {more_, width_, fill_, undo_, redo_, doneButton_}) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
 
-  const int top = px(4), button = px(28);
-  int x = px(4);
-  const auto place = [&](HWND control, int width, int height, int gapAfter) {
-    SetWindowPos(control, nullptr, x, top + (button - height) / 2, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-    tips_->Follow(control);
-    x += width + gapAfter;
+  // The toolbar flows in groups: a group that would pass the window's edge starts a new row, so
+  // that every control is in reach at any DPI on any monitor.
+  struct Item {
+    HWND control;
+    int width, height, gapAfter;
   };
-  for (int i = 0; i < 7; ++i) place(tools_[i], button, button, i == 6 ? px(12) : px(2));
-  for (int i = 0; i < 10; ++i) place(colours_[i], px(20), px(20), px(2));
-  x += px(2);
-  place(more_, px(72), px(24), px(12));
-  // A drop-down list's height is its list's: the field itself is as tall as its font makes it.
-  SetWindowPos(width_, nullptr, x, top + px(2), px(52), px(300), SWP_NOZORDER | SWP_NOACTIVATE);
-  tips_->Follow(width_);
-  x += px(52) + px(6);
-  SetWindowPos(fill_, nullptr, x, top + px(2), px(170), px(120), SWP_NOZORDER | SWP_NOACTIVATE);
-  x += px(170) + px(12);
-  place(undo_, px(76), px(24), px(4));
-  place(redo_, px(76), px(24), px(12));
+  const int button = px(28);
+  const std::vector<std::vector<Item>> groups = {
+      {{tools_[0], button, button, px(2)}, {tools_[1], button, button, px(2)}, {tools_[2], button, button, px(2)},
+       {tools_[3], button, button, px(2)}, {tools_[4], button, button, px(2)}, {tools_[5], button, button, px(2)},
+       {tools_[6], button, button, px(12)}},
+      {{colours_[0], px(20), px(20), px(2)}, {colours_[1], px(20), px(20), px(2)}, {colours_[2], px(20), px(20), px(2)},
+       {colours_[3], px(20), px(20), px(2)}, {colours_[4], px(20), px(20), px(2)}, {colours_[5], px(20), px(20), px(2)},
+       {colours_[6], px(20), px(20), px(2)}, {colours_[7], px(20), px(20), px(2)}, {colours_[8], px(20), px(20), px(2)},
+       {colours_[9], px(20), px(20), px(4)}, {more_, px(72), px(24), px(12)}},
+      // A drop-down list's height is its list's: the field itself is as tall as its font makes it.
+      {{width_, px(52), px(300), px(6)}, {fill_, px(190), px(120), px(12)}},
+      {{undo_, px(76), px(24), px(4)}, {redo_, px(76), px(24), px(12)}},
+      {{doneButton_, px(90), px(24), 0}}};
   RECT client{};
   GetClientRect(Handle(), &client);
-  x = std::max(x, static_cast<int>(client.right) - px(96));
-  place(doneButton_, px(90), px(24), 0);
+  const int left = px(4), rowHeight = px(32);
+  int x = left, rows = 1;
+  for (const auto& group : groups) {
+    int width = 0;
+    for (const Item& item : group) width += item.width + item.gapAfter;
+    if (x > left && x + width > client.right) {
+      x = left;
+      ++rows;
+    }
+    const int top = px(4) + (rows - 1) * rowHeight;
+    for (const Item& item : group) {
+      const bool list = item.height > button;
+      SetWindowPos(item.control, nullptr, x, list ? top + px(2) : top + (button - item.height) / 2, item.width,
+                   item.height, SWP_NOZORDER | SWP_NOACTIVATE);
+      tips_->Follow(item.control);
+      x += item.width + item.gapAfter;
+    }
+  }
+  toolbarRows_ = rows;
 
   const RECT canvas = Canvas();
   view_->SetCanvas(canvas.right - canvas.left, canvas.bottom - canvas.top);

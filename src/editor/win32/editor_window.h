@@ -81,6 +81,7 @@ class EditorWindow : public ui::Window {
   std::vector<Object> composed_;
   std::optional<Rect> marks_;
   int dpi_ = 96;
+  int toolbarRows_ = 1;
   HFONT font_ = nullptr;
   std::array<HWND, 7> tools_{};
   std::array<HWND, 10> colours_{};
