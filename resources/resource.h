@@ -26,6 +26,7 @@
 #define IDC_PREVIEW_SAVE_BUTTON 107  // Save
 #define IDC_SETTINGS_TABS 108
 #define IDC_PREVIEW_PICTURE 109  // the shot, scaled into the preview page
+#define IDC_PREVIEW_EDIT_BUTTON 110  // Edit
 #define IDC_PAGE_BOX_FIRST 111  // ... 116: the settings pages' scrolling boxes, by their number
 #define IDC_ABOUT_PAGE 120
 
@@ -36,6 +37,7 @@
 #define IDM_CLOSE_WINDOW 40022
 #define IDM_QUIT 40023
 #define IDM_SHOW_ABOUT 40024
+#define IDM_EDIT_SHOT 40025
 
 // The notification code a settings page hands its owner when one of its sliders moved.
 #define PAGE_TRACKBAR_MOVED 0x7F01
@@ -50,3 +52,14 @@
 #define IDM_OVERLAY_APPLY 40030
 #define IDM_OVERLAY_CANCEL 40031
 #define TESSELLUM_VIEWER_WINDOW_CLASS L"TessellumViewer"
+#define TESSELLUM_EDITOR_WINDOW_CLASS L"TessellumEditor"
+
+// The editor's toolbar: the tools in the order of the core's Tool, the ten colours, and the rest.
+#define IDC_EDITOR_TOOL_FIRST 600  // ... 606
+#define IDC_EDITOR_COLOUR_FIRST 620  // ... 629
+#define IDC_EDITOR_MORE_COLOURS 630
+#define IDC_EDITOR_WIDTH 631
+#define IDC_EDITOR_FILL 632
+#define IDC_EDITOR_UNDO 633
+#define IDC_EDITOR_REDO 634
+#define IDC_EDITOR_DONE 635

@@ -72,7 +72,30 @@ namespace tessellum {
   X(kTextTargetExists, 902)                                                                       \
   X(kTextCancelled, 903)                                                                          \
   X(kTextNoAnswer, 904)                                                                           \
-  X(kTextBusy, 905)
+  X(kTextBusy, 905)                                                                               \
+  /* The editor. */                                                                               \
+  X(kTextEditButton, 950)                                                                         \
+  X(kTextEditorTitle, 951)                                                                        \
+  X(kTextToolSelect, 952)                                                                         \
+  X(kTextToolArrow, 953)                                                                          \
+  X(kTextToolLine, 954)                                                                           \
+  X(kTextToolRectangle, 955)                                                                      \
+  X(kTextToolEllipse, 956)                                                                        \
+  X(kTextToolPen, 957)                                                                            \
+  X(kTextToolHighlighter, 958)                                                                    \
+  X(kTextMoreColours, 959)                                                                        \
+  X(kTextLineWidth, 960)                                                                          \
+  X(kTextNoFill, 961)                                                                             \
+  X(kTextSolidFill, 962)                                                                          \
+  X(kTextHalfFill, 963)                                                                           \
+  X(kTextUndoTip, 964)                                                                            \
+  X(kTextRedoTip, 965)                                                                            \
+  X(kTextDone, 966)                                                                               \
+  X(kTextDiscardChanges, 967)                                                                     \
+  X(kTextColour, 968)                                                                             \
+  X(kTextDoneTip, 969)                                                                            \
+  X(kTextUndo, 970)                                                                               \
+  X(kTextRedo, 971)
 
 #define TESSELLUM_TEXT_ID_CONSTANT(name, id) inline constexpr int name = id;
 TESSELLUM_TEXT_IDS(TESSELLUM_TEXT_ID_CONSTANT)

@@ -19,6 +19,7 @@
 #include "app/win32/tray_menu.h"
 #include "capture/picture_fit.h"
 #include "capture/win32/screen_capture.h"
+#include "editor/win32/editor_window.h"
 #include "lang/translation.h"
 #include "lang/win32/resource_strings.h"
 #include "lang/win32/translate.h"
@@ -648,6 +649,30 @@ TEST_F(FrameLayoutTest, PagesBuiltOneByOneFitTheFurnituresLayout) {
   EXPECT_EQ(host.Frame().FirstMissingPage(), -1);
   Settle();
   ExpectEverythingInside(host, strings_);
+}
+
+// The editor's toolbar, which the program lays out in pixels: every control inside the window and
+// its caption or list items inside the control, wrapping into rows where the window is narrow.
+TEST_F(FrameLayoutTest, TheEditorsToolbarLiesInsideItsWindowInBothLanguages) {
+  const Image shot = Image::Allocate(640, 480, 32);
+  for (LanguageId language : {kRussian, kEnglish}) {
+    SCOPED_TRACE(language == kRussian ? "Russian" : "English");
+    strings_.SetLanguage(language);
+    EditorWindow editor(strings_);
+    ASSERT_TRUE(editor.Open(shot, Rect{0, 0, 640, 480}, nullptr, nullptr));
+    Settle();
+    RECT client;
+    GetClientRect(editor.Handle(), &client);
+    const std::vector<HWND> controls = VisibleChildren(editor.Handle());
+    EXPECT_GE(controls.size(), 23u);
+    for (HWND control : controls) {
+      EXPECT_TRUE(Contains(client, RectIn(control, editor.Handle()))) << Describe(control) << " leaves the window";
+      EXPECT_EQ(Misfit(control), "");
+    }
+    SaveWindowPicture(editor.Handle(), editor.Handle(), std::string("editor-") + (language == kRussian ? "ru" : "en"));
+    editor.HandOnAndClose();
+    EXPECT_FALSE(editor.IsOpen());
+  }
 }
 
 class TranslationTest : public ::testing::Test {

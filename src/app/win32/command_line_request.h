@@ -49,7 +49,8 @@ class CommandLineRequest {
   // to be opened.
   bool CarryOutOwn() { return CarryOut(requests_, RequestedShot::Awaiting{}, false); }
   // The reply to a second start's WM_COPYDATA; what it asks is carried out after the reply.
-  // `refusing`: the run takes no requests now; `shotUnderWay`: a series, the overlay or the viewer.
+  // `refusing`: the run takes no requests now; `shotUnderWay`: a series, the overlay, the viewer or
+  // the editor.
   LRESULT OnHandOver(HWND secondStart, const COPYDATASTRUCT* copy, bool refusing, bool shotUnderWay);
   // The oldest request handed over; true when the settings are to be opened.
   bool CarryOutHandedOver();

@@ -104,6 +104,8 @@ class MainFrame {
   HWND header_ = nullptr;
   HWND aboutLink_ = nullptr;
   HWND viewButton_ = nullptr;
+  // Opens the editor over the shot.
+  HWND editButton_ = nullptr;
   HWND saveButton_ = nullptr;
   HWND preview_ = nullptr;
   HWND tabs_ = nullptr;

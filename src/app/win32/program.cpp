@@ -170,6 +170,8 @@ bool Program::OverAboutLink(HWND control) const {
 }
 
 void Program::OnClose() {
+  // The window takes the shot in hand with it: the editor over that shot asks first.
+  if (!editor_.Leave()) return;
   if (HandleCloseRequest(Parts(), settings_, flags_)) {
     ShutDown(Parts(), settings_);
     return;
@@ -182,7 +184,10 @@ std::wstring Program::EndOfSessionWaitsFor() {
   return shot_.WritesDone() ? std::wstring() : ui::Widen(strings_.Lookup(kTextSavingShots));
 }
 
-void Program::OnEndSession() { EndSession(Parts(), settings_, flags_); }
+void Program::OnEndSession() {
+  editor_.HandOnAndClose();
+  EndSession(Parts(), settings_, flags_);
+}
 
 int Program::OnDestroy() {
   tray_.Hide();
@@ -217,7 +222,7 @@ void Program::CarryOutRequests(bool openSettings) {
 
 LRESULT Program::OnHandOver(HWND secondStart, const COPYDATASTRUCT* copy) {
   const bool refusing = phase_ == Phase::StartingUp || flags_.oneShot || flags_.ended || !flags_.keepRunning;
-  const bool shotUnderWay = series_.Running() || area_.Visible() || viewer_.Visible();
+  const bool shotUnderWay = series_.Running() || area_.Visible() || viewer_.Visible() || editor_.IsOpen();
   return request_.OnHandOver(secondStart, copy, refusing, shotUnderWay);
 }
 
@@ -271,6 +276,10 @@ void Program::OnCommand(int id) {
       break;
     case IDC_PREVIEW_VIEW_BUTTON:
       ViewShot();
+      break;
+    case IDM_EDIT_SHOT:
+    case IDC_PREVIEW_EDIT_BUTTON:
+      EditShot();
       break;
     case IDC_PREVIEW_SAVE_BUTTON:
       SaveFileDialog();
@@ -359,7 +368,21 @@ void Program::ViewShot() {
   viewer_.ShowPicture(shot_.Shot(), shot_.ShotPlace());
 }
 
-void Program::Quit() { tessellum::Quit(Parts(), settings_, flags_); }
+void Program::EditShot() {
+  // Ctrl+E belongs to the preview page, and only while a shot waits there.
+  if (pages_.SettingsPageShown() || !pages_.PreviewButtonEnabled() || shot_.Shot().Empty()) return;
+  if (editor_.IsOpen()) {
+    SetForegroundWindow(editor_.Handle());
+    return;
+  }
+  editor_.Open(shot_.Shot(), shot_.ShotPlace(), Handle(), [this](Image picture) { shot_.TakeEdited(std::move(picture)); });
+}
+
+void Program::Quit() {
+  // Nothing drawn is lost: it becomes the shot in hand, as Done makes it.
+  editor_.HandOnAndClose();
+  tessellum::Quit(Parts(), settings_, flags_);
+}
 
 void Program::QuitAfterOneShot() {
   // A run for one shot ends only once its files are written and their messages were shown, and its
@@ -389,8 +412,9 @@ void Program::OnHotkey(WPARAM identifier, LPARAM combination) {
   if (pressed == 0) return;
   if (area_.Visible()) return;
   if (viewer_.Visible()) return;
-  if (ModalWindowOpen()) {
-    // The dialog keeps the keyboard and the shot it shows; a running series still stops.
+  if (ModalWindowOpen() || editor_.IsOpen()) {
+    // The dialog keeps the keyboard and the shot it shows, and the editor the shot it marks up: a
+    // new shot would take the place of the one being edited. A running series still stops.
     ActionWhileModal(pressed, WorkModeOf(settings_), flags_.oneShot, *this);
   } else {
     CarryOut(MainActions(pressed, settings_.WorkMode, flags_.oneShot, *this));

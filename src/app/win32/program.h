@@ -31,6 +31,7 @@
 #include "capture/shot_routing.h"
 #include "capture/win32/series_timer.h"
 #include "capture/win32/shot_viewer.h"
+#include "editor/win32/editor_window.h"
 #include "lang/strings.h"
 #include "notify/win32/save_notifications.h"
 #include "output/save_flow.h"
@@ -148,6 +149,8 @@ class Program : private ActionHost, private LifecycleHost, private ProgramRun {
 
   // The View and Save buttons of the preview page (View also by a double-click on the picture).
   void ViewShot();
+  // The editor opens over the shot in hand; Done makes its picture the shot in hand.
+  void EditShot();
   void SaveFileDialog() { shot_.SaveFileDialog(); }
 
   void Quit();
@@ -160,6 +163,7 @@ class Program : private ActionHost, private LifecycleHost, private ProgramRun {
   Adapters& adapters_;
   Strings& strings_ = adapters_.strings;
   ShotViewer viewer_{strings_};
+  EditorWindow editor_{strings_};
   HACCEL shortcuts_ = nullptr;
 
   Settings settings_;

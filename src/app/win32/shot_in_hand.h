@@ -89,6 +89,14 @@ class ShotInHand : public SeriesShots, public LifecycleShot, private ShotRoute {
     place_ = place;
   }
   void RouteArea() { CarryOut(Plan(CaptureKind::kArea)); }
+  // The editor's picture becomes the shot in hand: the preview, the viewer, Save and the
+  // clipboard see it from now on.
+  void TakeEdited(tessellum::Image picture) {
+    image_ = std::move(picture);
+    preview_.Refresh();
+    // The clipboard had the shot as it was taken: it gets the edited one in its place.
+    if (settings_.CopyImageToClipboard) CopyToClipboard(false);
+  }
   // A series starts: its first shot is written whatever the last series wrote.
   void ForgetSeriesFrame() { unchanged_.Forget(); }
   // A shot that failed on its way: the beep, the priority, the end of a one-shot run.

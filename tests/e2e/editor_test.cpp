@@ -1,0 +1,197 @@
+// The editor, as the user meets it: opened from the preview page over the shot, drawn on with the
+// mouse and the keys, and left with Done (the picture saved is the edited one) or Esc.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "driver.h"
+#include "resource.h"
+
+namespace e2e {
+namespace {
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+
+class EditorTest : public CleanSettingsTest {
+ protected:
+  // Work mode 0: PrintScreen takes the screen (remembered as it was) to the preview page, and
+  // Edit opens the editor over it.
+  bool OpenEditor() {
+    registry::WriteBmpManualSave(folder.Path());
+    program.emplace();
+    main = program->ReadyMainWindow();
+    if (!main) return false;
+    pattern.emplace();
+    shot = ScreenPicture({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+    PressCombination({}, VK_SNAPSHOT);
+    const bool waiting = WaitUntil([&] {
+      return IsWindowEnabled(GetDlgItem(main, IDC_PREVIEW_PAGE_BUTTON)) &&
+             IsWindowVisible(GetDlgItem(main, IDC_PREVIEW_EDIT_BUTTON));
+    });
+    // The pattern is topmost: it goes, so that the windows of the program can be seen.
+    pattern.reset();
+    if (!waiting) return false;
+    return ClickEdit();
+  }
+
+  bool ClickEdit() {
+    if (!ClickControl(main, GetDlgItem(main, IDC_PREVIEW_EDIT_BUTTON))) return false;
+    return WaitUntil([&] { return (editor = Editor()) != nullptr; });
+  }
+
+  HWND Editor() const {
+    for (HWND window : program->Windows(TESSELLUM_EDITOR_WINDOW_CLASS)) {
+      if (IsWindowVisible(window)) return window;
+    }
+    return nullptr;
+  }
+
+  // At 100 % and scrolled to the top-left corner the canvas shows the shot pixel for pixel below
+  // the toolbar; where it begins is found on the screen, by the shot's own pixels.
+  bool ShowTheTopLeftAtFullSize() {
+    PressCombination({VK_CONTROL}, '1');
+    RECT client;
+    GetClientRect(editor, &client);
+    MapWindowPoints(editor, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    origin = {client.left, client.top};
+    MoveMouse(client.left + 300, client.top + 300);
+    TurnWheel(40);
+    KeyDown(VK_SHIFT);
+    TurnWheel(40);
+    KeyUp(VK_SHIFT);
+    return WaitUntil([&] {
+      const Picture seen = ScreenPicture({client.left, client.top, client.left + 64, client.top + 300});
+      for (int top = 0; top < 200; ++top) {
+        bool same = true;
+        for (int y = 0; y < 48 && same; y += 3) {
+          for (int x = 0; x < 64 && same; x += 5) same = seen.At(x, top + y) == shot.At(x, y);
+        }
+        if (same) {
+          origin.y += top;
+          return true;
+        }
+      }
+      return false;
+    });
+  }
+
+  // The screen point that shows picture pixel (x, y).
+  POINT At(int x, int y) const { return {origin.x + x, origin.y + y}; }
+
+  void Click(POINT p) {
+    MoveMouse(p.x, p.y);
+    MouseButton(MOUSEEVENTF_LEFTDOWN);
+    MouseButton(MOUSEEVENTF_LEFTUP);
+  }
+
+  TempDirectory folder;
+  std::optional<PatternWindow> pattern;
+  std::optional<Program> program;
+  HWND main = nullptr;
+  HWND editor = nullptr;
+  Picture shot;
+  POINT origin{};
+};
+
+TEST_F(EditorTest, DoneHandsTheDrawingOnToTheSavedPicture) {
+  ASSERT_TRUE(OpenEditor());
+  ASSERT_TRUE(ShowTheTopLeftAtFullSize());
+
+  PressKeys({'R'});
+  DragMouse(At(60, 60), At(160, 120));
+  PressKeys({'A'});
+  DragMouse(At(220, 60), At(320, 160));
+  PressKeys({'V'});
+  Click(At(270, 110));  // on the arrow's line
+  PressCombination({VK_SHIFT}, VK_RIGHT);
+  PressCombination({VK_CONTROL}, 'Z');
+  PressCombination({VK_CONTROL}, 'Y');
+  PressCombination({VK_CONTROL}, VK_RETURN);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(editor); }));
+
+  HWND dialog = program->OpenSaveDialogFromPreview();
+  ASSERT_NE(dialog, nullptr);
+  const std::wstring path = folder.Path() + L"\\edited";
+  ChooseFile(dialog, path);
+  std::optional<Picture> saved;
+  WaitUntil([&] { return (saved = ReadBmp(ReadFileBytes(path + L".bmp"))).has_value(); });
+  ASSERT_TRUE(saved.has_value());
+  ASSERT_EQ(saved->width, shot.width);
+
+  // The rectangle's 3-pixel outline, exactly red in the middle of each side, the shot inside.
+  for (POINT side : {POINT{60, 90}, POINT{110, 60}, POINT{160, 90}, POINT{110, 120}}) {
+    EXPECT_EQ(saved->At(side.x, side.y), kRed) << side.x << "," << side.y;
+  }
+  EXPECT_EQ(saved->At(110, 90), shot.At(110, 90));
+  // The arrow 10 pixels to the right of where it was drawn: its middle is there, not at the old one.
+  EXPECT_EQ(saved->At(280, 110), kRed);
+  EXPECT_EQ(saved->At(270, 110), shot.At(270, 110));
+  // Elsewhere the screen's own pixels.
+  const int changed = saved->Mismatches([&](int x, int y) {
+    const bool nearRectangle = x >= 40 && x <= 180 && y >= 40 && y <= 140;
+    const bool nearArrow = x >= 200 && x <= 360 && y >= 40 && y <= 180;
+    return nearRectangle || nearArrow ? saved->At(x, y) : shot.At(x, y);
+  });
+  EXPECT_EQ(changed, 0);
+}
+
+TEST_F(EditorTest, EscAsksBeforeAChangeIsLostAndNoKeepsTheEditor) {
+  ASSERT_TRUE(OpenEditor());
+  // Nothing drawn: Esc closes at once.
+  PressKeys({VK_ESCAPE});
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(editor); }));
+  EXPECT_EQ(program->WaitForMessageBox(1s), nullptr);
+
+  // Ctrl+E on the preview page opens it as the button does.
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == main; }));
+  PressCombination({VK_CONTROL}, 'E');
+  ASSERT_TRUE(WaitUntil([&] { return (editor = Editor()) != nullptr; }));
+  ASSERT_TRUE(ShowTheTopLeftAtFullSize());
+  PressKeys({'R'});
+  DragMouse(At(60, 60), At(160, 120));
+  PressKeys({VK_ESCAPE});
+  HWND box = program->WaitForMessageBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageBoxText(box), ProgramText(967));
+  Answer(box, IDNO);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+  EXPECT_TRUE(IsWindowVisible(editor));
+
+  PressKeys({VK_ESCAPE});
+  box = program->WaitForMessageBox();
+  ASSERT_NE(box, nullptr);
+  Answer(box, IDYES);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(editor); }));
+  EXPECT_TRUE(program->Running());
+}
+
+
+TEST_F(EditorTest, AShotKeyWhileEditingLeavesTheShotBeingEdited) {
+  ASSERT_TRUE(OpenEditor());
+  ASSERT_TRUE(ShowTheTopLeftAtFullSize());
+  PressKeys({'R'});
+  DragMouse(At(60, 60), At(160, 120));
+  // A new shot would take the place of the one under the editor: the key is refused.
+  PressCombination({}, VK_SNAPSHOT);
+  PressKeys({VK_ESCAPE});
+  HWND box = program->WaitForMessageBox();
+  ASSERT_NE(box, nullptr);
+  Answer(box, IDYES);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(editor); }));
+
+  // The shot in hand is still the screen as it was taken, without the drawing discarded.
+  HWND dialog = program->OpenSaveDialogFromPreview();
+  ASSERT_NE(dialog, nullptr);
+  const std::wstring path = folder.Path() + L"\\kept";
+  ChooseFile(dialog, path);
+  std::optional<Picture> saved;
+  WaitUntil([&] { return (saved = ReadBmp(ReadFileBytes(path + L".bmp"))).has_value(); });
+  ASSERT_TRUE(saved.has_value());
+  ASSERT_EQ(saved->width, shot.width);
+  EXPECT_EQ(saved->Mismatches([&](int x, int y) { return shot.At(x, y); }), 0);
+}
+
+}  // namespace
+}  // namespace e2e
