@@ -249,8 +249,16 @@ bool TrayIconRegistered(HWND owner, UINT id) {
   return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
 }
 
-void PostTrayEvent(HWND owner, UINT mouseMessage) {
-  PostMessageW(owner, WM_TRAYICON, TRAY_ICON_ID, mouseMessage);
+void PostTrayEvent(HWND owner, UINT event) {
+  POINT at{};
+  GetCursorPos(&at);
+  PostMessageW(owner, WM_TRAYICON, MAKEWPARAM(at.x, at.y), MAKELPARAM(event, TRAY_ICON_ID));
+}
+
+void PostTrayRightClick(HWND owner) {
+  PostTrayEvent(owner, WM_RBUTTONDOWN);
+  PostTrayEvent(owner, WM_RBUTTONUP);
+  PostTrayEvent(owner, WM_CONTEXTMENU);
 }
 
 HWND WaitForPopupMenu(std::chrono::milliseconds timeout) {

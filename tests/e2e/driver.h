@@ -76,8 +76,12 @@ bool TrayIconRegistered(HWND owner, UINT id);
 // whose answer comes back, then the end itself or, with `ends` false, its cancellation.
 LRESULT EndTheSession(HWND main, bool ends);
 
-// Sends the tray icon's callback message as the shell would for a mouse event.
-void PostTrayEvent(HWND owner, UINT mouseMessage);
+// Sends the tray icon's callback message as a shell of the record's fourth version would: the event
+// (a mouse message, WM_CONTEXTMENU or a NIN_ code) and the icon's id in lParam, the anchor (here the
+// pointer) in wParam.
+void PostTrayEvent(HWND owner, UINT event);
+// A right click on the icon as that shell reports it: press, release, then WM_CONTEXTMENU.
+void PostTrayRightClick(HWND owner);
 
 // The system's popup menu window, once one is shown.
 HWND WaitForPopupMenu(std::chrono::milliseconds timeout = 10s);

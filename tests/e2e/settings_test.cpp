@@ -38,7 +38,7 @@ class SettingsTest : public ::testing::Test {
   static void QuitFromTheTray(const Program& program) {
     HWND main = program.MainWindow();
     ASSERT_TRUE(WaitUntil([&] { return TrayIconRegistered(main, TRAY_ICON_ID); }));
-    PostTrayEvent(main, WM_RBUTTONDOWN);
+    PostTrayRightClick(main);
     ASSERT_NE(WaitForPopupMenu(), nullptr);
     PressKeys({VK_UP, VK_RETURN});
     ASSERT_EQ(program.WaitForExit(), std::optional<DWORD>(0));

@@ -22,9 +22,9 @@ TEST(StringTable, HoldsEveryBaseIdInRussianAndAllButThreeInEnglish) {
       EXPECT_FALSE(table.Text(entry.id - kEnglishIdOffset).empty()) << entry.id;
     }
   }
-  EXPECT_EQ(base, 248);
-  EXPECT_EQ(english, 245);
-  EXPECT_EQ(table.Count(), 493u);
+  EXPECT_EQ(base, 255);
+  EXPECT_EQ(english, 252);
+  EXPECT_EQ(table.Count(), 507u);
 }
 
 // A name in the code that points at no text would show the user an empty message.

@@ -108,6 +108,7 @@ void Program::AfterMessage() {
   // Once the program is closing for good, its window is gone or going.
   if (flags_.ended || !Handle()) return;
   pages_.AfterMessage();
+  tray_.AfterMessage();
 }
 
 SettingsPorts Program::SettingsPortsBundle() {
@@ -298,18 +299,19 @@ void Program::ApplyStayOnTopSetting() {
   hotkeys_.SetHotkeysRegistered(true);
 }
 
-void Program::OnTrayMessage(LPARAM event) {
+void Program::OnTrayMessage(WPARAM wParam, LPARAM lParam) {
+  const TrayRequest request = tray_.RequestOf(lParam);
   // A run for one shot has an icon only while its shot waits, and its menu only cancels it.
   if (flags_.oneShot) {
-    if (event == WM_RBUTTONDOWN) ShowTrayMenu();
+    if (request == TrayRequest::kMenu) ShowTrayMenu(wParam);
     return;
   }
   if (ModalWindowOpen()) {
     // Nothing may change or end under a dialog that waits for the user: it is brought forward.
-    if (event == WM_LBUTTONDBLCLK || event == WM_RBUTTONDOWN) SetForegroundWindow(GetLastActivePopup(Handle()));
+    if (request != TrayRequest::kNothing) SetForegroundWindow(GetLastActivePopup(Handle()));
     return;
   }
-  if (event == WM_LBUTTONDBLCLK) {
+  if (request == TrayRequest::kToggleWindow) {
     if (IsWindowVisible(Handle())) {
       ShowWindow(Handle(), SW_HIDE);
       return;
@@ -317,14 +319,14 @@ void Program::OnTrayMessage(LPARAM event) {
     StopSeriesForWindow();
     ShowMainWindow();
     SelectMainPage(MainPage::kSettings);
-  } else if (event == WM_RBUTTONDOWN) {
+  } else if (request == TrayRequest::kMenu) {
     // The focus leaves the Main page's controls, which the menu's mode items may change.
     if (IsWindowVisible(Handle()) && pages_.SettingsPageShown() && pages_.ActiveTab() == 0) pages_.MoveFocusToTabs();
-    ShowTrayMenu();
+    ShowTrayMenu(wParam);
   }
 }
 
-void Program::ShowTrayMenu() { tray_.ShowMenu(request_.DelayWaiting(), series_.Running()); }
+void Program::ShowTrayMenu(WPARAM anchor) { tray_.ShowMenu(anchor, request_.DelayWaiting(), series_.Running()); }
 
 void Program::OnCommand(int id) {
   switch (id) {

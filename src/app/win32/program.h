@@ -67,7 +67,7 @@ class Program : private ActionHost,
   void CarryOutHandedOver();
   void OnShowTrayIconMessage() { tray_.OnShowMessage(); }
   void OnHotkey(WPARAM identifier, LPARAM combination);
-  void OnTrayMessage(LPARAM event);
+  void OnTrayMessage(WPARAM wParam, LPARAM lParam);
   void OnCommand(int id);
   void OnClipboardMessage(UINT message, WPARAM wParam) { shot_.OnClipboardMessage(message, wParam); }
   // A double-click on the preview's picture opens the viewer, as its View button does.
@@ -120,7 +120,7 @@ class Program : private ActionHost,
   // The requests of the command line carried out, then the pages refreshed.
   void CarryOutRequests(bool openSettings);
   void ApplyStayOnTopSetting();
-  void ShowTrayMenu();
+  void ShowTrayMenu(WPARAM anchor);
 
   // The steps of the program's life are the program's, its hotkeys' and its tray icon's.
   LifecycleParts Parts() { return {*this, hotkeys_, tray_}; }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/lifecycle.h"
+#include "app/tray_events.h"
 #include "lang/strings.h"
 #include "settings/settings.h"
 #include "app/win32/tray_icon.h"
@@ -39,7 +40,7 @@ class TrayPresence : public LifecycleTray {
       Hide();
     }
   }
-  void Show() { icon_.Show(window_.Handle()); }
+  void Show();
   void Hide() { icon_.Hide(); }
   bool Visible() const { return icon_.Visible(); }
 
@@ -54,8 +55,16 @@ class TrayPresence : public LifecycleTray {
   void OnTimer();
   void StopTimer() { KillTimer(window_.Handle(), kTrayTimer); }
 
-  // The menu at the pointer: the whole one, or that of a run for one shot, which only cancels.
-  void ShowMenu(bool shotWaiting, bool seriesRunning);
+  // What the icon's callback (the `lParam` of WM_TRAYICON) asks for, in either version: the event is
+  // its low word in both.
+  TrayRequest RequestOf(LPARAM lParam) const {
+    return TrayRequestOf(LOWORD(lParam), icon_.Version4());
+  }
+  // The menu at the icon (the fourth version's anchor in `wParam`) or at the pointer: the whole one,
+  // or that of a run for one shot, which only cancels.
+  void ShowMenu(WPARAM wParam, bool shotWaiting, bool seriesRunning);
+  // The tip follows the work mode and the language.
+  void AfterMessage() { icon_.SetTip(Tip()); }
   // While a shot waits for its delay the icon is there, its tip counting down; it goes again if
   // it was there for the wait only.
   void StartDelayTip(const std::wstring& tip);
@@ -71,6 +80,9 @@ class TrayPresence : public LifecycleTray {
   static constexpr UINT_PTR kTrayTimer = 1;
   static constexpr UINT kTrayTimerMs = 60000;
 
+  // The delayed shot's countdown while it waits, otherwise the program's name and its work mode.
+  std::wstring Tip() const;
+
   const ui::Window& window_;
   const Settings& settings_;
   const AppFlags& flags_;
@@ -84,6 +96,9 @@ class TrayPresence : public LifecycleTray {
   bool hotkeysRefused_ = false;
   // The icon is there for a delayed shot's wait only.
   bool shownForDelay_ = false;
+  std::wstring delayTip_;
+  // The shell may send NIN_KEYSELECT again while the menu is open (Enter twice): one menu at a time.
+  bool menuOpen_ = false;
 };
 
 }  // namespace tessellum
