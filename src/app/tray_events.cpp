@@ -11,6 +11,8 @@ TrayRequest TrayRequestOf(unsigned event, bool version4) {
     case kTrayContextMenu:
     case kTrayKeySelect:
       return version4 ? TrayRequest::kMenu : TrayRequest::kNothing;
+    case kTrayNoticeClicked:
+      return TrayRequest::kOpenNoticeTarget;
     default:
       return TrayRequest::kNothing;
   }

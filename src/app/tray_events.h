@@ -11,9 +11,12 @@ enum TrayEvent : unsigned {
   kTrayRightButtonDown = 0x0204,
   kTraySelect = 0x0400,     // NIN_SELECT: a left click, or Enter on an icon the mouse chose
   kTrayKeySelect = 0x0401,  // NIN_KEYSELECT: Enter or Space on an icon chosen by the keyboard
+  // NIN_BALLOONUSERCLICK: a click on the notice, also from the list of notices after it timed out,
+  // which is why the notice's target is kept until the next notice.
+  kTrayNoticeClicked = 0x0405,
 };
 
-enum class TrayRequest { kNothing, kToggleWindow, kMenu };
+enum class TrayRequest { kNothing, kToggleWindow, kMenu, kOpenNoticeTarget };
 
 // The fourth version reports a right click as WM_CONTEXTMENU after its button is released, and the
 // keyboard as NIN_KEYSELECT; the first version knows only the mouse, and its menu opens on the

@@ -83,6 +83,13 @@ void PostTrayEvent(HWND owner, UINT event);
 // A right click on the icon as that shell reports it: press, release, then WM_CONTEXTMENU.
 void PostTrayRightClick(HWND owner);
 
+// The text of the notice the shell shows at a tray icon, read from the shell's own balloon (a
+// tooltip of the shell's process), once one is shown; empty when none comes. (Wine's balloon does
+// not give its title back.)
+std::wstring WaitForTrayNotice(std::chrono::milliseconds timeout = 10s);
+// Whether the shell shows a notice now.
+bool TrayNoticeShown();
+
 // The system's popup menu window, once one is shown.
 HWND WaitForPopupMenu(std::chrono::milliseconds timeout = 10s);
 

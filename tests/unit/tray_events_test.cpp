@@ -23,6 +23,10 @@ TEST(TrayEvents, EachVersionOpensTheMenuOnceAndTheWindowOnADoubleClick) {
       // A shell that refused the fourth version sends the mouse only, and WM_CONTEXTMENU never.
       {kTrayRightButtonDown, false, TrayRequest::kMenu},
       {kTrayContextMenu, false, TrayRequest::kNothing},
+      // A notice's click opens what it told of, in either version.
+      {kTrayNoticeClicked, true, TrayRequest::kOpenNoticeTarget},
+      {kTrayNoticeClicked, false, TrayRequest::kOpenNoticeTarget},
+      {0x0404, true, TrayRequest::kNothing},  // NIN_BALLOONTIMEOUT
       {0x0200, true, TrayRequest::kNothing},  // WM_MOUSEMOVE
       {0x0200, false, TrayRequest::kNothing},
   };

@@ -301,6 +301,7 @@ void Program::ApplyStayOnTopSetting() {
 
 void Program::OnTrayMessage(WPARAM wParam, LPARAM lParam) {
   const TrayRequest request = tray_.RequestOf(lParam);
+  if (request == TrayRequest::kOpenNoticeTarget) return tray_.OpenNoticeTarget();
   // A run for one shot has an icon only while its shot waits, and its menu only cancels it.
   if (flags_.oneShot) {
     if (request == TrayRequest::kMenu) ShowTrayMenu(wParam);

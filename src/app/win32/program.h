@@ -174,6 +174,7 @@ class Program : private ActionHost,
 
   // SeriesShots: a one-shot run ends with its series, unless a failed save has ended it already.
   void EndOneShotRun() override;
+  void SeriesEnded() override { notifications_.SeriesStopped(shot_.WritesDone()); }
   bool RoomForShot() override { return shot_.RoomForShot(); }
 
   // ShotHost: the preview page with the shot waiting on it, and the ends of a shot.
@@ -221,7 +222,7 @@ class Program : private ActionHost,
   Phase phase_ = Phase::StartingUp;
   TrayPresence tray_{window_, settings_, flags_, strings_};
   SeriesTimer series_{settings_, *this};
-  SaveNotifications notifications_{settings_, *this, adapters_.files.ProgramDirectory()};
+  SaveNotifications notifications_{settings_, strings_, *this, tray_, adapters_.files.ProgramDirectory()};
 
   GlobalHotkeys hotkeys_{window_, settings_, flags_, strings_, pages_, tray_, [this] { ShowHotkeysPage(); }};
   SettingsPages pages_{window_, settings_, strings_, adapters_.fonts, hotkeys_.Names(), *this};

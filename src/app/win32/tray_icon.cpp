@@ -92,6 +92,16 @@ bool TrayIcon::ShowBalloon(const std::wstring& text) {
   return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
 }
 
+bool TrayIcon::ShowNotice(const std::wstring& title, const std::wstring& text, HICON picture) {
+  if (!shown_) return false;
+  NOTIFYICONDATAW data = Record(NIF_INFO);
+  CopyInto(data.szInfo, text);
+  CopyInto(data.szInfoTitle, title);
+  data.dwInfoFlags = NIIF_USER | NIIF_RESPECT_QUIET_TIME | (picture ? NIIF_LARGE_ICON : 0);
+  data.hBalloonIcon = picture;
+  return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
+}
+
 void TrayIcon::Hide() {
   if (!owner_) return;
   NOTIFYICONDATAW data = Record(0);

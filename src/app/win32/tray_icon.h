@@ -29,6 +29,9 @@ class TrayIcon {
   void SetTip(const std::wstring& tip);
   // A warning in a balloon at the icon, which the shell closes by itself; false when it is not shown.
   bool ShowBalloon(const std::wstring& text);
+  // A notice at the icon (a toast on Windows 10 and 11), kept back in the system's quiet hours;
+  // `picture` is its large icon, or null for the tray icon's own. The shell keeps its own copy.
+  bool ShowNotice(const std::wstring& title, const std::wstring& text, HICON picture);
 
  private:
   NOTIFYICONDATAW Record(UINT flags) const;

@@ -12,7 +12,8 @@
 namespace tessellum {
 
 static_assert(kTrayContextMenu == WM_CONTEXTMENU && kTrayLeftDoubleClick == WM_LBUTTONDBLCLK &&
-              kTrayRightButtonDown == WM_RBUTTONDOWN && kTraySelect == NIN_SELECT && kTrayKeySelect == NIN_KEYSELECT);
+              kTrayRightButtonDown == WM_RBUTTONDOWN && kTraySelect == NIN_SELECT && kTrayKeySelect == NIN_KEYSELECT &&
+              kTrayNoticeClicked == NIN_BALLOONUSERCLICK);
 
 std::wstring TrayPresence::Tip() const {
   if (!delayTip_.empty()) return delayTip_;
@@ -78,6 +79,20 @@ void TrayPresence::ShowMenu(WPARAM wParam, bool shotWaiting, bool seriesRunning)
                                                       seriesRunning),
                        at);
   menuOpen_ = false;
+}
+
+void TrayPresence::ShowNotice(const std::wstring& title, const std::wstring& text, const std::wstring& target,
+                              HICON picture) {
+  if (!icon_.Visible()) return;
+  noticeTarget_ = target;
+  icon_.ShowNotice(title, text, picture);
+}
+
+void TrayPresence::OpenNoticeTarget() {
+  const std::wstring target = noticeTarget_;
+  if (target.empty()) return;
+  // A file opens with the program the system gives its type, a folder in the file manager.
+  ShellExecuteW(window_.Handle(), L"open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 void TrayPresence::StartDelayTip(const std::wstring& tip) {

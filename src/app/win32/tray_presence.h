@@ -9,6 +9,7 @@
 #include "app/lifecycle.h"
 #include "app/tray_events.h"
 #include "lang/strings.h"
+#include "notify/win32/notice_display.h"
 #include "settings/settings.h"
 #include "app/win32/tray_icon.h"
 #include "ui/popup_menu.h"
@@ -16,7 +17,7 @@
 
 namespace tessellum {
 
-class TrayPresence : public LifecycleTray {
+class TrayPresence : public LifecycleTray, public NoticeDisplay {
  public:
   TrayPresence(const ui::Window& window, const Settings& settings, const AppFlags& flags, const Strings& strings)
       : window_(window), settings_(settings), flags_(flags), strings_(strings) {}
@@ -70,10 +71,15 @@ class TrayPresence : public LifecycleTray {
   void StartDelayTip(const std::wstring& tip);
   void ShowDelayTip(const std::wstring& tip);
   void EndDelayTip();
-  // A warning at the icon, when there is one.
+  // A warning at the icon, when there is one; a click on it opens nothing.
   void ShowBalloon(const std::wstring& text) {
+    noticeTarget_.clear();
     if (icon_.Visible()) icon_.ShowBalloon(text);
   }
+  void ShowNotice(const std::wstring& title, const std::wstring& text, const std::wstring& target,
+                  HICON picture) override;
+  // The user clicked the notice: what it told of opens with its default program.
+  void OpenNoticeTarget();
 
  private:
   // The main window's timer ids are shared: see Program's.
@@ -97,6 +103,8 @@ class TrayPresence : public LifecycleTray {
   // The icon is there for a delayed shot's wait only.
   bool shownForDelay_ = false;
   std::wstring delayTip_;
+  // What a click on the notice shown last opens.
+  std::wstring noticeTarget_;
   // The shell may send NIN_KEYSELECT again while the menu is open (Enter twice): one menu at a time.
   bool menuOpen_ = false;
 };

@@ -21,6 +21,8 @@ class SeriesShots {
   virtual void SetPriorityRaised(bool raise) = 0;
   // Ends a run started for one shot, unless that run is ending already.
   virtual void EndOneShotRun() = 0;
+  // The series has stopped, by any way.
+  virtual void SeriesEnded() = 0;
 };
 
 class SeriesTimer : public SeriesState, private SeriesHost {
@@ -40,7 +42,7 @@ class SeriesTimer : public SeriesState, private SeriesHost {
   void StartArea(const Rect& area, Settings& settings) { series_.StartArea(area, settings, *this); }
   // The timer only; the beep, the priority and a one-shot run's end are the caller's.
   void Stop() { series_.Stop(*this); }
-  void Tick(Settings& settings, bool oneShot) { series_.Tick(settings, oneShot, *this); }
+  void Tick(Settings& settings, bool oneShot);
 
   // SeriesState: the series as a save sees it.
   bool TimerEnabled() override { return series_.Running(); }
@@ -61,6 +63,9 @@ class SeriesTimer : public SeriesState, private SeriesHost {
   Series series_;
   HWND window_ = nullptr;
   UINT_PTR timerId_ = 0;
+  // A tick that stops its series still takes its shot: the series ends after the tick.
+  bool ticking_ = false;
+  bool stoppedInTick_ = false;
 };
 
 }  // namespace tessellum
