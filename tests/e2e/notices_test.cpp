@@ -61,5 +61,13 @@ TEST_F(TrayNotices, ASeriesIsToldOnceAtItsEndWithItsCount) {
   EXPECT_EQ(folder.Files().size(), 3u);
 }
 
+TEST_F(TrayNotices, TheWorkModeHotkeyNamesTheModeItChose) {
+  registry::WriteNumber(L"WorkMode", 0);
+  Program program;
+  ASSERT_TRUE(Ready(program));
+  PressCombination({VK_CONTROL, VK_SHIFT}, VK_SNAPSHOT);  // 0 -> 1
+  EXPECT_EQ(WaitForTrayNotice(), ProgramText(986) + ProgramText(591));
+}
+
 }  // namespace
 }  // namespace e2e
