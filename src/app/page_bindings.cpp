@@ -93,6 +93,8 @@ constexpr PageBinding kBindings[] = {
     {Key::FullScreenArea, K::ListIndex, {IDC_FULL_SCREEN_AREA}},
     {Key::OverlayDimming, K::CheckBox, {IDC_OVERLAY_DIMMING}},
     {Key::OverlayLoupe, K::CheckBox, {IDC_OVERLAY_LOUPE}},
+    {Key::ShotNotices, K::CheckBox, {IDC_NOTICES_ENABLED}},
+    {Key::NoticeOpensFolder, K::CheckBox, {IDC_NOTICE_OPENS_FOLDER}},
 };
 
 constexpr int kHotkeyEditors[kNumberedCount] = {IDC_HOTKEY_FULL_SCREEN, IDC_HOTKEY_ACTIVE_WINDOW, IDC_HOTKEY_AREA,

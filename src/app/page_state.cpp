@@ -78,6 +78,7 @@ PageState DerivePageState(const Settings& s, const RuntimeFacts& facts) {
   set({IDC_AFTER_SAVE_COMMAND, IDC_AFTER_SAVE_TEST, IDC_AFTER_SAVE_NOTE_IMAGE, IDC_AFTER_SAVE_VARIABLES,
       IDC_AFTER_SAVE_VARIABLE_FILENAME, IDC_AFTER_SAVE_VARIABLE_APPDIR},
       s.ExecuteAfterSaving && s.ExecuteMode == kRunCommandMode);
+  set({IDC_NOTICE_OPENS_FOLDER}, s.ShotNotices);
   set({IDC_SERIES_QUANTITY_LABEL, IDC_SERIES_QUANTITY, IDC_SERIES_QUANTITY_UPDOWN}, !s.ManualSerial);
   set({IDC_TRAY_ICON}, !facts.trayOptionLocked);
   const std::array<bool, 3> autostart = AutostartItemsEnabled(facts.isAdmin, facts.autostart);

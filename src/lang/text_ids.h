@@ -58,6 +58,8 @@ namespace tessellum {
   X(kTextSeconds, 875)                                                                            \
   X(kTextCancelShot, 876)                                                                         \
   X(kTextStopSeries, 884)                                                                         \
+  /* The names of work modes 0 to 3, in order. */                                                 \
+  X(kTextWorkModeFirst, 590)                                                                      \
   X(kTextTakenByAnotherProgram, 885)                                                              \
   X(kTextTakenByHotkeyAbove, 886)                                                                 \
   /* A copy to the clipboard given up: of a clipboard-only shot, kept on the preview page; of  */ \
@@ -95,7 +97,12 @@ namespace tessellum {
   X(kTextColour, 968)                                                                             \
   X(kTextDoneTip, 969)                                                                            \
   X(kTextUndo, 970)                                                                               \
-  X(kTextRedo, 971)
+  X(kTextRedo, 971)                                                                               \
+  /* The notices at the tray icon; the count or the mode's name follows 985 and 986. */           \
+  X(kTextNoticeSaved, 983)                                                                        \
+  X(kTextNoticeCopied, 984)                                                                       \
+  X(kTextNoticeSeriesSaved, 985)                                                                  \
+  X(kTextNoticeWorkMode, 986)
 
 #define TESSELLUM_TEXT_ID_CONSTANT(name, id) inline constexpr int name = id;
 TESSELLUM_TEXT_IDS(TESSELLUM_TEXT_ID_CONSTANT)

@@ -161,6 +161,9 @@ constexpr Caption kEventsCaptions[] = {
     {IDC_SOUND_AUTOSAVE, 382},
     {IDC_SOUND_SERIES, 383},
     {IDC_SOUND_CLIPBOARD, 384},
+    {IDC_NOTICES_GROUP, 980},
+    {IDC_NOTICES_ENABLED, 981},
+    {IDC_NOTICE_OPENS_FOLDER, 982},
 };
 
 constexpr Caption kSeriesCaptions[] = {

@@ -252,6 +252,7 @@ void SaveFlow::Written(const WriteResult& result) {
       Succeeded(shot, result.path, shot.windowShown && (!shot.manualShot || stillInHand), stillInHand);
       break;
     case WriteResult::kFailed:
+      ports_.afterSave.SaveFailed();
       RewindCounter(shot);
       // Shots taken from now on are new ones: the user may go on while the message is open.
       ports_.writer.Resume();
@@ -296,6 +297,10 @@ void SaveFlow::AllNamesTaken(const std::string& path) {
 void SaveFlow::Succeeded(const Handed& shot, const std::string& path, bool windowShown, bool shotInHand) {
   ports_.sound.PlaySoundAfterSave();
   if (shot.afterSaveDue) ports_.afterSave.ExecuteAfterSave(path);
+  const bool seriesOver = shot.workMode == WorkMode::kSeries && !ports_.series.TimerEnabled() &&
+                          std::none_of(handed_.begin(), handed_.end(),
+                                       [](const Handed& behind) { return behind.workMode == WorkMode::kSeries; });
+  ports_.afterSave.ShotSaved(path, shot.workMode, seriesOver);
   if (shotInHand) screenshot_ = Image();
   EndAttempt(shot.workMode);
   if (windowShown && ports_.window.Visible()) {

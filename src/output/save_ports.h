@@ -9,6 +9,7 @@
 #include "capture/series_state.h"
 #include "image/image.h"
 #include "settings/message_box.h"
+#include "settings/work_mode.h"
 #include "output/clock.h"
 #include "output/files.h"
 #include "output/shot_write.h"
@@ -85,6 +86,11 @@ class AfterSaveAction {
  public:
   virtual ~AfterSaveAction() = default;
   virtual void ExecuteAfterSave(const std::string& path) = 0;
+  // Every shot in its file at `path`, taken in `mode`; `seriesOver`: a series shot after which the
+  // series has stopped and none of its shots is still being written.
+  virtual void ShotSaved(const std::string& path, WorkMode mode, bool seriesOver) = 0;
+  // A shot could not be written.
+  virtual void SaveFailed() = 0;
 };
 
 // The writer that shots of the automatic modes are handed to once their names are decided.

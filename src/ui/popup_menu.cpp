@@ -47,6 +47,10 @@ void MenuPictures::Set(HMENU menu, UINT item, bool byPosition, const std::wstrin
 void TrackPopupMenuAtCursor(HWND owner, HMENU menu) {
   POINT at;
   GetCursorPos(&at);
+  TrackPopupMenuAt(owner, menu, at);
+}
+
+void TrackPopupMenuAt(HWND owner, HMENU menu, POINT at) {
   // Without the foreground the menu would not close when the user clicks elsewhere; the null
   // message lets the menu's own loop notice that it is over.
   SetForegroundWindow(owner);

@@ -27,5 +27,7 @@ class MenuPictures {
 // Shows `menu` at the pointer for `owner`, which receives the chosen item as WM_COMMAND, and
 // destroys the menu once it is closed.
 void TrackPopupMenuAtCursor(HWND owner, HMENU menu);
+// The same at the screen point `at`.
+void TrackPopupMenuAt(HWND owner, HMENU menu, POINT at);
 
 }  // namespace tessellum::ui

@@ -107,7 +107,7 @@ TEST_F(ClipboardCopyTest, AnAutosavedShotStaysOnTheClipboardAfterQuit) {
   PressCombination({}, VK_SNAPSHOT);
   ASSERT_TRUE(WaitUntil([&] { return folder.Files() == std::vector<std::wstring>{L"Shot-0.bmp"}; }));
   // Nobody has pasted it yet: the window makes the bitmap before it goes.
-  PostTrayEvent(main, WM_RBUTTONDOWN);
+  PostTrayRightClick(main);
   ASSERT_NE(WaitForPopupMenu(), nullptr);
   PressKeys({VK_UP, VK_RETURN});  // Quit, the menu's last item
   ASSERT_EQ(program.WaitForExit(), std::optional<DWORD>(0));

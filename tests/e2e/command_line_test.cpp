@@ -168,7 +168,7 @@ TEST_F(CommandLineTest, AWaitingShotIsCancelledFromTheTrayMenu) {
   const std::wstring target = targets.Path() + L"\\never.png";
   Program second(L"/screenshot_full /delay:20 " + FileSwitch(target));
   ASSERT_TRUE(WaitUntil([&] { return TrayIconRegistered(first.MainWindow(), TRAY_ICON_ID); }, 15s));
-  PostTrayEvent(first.MainWindow(), WM_RBUTTONDOWN);
+  PostTrayRightClick(first.MainWindow());
   ASSERT_NE(WaitForPopupMenu(), nullptr);
   WaitUntil([] { return false; }, 300ms);
   PressKeys({VK_DOWN, VK_RETURN});
@@ -185,7 +185,7 @@ TEST_F(CommandLineTest, ARunForOneDelayedShotCanBeCancelledFromItsTrayIcon) {
   HWND main = run.MainWindow();
   ASSERT_NE(main, nullptr);
   ASSERT_TRUE(WaitUntil([&] { return TrayIconRegistered(main, TRAY_ICON_ID); }));
-  PostTrayEvent(main, WM_RBUTTONDOWN);
+  PostTrayRightClick(main);
   ASSERT_NE(WaitForPopupMenu(), nullptr);
   WaitUntil([] { return false; }, 300ms);
   PressKeys({VK_DOWN, VK_RETURN});

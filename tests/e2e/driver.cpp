@@ -249,8 +249,71 @@ bool TrayIconRegistered(HWND owner, UINT id) {
   return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
 }
 
-void PostTrayEvent(HWND owner, UINT mouseMessage) {
-  PostMessageW(owner, WM_TRAYICON, TRAY_ICON_ID, mouseMessage);
+void PostTrayEvent(HWND owner, UINT event) {
+  POINT at{};
+  GetCursorPos(&at);
+  PostMessageW(owner, WM_TRAYICON, MAKEWPARAM(at.x, at.y), MAKELPARAM(event, TRAY_ICON_ID));
+}
+
+void PostTrayRightClick(HWND owner) {
+  PostTrayEvent(owner, WM_RBUTTONDOWN);
+  PostTrayEvent(owner, WM_RBUTTONUP);
+  PostTrayEvent(owner, WM_CONTEXTMENU);
+}
+
+namespace {
+
+// A visible balloon of another process: the shell's.
+HWND ShellBalloon() {
+  for (HWND tip : TopLevelWindows(0, TOOLTIPS_CLASSW)) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(tip, &process);
+    if (process != GetCurrentProcessId() && IsWindowVisible(tip) &&
+        (GetWindowLongW(tip, GWL_STYLE) & TTS_BALLOON)) {
+      return tip;
+    }
+  }
+  return nullptr;
+}
+
+// The balloon's text, read through memory lent in the shell's process:
+// a tooltip answers with pointers into the asking process.
+std::wstring ReadBalloon(HWND tip) {
+  DWORD processId = 0;
+  GetWindowThreadProcessId(tip, &processId);
+  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+  if (!process) return {};
+  constexpr size_t kChars = 1024;
+  struct Remote {
+    TTTOOLINFOW tool;
+    wchar_t text[kChars];
+  };
+  auto* remote = static_cast<Remote*>(VirtualAllocEx(process, nullptr, sizeof(Remote), MEM_COMMIT, PAGE_READWRITE));
+  std::wstring notice;
+  if (remote) {
+    Remote local{};
+    local.tool.cbSize = sizeof local.tool;
+    local.tool.lpszText = remote->text;
+    WriteProcessMemory(process, remote, &local, sizeof local, nullptr);
+    SendMessageW(tip, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&remote->tool));
+    if (ReadProcessMemory(process, remote, &local, sizeof local, nullptr)) {
+      local.text[kChars - 1] = L'\0';
+      notice = local.text;
+    }
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  }
+  CloseHandle(process);
+  return notice;
+}
+
+}  // namespace
+
+bool TrayNoticeShown() { return ShellBalloon() != nullptr; }
+
+std::wstring WaitForTrayNotice(std::chrono::milliseconds timeout) {
+  HWND tip = nullptr;
+  if (!WaitUntil([&] { return (tip = ShellBalloon()) != nullptr; }, timeout)) return {};
+  return ReadBalloon(tip);
 }
 
 HWND WaitForPopupMenu(std::chrono::milliseconds timeout) {

@@ -76,8 +76,19 @@ bool TrayIconRegistered(HWND owner, UINT id);
 // whose answer comes back, then the end itself or, with `ends` false, its cancellation.
 LRESULT EndTheSession(HWND main, bool ends);
 
-// Sends the tray icon's callback message as the shell would for a mouse event.
-void PostTrayEvent(HWND owner, UINT mouseMessage);
+// Sends the tray icon's callback message as a shell of the record's fourth version would: the event
+// (a mouse message, WM_CONTEXTMENU or a NIN_ code) and the icon's id in lParam, the anchor (here the
+// pointer) in wParam.
+void PostTrayEvent(HWND owner, UINT event);
+// A right click on the icon as that shell reports it: press, release, then WM_CONTEXTMENU.
+void PostTrayRightClick(HWND owner);
+
+// The text of the notice the shell shows at a tray icon, read from the shell's own balloon (a
+// tooltip of the shell's process), once one is shown; empty when none comes. (Wine's balloon does
+// not give its title back.)
+std::wstring WaitForTrayNotice(std::chrono::milliseconds timeout = 10s);
+// Whether the shell shows a notice now.
+bool TrayNoticeShown();
 
 // The system's popup menu window, once one is shown.
 HWND WaitForPopupMenu(std::chrono::milliseconds timeout = 10s);

@@ -17,7 +17,7 @@ void Settle(std::chrono::milliseconds time) {
 
 // The tray menu's items by the keyboard: Settings, Mode, About..., a separator, Quit.
 void ChooseTrayItem(HWND main, const std::vector<WORD>& keys) {
-  PostTrayEvent(main, WM_RBUTTONDOWN);
+  PostTrayRightClick(main);
   ASSERT_NE(WaitForPopupMenu(), nullptr);
   PressKeys(keys);
 }

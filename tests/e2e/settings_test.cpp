@@ -38,7 +38,7 @@ class SettingsTest : public ::testing::Test {
   static void QuitFromTheTray(const Program& program) {
     HWND main = program.MainWindow();
     ASSERT_TRUE(WaitUntil([&] { return TrayIconRegistered(main, TRAY_ICON_ID); }));
-    PostTrayEvent(main, WM_RBUTTONDOWN);
+    PostTrayRightClick(main);
     ASSERT_NE(WaitForPopupMenu(), nullptr);
     PressKeys({VK_UP, VK_RETURN});
     ASSERT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
@@ -98,7 +98,7 @@ TEST_F(SettingsTest, TheEndOfTheSessionWritesEverything) {
   EXPECT_FALSE(registry::SettingsExist());  // nothing is written at a first start
   EXPECT_EQ(EndTheSession(main, true), TRUE);
   EXPECT_EQ(registry::ReadNumber(L"AppVersion"), std::optional<DWORD>(300));
-  EXPECT_EQ(registry::ValueNames().size(), 76u);  // every value but the five empty hotkeys
+  EXPECT_EQ(registry::ValueNames().size(), 78u);  // every value but the five empty hotkeys
   EXPECT_TRUE(program.WaitForExit().has_value());
 }
 

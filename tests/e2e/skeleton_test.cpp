@@ -22,13 +22,35 @@ TEST_F(ProgramTest, StartsSilentlyIntoTheTray) {
   EXPECT_TRUE(program.Running());
 }
 
+// Win+B and the arrow keys choose the icon; the shell then reports Enter as NIN_KEYSELECT and
+// Shift+F10 as WM_CONTEXTMENU, which is all the program sees of those keys.
+TEST_F(ProgramTest, TheTrayIconOpensItsMenuForEnterAndShiftF10) {
+  Program program;
+  HWND main = program.MainWindow();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return TrayIconRegistered(main, TRAY_ICON_ID); }));
+
+  for (UINT event : {UINT{NIN_KEYSELECT}, UINT{WM_CONTEXTMENU}}) {
+    SCOPED_TRACE(event);
+    PostTrayEvent(main, event);
+    ASSERT_NE(WaitForPopupMenu(), nullptr);
+    PressKeys({VK_UP, VK_RETURN});  // the tray menu's last item is Quit
+    HWND question = program.WaitForMessageBox();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(MessageBoxText(question), ProgramText(825));
+    Answer(question, IDNO);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(question); }));
+  }
+  EXPECT_TRUE(program.Running());
+}
+
 TEST_F(ProgramTest, QuitFromTheTrayMenuAsksAndEnds) {
   Program program;
   HWND main = program.MainWindow();
   ASSERT_NE(main, nullptr);
   ASSERT_TRUE(WaitUntil([&] { return TrayIconRegistered(main, TRAY_ICON_ID); }));
 
-  PostTrayEvent(main, WM_RBUTTONDOWN);
+  PostTrayRightClick(main);
   ASSERT_NE(WaitForPopupMenu(), nullptr);
   PressKeys({VK_UP, VK_RETURN});  // the last item is Quit
 

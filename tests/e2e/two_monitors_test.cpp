@@ -245,7 +245,7 @@ TEST_F(TwoMonitors, WindowsOpenOnTheMonitorOfTheShotOrThePointer) {
   ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); }));
 
   // Quit from the tray menu while the window is hidden: the question opens where the pointer is.
-  PostTrayEvent(main, WM_RBUTTONDOWN);
+  PostTrayRightClick(main);
   ASSERT_NE(WaitForPopupMenu(), nullptr);
   // A menu that has only just appeared may not take the keys yet (seen on a fresh prefix).
   WaitUntil([] { return false; }, 300ms);

@@ -131,7 +131,7 @@ TEST_F(WriterTest, QuitWhileTwoShotsAreBeingWrittenEndsWithBothFilesWhole) {
   PressCombination({}, VK_SNAPSHOT);
   PressCombination({}, VK_SNAPSHOT);
   // Quit from the tray menu, its last item, while the writer still holds the two shots.
-  PostTrayEvent(main, WM_RBUTTONDOWN);
+  PostTrayRightClick(main);
   ASSERT_NE(WaitForPopupMenu(), nullptr);
   PressKeys({VK_UP, VK_RETURN});
   ASSERT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
@@ -154,7 +154,7 @@ TEST_F(WriterTest, AWindowOpenedWhileAShotIsWrittenStaysOpen) {
   ASSERT_NE(main, nullptr);
 
   // The shot is taken while the tray menu is open; About... is chosen once its file is under way.
-  PostTrayEvent(main, WM_RBUTTONDOWN);
+  PostTrayRightClick(main);
   ASSERT_NE(WaitForPopupMenu(), nullptr);
   PressCombination({}, VK_SNAPSHOT);
   ASSERT_TRUE(WaitUntil([&] { return AnyTemporary(folder); }));

@@ -395,6 +395,36 @@ TEST_F(SaveFlowTest, AFailedWriteInASeriesDiscardsTheShotsBehindIt) {
   EXPECT_EQ(files.OpenTemporaryFiles(), 0);
 }
 
+// The notice of a series waits for its last file: the one written after the series stopped with no
+// other shot of it still being written.
+TEST_F(SaveFlowTest, OnlyTheLastFileOfAStoppedSeriesEndsIt) {
+  writer.holding = true;
+  settings.WorkMode = 2;
+  settings.FNameFormatSerial = 2;
+  settings.NameSerial = "S-";
+  settings.NumberSerial = 1;
+  settings.GraphFormatSerial = 2;
+  series.running = true;
+  series.afterSaveDue = false;
+  for (int i = 0; i < 3; ++i) {
+    NewShot();
+    flow.AutosaveSerial();
+  }
+  writer.WriteNext();
+  series.running = false;  // stopped with two shots still being written
+  writer.WriteAll();
+  EXPECT_EQ(afterSave.saved,
+            (std::vector<std::string>{"C:\\Series\\S-1.png", "C:\\Series\\S-2.png", "C:\\Series\\S-3.png!"}));
+  EXPECT_EQ(afterSave.failures, 0);
+}
+
+TEST_F(SaveFlowTest, AFailedWriteIsToldAsAFailureAndNotAsASave) {
+  files.SetFreeSpace(0);
+  flow.AutosaveScreenshot();
+  EXPECT_EQ(afterSave.failures, 1);
+  EXPECT_TRUE(afterSave.saved.empty());
+}
+
 TEST_F(SaveFlowTest, AFailureLeavesACounterThatMovedSinceAlone) {
   writer.holding = true;
   settings.FNameFormatAutosave = 2;

@@ -313,6 +313,8 @@ struct QuietProgram : MainWindowView, SeriesState, ProgramRun, AwaitedSave, Shot
   void RestoreNormal() override {}
   void PlaySoundAfterSave() override {}
   void ExecuteAfterSave(const std::string&) override {}
+  void ShotSaved(const std::string&, WorkMode, bool) override {}
+  void SaveFailed() override {}
   bool HasRoom() override { return true; }
   void Hand(ShotWrite shot) override { written(WriteShot(shot, files)); }
   void Resume() override {}

@@ -72,7 +72,7 @@ LRESULT MainWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
       program_.OnClipboardMessage(message, wParam);
       return 0;
     case WM_TRAYICON:
-      program_.OnTrayMessage(lParam);
+      program_.OnTrayMessage(wParam, lParam);
       return 0;
     case WM_COMMAND:
       if (LOWORD(wParam) == IDC_PREVIEW_PICTURE) {

@@ -86,6 +86,7 @@ void Program::AfterMessage() {
   // Once the program is closing for good, its window is gone or going.
   if (flags_.ended || !Handle()) return;
   pages_.AfterMessage();
+  tray_.AfterMessage();
 }
 
 bool Program::QueryIsUserAnAdmin() { return tessellum::QueryIsUserAnAdmin(); }
@@ -231,18 +232,20 @@ void Program::CarryOutHandedOver() {
   if (!flags_.ended) CarryOutRequests(openSettings);
 }
 
-void Program::OnTrayMessage(LPARAM event) {
+void Program::OnTrayMessage(WPARAM wParam, LPARAM lParam) {
+  const TrayRequest request = tray_.RequestOf(lParam);
+  if (request == TrayRequest::kOpenNoticeTarget) return tray_.OpenNoticeTarget();
   // A run for one shot has an icon only while its shot waits, and its menu only cancels it.
   if (flags_.oneShot) {
-    if (event == WM_RBUTTONDOWN) ShowTrayMenu();
+    if (request == TrayRequest::kMenu) ShowTrayMenu(wParam);
     return;
   }
   if (ModalWindowOpen()) {
     // Nothing may change or end under a dialog that waits for the user: it is brought forward.
-    if (event == WM_LBUTTONDBLCLK || event == WM_RBUTTONDOWN) SetForegroundWindow(GetLastActivePopup(Handle()));
+    if (request != TrayRequest::kNothing) SetForegroundWindow(GetLastActivePopup(Handle()));
     return;
   }
-  if (event == WM_LBUTTONDBLCLK) {
+  if (request == TrayRequest::kToggleWindow) {
     if (mainWindow_.Visible()) {
       mainWindow_.HideMainWindow();
       return;
@@ -250,14 +253,14 @@ void Program::OnTrayMessage(LPARAM event) {
     StopSeriesForWindow();
     mainWindow_.Show();
     SelectMainPage(MainPage::kSettings);
-  } else if (event == WM_RBUTTONDOWN) {
+  } else if (request == TrayRequest::kMenu) {
     // The focus leaves the Main page's controls, which the menu's mode items may change.
     if (IsWindowVisible(Handle()) && pages_.SettingsPageShown() && pages_.ActiveTab() == 0) pages_.MoveFocusToTabs();
-    ShowTrayMenu();
+    ShowTrayMenu(wParam);
   }
 }
 
-void Program::ShowTrayMenu() { tray_.ShowMenu(request_.DelayWaiting(), series_.Running()); }
+void Program::ShowTrayMenu(WPARAM anchor) { tray_.ShowMenu(anchor, request_.DelayWaiting(), series_.Running()); }
 
 void Program::OnCommand(int id) {
   switch (id) {

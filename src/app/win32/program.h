@@ -65,7 +65,7 @@ class Program : private ActionHost, private LifecycleHost, private ProgramRun {
   void CarryOutHandedOver();
   void OnShowTrayIconMessage() { tray_.OnShowMessage(); }
   void OnHotkey(WPARAM identifier, LPARAM combination);
-  void OnTrayMessage(LPARAM event);
+  void OnTrayMessage(WPARAM wParam, LPARAM lParam);
   void OnCommand(int id);
   void OnClipboardMessage(UINT message, WPARAM wParam) { shot_.OnClipboardMessage(message, wParam); }
   // A double-click on the preview's picture opens the viewer, as its View button does.
@@ -102,7 +102,7 @@ class Program : private ActionHost, private LifecycleHost, private ProgramRun {
 
   // The requests of the command line carried out, then the pages refreshed.
   void CarryOutRequests(bool openSettings);
-  void ShowTrayMenu();
+  void ShowTrayMenu(WPARAM anchor);
 
   // The steps of the program's life are the program's, its hotkeys', its tray icon's, its main
   // window's and the shot in hand's.
@@ -179,8 +179,9 @@ class Program : private ActionHost, private LifecycleHost, private ProgramRun {
   Phase phase_ = Phase::StartingUp;
   ShootingPriority priority_{settings_, adapters_.priority};
   TrayPresence tray_{window_, settings_, flags_, strings_};
-  SeriesTimer series_{settings_, adapters_.priority, [this] { EndOneShotRun(); }};
-  SaveNotifications notifications_{settings_, *this, adapters_.files.ProgramDirectory()};
+  SeriesTimer series_{settings_, adapters_.priority, [this] { EndOneShotRun(); },
+                      [this] { notifications_.SeriesStopped(shot_.WritesDone()); }};
+  SaveNotifications notifications_{settings_, strings_, *this, tray_, adapters_.files.ProgramDirectory()};
 
   GlobalHotkeys hotkeys_{window_, settings_, flags_, strings_, pages_, tray_, [this] { ShowHotkeysPage(); }};
   SettingsEffects effects_{window_, settings_, flags_, adapters_, mainWindow_, pages_, tray_, hotkeys_, shot_,

@@ -111,6 +111,11 @@ void ShotInHand::CarryOut(const ShotPlan& plan) {
   requested_.SetRouting(requested && plan.destination != ShotDestination::kTargetFile);
   if (plan.awaitSave) save_.AwaitNextSave();
   if (plan.copyToClipboard) CopyToClipboard(false);
+  // A single shot's notice shows it; a series tells of its count only.
+  if (plan.destination == ShotDestination::kAutosave || plan.destination == ShotDestination::kTargetFile ||
+      plan.destination == ShotDestination::kClipboardOnly) {
+    notifications_.HoldPicture(image_);
+  }
   switch (plan.destination) {
     case ShotDestination::kTargetFile:
       save_.SaveToFile(target->path, target->saveFormat, target->replace);
@@ -172,6 +177,7 @@ void ShotInHand::PlaySoundAfterSave() {
   // On the route only in the clipboard mode, once the shot is on the clipboard.
   requested_.EndIfRouting(ExitCode::kDone);
   notifications_.PlaySoundAfterSave();
+  notifications_.ShotCopied();
 }
 
 void ShotInHand::SaveFileDialog() {

@@ -2,10 +2,30 @@
 
 #include <utility>
 
+#include <windowsx.h>
+
 #include "app/win32/tray_menu.h"
+#include "lang/text_ids.h"
+#include "ui/text.h"
 #include "app/win32/window_messages.h"
 
 namespace tessellum {
+
+static_assert(kTrayContextMenu == WM_CONTEXTMENU && kTrayLeftDoubleClick == WM_LBUTTONDBLCLK &&
+              kTrayRightButtonDown == WM_RBUTTONDOWN && kTraySelect == NIN_SELECT && kTrayKeySelect == NIN_KEYSELECT &&
+              kTrayNoticeClicked == NIN_BALLOONUSERCLICK);
+
+std::wstring TrayPresence::Tip() const {
+  if (!delayTip_.empty()) return delayTip_;
+  const int mode = settings_.WorkMode;
+  if (mode < 0 || mode > 3) return L"Tessellum";
+  return L"Tessellum: " + ui::Widen(strings_.Lookup(kTextWorkModeFirst + mode));
+}
+
+void TrayPresence::Show() {
+  icon_.SetTip(Tip());
+  icon_.Show(window_.Handle());
+}
 
 void TrayPresence::ApplyTrayIconOption() {
   bound_ = true;
@@ -44,11 +64,35 @@ void TrayPresence::OnTimer() {
   if (bound_ && settings_.TrayIconEnabled) Show();
 }
 
-void TrayPresence::ShowMenu(bool shotWaiting, bool seriesRunning) {
-  ui::TrackPopupMenuAtCursor(window_.Handle(),
-                             flags_.oneShot ? BuildCancelShotMenu(strings_)
-                                            : BuildTrayMenu(strings_, settings_.WorkMode, menuPictures_,
-                                                            shotWaiting, seriesRunning));
+void TrayPresence::ShowMenu(WPARAM wParam, bool shotWaiting, bool seriesRunning) {
+  if (menuOpen_) return;
+  POINT at;
+  if (icon_.Version4()) {
+    at = {GET_X_LPARAM(wParam), GET_Y_LPARAM(wParam)};
+  } else {
+    GetCursorPos(&at);
+  }
+  menuOpen_ = true;
+  ui::TrackPopupMenuAt(window_.Handle(),
+                       flags_.oneShot ? BuildCancelShotMenu(strings_)
+                                      : BuildTrayMenu(strings_, settings_.WorkMode, menuPictures_, shotWaiting,
+                                                      seriesRunning),
+                       at);
+  menuOpen_ = false;
+}
+
+void TrayPresence::ShowNotice(const std::wstring& title, const std::wstring& text, const std::wstring& target,
+                              HICON picture) {
+  if (!icon_.Visible()) return;
+  noticeTarget_ = target;
+  icon_.ShowNotice(title, text, picture);
+}
+
+void TrayPresence::OpenNoticeTarget() {
+  const std::wstring target = noticeTarget_;
+  if (target.empty()) return;
+  // A file opens with the program the system gives its type, a folder in the file manager.
+  ShellExecuteW(window_.Handle(), L"open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 void TrayPresence::StartDelayTip(const std::wstring& tip) {
@@ -57,12 +101,14 @@ void TrayPresence::StartDelayTip(const std::wstring& tip) {
 }
 
 void TrayPresence::ShowDelayTip(const std::wstring& tip) {
-  icon_.SetTip(tip);
+  delayTip_ = tip;
+  icon_.SetTip(Tip());
   if (!icon_.Visible()) Show();
 }
 
 void TrayPresence::EndDelayTip() {
-  icon_.SetTip(L"");
+  delayTip_.clear();
+  icon_.SetTip(Tip());
   if (std::exchange(shownForDelay_, false)) Hide();
 }
 

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "app/lifecycle.h"
+#include "app/tray_events.h"
 #include "lang/strings.h"
+#include "notify/win32/notice_display.h"
 #include "settings/settings.h"
 #include "app/win32/tray_icon.h"
 #include "ui/popup_menu.h"
@@ -15,7 +17,7 @@
 
 namespace tessellum {
 
-class TrayPresence : public LifecycleTray {
+class TrayPresence : public LifecycleTray, public NoticeDisplay {
  public:
   TrayPresence(const ui::Window& window, const Settings& settings, const AppFlags& flags, const Strings& strings)
       : window_(window), settings_(settings), flags_(flags), strings_(strings) {}
@@ -39,7 +41,7 @@ class TrayPresence : public LifecycleTray {
       Hide();
     }
   }
-  void Show() { icon_.Show(window_.Handle()); }
+  void Show();
   void Hide() { icon_.Hide(); }
   bool Visible() const { return icon_.Visible(); }
 
@@ -54,22 +56,38 @@ class TrayPresence : public LifecycleTray {
   void OnTimer();
   void StopTimer() { KillTimer(window_.Handle(), kTrayTimer); }
 
-  // The menu at the pointer: the whole one, or that of a run for one shot, which only cancels.
-  void ShowMenu(bool shotWaiting, bool seriesRunning);
+  // What the icon's callback (the `lParam` of WM_TRAYICON) asks for, in either version: the event is
+  // its low word in both.
+  TrayRequest RequestOf(LPARAM lParam) const {
+    return TrayRequestOf(LOWORD(lParam), icon_.Version4());
+  }
+  // The menu at the icon (the fourth version's anchor in `wParam`) or at the pointer: the whole one,
+  // or that of a run for one shot, which only cancels.
+  void ShowMenu(WPARAM wParam, bool shotWaiting, bool seriesRunning);
+  // The tip follows the work mode and the language.
+  void AfterMessage() { icon_.SetTip(Tip()); }
   // While a shot waits for its delay the icon is there, its tip counting down; it goes again if
   // it was there for the wait only.
   void StartDelayTip(const std::wstring& tip);
   void ShowDelayTip(const std::wstring& tip);
   void EndDelayTip();
-  // A warning at the icon, when there is one.
+  // A warning at the icon, when there is one; a click on it opens nothing.
   void ShowBalloon(const std::wstring& text) {
+    noticeTarget_.clear();
     if (icon_.Visible()) icon_.ShowBalloon(text);
   }
+  void ShowNotice(const std::wstring& title, const std::wstring& text, const std::wstring& target,
+                  HICON picture) override;
+  // The user clicked the notice: what it told of opens with its default program.
+  void OpenNoticeTarget();
 
  private:
   // The main window's timer ids are shared: see Program's.
   static constexpr UINT_PTR kTrayTimer = 1;
   static constexpr UINT kTrayTimerMs = 60000;
+
+  // The delayed shot's countdown while it waits, otherwise the program's name and its work mode.
+  std::wstring Tip() const;
 
   const ui::Window& window_;
   const Settings& settings_;
@@ -84,6 +102,11 @@ class TrayPresence : public LifecycleTray {
   bool hotkeysRefused_ = false;
   // The icon is there for a delayed shot's wait only.
   bool shownForDelay_ = false;
+  std::wstring delayTip_;
+  // What a click on the notice shown last opens.
+  std::wstring noticeTarget_;
+  // The shell may send NIN_KEYSELECT again while the menu is open (Enter twice): one menu at a time.
+  bool menuOpen_ = false;
 };
 
 }  // namespace tessellum

@@ -1,6 +1,7 @@
 #include "capture/win32/series_timer.h"
 
 #include <chrono>
+#include <utility>
 
 namespace tessellum {
 
@@ -8,7 +9,21 @@ void SeriesTimer::ArmSeriesTimer(int milliseconds) {
   SetTimer(window_, timerId_, static_cast<UINT>(milliseconds), nullptr);
 }
 
-void SeriesTimer::DisarmSeriesTimer() { KillTimer(window_, timerId_); }
+void SeriesTimer::DisarmSeriesTimer() {
+  KillTimer(window_, timerId_);
+  if (ticking_) {
+    stoppedInTick_ = true;
+  } else {
+    seriesEnded_();
+  }
+}
+
+void SeriesTimer::Tick(Settings& settings, bool oneShot) {
+  ticking_ = true;
+  series_.Tick(settings, oneShot, *this);
+  ticking_ = false;
+  if (std::exchange(stoppedInTick_, false)) seriesEnded_();
+}
 
 std::int64_t SeriesTimer::NowMs() {
   using namespace std::chrono;

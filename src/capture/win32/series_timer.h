@@ -27,9 +27,14 @@ class SeriesShots {
 
 class SeriesTimer : public SeriesState, private SeriesHost {
  public:
-  // `endOneShotRun` ends a run started for one shot, unless that run is ending already.
-  SeriesTimer(const Settings& settings, ProcessPriority& priority, std::function<void()> endOneShotRun)
-      : settings_(settings), priority_(priority), endOneShotRun_(std::move(endOneShotRun)) {}
+  // `endOneShotRun` ends a run started for one shot, unless that run is ending already;
+  // `seriesEnded` hears that the series has stopped, by any way.
+  SeriesTimer(const Settings& settings, ProcessPriority& priority, std::function<void()> endOneShotRun,
+              std::function<void()> seriesEnded)
+      : settings_(settings),
+        priority_(priority),
+        endOneShotRun_(std::move(endOneShotRun)),
+        seriesEnded_(std::move(seriesEnded)) {}
 
   // The window whose WM_TIMER with `timerId` drives the series, and who takes its shots. The two
   // know each other, so the shots are handed over once both are made, not at construction.
@@ -46,7 +51,7 @@ class SeriesTimer : public SeriesState, private SeriesHost {
   void StartArea(const Rect& area, Settings& settings) { series_.StartArea(area, settings, *this); }
   // The timer only; the beep, the priority and a one-shot run's end are the caller's.
   void Stop() { series_.Stop(*this); }
-  void Tick(Settings& settings, bool oneShot) { series_.Tick(settings, oneShot, *this); }
+  void Tick(Settings& settings, bool oneShot);
 
   // SeriesState: the series as a save sees it.
   bool TimerEnabled() override { return series_.Running(); }
@@ -66,9 +71,13 @@ class SeriesTimer : public SeriesState, private SeriesHost {
   ProcessPriority& priority_;
   SeriesShots* shots_ = nullptr;
   std::function<void()> endOneShotRun_;
+  std::function<void()> seriesEnded_;
   Series series_;
   HWND window_ = nullptr;
   UINT_PTR timerId_ = 0;
+  // A tick that stops its series still takes its shot: the series ends after the tick.
+  bool ticking_ = false;
+  bool stoppedInTick_ = false;
 };
 
 }  // namespace tessellum

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "fakes/call_log.h"
 #include "output/save_ports.h"
@@ -138,6 +139,14 @@ class FakeAfterSaveAction : public AfterSaveAction {
  public:
   explicit FakeAfterSaveAction(CallLog& log) : log_(log) {}
   void ExecuteAfterSave(const std::string& path) override { log_.Add("ExecuteAfterSave " + path); }
+  // Apart from the log, whose sequences the save tests read: each saved path, with "!" when it
+  // ended its series.
+  void ShotSaved(const std::string& path, WorkMode, bool seriesOver) override {
+    saved.push_back(path + (seriesOver ? "!" : ""));
+  }
+  void SaveFailed() override { ++failures; }
+  std::vector<std::string> saved;
+  int failures = 0;
 
  private:
   CallLog& log_;

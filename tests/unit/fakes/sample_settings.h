@@ -74,6 +74,8 @@ inline Settings DistinctSettings() {
   s.FullScreenArea = 2;
   s.OverlayDimming = false;
   s.OverlayLoupe = false;
+  s.ShotNotices = false;
+  s.NoticeOpensFolder = true;
   return s;
 }
 
@@ -161,6 +163,8 @@ SeriesSkipUnchanged=1
 FullScreenArea=2
 OverlayDimming=0
 OverlayLoupe=0
+ShotNotices=0
+NoticeOpensFolder=1
 )";
 
 // Every field of two records that differs, by name.
