@@ -173,6 +173,15 @@ class OverlayTest : public CleanSettingsTest {
     return picture;
   }
 
+  // The one file written is `shown`, what the screen showed in `rect`, pixel for pixel.
+  void ExpectSavedAsShown(const RECT& rect, const Picture& shown) {
+    std::optional<Picture> picture = SavedPicture();
+    ASSERT_TRUE(picture.has_value());
+    ASSERT_EQ(picture->width, rect.right - rect.left);
+    ASSERT_EQ(picture->height, rect.bottom - rect.top);
+    EXPECT_EQ(picture->pixels, shown.pixels);
+  }
+
   // The one file written holds exactly the pattern in `area`.
   void ExpectSavedArea(const RECT& area) {
     std::optional<Picture> picture = SavedPicture();
@@ -323,11 +332,7 @@ TEST_F(OverlayTest, TabThenAClickTakesTheControlUnderThePointer) {
   EXPECT_TRUE(WaitUntil([&] { return SelectionHandleShownAt(ProbeWithButton::kButton); }))
       << "the button is not the selection";
   PressKeys({VK_RETURN});
-  std::optional<Picture> picture = SavedPicture();
-  ASSERT_TRUE(picture.has_value());
-  ASSERT_EQ(picture->width, ProbeWithButton::kButton.right - ProbeWithButton::kButton.left);
-  ASSERT_EQ(picture->height, ProbeWithButton::kButton.bottom - ProbeWithButton::kButton.top);
-  EXPECT_EQ(picture->pixels, window.shown.pixels);
+  ExpectSavedAsShown(ProbeWithButton::kButton, window.shown);
 }
 
 // The wheel turned towards the user steps down to the control under the pointer, turned away back
@@ -355,11 +360,7 @@ TEST_F(OverlayTest, TheWheelAndShiftTabStepDownToTheControlAndBackUp) {
   EXPECT_TRUE(WaitUntil([&] { return SelectionHandleShownAt(ProbeWithButton::kFrame); }))
       << "the window is not the selection";
   PressKeys({VK_RETURN});
-  std::optional<Picture> picture = SavedPicture();
-  ASSERT_TRUE(picture.has_value());
-  ASSERT_EQ(picture->width, ProbeWithButton::kFrame.right - ProbeWithButton::kFrame.left);
-  ASSERT_EQ(picture->height, ProbeWithButton::kFrame.bottom - ProbeWithButton::kFrame.top);
-  EXPECT_EQ(picture->pixels, window.frameShown.pixels);
+  ExpectSavedAsShown(ProbeWithButton::kFrame, window.frameShown);
 }
 
 // The arrows move a drawn rectangle by one pixel, by ten with Ctrl; the shot is taken from there.
