@@ -4,17 +4,17 @@
 
 namespace tessellum {
 
-void StopSeries(WorkMode workMode, bool oneShot, ActionHost& host) {
+void StopSeries(WorkMode workMode, bool oneShot, ActionHost& host, ShootingPriority& priority) {
   host.StopSeriesTimer();
   host.DefaultBeep();
-  host.SetPriorityRaised(false);
+  priority.Raise(false);
   if (oneShot && workMode != WorkMode::kManual) host.QuitAfterOneShot();
 }
 
-void ActionWhileModal(int action, WorkMode workMode, bool oneShot, ActionHost& host) {
+void ActionWhileModal(int action, WorkMode workMode, bool oneShot, ActionHost& host, ShootingPriority& priority) {
   if (action < kFullScreenShot || action > kNextMode) return;
   if (host.SeriesRunning()) {
-    StopSeries(workMode, oneShot, host);
+    StopSeries(workMode, oneShot, host, priority);
   } else {
     host.DefaultBeep();
   }
@@ -24,10 +24,11 @@ int NextWorkMode(int workMode) {
   return workMode >= 0 && workMode <= 3 ? (workMode + 1) % 4 : workMode;
 }
 
-PressDecision MainActions(int action, int& workMode, bool oneShot, ActionHost& host) {
+PressDecision MainActions(int action, int& workMode, bool oneShot, ActionHost& host,
+                                        ShootingPriority& priority) {
   if (action < kFullScreenShot || action > kNextMode) return {};
   if (host.SeriesRunning()) {
-    StopSeries(WorkModeOf(workMode), oneShot, host);
+    StopSeries(WorkModeOf(workMode), oneShot, host, priority);
     // A shot hotkey pressed during a series only ends it.
     if (action <= kAreaShot) return {};
   }
@@ -42,13 +43,11 @@ PressDecision MainActions(int action, int& workMode, bool oneShot, ActionHost& h
     case kOpenSettings:
       return {PressStep::kShowSettings};
     case kNextMode: {
-      int next = NextWorkMode(workMode);
-      if (next != workMode) {
-        workMode = next;
-        host.PlayModeSound(next);
-      }
+      const int next = NextWorkMode(workMode);
       host.SettingsChanged();
-      break;
+      if (next == workMode) break;
+      workMode = next;
+      return {PressStep::kTellWorkMode};
     }
   }
   return {};

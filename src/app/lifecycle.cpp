@@ -22,17 +22,17 @@ void StartUp(const LifecycleParts& parts, Settings& settings, AppFlags& flags,
   // A run for one shot outside manual mode ends after it: it shows no tray icon.
   if (!(flags.oneShot && WorkModeOf(settings) != WorkMode::kManual)) parts.tray.ApplyTrayIconOption();
 
-  parts.host.ScrollPagesToTop();
+  parts.pages.ScrollPagesToTop();
   // What was just loaded is what is stored.
   flags.settingsSaved.Stored();
   parts.host.SelectMainPage(MainPage::kPreview);
   flags.keepRunning = true;
-  parts.host.TranslateProgramInterface();
+  parts.pages.TranslateProgramInterface();
   if (!settings.Coordinates) parts.window.CentreMainWindow();
   parts.hotkeys.ApplyHotkeyChoices();
   parts.hotkeys.SetHotkeysRegistered(false);
   parts.hotkeys.SetHotkeysRegistered(true);
-  if (FixedPriority(settings)) parts.host.SetPriorityRaised(true);
+  if (FixedPriority(settings)) parts.priority.Raise(true);
   if (requests.AnyDeferred()) parts.host.EnableStartupTimer();
 }
 
@@ -54,7 +54,7 @@ bool HandleCloseRequest(const LifecycleParts& parts, const Settings& settings, A
 
 void ShutDown(const LifecycleParts& parts, const Settings& settings) {
   parts.hotkeys.SetHotkeysRegistered(false);
-  if (FixedPriority(settings)) parts.host.SetPriorityRaised(false);
+  if (FixedPriority(settings)) parts.priority.Raise(false);
   parts.host.Terminate();
 }
 

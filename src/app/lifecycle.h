@@ -5,8 +5,10 @@
 #include "app/command_line.h"
 #include "lang/main_page.h"
 #include "output/save_ports.h"
+#include "settings/priority.h"
 #include "settings/settings.h"
 #include "settings/settings_saved.h"
+#include "settings/settings_view.h"
 
 namespace tessellum {
 
@@ -31,10 +33,7 @@ class LifecycleHost {
   // Loads the settings; this also picks the language, ends a second instance and serves the
   // removal request.
   virtual void LoadSettings() = 0;
-  virtual void ScrollPagesToTop() = 0;
   virtual void SelectMainPage(MainPage page) = 0;
-  virtual void TranslateProgramInterface() = 0;
-  virtual void SetPriorityRaised(bool raise) = 0;
   virtual void EnableStartupTimer() = 0;
 
   // Closing and ending.
@@ -86,13 +85,15 @@ class LifecycleShot {
 };
 
 // Who takes the steps of the program's life: the program, its hotkeys, its tray icon, its main
-// window and the shot in hand.
+// window, the shot in hand, the priority it shoots at and the settings pages.
 struct LifecycleParts {
   LifecycleHost& host;
   LifecycleHotkeys& hotkeys;
   LifecycleTray& tray;
   LifecycleWindow& window;
   LifecycleShot& shot;
+  ShootingPriority& priority;
+  SettingsPagesView& pages;
 };
 
 // The start-up sequence, in its order.

@@ -7,23 +7,23 @@ namespace tessellum {
 namespace {
 
 // A series sets its own priority; single shots follow the automatic choice.
-bool ShotPriority(const AreaShotMode& mode) {
+bool RaisesPriority(const AreaShotMode& mode) {
   return mode.autoPriority && mode.workMode != WorkMode::kSeries;
 }
 
-void EndWithoutShot(const AreaShotMode& mode, AreaShotHost& host) {
-  if (ShotPriority(mode)) host.SetPriorityRaised(false);
+void EndWithoutShot(const AreaShotMode& mode, AreaShotHost& host, ShootingPriority& priority) {
+  if (RaisesPriority(mode)) priority.Raise(false);
   if (mode.oneShot && mode.workMode != WorkMode::kManual) host.QuitAfterOneShot();
 }
 
 }  // namespace
 
-void ChooseScreenArea(const AreaShotMode& mode, AreaShotHost& host) {
-  if (ShotPriority(mode)) host.SetPriorityRaised(true);
+void ChooseScreenArea(const AreaShotMode& mode, AreaShotHost& host, ShootingPriority& priority) {
+  if (RaisesPriority(mode)) priority.Raise(true);
   if (host.OpenOverlay()) return;
   // A screen that cannot be frozen fails like any capture: a beep, nothing shown.
   host.DefaultBeep();
-  EndWithoutShot(mode, host);
+  EndWithoutShot(mode, host, priority);
 }
 
 void AreaTaken(const Rect& area, const AreaShotMode& mode, AreaShotHost& host) {
@@ -33,6 +33,8 @@ void AreaTaken(const Rect& area, const AreaShotMode& mode, AreaShotHost& host) {
   host.RouteScreenshot();
 }
 
-void AreaCancelled(const AreaShotMode& mode, AreaShotHost& host) { EndWithoutShot(mode, host); }
+void AreaCancelled(const AreaShotMode& mode, AreaShotHost& host, ShootingPriority& priority) {
+  EndWithoutShot(mode, host, priority);
+}
 
 }  // namespace tessellum

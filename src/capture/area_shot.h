@@ -3,6 +3,7 @@
 #pragma once
 
 #include "capture/screen.h"
+#include "settings/priority.h"
 #include "settings/work_mode.h"
 
 namespace tessellum {
@@ -12,7 +13,6 @@ class AreaShotHost {
  public:
   virtual ~AreaShotHost() = default;
 
-  virtual void SetPriorityRaised(bool raise) = 0;
   // Freezes the primary screen and shows it on the overlay; false when the screen copy failed.
   virtual bool OpenOverlay() = 0;
   virtual void DefaultBeep() = 0;
@@ -33,12 +33,12 @@ struct AreaShotMode {
 };
 
 // Action 3: raises the priority for the shot and opens the overlay on a frozen screen.
-void ChooseScreenArea(const AreaShotMode& mode, AreaShotHost& host);
+void ChooseScreenArea(const AreaShotMode& mode, AreaShotHost& host, ShootingPriority& priority);
 
 // The user confirmed `area`, whose pixels are now the shot in hand; the overlay has closed.
 void AreaTaken(const Rect& area, const AreaShotMode& mode, AreaShotHost& host);
 
 // The overlay closed without a shot (Esc, "Cancel", or lost to another window).
-void AreaCancelled(const AreaShotMode& mode, AreaShotHost& host);
+void AreaCancelled(const AreaShotMode& mode, AreaShotHost& host, ShootingPriority& priority);
 
 }  // namespace tessellum

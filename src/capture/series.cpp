@@ -36,7 +36,7 @@ void Series::Stop(SeriesHost& host) {
   host.DisarmSeriesTimer();
 }
 
-void Series::Tick(Settings& settings, bool oneShot, SeriesHost& host) {
+void Series::Tick(Settings& settings, bool oneShot, SeriesHost& host, ShootingPriority& priority) {
   // A tick already on its way when the series stopped takes no shot.
   if (!running_) return;
   settings.IntervalOfTime = ClampInterval(settings.IntervalOfTime);
@@ -54,7 +54,7 @@ void Series::Tick(Settings& settings, bool oneShot, SeriesHost& host) {
     ++counter_;
     if (settings.QuantityOfScreenshots < counter_) {
       Stop(host);
-      host.SetPriorityRaised(false);
+      priority.Raise(false);
       endsHere = true;
     }
   }

@@ -6,6 +6,7 @@
 
 #include "capture/capture_kind.h"
 #include "capture/screen.h"
+#include "settings/priority.h"
 #include "settings/settings.h"
 #include "settings/work_mode.h"
 
@@ -26,7 +27,6 @@ class SeriesHost {
   // Whether a shot taken now would find a place with the writer.
   virtual bool RoomForShot() = 0;
   virtual void CreateScreenshot(CaptureKind kind) = 0;
-  virtual void SetPriorityRaised(bool raise) = 0;
   // Ends a run started for one shot, unless that run is ending already.
   virtual void EndOneShotRun() = 0;
 };
@@ -54,7 +54,7 @@ class Series {
   // the time from the start of one shot to the start of the next: the timer is armed for the next
   // beat before the shot is made. A tick that finds no place with the writer takes no shot and
   // does not count; the series goes on with the next beat.
-  void Tick(Settings& settings, bool oneShot, SeriesHost& host);
+  void Tick(Settings& settings, bool oneShot, SeriesHost& host, ShootingPriority& priority);
 
   // True while the shot of the tick that ended an automatic series is being made: the after-save
   // action of a series follows that shot's save and no other.

@@ -2,6 +2,7 @@
 // instead. Where a shot goes is its plan's (app/shot_plan.h).
 #pragma once
 
+#include "settings/priority.h"
 #include "settings/settings.h"
 
 namespace tessellum {
@@ -14,7 +15,6 @@ class ShotRoute {
   // Empties the screenshot image and restores an automatically raised priority.
   virtual void EndSave() = 0;
   virtual void DefaultBeep() = 0;
-  virtual void SetPriorityRaised(bool raise) = 0;
   virtual void QuitAfterOneShot() = 0;
   // The copy of a shot that also goes elsewhere was given up: the user hears of it.
   virtual void TellCopyRefused() = 0;
@@ -35,11 +35,13 @@ struct ClipboardCopyEnd {
 
 // After the copy: a clipboard-only shot has its sound and its end, or, refused, is kept for the
 // preview page; a refused copy of another shot is told of.
-void ClipboardCopyEnded(const ClipboardCopyEnd& end, const Settings& settings, bool oneShot, ShotRoute& route);
+void ClipboardCopyEnded(const ClipboardCopyEnd& end, const Settings& settings, bool oneShot, ShotRoute& route,
+                        ShootingPriority& priority);
 
 // A shot that failed on its way: the default beep, the automatic priority back to normal, and the
 // end of a run started for one shot unless the shot waits on the preview page (work mode 0) or
 // belongs to a series, which goes on with its next tick and ends the run when it stops.
-void ShotFailed(const Settings& settings, bool oneShot, ShotRoute& route);
+void ShotFailed(const Settings& settings, bool oneShot, ShotRoute& route,
+                        ShootingPriority& priority);
 
 }  // namespace tessellum

@@ -319,7 +319,7 @@ void SaveFlow::EndSave() {
 
 void SaveFlow::EndAttempt(WorkMode mode) {
   if (settings_.PriorityChange && settings_.PriorityAutoChange && mode != WorkMode::kSeries) {
-    ports_.priority.RestoreNormal();
+    ports_.priority.Raise(false);
   }
   if (ports_.run.OneShot() && (mode == WorkMode::kAutosave || mode == WorkMode::kClipboard)) Quit();
 }

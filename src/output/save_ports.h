@@ -9,6 +9,7 @@
 #include "capture/series_state.h"
 #include "image/image.h"
 #include "settings/message_box.h"
+#include "settings/priority.h"
 #include "settings/work_mode.h"
 #include "output/clock.h"
 #include "output/files.h"
@@ -68,14 +69,6 @@ class AwaitedSave {
   virtual void AwaitedSaveEnded(SaveEnd end) = 0;
 };
 
-// The priority the program shoots at.
-class ShotPriority {
- public:
-  virtual ~ShotPriority() = default;
-  // Back to normal priority after shooting.
-  virtual void RestoreNormal() = 0;
-};
-
 class ShotSound {
  public:
   virtual ~ShotSound() = default;
@@ -114,7 +107,7 @@ struct SavePorts {
   SeriesState& series;
   ProgramRun& run;
   AwaitedSave& awaited;
-  ShotPriority& priority;
+  ShootingPriority& priority;
   ShotSound& sound;
   AfterSaveAction& afterSave;
   ShotQueue& writer;

@@ -64,7 +64,7 @@ void ExportSettings(Settings& settings, SettingsPorts& ports, ExchangeDialogs& d
   if (!chosen) return;
   auto file = files.Open(ExportTargetName(*chosen));
   if (!file) return;
-  WindowPosition position = ports.view.MainWindowPosition();
+  WindowPosition position = ports.view.window.MainWindowPosition();
   settings.Left = position.left;
   settings.Top = position.top;
   IniSection section(*file, kIniSection);
@@ -81,7 +81,7 @@ void ImportSettings(Settings& settings, SettingsPorts& ports, ExchangeDialogs& d
   auto chosen = dialogs.ChooseImportFile();
   if (!chosen) return;
   ImportFile(*chosen, settings, ports, files);
-  ports.view.TranslateProgramInterface();
+  ports.view.pages.TranslateProgramInterface();
 }
 
 }  // namespace tessellum

@@ -2,7 +2,7 @@
 
 namespace tessellum {
 
-void ReactToChange(const SettingField& field, const Settings& settings, SettingsView& view,
+void ReactToChange(const SettingField& field, const Settings& settings, SettingsReactions& view,
                    ChangeOrigin origin) {
   // A load comes before the hotkey and tray handlers are bound: only later changes reach them.
   const bool bound = origin != ChangeOrigin::Load;

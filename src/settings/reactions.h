@@ -12,7 +12,7 @@ namespace tessellum {
 enum class ChangeOrigin { Load, Import, UserEdit };
 
 // The reaction of the field's control to a change of its value, which the record holds already.
-void ReactToChange(const SettingField& field, const Settings& settings, SettingsView& view,
+void ReactToChange(const SettingField& field, const Settings& settings, SettingsReactions& view,
                    ChangeOrigin origin);
 
 }  // namespace tessellum

@@ -5,8 +5,8 @@ namespace tessellum {
 void SaveSettings(Settings& settings, AutostartChoice autostart, bool isAdmin, SettingsSaved& saved,
                   SettingsPorts& ports) {
   if (saved.Saved()) return;
-  ports.view.ShowFirstSettingsTab();
-  WindowPosition position = ports.view.MainWindowPosition();
+  ports.view.pages.ShowFirstSettingsTab();
+  WindowPosition position = ports.view.window.MainWindowPosition();
   settings.Left = position.left;
   settings.Top = position.top;
 

@@ -18,7 +18,7 @@ struct SettingsPorts {
   MessageBoxes& messages;
   Strings& strings;
   DefaultsEnvironment& environment;
-  SettingsView& view;
+  SettingsView view;
   const KeyNames& keyNames;
   std::string programPath;  // the program file's full path, for the Run values
 

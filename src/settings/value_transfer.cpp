@@ -15,7 +15,7 @@ std::string ControlText(const SettingField& field, std::string text, const ReadC
   if (field.key == SettingKey::FontName && context.origin == ChangeOrigin::Import) {
     // A load keeps the stored name until the font is first needed (FontChoice).
     std::vector<std::string> fonts = SortedFontList(context.environment.InstalledFontFamilies());
-    context.view.ShowFontList(fonts);
+    context.view.pages.ShowFontList(fonts);
     return ChosenFont(fonts, text);
   }
   return text;
@@ -55,10 +55,10 @@ bool WriteField(ValueSink& sink, const Settings& settings, const SettingField& f
 
 void ReadValues(ValueSource& source, std::span<const SettingField* const> order, Settings& settings,
                 const ReadContext& context) {
-  SettingsView& view = context.view;
+  const SettingsView& view = context.view;
   for (const SettingField* field : order) {
     auto [present, changed] = ReadValue(source, *field, settings, context);
-    if (changed) ReactToChange(*field, settings, view, context.origin);
+    if (changed) ReactToChange(*field, settings, view.reactions, context.origin);
     if (!present) continue;
     switch (field->key) {
       case SettingKey::Language:
@@ -66,10 +66,10 @@ void ReadValues(ValueSource& source, std::span<const SettingField* const> order,
         break;
       // The window moves at once, but only while restoring its position is ticked.
       case SettingKey::Left:
-        if (settings.Coordinates) view.SetMainWindowLeft(settings.Left);
+        if (settings.Coordinates) view.window.SetMainWindowLeft(settings.Left);
         break;
       case SettingKey::Top:
-        if (settings.Coordinates) view.SetMainWindowTop(settings.Top);
+        if (settings.Coordinates) view.window.SetMainWindowTop(settings.Top);
         break;
       default:
         break;

@@ -15,7 +15,7 @@
 namespace tessellum {
 
 struct ReadContext {
-  SettingsView& view;
+  SettingsView view;
   DefaultsEnvironment& environment;  // the installed fonts, for the font-choice rule
   const KeyNames& keyNames;          // for user-defined hotkeys
   Strings& strings;                  // follows the interface language

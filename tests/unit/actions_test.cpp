@@ -9,7 +9,7 @@ namespace tessellum {
 namespace {
 
 // Records every request in order, as "Name(argument)".
-class RecordingHost : public ActionHost {
+class RecordingHost : public ActionHost, public ShootingPriority {
  public:
   bool series = false;
   std::vector<std::string> calls;
@@ -17,9 +17,8 @@ class RecordingHost : public ActionHost {
   bool SeriesRunning() override { return series; }
   void StopSeriesTimer() override { Add("StopSeriesTimer"); }
   void DefaultBeep() override { Add("DefaultBeep"); }
-  void PlayModeSound(int mode) override { Add("PlayModeSound", mode); }
   void SettingsChanged() override { Add("SettingsChanged"); }
-  void SetPriorityRaised(bool raise) override { Add("SetPriorityRaised", raise); }
+  void Raise(bool raise) override { Add("SetPriorityRaised", raise); }
   void QuitAfterOneShot() override { Add("QuitAfterOneShot"); }
 
  private:
@@ -60,7 +59,7 @@ TEST_P(MainActionsTest, DoesWhatTheModeAndTheSeriesCallFor) {
   RecordingHost host;
   host.series = c.series;
   int workMode = c.workMode;
-  const PressDecision decided = MainActions(c.action, workMode, c.oneShot, host);
+  const PressDecision decided = MainActions(c.action, workMode, c.oneShot, host, host);
   EXPECT_EQ(host.calls, c.expected);
   EXPECT_EQ(workMode, c.workModeAfter);
   EXPECT_EQ(decided.step, c.decided.step);
@@ -84,11 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
         ActionCase{4, 1, false, false, {}, 1, {PressStep::kShowSettings}},
         ActionCase{4, 2, true, false, kStop, 2, {PressStep::kShowSettings}},
         // Next mode: the cycle and the new mode's notification.
-        ActionCase{5, 0, false, false, {"PlayModeSound(1)", "SettingsChanged"}, 1},
-        ActionCase{5, 2, false, false, {"PlayModeSound(3)", "SettingsChanged"}, 3},
-        ActionCase{5, 3, false, false, {"PlayModeSound(0)", "SettingsChanged"}, 0},
+        ActionCase{5, 0, false, false, {"SettingsChanged"}, 1, {PressStep::kTellWorkMode}},
+        ActionCase{5, 2, false, false, {"SettingsChanged"}, 3, {PressStep::kTellWorkMode}},
+        ActionCase{5, 3, false, false, {"SettingsChanged"}, 0, {PressStep::kTellWorkMode}},
         ActionCase{5, -1, false, false, {"SettingsChanged"}, -1},
-        ActionCase{5, 2, true, false, Concat(kStop, {"PlayModeSound(3)", "SettingsChanged"}), 3},
+        ActionCase{5, 2, true, false, Concat(kStop, {"SettingsChanged"}), 3, {PressStep::kTellWorkMode}},
         // Unknown actions do nothing, not even stop a series.
         ActionCase{0, 1, true, false, {}, 1}, ActionCase{6, 1, true, false, {}, 1}));
 
@@ -100,7 +99,7 @@ TEST_P(ActionWhileModalTest, OnlyStopsASeriesAndOtherwiseBeeps) {
   const ActionCase& c = GetParam();
   RecordingHost host;
   host.series = c.series;
-  ActionWhileModal(c.action, WorkModeOf(c.workMode), c.oneShot, host);
+  ActionWhileModal(c.action, WorkModeOf(c.workMode), c.oneShot, host, host);
   EXPECT_EQ(host.calls, c.expected);
 }
 

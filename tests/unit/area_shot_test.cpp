@@ -11,12 +11,12 @@ namespace {
 using Calls = std::vector<std::string>;
 
 // Records every request in order, as "Name(argument)".
-class RecordingHost : public AreaShotHost {
+class RecordingHost : public AreaShotHost, public ShootingPriority {
  public:
   bool freezes = true;
   Calls calls;
 
-  void SetPriorityRaised(bool raise) override { calls.push_back(raise ? "Raise" : "Restore"); }
+  void Raise(bool raise) override { calls.push_back(raise ? "Raise" : "Restore"); }
   bool OpenOverlay() override {
     calls.push_back("OpenOverlay");
     return freezes;
@@ -49,7 +49,7 @@ TEST(AreaShot, OpeningRaisesThePriorityForSingleShotsOnly) {
   };
   for (const Case& c : cases) {
     RecordingHost host;
-    ChooseScreenArea({WorkModeOf(c.workMode), c.oneShot, c.autoPriority}, host);
+    ChooseScreenArea({WorkModeOf(c.workMode), c.oneShot, c.autoPriority}, host, host);
     EXPECT_EQ(host.calls, c.expected) << "mode " << c.workMode << " auto " << c.autoPriority;
   }
 }
@@ -64,7 +64,7 @@ TEST(AreaShot, AScreenThatCannotBeFrozenBeepsAndEndsLikeACancel) {
   for (const Case& c : cases) {
     RecordingHost host;
     host.freezes = false;
-    ChooseScreenArea({WorkModeOf(c.workMode), c.oneShot, c.autoPriority}, host);
+    ChooseScreenArea({WorkModeOf(c.workMode), c.oneShot, c.autoPriority}, host, host);
     EXPECT_EQ(host.calls, c.expected) << "mode " << c.workMode << " one shot " << c.oneShot;
   }
 }
@@ -82,7 +82,7 @@ TEST(AreaShot, ACancelRestoresThePriorityAndEndsARunForOneShot) {
   };
   for (const Case& c : cases) {
     RecordingHost host;
-    AreaCancelled({WorkModeOf(c.workMode), c.oneShot, c.autoPriority}, host);
+    AreaCancelled({WorkModeOf(c.workMode), c.oneShot, c.autoPriority}, host, host);
     EXPECT_EQ(host.calls, c.expected) << "mode " << c.workMode << " one shot " << c.oneShot;
   }
 }

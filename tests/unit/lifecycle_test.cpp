@@ -11,6 +11,8 @@ namespace {
 
 // Records each step in order; the save records whether it would write (the flag at that moment).
 class RecordingLifecycle : public LifecycleHost,
+                           public ShootingPriority,
+                           public SettingsPagesView,
                            public LifecycleHotkeys,
                            public LifecycleTray,
                            public LifecycleWindow,
@@ -18,7 +20,7 @@ class RecordingLifecycle : public LifecycleHost,
  public:
   explicit RecordingLifecycle(AppFlags& flags) : flags_(flags) {}
   // One record of every step, whichever part takes it.
-  operator LifecycleParts() { return {*this, *this, *this, *this, *this}; }
+  operator LifecycleParts() { return {*this, *this, *this, *this, *this, *this, *this}; }
 
   std::vector<std::string> calls;
   bool admin = false;
@@ -34,12 +36,14 @@ class RecordingLifecycle : public LifecycleHost,
     Add("SelectMainPage(" + std::to_string(static_cast<int>(page)) + ")");
   }
   void TranslateProgramInterface() override { Add("Translate"); }
+  void ShowFirstSettingsTab() override { Add("ShowFirstSettingsTab"); }
+  void ShowFontList(const std::vector<std::string>&) override { Add("ShowFontList"); }
   void CentreMainWindow() override { Add("Centre"); }
   void ApplyHotkeyChoices() override { Add("ApplyHotkeyChoices"); }
   void SetHotkeysRegistered(bool reg) override {
     Add(reg ? "SetHotkeysRegistered(true)" : "SetHotkeysRegistered(false)");
   }
-  void SetPriorityRaised(bool raise) override { Add(raise ? "Raise" : "Restore"); }
+  void Raise(bool raise) override { Add(raise ? "Raise" : "Restore"); }
   void EnableStartupTimer() override { Add("EnableStartupTimer"); }
   void DropEmptyUserHotkeys() override { Add("DropEmptyUserHotkeys"); }
   bool PreviewOrOverlayVisible() override { return previewVisible; }

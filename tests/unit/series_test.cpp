@@ -10,7 +10,7 @@ namespace {
 
 // Records every request in order, and for every shot whether its save would be followed by the
 // after-save action.
-class RecordingSeriesHost : public SeriesHost {
+class RecordingSeriesHost : public SeriesHost, public ShootingPriority {
  public:
   explicit RecordingSeriesHost(const Series& series) : series_(series) {}
 
@@ -32,7 +32,7 @@ class RecordingSeriesHost : public SeriesHost {
     calls.push_back("CreateScreenshot(" + std::to_string(static_cast<int>(kind)) + ")");
     afterSaveDue.push_back(AfterSaveActionDue(WorkMode::kSeries, series_));
   }
-  void SetPriorityRaised(bool raise) override {
+  void Raise(bool raise) override {
     calls.push_back(std::string("SetPriorityRaised(") + (raise ? "1" : "0") + ")");
   }
   void EndOneShotRun() override { calls.push_back("EndOneShotRun"); }
@@ -50,7 +50,7 @@ struct Rig {
   // The tick of the armed timer, on time.
   void Tick(Settings& settings, bool oneShot = false) {
     host.now = host.due;
-    series.Tick(settings, oneShot, host);
+    series.Tick(settings, oneShot, host, host);
   }
 };
 
@@ -245,7 +245,7 @@ TEST_P(SeriesBeatTest, EachTickArmsTheTimerForTheNextBeat) {
   host.calls.clear();
   for (std::int64_t arrival : c.arrivals) {
     host.now = arrival;
-    series.Tick(settings, false, host);
+    series.Tick(settings, false, host, host);
   }
   Calls arms;
   for (const std::string& call : host.calls) {

@@ -15,9 +15,10 @@ namespace {
 
 // The window as the reactions leave it: on top or not, the tray icon, and what each hotkey was
 // last registered with, read from the record at the moment it was registered.
-class ReactingWindow : public SettingsView {
+class ReactingWindow : public SettingsWindowPlace, public SettingsPagesView, public SettingsReactions {
  public:
   explicit ReactingWindow(const Settings& record) : record_(record) {}
+  operator SettingsView() { return {*this, *this, *this}; }
 
   bool onTop = false;
   bool trayIcon = true;
@@ -32,6 +33,7 @@ class ReactingWindow : public SettingsView {
   void SetMainWindowLeft(int) override {}
   void SetMainWindowTop(int) override {}
   void ShowFirstSettingsTab() override {}
+  void ScrollPagesToTop() override {}
   void TranslateProgramInterface() override {}
   void ShowFontList(const std::vector<std::string>&) override {}
   void ApplyStayOnTop(bool on) override { onTop = on; }

@@ -8,14 +8,14 @@
 namespace tessellum {
 namespace {
 
-class RecordingRoute : public ShotRoute {
+class RecordingRoute : public ShotRoute, public ShootingPriority {
  public:
   std::vector<std::string> calls;
 
   void PlaySoundAfterSave() override { calls.push_back("PlaySoundAfterSave"); }
   void EndSave() override { calls.push_back("EndSave"); }
   void DefaultBeep() override { calls.push_back("DefaultBeep"); }
-  void SetPriorityRaised(bool raise) override {
+  void Raise(bool raise) override {
     calls.push_back(std::string("SetPriorityRaised(") + (raise ? "1" : "0") + ")");
   }
   void QuitAfterOneShot() override { calls.push_back("QuitAfterOneShot"); }
@@ -42,7 +42,7 @@ TEST_P(ClipboardCopyEndedTest, EndsAClipboardOnlyShotOrTellsOfARefusal) {
   settings.PriorityChange = c.automaticPriority;
   settings.PriorityAutoChange = true;
   RecordingRoute route;
-  ClipboardCopyEnded(c.end, settings, c.oneShot, route);
+  ClipboardCopyEnded(c.end, settings, c.oneShot, route, route);
   EXPECT_EQ(route.calls, c.expected);
 }
 
@@ -88,7 +88,7 @@ TEST_P(ShotFailedTest, BeepsRestoresThePriorityAndEndsARunForOneShot) {
   settings.PriorityChange = c.priorityChange;
   settings.PriorityAutoChange = c.priorityAutoChange;
   RecordingRoute route;
-  ShotFailed(settings, c.oneShot, route);
+  ShotFailed(settings, c.oneShot, route, route);
   EXPECT_EQ(route.calls, c.expected);
 }
 

@@ -295,7 +295,7 @@ TEST(PictureSaveDialog, ThePaneLiesInsideTheDialogAtAnyDpi) {
 
 // The rest of the program, as far as a manual save needs it: nothing happens there, and a shot
 // handed to the writer is written at once, its result going to `written`.
-struct QuietProgram : MainWindowView, SeriesState, ProgramRun, AwaitedSave, ShotPriority, ShotSound, AfterSaveAction, ShotQueue {
+struct QuietProgram : MainWindowView, SeriesState, ProgramRun, AwaitedSave, ShootingPriority, ShotSound, AfterSaveAction, ShotQueue {
   explicit QuietProgram(FileSystem& files) : files(files) {}
   FileSystem& files;
   std::function<void(const WriteResult&)> written;
@@ -310,7 +310,7 @@ struct QuietProgram : MainWindowView, SeriesState, ProgramRun, AwaitedSave, Shot
   bool OneShot() override { return false; }
   void QuitAfterOneShot() override {}
   void AwaitedSaveEnded(SaveEnd) override {}
-  void RestoreNormal() override {}
+  void Raise(bool) override {}
   void PlaySoundAfterSave() override {}
   void ExecuteAfterSave(const std::string&) override {}
   void ShotSaved(const std::string&, WorkMode, bool) override {}

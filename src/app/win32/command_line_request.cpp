@@ -26,7 +26,8 @@ constexpr DWORD kMarkWaitMs = 50;
 
 CommandLineRequest::CommandLineRequest(const ui::Window& window, Settings& settings, AppFlags& flags,
                                        const Strings& strings, TrayPresence& tray, const StarterMessages& messages,
-                                       ActionHost& actions, std::function<void(const PressDecision&)> carryOut)
+                                       ActionHost& actions, ShootingPriority& priority,
+                                       std::function<void(const PressDecision&)> carryOut)
     : window_(window),
       settings_(settings),
       flags_(flags),
@@ -34,6 +35,7 @@ CommandLineRequest::CommandLineRequest(const ui::Window& window, Settings& setti
       tray_(tray),
       messages_(messages),
       actions_(actions),
+      priority_(priority),
       carryOut_(std::move(carryOut)) {}
 
 void CommandLineRequest::Read(const std::vector<std::string>& arguments) {
@@ -145,12 +147,12 @@ void CommandLineRequest::TakeRequestedShot(const StartupRequests& requests) {
   shot_.ExpectShot(std::move(target));
   // A shot for a file is a shot of its own, whatever the work mode: no series and no preview.
   int mode = single ? StoredWorkMode(WorkMode::kAutosave) : settings_.WorkMode;
-  carryOut_(MainActions(first, mode, flags_.oneShot, actions_));
+  carryOut_(MainActions(first, mode, flags_.oneShot, actions_, priority_));
   if (single) return;
   for (int action : {kWindowShot, kAreaShot}) {
     const bool asked = action == kWindowShot ? requests.WindowShotRequested : requests.AreaShotRequested;
     if (action > first && asked && !flags_.ended) {
-      carryOut_(MainActions(action, settings_.WorkMode, flags_.oneShot, actions_));
+      carryOut_(MainActions(action, settings_.WorkMode, flags_.oneShot, actions_, priority_));
     }
   }
 }

@@ -32,7 +32,7 @@ class CommandLineRequest {
   // the way, `carryOut` what each press calls for.
   CommandLineRequest(const ui::Window& window, Settings& settings, AppFlags& flags, const Strings& strings,
                      TrayPresence& tray, const StarterMessages& messages, ActionHost& actions,
-                     std::function<void(const PressDecision&)> carryOut);
+                     ShootingPriority& priority, std::function<void(const PressDecision&)> carryOut);
 
   // Before the window is made.
   void Read(const std::vector<std::string>& arguments);
@@ -90,6 +90,7 @@ class CommandLineRequest {
   TrayPresence& tray_;
   const StarterMessages& messages_;
   ActionHost& actions_;
+  ShootingPriority& priority_;
   std::function<void(const PressDecision&)> carryOut_;
   StartupRequests requests_;
   std::vector<std::string> arguments_;

@@ -51,17 +51,17 @@ void MainWindowPresence::MoveTo(const Rect& placed) {
   SetWindowPos(Handle(), nullptr, placed.left, placed.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-WindowPosition MainWindowPresence::Position() const {
+WindowPosition MainWindowPresence::MainWindowPosition() {
   const Rect frame = Bounds();
   return {frame.left, frame.top};
 }
 
-void MainWindowPresence::SetLeft(int left) {
-  SetWindowPos(Handle(), nullptr, left, Position().top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+void MainWindowPresence::SetMainWindowLeft(int left) {
+  SetWindowPos(Handle(), nullptr, left, MainWindowPosition().top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void MainWindowPresence::SetTop(int top) {
-  SetWindowPos(Handle(), nullptr, Position().left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+void MainWindowPresence::SetMainWindowTop(int top) {
+  SetWindowPos(Handle(), nullptr, MainWindowPosition().left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void MainWindowPresence::KeepOnTop(bool onTop) {

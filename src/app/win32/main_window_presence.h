@@ -13,7 +13,7 @@
 
 namespace tessellum {
 
-class MainWindowPresence : public LifecycleWindow {
+class MainWindowPresence : public LifecycleWindow, public SettingsWindowPlace {
  public:
   MainWindowPresence(const ui::Window& window, const Settings& settings, SettingsPages& pages)
       : window_(window), settings_(settings), pages_(pages) {}
@@ -24,10 +24,12 @@ class MainWindowPresence : public LifecycleWindow {
   // The preview page with the shot waiting on it, its button enabled, in the window brought to the
   // front near `shotPlace`.
   void ShowPreview(const Rect& shotPlace);
-  WindowPosition Position() const;
-  void SetLeft(int left);
-  void SetTop(int top);
   void KeepOnTop(bool onTop);
+
+  // SettingsWindowPlace: where the record places the window.
+  WindowPosition MainWindowPosition() override;
+  void SetMainWindowLeft(int left) override;
+  void SetMainWindowTop(int top) override;
 
   // LifecycleWindow: its steps in the life of the program.
   void CentreMainWindow() override;

@@ -64,14 +64,14 @@ void Program::SelectMainPage(MainPage page) {
 
 void Program::StopSeriesForWindow() {
   // The one stop of a series, without the end of a one-shot run: the window is wanted.
-  if (series_.Running()) StopSeries(WorkModeOf(settings_), false, *this);
+  if (series_.Running()) StopSeries(WorkModeOf(settings_), false, *this, priority_);
 }
 
 void Program::OpenProgramSettings() {
   SelectMainPage(MainPage::kSettings);
   if (IsWindowVisible(Handle())) return;
   // The whole stop of a series, a one-shot run's end included.
-  if (series_.Running()) StopSeries(WorkModeOf(settings_), flags_.oneShot, *this);
+  if (series_.Running()) StopSeries(WorkModeOf(settings_), flags_.oneShot, *this, priority_);
   if (Handle()) mainWindow_.Show();
 }
 
@@ -306,7 +306,7 @@ void Program::OnCommand(int id) {
       break;
     case IDM_TRAY_STOP_SERIES:
       // As any hotkey stops it: the beep, the priority, and the end of a run for one shot.
-      if (series_.Running()) StopSeries(WorkModeOf(settings_), flags_.oneShot, *this);
+      if (series_.Running()) StopSeries(WorkModeOf(settings_), flags_.oneShot, *this, priority_);
       break;
     default:
       if (id >= IDM_TRAY_MODE0 && id <= IDM_TRAY_MODE0 + 3) {
@@ -331,6 +331,9 @@ void Program::CarryOut(const PressDecision& press) {
       break;
     case PressStep::kShowSettings:
       ShowSettings();
+      break;
+    case PressStep::kTellWorkMode:
+      notifications_.PlayModeSound(settings_.WorkMode);
       break;
     case PressStep::kNone:
       break;
@@ -358,10 +361,6 @@ void Program::EndOneShotRun() {
 void Program::ShowSettings() {
   SelectMainPage(MainPage::kSettings);
   mainWindow_.Show();
-}
-
-void Program::PlayModeSound(int workMode) {
-  notifications_.PlayModeSound(workMode);
 }
 
 void Program::ViewShot() {
@@ -418,9 +417,9 @@ void Program::OnHotkey(WPARAM identifier, LPARAM combination) {
   if (ModalWindowOpen() || editor_.IsOpen()) {
     // The dialog keeps the keyboard and the shot it shows, and the editor the shot it marks up: a
     // new shot would take the place of the one being edited. A running series still stops.
-    ActionWhileModal(pressed, WorkModeOf(settings_), flags_.oneShot, *this);
+    ActionWhileModal(pressed, WorkModeOf(settings_), flags_.oneShot, *this, priority_);
   } else {
-    CarryOut(MainActions(pressed, settings_.WorkMode, flags_.oneShot, *this));
+    CarryOut(MainActions(pressed, settings_.WorkMode, flags_.oneShot, *this, priority_));
   }
 }
 

@@ -22,7 +22,6 @@
 #include "app/win32/screen_area_shot.h"
 #include "app/win32/settings_effects.h"
 #include "app/win32/settings_pages.h"
-#include "app/win32/shooting_priority.h"
 #include "app/win32/starter_messages.h"
 #include "app/win32/shot_in_hand.h"
 #include "app/win32/tray_presence.h"
@@ -105,14 +104,12 @@ class Program : private ActionHost, private LifecycleHost, private ProgramRun {
   void ShowTrayMenu(WPARAM anchor);
 
   // The steps of the program's life are the program's, its hotkeys', its tray icon's, its main
-  // window's and the shot in hand's.
-  LifecycleParts Parts() { return {*this, hotkeys_, tray_, mainWindow_, shot_}; }
+  // window's, the shot in hand's, the priority's and the pages'.
+  LifecycleParts Parts() { return {*this, hotkeys_, tray_, mainWindow_, shot_, priority_, pages_}; }
   // LifecycleHost: the steps of start-up and of the ends of the program.
   bool QueryIsUserAnAdmin() override;
   void LoadSettings() override;
-  void ScrollPagesToTop() override { pages_.ScrollPagesToTop(); }
   void SelectMainPage(MainPage page) override;
-  void TranslateProgramInterface() override { effects_.TranslateProgramInterface(); }
   void EnableStartupTimer() override;
   bool PreviewOrOverlayVisible() override;
   void HidePreviewWindow() override;
@@ -136,10 +133,8 @@ class Program : private ActionHost, private LifecycleHost, private ProgramRun {
   bool SeriesRunning() override { return series_.Running(); }
   void StopSeriesTimer() override;
   void DefaultBeep() override { MessageBeep(0); }
-  void PlayModeSound(int workMode) override;
   // The program changed the record: closing writes it.
   void SettingsChanged() override { flags_.settingsSaved.Changed(); }
-  void SetPriorityRaised(bool raise) override { priority_.Raise(raise); }
   // ProgramRun, and ActionHost.
   void QuitAfterOneShot() override;
   bool OneShot() override { return flags_.oneShot; }
@@ -177,9 +172,9 @@ class Program : private ActionHost, private LifecycleHost, private ProgramRun {
     Ended,              // the window is closing for good
   };
   Phase phase_ = Phase::StartingUp;
-  ShootingPriority priority_{settings_, adapters_.priority};
+  ChosenPriority priority_{settings_, adapters_.priority};
   TrayPresence tray_{window_, settings_, flags_, strings_};
-  SeriesTimer series_{settings_, adapters_.priority, [this] { EndOneShotRun(); },
+  SeriesTimer series_{settings_, priority_, [this] { EndOneShotRun(); },
                       [this] { notifications_.SeriesStopped(shot_.WritesDone()); }};
   SaveNotifications notifications_{settings_, strings_, *this, tray_, adapters_.files.ProgramDirectory()};
 
@@ -190,12 +185,12 @@ class Program : private ActionHost, private LifecycleHost, private ProgramRun {
   MainWindowPresence mainWindow_{window_, settings_, pages_};
   // A run for one shot tells its starter's console what it would show in a box that only tells.
   StarterMessages messages_{window_, [this] { return flags_.oneShot; }};
-  CommandLineRequest request_{window_, settings_, flags_, strings_, tray_, messages_, *this,
+  CommandLineRequest request_{window_, settings_, flags_, strings_, tray_, messages_, *this, priority_,
                               [this](const PressDecision& press) { CarryOut(press); }};
   ShotInHand shot_{settings_,        flags_,         strings_, adapters_.fonts, window_,          mainWindow_,
                    *this,            priority_,      request_.Shot(), tray_,    notifications_,   adapters_.files,
                    messages_,        series_};
-  ScreenAreaShot area_{window_, settings_, flags_, strings_, adapters_.priority, shot_, series_, request_.Shot(),
+  ScreenAreaShot area_{window_, settings_, flags_, strings_, priority_, shot_, series_, request_.Shot(),
                        [this] { QuitAfterOneShot(); }};
 };
 

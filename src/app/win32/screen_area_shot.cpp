@@ -7,7 +7,7 @@
 namespace tessellum {
 
 ScreenAreaShot::ScreenAreaShot(const ui::Window& window, Settings& settings, const AppFlags& flags,
-                               const Strings& strings, ProcessPriority& priority, ShotInHand& shot,
+                               const Strings& strings, ShootingPriority& priority, ShotInHand& shot,
                                SeriesTimer& series, RequestedShot& requested, std::function<void()> quitAfterOneShot)
     : window_(window),
       settings_(settings),
@@ -43,7 +43,7 @@ void ScreenAreaShot::OnClosed(std::optional<AreaOverlay::Area> area) {
   } else {
     const AreaShotMode mode = Mode();
     if (requested_.NextShot()) requested_.Settle(ExitCode::kCancelled);
-    AreaCancelled(mode, *this);
+    AreaCancelled(mode, *this, priority_);
   }
 }
 

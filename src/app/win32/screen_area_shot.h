@@ -23,11 +23,11 @@ class ScreenAreaShot : private AreaShotHost {
  public:
   // `quitAfterOneShot` ends a run for one shot as the program ends it.
   ScreenAreaShot(const ui::Window& window, Settings& settings, const AppFlags& flags, const Strings& strings,
-                 ProcessPriority& priority, ShotInHand& shot, SeriesTimer& series, RequestedShot& requested,
+                 ShootingPriority& priority, ShotInHand& shot, SeriesTimer& series, RequestedShot& requested,
                  std::function<void()> quitAfterOneShot);
 
   // Action 3: the overlay opens on the frozen screen.
-  void Choose() { ChooseScreenArea(Mode(), *this); }
+  void Choose() { ChooseScreenArea(Mode(), *this, priority_); }
   bool Visible() const { return overlay_.Visible(); }
   void Cancel() { overlay_.Cancel(); }
 
@@ -36,7 +36,6 @@ class ScreenAreaShot : private AreaShotHost {
   void OnClosed(std::optional<AreaOverlay::Area> area);
 
   // AreaShotHost.
-  void SetPriorityRaised(bool raise) override { tessellum::SetPriorityRaised(raise, settings_, priority_); }
   bool OpenOverlay() override;
   void DefaultBeep() override { MessageBeep(0); }
   void StartAreaSeries(const Rect& area) override;
@@ -46,7 +45,7 @@ class ScreenAreaShot : private AreaShotHost {
   const ui::Window& window_;
   Settings& settings_;
   const AppFlags& flags_;
-  ProcessPriority& priority_;
+  ShootingPriority& priority_;
   ShotInHand& shot_;
   SeriesTimer& series_;
   RequestedShot& requested_;

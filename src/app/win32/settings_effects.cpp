@@ -25,20 +25,15 @@ SettingsEffects::SettingsEffects(const ui::Window& window, Settings& settings, c
       startedUp_(std::move(startedUp)) {}
 
 SettingsPorts SettingsEffects::SettingsPortsBundle() {
-  return {adapters_.store, messages_, adapters_.strings, adapters_.defaults, *this, hotkeys_.Names(),
-          ProgramFilePath()};
-}
-
-void SettingsEffects::TranslateProgramInterface() {
-  if (flags_.ended || !window_.Handle()) return;
-  pages_.Translate();
+  return {adapters_.store,   messages_,        adapters_.strings, adapters_.defaults,
+          {mainWindow_, pages_, *this}, hotkeys_.Names(), ProgramFilePath()};
 }
 
 void SettingsEffects::OnFieldEdited(const SettingField& field) {
   if (field.key == SettingKey::Language) {
     // The whole interface changes language at once; the lists keep their selections.
     adapters_.strings.SetLanguage(settings_.Language);
-    TranslateProgramInterface();
+    pages_.TranslateProgramInterface();
   }
   ReactToChange(field, settings_, *this, ChangeOrigin::UserEdit);
 }

@@ -22,7 +22,7 @@
 
 namespace tessellum {
 
-class SettingsEffects : private SettingsView, private SettingsPagesHost {
+class SettingsEffects : private SettingsReactions, private SettingsPagesHost {
  public:
   // `startedUp` tells whether the start-up sequence has ended: the hotkey choices react only then.
   SettingsEffects(const ui::Window& window, Settings& settings, const AppFlags& flags, Adapters& adapters,
@@ -33,8 +33,6 @@ class SettingsEffects : private SettingsView, private SettingsPagesHost {
 
   // The ports of a load, a save, an import and an export of the settings.
   SettingsPorts SettingsPortsBundle() override;
-  // The texts of the chosen interface language go onto every control.
-  void TranslateProgramInterface() override;
 
  private:
   // SettingsPagesHost.
@@ -43,13 +41,9 @@ class SettingsEffects : private SettingsView, private SettingsPagesHost {
   void OnFurnitureBuilt() override;
   void OnEveryPartBuilt() override;
   bool OneShot() override { return flags_.oneShot; }
+  bool Ended() override { return flags_.ended; }
 
-  // SettingsView.
-  WindowPosition MainWindowPosition() override { return mainWindow_.Position(); }
-  void SetMainWindowLeft(int left) override { mainWindow_.SetLeft(left); }
-  void SetMainWindowTop(int top) override { mainWindow_.SetTop(top); }
-  void ShowFirstSettingsTab() override { pages_.ShowFirstTab(); }
-  void ShowFontList(const std::vector<std::string>& sortedFonts) override { pages_.ShowFontList(sortedFonts); }
+  // SettingsReactions: the tray icon and the hotkeys belong to the window, and move with it.
   void ApplyStayOnTop(bool onTop) override;
   void TrayIconOptionChanged() override { tray_.OptionChanged(); }
   void HotkeyChoiceChanged(int hotkey) override;

@@ -123,7 +123,7 @@ void SettingsPages::ShowTab(int tab) {
   }
 }
 
-void SettingsPages::ShowFirstTab() {
+void SettingsPages::ShowFirstSettingsTab() {
   frame_.ShowTab(0);
   if (IsWindowVisible(window_.Handle())) BuildShownParts();
 }
@@ -167,6 +167,11 @@ void SettingsPages::ShowRecord(bool everything) {
     watermarkPage_.RefreshInscription();
     composedFrom_ = settings_;
   }
+}
+
+void SettingsPages::TranslateProgramInterface() {
+  if (host_.Ended() || !window_.Handle()) return;
+  Translate();
 }
 
 void SettingsPages::Translate() {

@@ -41,9 +41,11 @@ class SettingsPagesHost {
   // For the import and the export.
   virtual SettingsPorts SettingsPortsBundle() = 0;
   virtual bool OneShot() = 0;
+  // The program is closing for good: its window is no longer to be touched.
+  virtual bool Ended() = 0;
 };
 
-class SettingsPages : private ui::DialogOwner {
+class SettingsPages : public SettingsPagesView, private ui::DialogOwner {
  public:
   SettingsPages(const ui::Window& window, Settings& settings, const Strings& strings, FontChoice& fonts,
                 const KeyNames& keyNames, SettingsPagesHost& host);
@@ -61,18 +63,21 @@ class SettingsPages : private ui::DialogOwner {
   bool SettingsPageShown() const { return settingsPageShown_; }
   // A settings tab brought into view from its top (0 to 5), built if it is to be seen.
   void ShowTab(int tab);
-  // The first tab becomes the active one, as after a save.
-  void ShowFirstTab();
   int ActiveTab() const { return frame_.ActiveTab(); }
-  void ScrollPagesToTop();
+
+  // SettingsPagesView: what the settings flows ask of the pages beyond the values.
+  // The first tab becomes the active one, as after a save.
+  void ShowFirstSettingsTab() override;
+  void ScrollPagesToTop() override;
+  void TranslateProgramInterface() override;
+  // The installed fonts changed: a Watermark page in place lists them again.
+  void ShowFontList(const std::vector<std::string>& sortedFonts) override;
 
   // After each message: the controls of the fields that changed since they were last shown show
   // the record, and what the pages show beyond the values follows from it and the program's facts.
   void AfterMessage();
   // The texts of the current language, then every field again (the lists' items are texts).
   void Translate();
-  // The installed fonts changed: a Watermark page in place lists them again.
-  void ShowFontList(const std::vector<std::string>& sortedFonts);
 
   // The tabs' notifications; false when the notification was not theirs.
   bool OnNotify(const NMHDR& header);

@@ -76,7 +76,7 @@ void ShotInHand::Take(CaptureKind kind, const Rect& seriesArea) {
     if (WorkModeOf(settings_) != WorkMode::kSeries) return;
     rect = seriesArea;
   } else {
-    if (plan.raisePriority) SetPriorityRaised(true);
+    if (plan.raisePriority) priority_.Raise(true);
     if (kind == CaptureKind::kActiveWindow) {
       // The frame of the window in the foreground as the user sees it, and only what of it is on
       // the screen (a maximised window's borders lie past it); with none there is nothing to take.
@@ -148,13 +148,13 @@ void ShotInHand::Fail() {
 
 void ShotInHand::FailShot(bool single) {
   if (!single) {
-    ShotFailed(settings_, flags_.oneShot, *this);
+    ShotFailed(settings_, flags_.oneShot, *this, priority_);
     return;
   }
   // A shot for a target file fails as a single shot of an automatic mode: it ends its run.
   Settings asSingle = settings_;
   asSingle.WorkMode = StoredWorkMode(WorkMode::kAutosave);
-  ShotFailed(asSingle, flags_.oneShot, *this);
+  ShotFailed(asSingle, flags_.oneShot, *this, priority_);
 }
 
 void ShotInHand::ShowPreview() {
@@ -209,7 +209,7 @@ void ShotInHand::CopyToClipboard(bool clipboardOnly) {
 void ShotInHand::CopyEnded(bool clipboardOnly, bool requested, bool copied, bool tell) {
   const bool wasRouting = requested_.Routing();
   requested_.SetRouting(requested);
-  ClipboardCopyEnded({clipboardOnly, copied, tell}, settings_, flags_.oneShot, *this);
+  ClipboardCopyEnded({clipboardOnly, copied, tell}, settings_, flags_.oneShot, *this, priority_);
   requested_.SetRouting(wasRouting);
   preview_.Refresh();
   // A copy may have kept a run for one shot from ending: the window's thread looks again.

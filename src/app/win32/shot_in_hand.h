@@ -15,7 +15,6 @@
 #include "app/shot_plan.h"
 #include "app/win32/main_window_presence.h"
 #include "app/win32/requested_shot.h"
-#include "app/win32/shooting_priority.h"
 #include "app/win32/tray_presence.h"
 #include "capture/capture_kind.h"
 #include "image/image.h"
@@ -145,7 +144,6 @@ class ShotInHand : public SeriesShots, public LifecycleShot, private ShotRoute {
   void CopyEnded(bool clipboardOnly, bool requested, bool copied, bool tell);
   void PlaySoundAfterSave() override;
   void DefaultBeep() override { MessageBeep(0); }
-  void SetPriorityRaised(bool raise) override { priority_.Raise(raise); }
   void QuitAfterOneShot() override { run_.QuitAfterOneShot(); }
 
   Settings& settings_;

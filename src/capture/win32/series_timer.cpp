@@ -20,7 +20,7 @@ void SeriesTimer::DisarmSeriesTimer() {
 
 void SeriesTimer::Tick(Settings& settings, bool oneShot) {
   ticking_ = true;
-  series_.Tick(settings, oneShot, *this);
+  series_.Tick(settings, oneShot, *this, priority_);
   ticking_ = false;
   if (std::exchange(stoppedInTick_, false)) seriesEnded_();
 }

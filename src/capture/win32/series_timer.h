@@ -29,7 +29,7 @@ class SeriesTimer : public SeriesState, private SeriesHost {
  public:
   // `endOneShotRun` ends a run started for one shot, unless that run is ending already;
   // `seriesEnded` hears that the series has stopped, by any way.
-  SeriesTimer(const Settings& settings, ProcessPriority& priority, std::function<void()> endOneShotRun,
+  SeriesTimer(const Settings& settings, ShootingPriority& priority, std::function<void()> endOneShotRun,
               std::function<void()> seriesEnded)
       : settings_(settings),
         priority_(priority),
@@ -64,11 +64,10 @@ class SeriesTimer : public SeriesState, private SeriesHost {
   std::int64_t NowMs() override;
   bool RoomForShot() override { return shots_->RoomForShot(); }
   void CreateScreenshot(CaptureKind kind) override { shots_->Take(kind, Area()); }
-  void SetPriorityRaised(bool raise) override { tessellum::SetPriorityRaised(raise, settings_, priority_); }
   void EndOneShotRun() override { endOneShotRun_(); }
 
   const Settings& settings_;
-  ProcessPriority& priority_;
+  ShootingPriority& priority_;
   SeriesShots* shots_ = nullptr;
   std::function<void()> endOneShotRun_;
   std::function<void()> seriesEnded_;

@@ -117,10 +117,10 @@ class FakeProgramRun : public ProgramRun, public AwaitedSave {
   CallLog& log_;
 };
 
-class FakePriority : public ShotPriority {
+class FakePriority : public ShootingPriority {
  public:
   explicit FakePriority(CallLog& log) : log_(log) {}
-  void RestoreNormal() override { log_.Add("RestoreNormalPriority"); }
+  void Raise(bool raise) override { log_.Add(raise ? "RaisePriority" : "RestoreNormalPriority"); }
 
  private:
   CallLog& log_;

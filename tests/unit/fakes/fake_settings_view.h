@@ -8,8 +8,10 @@
 
 namespace tessellum::testing {
 
-class FakeSettingsView : public SettingsView {
+class FakeSettingsView : public SettingsWindowPlace, public SettingsPagesView, public SettingsReactions {
  public:
+  operator SettingsView() { return {*this, *this, *this}; }
+
   WindowPosition position{100, 50};
   std::vector<std::string> calls;
 
@@ -23,6 +25,7 @@ class FakeSettingsView : public SettingsView {
     Call("SetMainWindowTop", top);
   }
   void ShowFirstSettingsTab() override { calls.push_back("ShowFirstSettingsTab"); }
+  void ScrollPagesToTop() override { calls.push_back("ScrollPagesToTop"); }
   void TranslateProgramInterface() override { calls.push_back("TranslateProgramInterface"); }
   void ShowFontList(const std::vector<std::string>& fonts) override {
     Call("ShowFontList", static_cast<int>(fonts.size()));
