@@ -139,58 +139,31 @@ SaveFlow::Next SaveFlow::Attempt(const std::string& stem, int saveFormat,
   const std::string first = TargetPath(stem, saveFormat);
   const std::string name = first.substr(0, first.size() - extension.size());
 
-  const Target target = Resolve(name, extension);
-  if (target.outcome != Target::kPath) return EndWithoutPath(target.outcome, first);
-  Hand(target.path, name, extension, saveFormat, manualShot);
+  const auto taken = [this](const std::string& path) { return BeingWritten(path) || ports_.files.FileExists(path); };
+  const SaveTarget target = DecideSaveTarget(WorkModeOf(settings_), RenameInForce(), name, extension, taken);
+  switch (target.outcome) {
+    case SaveTarget::kAskRewrite:
+      // A refused rewrite leads back to the dialog.
+      if (!RewriteConfirmed(target.path)) return Next::kReopenDialog;
+      [[fallthrough]];
+    case SaveTarget::kPath:
+      Hand(target.path, name, extension, saveFormat, manualShot);
+      return Next::kDone;
+    case SaveTarget::kAllNamesTaken:
+      TellAwaited(awaitNext_, SaveEnd::kNameTaken);
+      AllNamesTaken(first);
+      EndSave();
+      return Next::kDone;
+    case SaveTarget::kDropped:
+      TellAwaited(awaitNext_, SaveEnd::kNameTaken);
+      return Next::kDone;
+  }
   return Next::kDone;
 }
 
-SaveFlow::Next SaveFlow::EndWithoutPath(Target::Outcome outcome, const std::string& path) {
-  switch (outcome) {
-    case Target::kAskDialog:
-      return Next::kReopenDialog;
-    case Target::kAllNamesTaken:
-      TellAwaited(awaitNext_, SaveEnd::kNameTaken);
-      AllNamesTaken(path);
-      EndSave();
-      return Next::kDone;
-    default:
-      // Work mode 3 writes no file.
-      TellAwaited(awaitNext_, SaveEnd::kNameTaken);
-      return Next::kDone;
-  }
-}
-
-SaveFlow::Target SaveFlow::Resolve(const std::string& name, const std::string& extension) {
-  // Without renaming, the automatic modes replace a file of the name, as the setting's label says.
-  if (ReplaceInForce()) return {Target::kPath, name + extension};
-  std::string path = PathToWrite(name + extension);
-  if (!path.empty()) return {Target::kPath, path};
-  if (WorkModeOf(settings_) == WorkMode::kManual) return {Target::kAskDialog, {}};
-  if (!RenameInForce()) return {Target::kDropped, {}};
-  for (int n = 1; n <= kMaxNumberedName; ++n) {
-    path = PathToWrite(NumberedPath(name, n, extension));
-    if (!path.empty()) return {Target::kPath, path};
-  }
-  return {Target::kAllNamesTaken, {}};
-}
-
-std::string SaveFlow::PathToWrite(const std::string& path) {
-  switch (WorkModeOf(settings_)) {
-    case WorkMode::kManual:
-      // A name still being written is asked about as the file it is about to be.
-      if (!ports_.files.FileExists(path) && !BeingWritten(path)) return path;
-      ports_.window.BringToForeground();
-      return ports_.boxes.Show(path + strings_.Lookup(kTextRewriteQuestion), MessageKind::Warning) == Answer::Yes
-                 ? path
-                 : std::string();
-    case WorkMode::kAutosave:
-    case WorkMode::kSeries: {
-      return BeingWritten(path) || ports_.files.FileExists(path) ? std::string() : path;
-    }
-    default:
-      return {};
-  }
+bool SaveFlow::RewriteConfirmed(const std::string& path) {
+  ports_.window.BringToForeground();
+  return ports_.boxes.Show(path + strings_.Lookup(kTextRewriteQuestion), MessageKind::Warning) == Answer::Yes;
 }
 
 bool SaveFlow::BeingWritten(const std::string& path) const {

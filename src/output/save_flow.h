@@ -53,16 +53,8 @@ class SaveFlow {
   // Closes a save attempt: drops the shot, lowers a raised priority, ends a one-shot run.
   void EndSave();
 
-  // The path when it may be written in the work mode in force, else an empty text.
-  std::string PathToWrite(const std::string& path);
-
  private:
   struct Profile;
-  // Where a save attempt goes, or how it ends without a path.
-  struct Target {
-    enum Outcome { kPath, kAskDialog, kAllNamesTaken, kDropped } outcome;
-    std::string path;
-  };
   enum class Next { kDone, kReopenDialog };
   // What the save dialog opens with.
   struct DialogPreset {
@@ -90,8 +82,8 @@ class SaveFlow {
   void TellOfFallback(const std::string& wanted, const std::string& used);
   // `manualShot`: the manual save's shot, held since its dialog opened; null for the others.
   Next Attempt(const std::string& stem, int saveFormat, const std::shared_ptr<const Image>& manualShot = nullptr);
-  Next EndWithoutPath(Target::Outcome outcome, const std::string& path);
-  Target Resolve(const std::string& name, const std::string& extension);
+  // The manual save's question about a taken name: true for Yes.
+  bool RewriteConfirmed(const std::string& path);
   void Hand(const std::string& path, const std::string& name, const std::string& extension, int saveFormat,
             const std::shared_ptr<const Image>& manualShot);
   // `windowShown`: the main window was visible at the shot; only then does the save close it or

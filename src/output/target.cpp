@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <array>
+#include <utility>
 
 namespace tessellum {
 
@@ -114,6 +115,26 @@ bool SamePath(const std::string& a, const std::string& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
     return std::tolower(x) == std::tolower(y);
   });
+}
+
+SaveTarget DecideSaveTarget(WorkMode mode, bool rename, const std::string& name, const std::string& extension,
+                            const std::function<bool(const std::string&)>& taken) {
+  const std::string path = name + extension;
+  switch (mode) {
+    case WorkMode::kManual:
+      // A name still being written is asked about as the file it is about to be.
+      return {taken(path) ? SaveTarget::kAskRewrite : SaveTarget::kPath, path};
+    case WorkMode::kAutosave:
+    case WorkMode::kSeries:
+      if (!rename || !taken(path)) return {SaveTarget::kPath, path};
+      for (int n = 1; n <= kMaxNumberedName; ++n) {
+        std::string numbered = NumberedPath(name, n, extension);
+        if (!taken(numbered)) return {SaveTarget::kPath, std::move(numbered)};
+      }
+      return {SaveTarget::kAllNamesTaken, {}};
+    default:
+      return {SaveTarget::kDropped, {}};
+  }
 }
 
 }  // namespace tessellum

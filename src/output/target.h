@@ -2,9 +2,11 @@
 // names that stand in for a taken one.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "output/files.h"
+#include "settings/work_mode.h"
 
 namespace tessellum {
 
@@ -56,5 +58,22 @@ std::string NumberedPath(const std::string& stem, int n, const std::string& exte
 
 // Whether two names or paths name the same file: Windows' names are blind to letter case.
 bool SamePath(const std::string& a, const std::string& b);
+
+// Where a save attempt goes, decided before anything is asked or handed to the writer.
+struct SaveTarget {
+  enum Outcome {
+    kPath,           // `path` is written
+    kAskRewrite,     // the manual save's name is taken: the user decides whether `path` is replaced
+    kAllNamesTaken,  // every numbered name is taken as well
+    kDropped,        // work mode 3 writes no file
+  } outcome;
+  std::string path;
+};
+
+// The target of `name` + `extension` in `mode`. `rename`: a taken name in an automatic mode gives
+// way to a numbered one; without it, the automatic modes replace a file of the name, as the
+// setting's label says. `taken`: a file of the path exists, or a shot is still being written to it.
+SaveTarget DecideSaveTarget(WorkMode mode, bool rename, const std::string& name, const std::string& extension,
+                            const std::function<bool(const std::string&)>& taken);
 
 }  // namespace tessellum

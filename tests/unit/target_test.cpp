@@ -1,6 +1,8 @@
 // Target paths: the extension rules, the directory fallbacks and the numbered names.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "fakes/fake_file_system.h"
 #include "output/target.h"
 
@@ -143,6 +145,56 @@ INSTANTIATE_TEST_SUITE_P(
                       {"\\\\server\\share\\shots"}},
         DirectoryCase{"MissingShare", "\\\\server\\other\\shots", kProgram, true, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Where an attempt goes, before anything is asked or written: the names taken are given as a set
+// (files or shots still with the writer; the flow asks both), compared as Windows compares names.
+struct TargetCase {
+  const char* name;
+  WorkMode mode;
+  bool rename;
+  std::set<std::string> taken;
+  SaveTarget::Outcome outcome;
+  std::string path;
+};
+
+class SaveTargets : public ::testing::TestWithParam<TargetCase> {};
+
+TEST_P(SaveTargets, FollowTheModeAndTheTakenNames) {
+  const TargetCase& c = GetParam();
+  const auto taken = [&](const std::string& path) {
+    for (const std::string& t : c.taken) {
+      if (SamePath(t, path)) return true;
+    }
+    return false;
+  };
+  const SaveTarget target = DecideSaveTarget(c.mode, c.rename, "C:\\S\\shot", ".png", taken);
+  EXPECT_EQ(target.outcome, c.outcome);
+  EXPECT_EQ(target.path, c.path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SaveTargets,
+    ::testing::Values(
+        TargetCase{"ManualFree", WorkMode::kManual, false, {}, SaveTarget::kPath, "C:\\S\\shot.png"},
+        // The manual save asks about a taken name, in whatever letter case it is taken.
+        TargetCase{"ManualTakenIsAsked", WorkMode::kManual, true, {"c:\\s\\SHOT.PNG"}, SaveTarget::kAskRewrite,
+                   "C:\\S\\shot.png"},
+        TargetCase{"AutosaveFree", WorkMode::kAutosave, true, {}, SaveTarget::kPath, "C:\\S\\shot.png"},
+        TargetCase{"AutosaveTakenGivesWay", WorkMode::kAutosave, true, {"C:\\S\\shot.png", "C:\\S\\shot(1).png"},
+                   SaveTarget::kPath, "C:\\S\\shot(2).png"},
+        // Without renaming the file of the name is replaced, taken or not.
+        TargetCase{"AutosaveReplaces", WorkMode::kAutosave, false, {"C:\\S\\shot.png"}, SaveTarget::kPath,
+                   "C:\\S\\shot.png"},
+        TargetCase{"SeriesTakenGivesWay", WorkMode::kSeries, true, {"C:\\S\\shot.png"}, SaveTarget::kPath,
+                   "C:\\S\\shot(1).png"},
+        TargetCase{"ClipboardWritesNoFile", WorkMode::kClipboard, true, {}, SaveTarget::kDropped, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SaveTargets, EveryNumberedNameTakenIsTold) {
+  const auto everyName = [](const std::string&) { return true; };
+  const SaveTarget target = DecideSaveTarget(WorkMode::kSeries, true, "C:\\S\\shot", ".png", everyName);
+  EXPECT_EQ(target.outcome, SaveTarget::kAllNamesTaken);
+}
 
 }  // namespace
 }  // namespace tessellum
