@@ -1,6 +1,7 @@
 #include "ui/dpi.h"
 
 #include "ui/system_function.h"
+#include "ui/window.h"
 
 namespace tessellum::ui {
 
@@ -65,6 +66,21 @@ void AdjustFrameForDpi(RECT* rect, DWORD style, DWORD exStyle, int dpi) {
   static const auto forDpi = User32Function<AdjustForDpiFunction>("AdjustWindowRectExForDpi");
   if (forDpi && forDpi(rect, style, FALSE, exStyle, static_cast<UINT>(dpi))) return;
   AdjustWindowRectEx(rect, style, FALSE, exStyle);
+}
+
+void RescaleDialog(HWND dialog, int from, int to, HFONT font) {
+  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    const RECT rect = RectInParent(child);
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    SetWindowPos(child, nullptr, MulDiv(rect.left, to, from), MulDiv(rect.top, to, from),
+                 MulDiv(rect.right - rect.left, to, from), MulDiv(rect.bottom - rect.top, to, from),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  SendMessageW(dialog, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  RECT rect;
+  GetClientRect(dialog, &rect);
+  SetWindowPos(dialog, nullptr, 0, 0, MulDiv(rect.right, to, from), MulDiv(rect.bottom, to, from),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace tessellum::ui

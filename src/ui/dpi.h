@@ -26,6 +26,10 @@ int SystemMetricForDpi(int index, int dpi);
 // 1703 and later, per-monitor aware programs) is turned off for it, so that it is not scaled twice.
 void ScaleDialogOurselves(HWND dialog);
 
+// Moves and sizes every control of such a page, and the page, from one DPI to another, and gives
+// them the dialog font made for the new one.
+void RescaleDialog(HWND dialog, int from, int to, HFONT font);
+
 // The window rectangle around a client rectangle, with the frame's sizes at `dpi`.
 void AdjustFrameForDpi(RECT* rect, DWORD style, DWORD exStyle, int dpi);
 

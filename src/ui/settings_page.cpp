@@ -3,13 +3,6 @@
 #include "resource.h"
 
 namespace tessellum {
-namespace {
-
-constexpr COLORREF kWarningColour = RGB(255, 0, 0);
-
-constexpr int kNotePictures[] = {IDC_AFTER_SAVE_NOTE_IMAGE, IDC_SERIES_NOTE_IMAGE};
-
-}  // namespace
 
 SettingsPage::~SettingsPage() {
   HWND dialog = Handle();
@@ -46,15 +39,6 @@ void SettingsPage::OnInitDialog() {
   for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     controls_.emplace(GetDlgCtrlID(child), child);
   }
-  if (GetDlgItem(dialog, IDC_JPEG_WARNING)) SetLabelColour(IDC_JPEG_WARNING, kWarningColour);
-  for (int id : kNotePictures) {
-    if (HWND picture = GetDlgItem(dialog, id)) {
-      HANDLE icon = LoadImageW(nullptr, IDI_INFORMATION, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                               GetSystemMetrics(SM_CYSMICON), LR_SHARED);
-      SendMessageW(picture, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
-    }
-  }
-
   for (const auto& look : looks_) look->Init(*this);
 }
 

@@ -1,6 +1,6 @@
-// A settings page dialog with the look that its template cannot express: the red warning word,
-// the note pictures, captions in styles of their own, colour swatches, and what the looks that its
-// owner hooks in add (the Watermark page's, the language list's). Pages that handle messages of
+// A settings page dialog with the look that its template cannot express: label colours, captions
+// in styles of their own, colour swatches, and what the looks that its owner hooks in add (the
+// Watermark page's, the language list's, the warning word, the notes' pictures). Pages that handle messages of
 // their own derive from it and
 // pass what they leave to SettingsPage::HandleMessage. The pages hold hot-key, track bar and
 // up-down controls, whose classes the program registers (InitCommonControlsEx) before it creates
@@ -47,7 +47,7 @@ class SettingsPage : public ui::Dialog {
   // The owner-drawn button is a colour swatch, drawn by the page; black until its colour is set.
   void AddSwatch(int controlId) { swatchIds_.insert(controlId); }
 
-  // The colour of a label's text (the warning word is red from the start).
+  // The colour of a label's text.
   void SetLabelColour(int controlId, COLORREF colour);
 
   // The colour a font or background swatch shows; black until set.

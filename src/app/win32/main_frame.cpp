@@ -54,22 +54,6 @@ void Place(HWND control, int x, int y, int width, int height) {
   SetWindowPos(control, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// Moves and sizes every control of a dialog page, and the page, from one DPI to another, and gives
-// them the dialog font at the new size.
-void RescalePage(HWND page, int from, int to, HFONT font) {
-  for (HWND child = GetWindow(page, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    RECT rect = ui::RectInParent(child);
-    SetFont(child, font);
-    Place(child, MulDiv(rect.left, to, from), MulDiv(rect.top, to, from),
-          MulDiv(rect.right - rect.left, to, from), MulDiv(rect.bottom - rect.top, to, from));
-  }
-  SetFont(page, font);
-  RECT rect;
-  GetClientRect(page, &rect);
-  SetWindowPos(page, nullptr, 0, 0, MulDiv(rect.right, to, from), MulDiv(rect.bottom, to, from),
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 }  // namespace
 
 MainFrame::~MainFrame() {
@@ -158,7 +142,7 @@ bool MainFrame::BuildPage(int tab, ui::DialogOwner& owner) {
   }
   // The dialog took the DPI the window has now; a frame laid out for another keeps its own.
   const int madeAt = ui::DpiOf(window_);
-  if (madeAt != dpi_) RescalePage(page->Handle(), madeAt, dpi_, PageFont());
+  if (madeAt != dpi_) ui::RescaleDialog(page->Handle(), madeAt, dpi_, PageFont());
   pages_[static_cast<size_t>(tab)] = std::move(page);
   boxes_[static_cast<size_t>(tab)] = std::move(box);
   LayoutTabs();
@@ -175,7 +159,7 @@ bool MainFrame::CreateAbout(const Strings& strings) {
   ShowWindow(about->Handle(), SW_HIDE);
   about_ = std::move(about);
   aboutDpi_ = ui::DpiOf(window_);
-  if (aboutDpi_ != dpi_) RescalePage(about_->Handle(), aboutDpi_, dpi_, PageFont());
+  if (aboutDpi_ != dpi_) ui::RescaleDialog(about_->Handle(), aboutDpi_, dpi_, PageFont());
   return true;
 }
 
@@ -267,7 +251,7 @@ void MainFrame::RescalePages(int from, int dpi) {
   HFONT previousPageFont = pageFont_;
   pageFont_ = CreateFontIndirectW(&pageFont);
   for (Page page : kAllPages) {
-    if (HWND dialog = PageWindow(page)) RescalePage(dialog, from, dpi, pageFont_);
+    if (HWND dialog = PageWindow(page)) ui::RescaleDialog(dialog, from, dpi, pageFont_);
   }
   if (previousPageFont) DeleteObject(previousPageFont);
 }
