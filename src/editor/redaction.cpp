@@ -118,20 +118,68 @@ void Pixelate(const Rect& area, int block, const Image& shot, Image& target, Poi
   }
 }
 
-// Values carry 8 bits of fraction between passes, so that six roundings lose nothing visible.
-constexpr int kFraction = 8;
+// Sums of a box pass are kept whole, and divided once after the three passes of each direction:
+// with the area's edge pixels repeated past its edges each sum has the same count of values.
+// Between the directions values carry 7 bits of fraction.
+constexpr int kFraction = 7;
 
-// One box pass of half-width `half` along `count` values `stride` apart, each the mean of those
-// within reach inside the line (fewer at its ends).
-void BoxLine(const std::int32_t* in, std::int32_t* out, int count, std::ptrdiff_t stride, int half) {
-  std::int64_t sum = 0;
-  for (int i = 0; i <= std::min(half, count - 1); ++i) sum += in[i * stride];
-  for (int i = 0; i < count; ++i) {
-    const int first = std::max(0, i - half), last = std::min(count - 1, i + half);
-    const int n = last - first + 1;
-    out[i * stride] = static_cast<std::int32_t>((sum + n / 2) / n);
-    if (i + half + 1 < count) sum += in[(i + half + 1) * stride];
-    if (i - half >= 0) sum -= in[(i - half) * stride];
+// (value + divisor / 2) / divisor by a multiplication, for values under 2^31.
+class Divider {
+ public:
+  explicit Divider(std::uint64_t divisor) : reciprocal_(((std::uint64_t{1} << 32) + divisor / 2) / divisor) {}
+  std::int32_t operator()(std::int32_t value) const {
+    return static_cast<std::int32_t>((static_cast<std::uint64_t>(value) * reciprocal_ + (std::uint64_t{1} << 31)) >> 32);
+  }
+
+ private:
+  std::uint64_t reciprocal_;
+};
+
+// One box pass of half-width `half` along a row of `count` pixels of three interleaved channels:
+// each the sum of the 2 * half + 1 values about it.
+void BoxRow(const std::int32_t* in, std::int32_t* out, int count, int half) {
+  const auto at = [&](int i, int k) { return in[std::clamp(i, 0, count - 1) * 3 + k]; };
+  std::int32_t sum[3] = {0, 0, 0};
+  for (int k = 0; k < 3; ++k) {
+    for (int i = -half; i <= half; ++i) sum[k] += at(i, k);
+  }
+  // Past the edges through `at`, between them straight.
+  const int inner = std::clamp(count - half - 1, half, count);
+  int i = 0;
+  for (; i < std::min(half, count); ++i) {
+    for (int k = 0; k < 3; ++k) {
+      out[i * 3 + k] = sum[k];
+      sum[k] += at(i + half + 1, k) - at(i - half, k);
+    }
+  }
+  for (; i < inner; ++i) {
+    for (int k = 0; k < 3; ++k) {
+      out[i * 3 + k] = sum[k];
+      sum[k] += in[(i + half + 1) * 3 + k] - in[(i - half) * 3 + k];
+    }
+  }
+  for (; i < count; ++i) {
+    for (int k = 0; k < 3; ++k) {
+      out[i * 3 + k] = sum[k];
+      sum[k] += at(i + half + 1, k) - at(i - half, k);
+    }
+  }
+}
+
+// The same down the columns of `rows` rows of `stride` values, a row at a time, so that memory is
+// read in its order.
+void BoxColumns(const std::int32_t* in, std::int32_t* out, int rows, std::ptrdiff_t stride, int half) {
+  std::vector<std::int32_t> sums(static_cast<std::size_t>(stride), 0);
+  const auto row = [&](int y) { return in + std::clamp(y, 0, rows - 1) * stride; };
+  for (int y = -half; y <= half; ++y) {
+    const std::int32_t* r = row(y);
+    for (std::ptrdiff_t i = 0; i < stride; ++i) sums[i] += r[i];
+  }
+  for (int y = 0; y < rows; ++y) {
+    std::copy(sums.begin(), sums.end(), out + y * stride);
+    const std::int32_t* entering = row(y + half + 1);
+    const std::int32_t* leaving = row(y - half);
+    for (std::ptrdiff_t i = 0; i < stride; ++i) sums[i] += entering[i] - leaving[i];
   }
 }
 
@@ -150,50 +198,35 @@ void Blur(const Rect& area, int radius, const Image& shot, Image& target, Point 
     const std::uint8_t* p = row.pixels + static_cast<std::ptrdiff_t>(area.left) * row.step;
     std::int32_t* out = a.data() + static_cast<std::size_t>(y) * w * 3;
     for (int x = 0; x < w; ++x, p += row.step, out += 3) {
-      out[0] = p[row.blue] << kFraction;
-      out[1] = p[1] << kFraction;
-      out[2] = p[row.red] << kFraction;
+      out[0] = p[row.blue];
+      out[1] = p[1];
+      out[2] = p[row.red];
     }
   }
   const std::array<int, 3> boxes = BlurBoxes(radius);
+  std::uint64_t weight = 1;  // the values each sum of three passes holds
+  for (int half : boxes) weight *= static_cast<std::uint64_t>(2 * half + 1);
   const std::ptrdiff_t rowStride = static_cast<std::ptrdiff_t>(w) * 3;
   for (int half : boxes) {
     if (half == 0) continue;
-    for (int y = 0; y < h; ++y) {
-      for (int k = 0; k < 3; ++k) BoxLine(a.data() + y * rowStride + k, b.data() + y * rowStride + k, w, 3, half);
-    }
+    for (int y = 0; y < h; ++y) BoxRow(a.data() + y * rowStride, b.data() + y * rowStride, w, half);
     std::swap(a, b);
   }
+  // At most 255 times the weight (under 2^25): back to the level with 7 bits of fraction.
+  const Divider down(weight);
+  for (std::int32_t& v : a) v = down(v << kFraction);
   for (int half : boxes) {
     if (half == 0) continue;
-    // Down the columns a row at a time, so that memory is read in its order.
-    std::vector<std::int64_t> sums(static_cast<std::size_t>(rowStride), 0);
-    for (int y = 0; y <= std::min(half, h - 1); ++y) {
-      for (std::ptrdiff_t i = 0; i < rowStride; ++i) sums[i] += a[y * rowStride + i];
-    }
-    for (int y = 0; y < h; ++y) {
-      const int n = std::min(h - 1, y + half) - std::max(0, y - half) + 1;
-      std::int32_t* out = b.data() + y * rowStride;
-      for (std::ptrdiff_t i = 0; i < rowStride; ++i) out[i] = static_cast<std::int32_t>((sums[i] + n / 2) / n);
-      if (y + half + 1 < h) {
-        const std::int32_t* in = a.data() + (y + half + 1) * rowStride;
-        for (std::ptrdiff_t i = 0; i < rowStride; ++i) sums[i] += in[i];
-      }
-      if (y - half >= 0) {
-        const std::int32_t* in = a.data() + (y - half) * rowStride;
-        for (std::ptrdiff_t i = 0; i < rowStride; ++i) sums[i] -= in[i];
-      }
-    }
+    BoxColumns(a.data(), b.data(), h, rowStride, half);
     std::swap(a, b);
   }
+  const Divider last(weight << kFraction);
   for (int y = targetTop; y < targetBottom; ++y) {
     const std::int32_t* in = a.data() + (y + origin.y - area.top) * rowStride;
     std::uint8_t* out = target.Row(y);
     for (int x = targetLeft; x < targetRight; ++x) {
       const std::int32_t* v = in + static_cast<std::ptrdiff_t>(x + origin.x - area.left) * 3;
-      for (int k = 0; k < 3; ++k) {
-        out[x * 4 + k] = static_cast<std::uint8_t>(std::min(255, (v[k] + (1 << (kFraction - 1))) >> kFraction));
-      }
+      for (int k = 0; k < 3; ++k) out[x * 4 + k] = static_cast<std::uint8_t>(std::min(255, last(v[k])));
     }
   }
 }

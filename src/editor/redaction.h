@@ -5,7 +5,8 @@
 // is at least kSmallestBlock pixels across, else it joins its neighbour, so that no block is under
 // kSmallestBlock pixels on a side and no pixel of the shot survives as it was. An area narrower
 // than that is sampled from kSmallestBlock pixels of the shot centred on it (within the shot).
-// Blur: three box passes each way, close to a Gaussian of a standard deviation half the radius.
+// Blur: three box passes each way, close to a Gaussian of a standard deviation half the radius,
+// the area's edge pixels standing in for what lies past its edges.
 #pragma once
 
 #include <array>
