@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "editor/composition.h"
+#include "editor/editor.h"
 #include "editor/redaction.h"
 
 namespace tessellum {
@@ -121,6 +122,29 @@ TEST(EditorRedaction, ItReadsTheShotNotTheObjectsBelowOrAbove) {
   }
   EXPECT_EQ(At(picture, 50, 40), (Bgr{0, 255, 0}));
   EXPECT_EQ(At(picture, 5, 5), (Bgr{255, 0, 0}));
+}
+
+TEST(EditorRedaction, AMovedOrResizedAreaIsComputedAgainFromTheShot) {
+  const Image shot = Pattern();
+  Editor editor(OpenDocument(shot), 3);
+  editor.SetTool(Tool::kPixelate);
+  editor.SetStrength(Redaction::kPixelate, 8);
+  editor.ButtonPressed({10, 10}, {});
+  editor.ButtonReleased({42, 34}, {});
+  editor.SetTool(Tool::kSelect);
+  editor.ButtonPressed({20, 20}, {});  // anywhere inside picks it
+  editor.ButtonReleased({20, 20}, {});
+  ASSERT_EQ(editor.Selection().size(), 1u);
+  editor.KeyPressed(EditorKey::kRight, {true, false});  // 10 px
+  editor.ButtonPressed({52, 34}, {});                    // the bottom-right handle
+  editor.ButtonReleased({60, 50}, {});
+
+  Document fresh = OpenDocument(shot);
+  fresh.objects.push_back(Pixelated(20, 10, 60, 50, 8));
+  const Image expected = Compose(fresh), picture = Compose(editor.Result());
+  for (int y = 0; y < 72; ++y) {
+    for (int x = 0; x < 96; ++x) ASSERT_EQ(At(picture, x, y), At(expected, x, y)) << x << "," << y;
+  }
 }
 
 TEST(EditorRedaction, APartOfThePictureComposedAloneIsThatPartOfTheWhole) {
