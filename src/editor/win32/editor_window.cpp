@@ -119,6 +119,7 @@ bool EditorWindow::MakeToolbar() {
 void EditorWindow::Translate() {
   const auto text = [this](int id) { return ui::Widen(strings_.Lookup(id)); };
   for (int i = 0; i < kToolCount; ++i) tips_->Set(Handle(), tools_[i], text(kToolTips[i]));
+  listed_.reset();  // the list's tip in this language too
   ShowStrengths();
   for (HWND colour : colours_) tips_->Set(Handle(), colour, text(kTextColour));
   SetWindowTextW(more_, text(kTextMoreColours).c_str());
@@ -262,6 +263,7 @@ void EditorWindow::Update() {
   }
   EnableWindow(undo_, editor_->CanUndo());
   EnableWindow(redo_, editor_->CanRedo());
+  ShowStrengths();
   for (HWND tool : tools_) InvalidateRect(tool, nullptr, FALSE);
 }
 
@@ -370,15 +372,32 @@ void EditorWindow::ShadeOutsideCrop(HDC dc, double ox, double oy, double z) cons
   }
 }
 
-void EditorWindow::ShowStrengths() {
-  const Redaction kind = editor_->CurrentTool() == Tool::kBlur ? Redaction::kBlur : Redaction::kPixelate;
-  SendMessageW(strength_, CB_RESETCONTENT, 0, 0);
-  for (int value = SmallestStrength(kind); value <= LargestStrength(kind); ++value) {
-    SendMessageW(strength_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::to_wstring(value).c_str()));
+std::pair<Redaction, int> EditorWindow::ListedStrength() const {
+  const Tool tool = editor_->CurrentTool();
+  if (tool == Tool::kSelect && editor_->Selection().size() == 1) {
+    // A lone selected area: its own kind and strength, which the list then changes.
+    if (const auto* area = std::get_if<RedactedArea>(&editor_->Objects()[editor_->Selection()[0]].shape)) {
+      return {area->kind, area->strength};
+    }
   }
-  SendMessageW(strength_, CB_SETCURSEL, static_cast<WPARAM>(editor_->Strength(kind) - SmallestStrength(kind)), 0);
-  tips_->Set(Handle(), strength_,
-             ui::Widen(strings_.Lookup(kind == Redaction::kBlur ? kTextBlurRadius : kTextBlockSize)));
+  const Redaction kind = tool == Tool::kBlur ? Redaction::kBlur : Redaction::kPixelate;
+  return {kind, editor_->Strength(kind)};
+}
+
+void EditorWindow::ShowStrengths() {
+  const auto [kind, strength] = ListedStrength();
+  if (!listed_ || listed_->first != kind) {
+    SendMessageW(strength_, CB_RESETCONTENT, 0, 0);
+    for (int value = SmallestStrength(kind); value <= LargestStrength(kind); ++value) {
+      SendMessageW(strength_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::to_wstring(value).c_str()));
+    }
+    tips_->Set(Handle(), strength_,
+               ui::Widen(strings_.Lookup(kind == Redaction::kBlur ? kTextBlurRadius : kTextBlockSize)));
+  }
+  if (!listed_ || *listed_ != std::pair{kind, strength}) {
+    SendMessageW(strength_, CB_SETCURSEL, static_cast<WPARAM>(strength - SmallestStrength(kind)), 0);
+  }
+  listed_ = {kind, strength};
 }
 
 void EditorWindow::DrawButton(const DRAWITEMSTRUCT& item) {
@@ -506,7 +525,7 @@ void EditorWindow::OnButton(int id, int code) {
     if (code != CBN_SELCHANGE) return;
     const int chosen = static_cast<int>(SendMessageW(strength_, CB_GETCURSEL, 0, 0));
     if (chosen < 0) return;
-    const Redaction kind = editor_->CurrentTool() == Tool::kBlur ? Redaction::kBlur : Redaction::kPixelate;
+    const Redaction kind = ListedStrength().first;
     editor_->SetStrength(kind, chosen + SmallestStrength(kind));
     Update();
   } else if (id == IDC_EDITOR_WIDTH || id == IDC_EDITOR_FILL) {
@@ -669,6 +688,7 @@ void EditorWindow::Close() {
   marks_.reset();
   shownCrop_ = {};
   shownPending_ = false;
+  listed_.reset();
   editor_.reset();
   view_.reset();
   done_ = nullptr;

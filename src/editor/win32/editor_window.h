@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "editor/editor.h"
@@ -68,7 +69,9 @@ class EditorWindow : public ui::Window {
   void DrawButton(const DRAWITEMSTRUCT& item);
   // Darkens what the crop (or the one being drawn) leaves out, and outlines the one being drawn.
   void ShadeOutsideCrop(HDC dc, double ox, double oy, double z) const;
-  // The block sizes or blur radii the current tool takes, the chosen one selected.
+  // The kind and strength the list stands for: the tool's, or a lone selected area's own.
+  std::pair<Redaction, int> ListedStrength() const;
+  // The block sizes or blur radii the list offers now, the chosen one selected.
   void ShowStrengths();
   // The canvas rectangle that shows `area` of the picture.
   RECT OnCanvas(const Rect& area) const;
@@ -89,6 +92,7 @@ class EditorWindow : public ui::Window {
   std::optional<Rect> marks_;
   Rect shownCrop_{};
   bool shownPending_ = false;
+  std::optional<std::pair<Redaction, int>> listed_;
   int dpi_ = 96;
   int toolbarRows_ = 1;
   HFONT font_ = nullptr;
