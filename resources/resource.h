@@ -55,7 +55,7 @@
 #define TESSELLUM_EDITOR_WINDOW_CLASS L"TessellumEditor"
 
 // The editor's toolbar: the tools in the order of the core's Tool, the ten colours, and the rest.
-#define IDC_EDITOR_TOOL_FIRST 600  // ... 606
+#define IDC_EDITOR_TOOL_FIRST 600  // ... 610
 #define IDC_EDITOR_COLOUR_FIRST 620  // ... 629
 #define IDC_EDITOR_MORE_COLOURS 630
 #define IDC_EDITOR_WIDTH 631
@@ -63,3 +63,4 @@
 #define IDC_EDITOR_UNDO 633
 #define IDC_EDITOR_REDO 634
 #define IDC_EDITOR_DONE 635
+#define IDC_EDITOR_STRENGTH 648

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "editor/outlines.h"
+#include "editor/redaction.h"
+#include "editor/step.h"
 #include "output/rgb_rows.h"
 
 namespace tessellum {
@@ -89,7 +91,20 @@ Image Compose(const Document& document) {
   Image picture = Image::Adopt(width, height, 32,
                                std::make_unique<UnclearedPixels>(Image::RowStride(width, 32) * static_cast<std::size_t>(height)));
   CopyShot(*document.shot, document.crop, picture);
-  for (const Object& object : document.objects) DrawObject(object, picture, {document.crop.left, document.crop.top});
+  const Point origin{document.crop.left, document.crop.top};
+  const std::vector<int> numbers = StepNumbers(document.objects);
+  for (std::size_t i = 0; i < document.objects.size(); ++i) {
+    const Object& object = document.objects[i];
+    if (const auto* step = std::get_if<Step>(&object.shape)) {
+      Paint(StepArea(*step, object.style.width), object.style.colour, 1.0, Blend::kOver, picture, origin);
+      Paint(StepDigits(*step, object.style.width, numbers[i]), StepNumberColour(object.style.colour), 1.0, Blend::kOver,
+            picture, origin);
+    } else if (const auto* area = std::get_if<RedactedArea>(&object.shape)) {
+      DrawRedaction(*area, *document.shot, picture, origin);
+    } else {
+      DrawObject(object, picture, origin);
+    }
+  }
   return picture;
 }
 

@@ -12,14 +12,18 @@ constexpr double kStrokeStep = 1;
 // Lines and boxes smaller than this were clicks, not drawings.
 constexpr double kSmallestDrawing = 2;
 
-Shape Started(Tool tool, PointF p) {
+Shape Started(Tool tool, PointF p, int strength) {
   switch (tool) {
+    case Tool::kStep: return Step{p, p};
+    case Tool::kPixelate: return RedactedArea{p, p, Redaction::kPixelate, strength};
+    case Tool::kBlur: return RedactedArea{p, p, Redaction::kBlur, strength};
     case Tool::kArrow: return Arrow{p, p};
     case Tool::kLine: return Line{p, p};
     case Tool::kRectangle: return Box{p, p};
     case Tool::kEllipse: return Ellipse{p, p};
     case Tool::kHighlighter: return HighlighterStroke{{p}};
     case Tool::kPen:
+    case Tool::kCrop:
     case Tool::kSelect: break;
   }
   return PenStroke{{p}};
@@ -27,8 +31,8 @@ Shape Started(Tool tool, PointF p) {
 
 }  // namespace
 
-DrawingTool::DrawingTool(Tool tool, const Style& style, PointF start)
-    : start_(start), preview_{Started(tool, start), style} {}
+DrawingTool::DrawingTool(Tool tool, const Style& style, PointF start, int strength)
+    : start_(start), preview_{Started(tool, start, strength), style} {}
 
 void DrawingTool::MovedTo(PointF p, bool shift) {
   std::visit(
@@ -36,8 +40,10 @@ void DrawingTool::MovedTo(PointF p, bool shift) {
         using T = std::decay_t<decltype(s)>;
         if constexpr (std::is_same_v<T, Arrow> || std::is_same_v<T, Line>) {
           s.to = shift ? SnappedTo45(start_, p) : p;
-        } else if constexpr (std::is_same_v<T, Box> || std::is_same_v<T, Ellipse>) {
+        } else if constexpr (std::is_same_v<T, Box> || std::is_same_v<T, Ellipse> || std::is_same_v<T, RedactedArea>) {
           s.opposite = shift ? SquareCorner(start_, p) : p;
+        } else if constexpr (std::is_same_v<T, Step>) {
+          s.tail = shift ? SnappedTo45(start_, p) : p;
         } else {
           const PointF last = s.points.back();
           if (std::hypot(p.x - last.x, p.y - last.y) >= kStrokeStep) s.points.push_back(p);
@@ -51,10 +57,11 @@ std::optional<Object> DrawingTool::Finished() const {
   const double w = b.right - b.left, h = b.bottom - b.top;
   if (std::holds_alternative<Arrow>(preview_.shape) || std::holds_alternative<Line>(preview_.shape)) {
     if (std::hypot(w, h) < kSmallestDrawing) return std::nullopt;
-  } else if (std::holds_alternative<Box>(preview_.shape) || std::holds_alternative<Ellipse>(preview_.shape)) {
+  } else if (std::holds_alternative<Box>(preview_.shape) || std::holds_alternative<Ellipse>(preview_.shape) ||
+             std::holds_alternative<RedactedArea>(preview_.shape)) {
     if (w < kSmallestDrawing || h < kSmallestDrawing) return std::nullopt;
   }
-  return preview_;  // a stroke that never moved is a dot
+  return preview_;  // a stroke that never moved is a dot, a step a click
 }
 
 }  // namespace tessellum

@@ -8,12 +8,13 @@
 
 namespace tessellum {
 
-enum class Tool { kSelect, kArrow, kLine, kRectangle, kEllipse, kPen, kHighlighter };
+// kCrop is no drawing tool: the editor's crop rules take its pointer.
+enum class Tool { kSelect, kArrow, kLine, kRectangle, kEllipse, kPen, kHighlighter, kStep, kPixelate, kBlur, kCrop };
 
 class DrawingTool {
  public:
-  // `tool` is any tool but kSelect.
-  DrawingTool(Tool tool, const Style& style, PointF start);
+  // `tool` is any tool but kSelect and kCrop; `strength` is a redaction's block or radius.
+  DrawingTool(Tool tool, const Style& style, PointF start, int strength = 0);
 
   void MovedTo(PointF point, bool shift);
   const Object& Preview() const { return preview_; }

@@ -1,8 +1,11 @@
 #include "editor/editor.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "editor/crop.h"
 #include "editor/hit_test.h"
+#include "editor/redaction.h"
 
 namespace tessellum {
 namespace {
@@ -15,12 +18,88 @@ bool Inside(const BoundsF& inner, const BoundsF& outer) {
 }  // namespace
 
 Editor::Editor(Document document, double slack)
-    : document_(std::move(document)), history_(document_.objects), objects_(document_.objects), slack_(slack) {}
+    : document_(std::move(document)),
+      history_(document_.objects, document_.crop),
+      objects_(document_.objects),
+      slack_(slack),
+      block_(kDefaultBlock),
+      radius_(kDefaultBlurRadius) {}
 
 void Editor::SetTool(Tool tool) {
   if (drag_ != Drag::kNone) return;
   tool_ = tool;
   selection_.clear();
+  pendingCrop_.reset();
+  if (tool == Tool::kCrop) pendingCrop_ = Crop();
+}
+
+void Editor::SetStrength(Redaction kind, int strength) {
+  strength = std::clamp(strength, SmallestStrength(kind), LargestStrength(kind));
+  (kind == Redaction::kPixelate ? block_ : radius_) = strength;
+  if (drag_ != Drag::kNone) return;
+  for (std::size_t i : selection_) {
+    if (auto* area = std::get_if<RedactedArea>(&objects_[i].shape); area && area->kind == kind) area->strength = strength;
+  }
+  Commit();
+}
+
+Rect Editor::Picture() const { return {0, 0, document_.shot->Width(), document_.shot->Height()}; }
+
+void Editor::ApplyCrop() {
+  if (!pendingCrop_ || drag_ != Drag::kNone) return;
+  history_.Record(objects_, *pendingCrop_);
+  SetTool(Tool::kSelect);
+}
+
+void Editor::LeaveCrop() {
+  if (tool_ != Tool::kCrop || drag_ != Drag::kNone) return;
+  SetTool(Tool::kSelect);
+}
+
+// On a handle: resized; inside a crop smaller than the picture: moved; elsewhere a new one drawn.
+void Editor::CropPressed(PointF p) {
+  beforeCrop_ = *pendingCrop_;
+  const BoundsF corners = CropCorners(beforeCrop_);
+  const Box box{{corners.left, corners.top}, {corners.right, corners.bottom}};
+  if (const auto handle = HandleAt(box, p, slack_ + 2)) {
+    handle_ = *handle;
+    drag_ = Drag::kCropResizing;
+  } else if (beforeCrop_ != Picture() && p.x >= corners.left - 0.5 && p.x <= corners.right + 0.5 && p.y >= corners.top - 0.5 &&
+             p.y <= corners.bottom + 0.5) {
+    drag_ = Drag::kCropMoving;
+  } else {
+    drag_ = Drag::kCropNew;
+    pendingCrop_ = CropBetween(p, p, Picture());
+  }
+}
+
+void Editor::CropDragged(PointF p, Modifiers modifiers) {
+  if (drag_ == Drag::kCropNew) {
+    pendingCrop_ = CropBetween(pressedAt_, p, Picture());
+  } else if (drag_ == Drag::kCropMoving) {
+    pendingCrop_ = CropMoved(beforeCrop_, static_cast<int>(std::lround(p.x - pressedAt_.x)),
+                             static_cast<int>(std::lround(p.y - pressedAt_.y)), Picture());
+  } else {
+    const BoundsF corners = CropCorners(beforeCrop_);
+    const Shape dragged = DraggedHandle(Box{{corners.left, corners.top}, {corners.right, corners.bottom}}, handle_, p,
+                                        modifiers.shift);
+    const Box& box = std::get<Box>(dragged);
+    pendingCrop_ = CropBetween(box.corner, box.opposite, Picture());
+  }
+}
+
+bool Editor::CropKey(EditorKey key, Modifiers modifiers) {
+  const int by = modifiers.control ? 10 : 1;
+  int dx = 0, dy = 0;
+  switch (key) {
+    case EditorKey::kLeft: dx = -by; break;
+    case EditorKey::kRight: dx = by; break;
+    case EditorKey::kUp: dy = -by; break;
+    case EditorKey::kDown: dy = by; break;
+    default: return false;
+  }
+  pendingCrop_ = CropAfterKey(*pendingCrop_, dx, dy, modifiers.shift, Picture());
+  return true;
 }
 
 void Editor::Restyle(void (*apply)(Style&, const Style&)) {
@@ -55,8 +134,13 @@ void Editor::ButtonPressed(PointF p, Modifiers modifiers) {
   if (drag_ != Drag::kNone) return;
   pressedAt_ = pointer_ = p;
   beforeDrag_ = objects_;
+  if (tool_ == Tool::kCrop) {
+    CropPressed(p);
+    return;
+  }
   if (tool_ != Tool::kSelect) {
-    drawing_.emplace(tool_, style_, p);
+    const int strength = tool_ == Tool::kBlur ? radius_ : block_;
+    drawing_.emplace(tool_, style_, p, strength);
     drag_ = Drag::kDrawing;
     return;
   }
@@ -103,6 +187,11 @@ void Editor::PointerMoved(PointF p, Modifiers modifiers) {
     case Drag::kResizing:
       objects_[selection_[0]].shape = DraggedHandle(beforeDrag_[selection_[0]].shape, handle_, p, modifiers.shift);
       break;
+    case Drag::kCropNew:
+    case Drag::kCropMoving:
+    case Drag::kCropResizing:
+      CropDragged(p, modifiers);
+      break;
     case Drag::kBand:
     case Drag::kNone:
       break;
@@ -140,6 +229,7 @@ void Editor::Arrange(bool toFront) {
 }
 
 bool Editor::KeyPressed(EditorKey key, Modifiers modifiers) {
+  if (drag_ == Drag::kNone && tool_ == Tool::kCrop) return CropKey(key, modifiers);
   if (drag_ != Drag::kNone || selection_.empty()) return false;
   const double step = modifiers.shift ? 10 : 1;
   const auto moveBy = [this](double dx, double dy) {
@@ -175,6 +265,7 @@ void Editor::Undo() {
   history_.Undo();
   objects_ = history_.Current();
   selection_.clear();
+  if (pendingCrop_) pendingCrop_ = Crop();
 }
 
 void Editor::Redo() {
@@ -182,6 +273,7 @@ void Editor::Redo() {
   history_.Redo();
   objects_ = history_.Current();
   selection_.clear();
+  if (pendingCrop_) pendingCrop_ = Crop();
 }
 
 std::optional<Object> Editor::Preview() const {
@@ -196,10 +288,14 @@ std::optional<BoundsF> Editor::Band() const {
 }
 
 std::vector<HandlePosition> Editor::Handles() const {
+  if (pendingCrop_) {
+    const BoundsF corners = CropCorners(*pendingCrop_);
+    return HandlesOf(Box{{corners.left, corners.top}, {corners.right, corners.bottom}});
+  }
   if (selection_.size() != 1) return {};
   return HandlesOf(objects_[selection_[0]].shape);
 }
 
-Document Editor::Result() const { return {document_.shot, document_.crop, history_.Current()}; }
+Document Editor::Result() const { return {document_.shot, history_.CurrentCrop(), history_.Current()}; }
 
 }  // namespace tessellum

@@ -38,6 +38,17 @@ class Editor {
   void SetColour(Colour colour);
   void SetWidth(int width);  // kept to kMinimumWidth..kMaximumWidth
   void SetFill(Fill fill);
+  // A redaction's block size or blur radius for new areas, kept to its range; also the selected
+  // areas of that kind, as one step.
+  int Strength(Redaction kind) const { return kind == Redaction::kPixelate ? block_ : radius_; }
+  void SetStrength(Redaction kind, int strength);
+
+  // The crop tool: PendingCrop() is the rectangle shown while it is chosen; ApplyCrop() (Enter)
+  // makes it the crop as one step, LeaveCrop() (Esc) drops it; both go back to the select tool.
+  const Rect& Crop() const { return history_.CurrentCrop(); }
+  const std::optional<Rect>& PendingCrop() const { return pendingCrop_; }
+  void ApplyCrop();
+  void LeaveCrop();
 
   void ButtonPressed(PointF point, Modifiers modifiers);
   void PointerMoved(PointF point, Modifiers modifiers);
@@ -67,12 +78,16 @@ class Editor {
   Document Result() const;
 
  private:
-  enum class Drag { kNone, kDrawing, kMoving, kResizing, kBand };
+  enum class Drag { kNone, kDrawing, kMoving, kResizing, kBand, kCropNew, kCropMoving, kCropResizing };
 
   void Restyle(void (*apply)(Style&, const Style&));
   void Commit();
   bool Selected(std::size_t index) const;
   void Arrange(bool toFront);
+  void CropPressed(PointF point);
+  void CropDragged(PointF point, Modifiers modifiers);
+  bool CropKey(EditorKey key, Modifiers modifiers);
+  Rect Picture() const;
 
   Document document_;
   History history_;
@@ -91,6 +106,10 @@ class Editor {
   bool bandAdds_ = false;
   std::size_t pressedObject_ = 0;
   bool pickAlone_ = false;  // a click without a move on one of several selected
+  int block_;
+  int radius_;
+  std::optional<Rect> pendingCrop_;
+  Rect beforeCrop_;
 };
 
 }  // namespace tessellum

@@ -48,6 +48,8 @@ PointF Stretched(PointF p, const BoundsF& from, const BoundsF& to) {
 std::vector<HandlePosition> HandlesOf(const Shape& shape) {
   if (const auto* line = std::get_if<Line>(&shape)) return {{Handle::kStart, line->from}, {Handle::kEnd, line->to}};
   if (const auto* arrow = std::get_if<Arrow>(&shape)) return {{Handle::kStart, arrow->from}, {Handle::kEnd, arrow->to}};
+  // A step's centre, and its tail's point (on the centre until a tail is dragged out).
+  if (const auto* step = std::get_if<Step>(&shape)) return {{Handle::kStart, step->centre}, {Handle::kEnd, step->tail}};
   return AroundBounds(GeometryBounds(shape));
 }
 
@@ -71,7 +73,10 @@ Shape DraggedHandle(const Shape& original, Handle handle, PointF to, bool shift)
         if constexpr (std::is_same_v<T, Line> || std::is_same_v<T, Arrow>) {
           if (handle == Handle::kStart) s.from = shift ? SnappedTo45(s.to, to) : to;
           if (handle == Handle::kEnd) s.to = shift ? SnappedTo45(s.from, to) : to;
-        } else if constexpr (std::is_same_v<T, Box> || std::is_same_v<T, Ellipse>) {
+        } else if constexpr (std::is_same_v<T, Step>) {
+          if (handle == Handle::kStart) s.centre = to;
+          if (handle == Handle::kEnd) s.tail = to;
+        } else if constexpr (std::is_same_v<T, Box> || std::is_same_v<T, Ellipse> || std::is_same_v<T, RedactedArea>) {
           const BoundsF b = DraggedBounds(GeometryBounds(s), handle, to, shift);
           s.corner = {b.left, b.top};
           s.opposite = {b.right, b.bottom};

@@ -1,31 +1,40 @@
-// Undo and redo as a stack of object lists, one per change, unlimited: the lists are small and
-// the shot's pixels are shared by every state, never copied.
+// Undo and redo as a stack of states, one per change, unlimited: each is the object list and the
+// crop, small, and the shot's pixels are shared by every state, never copied.
 #pragma once
 
 #include <cstddef>
 #include <vector>
 
 #include "editor/object.h"
+#include "image/rect.h"
 
 namespace tessellum {
 
 class History {
  public:
-  explicit History(std::vector<Object> opening) : states_{std::move(opening)} {}
+  explicit History(std::vector<Object> opening, Rect crop = {}) : states_{{std::move(opening), crop}} {}
 
-  const std::vector<Object>& Current() const { return states_[position_]; }
-  // The list after one change; a "change" that leaves the list as it was is no step.
-  void Record(std::vector<Object> objects);
+  const std::vector<Object>& Current() const { return states_[position_].objects; }
+  const Rect& CurrentCrop() const { return states_[position_].crop; }
+  // The list after one change, the crop kept; a "change" that leaves the state as it was is no step.
+  void Record(std::vector<Object> objects) { Record(std::move(objects), CurrentCrop()); }
+  void Record(std::vector<Object> objects, Rect crop);
 
   bool CanUndo() const { return position_ > 0; }
   bool CanRedo() const { return position_ + 1 < states_.size(); }
   void Undo();
   void Redo();
-  // Whether the list differs from the one the editor opened with.
-  bool Changed() const { return Current() != states_.front(); }
+  // Whether the state differs from the one the editor opened with.
+  bool Changed() const { return !Same(states_[position_], states_.front()); }
 
  private:
-  std::vector<std::vector<Object>> states_;
+  struct State {
+    std::vector<Object> objects;
+    Rect crop;
+  };
+  static bool Same(const State& a, const State& b);
+
+  std::vector<State> states_;
   std::size_t position_ = 0;
 };
 

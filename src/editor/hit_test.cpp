@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "editor/outlines.h"
+#include "editor/step.h"
 
 namespace tessellum {
 namespace {
@@ -45,10 +46,16 @@ bool Hits(const Object& object, PointF p, double slack) {
           return DistanceToSegment(p, s.from, s.to) <= reach ||
                  InsideTriangle(p, head.tip, head.left, head.right) ||
                  DistanceToSegment(p, head.left, head.right) <= slack;
-        } else if constexpr (std::is_same_v<T, Box>) {
+        } else if constexpr (std::is_same_v<T, Step>) {
+          const double r = StepRadius(object.style.width);
+          if (std::hypot(p.x - s.centre.x, p.y - s.centre.y) <= r + slack) return true;
+          return std::hypot(s.tail.x - s.centre.x, s.tail.y - s.centre.y) > r &&
+                 DistanceToSegment(p, s.centre, s.tail) <= slack + 2;
+        } else if constexpr (std::is_same_v<T, Box> || std::is_same_v<T, RedactedArea>) {
           const BoundsF b = GeometryBounds(s);
           const bool inside = p.x >= b.left && p.x <= b.right && p.y >= b.top && p.y <= b.bottom;
-          if (filled && inside) return true;
+          // A redaction is a solid area: it is picked anywhere inside.
+          if ((filled || std::is_same_v<T, RedactedArea>) && inside) return true;
           const PointF tl{b.left, b.top}, tr{b.right, b.top}, br{b.right, b.bottom}, bl{b.left, b.bottom};
           return DistanceToSegment(p, tl, tr) <= reach || DistanceToSegment(p, tr, br) <= reach ||
                  DistanceToSegment(p, br, bl) <= reach || DistanceToSegment(p, bl, tl) <= reach;

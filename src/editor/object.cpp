@@ -36,8 +36,10 @@ BoundsF GeometryBounds(const Shape& shape) {
         using T = std::decay_t<decltype(s)>;
         if constexpr (std::is_same_v<T, Arrow> || std::is_same_v<T, Line>) {
           return Around(s.from, s.to);
-        } else if constexpr (std::is_same_v<T, Box> || std::is_same_v<T, Ellipse>) {
+        } else if constexpr (std::is_same_v<T, Box> || std::is_same_v<T, Ellipse> || std::is_same_v<T, RedactedArea>) {
           return Around(s.corner, s.opposite);
+        } else if constexpr (std::is_same_v<T, Step>) {
+          return Around(s.centre, s.tail);
         } else {
           return AroundAll(s.points);
         }
@@ -52,9 +54,12 @@ Shape Translated(const Shape& shape, double dx, double dy) {
         if constexpr (std::is_same_v<T, Arrow> || std::is_same_v<T, Line>) {
           s.from = Moved(s.from, dx, dy);
           s.to = Moved(s.to, dx, dy);
-        } else if constexpr (std::is_same_v<T, Box> || std::is_same_v<T, Ellipse>) {
+        } else if constexpr (std::is_same_v<T, Box> || std::is_same_v<T, Ellipse> || std::is_same_v<T, RedactedArea>) {
           s.corner = Moved(s.corner, dx, dy);
           s.opposite = Moved(s.opposite, dx, dy);
+        } else if constexpr (std::is_same_v<T, Step>) {
+          s.centre = Moved(s.centre, dx, dy);
+          s.tail = Moved(s.tail, dx, dy);
         } else {
           for (PointF& p : s.points) p = Moved(p, dx, dy);
         }

@@ -81,8 +81,29 @@ struct HighlighterStroke {
   bool operator==(const HighlighterStroke&) const = default;
 };
 
-// Text, numbered steps and the redactions join this list as kinds of their own.
-using Shape = std::variant<Arrow, Line, Box, Ellipse, PenStroke, HighlighterStroke>;
+// A numbered step: a disc at `centre` and, when `tail` lies outside it, a tail pointing there. Its
+// number is not stored: it is its place among the steps of the list, so deleting one closes up
+// the numbers and undo gives the old ones back.
+struct Step {
+  PointF centre;
+  PointF tail;
+  bool operator==(const Step&) const = default;
+};
+
+enum class Redaction { kPixelate, kBlur };
+
+// A rectangle of the shot shown pixelated (`strength` the block's side) or blurred (`strength` the
+// radius), from the shot's own pixels only. Two opposite corners, as a box's.
+struct RedactedArea {
+  PointF corner;
+  PointF opposite;
+  Redaction kind = Redaction::kPixelate;
+  int strength = 12;
+  bool operator==(const RedactedArea&) const = default;
+};
+
+// Text joins this list as a kind of its own.
+using Shape = std::variant<Arrow, Line, Box, Ellipse, PenStroke, HighlighterStroke, Step, RedactedArea>;
 
 struct Object {
   Shape shape;

@@ -179,6 +179,8 @@ std::vector<Polygon> LineArea(const Object& object) {
           AddBoxLine(out, GeometryBounds(s), width);
         } else if constexpr (std::is_same_v<T, Ellipse>) {
           AddEllipseLine(out, GeometryBounds(s), width);
+        } else if constexpr (std::is_same_v<T, Step> || std::is_same_v<T, RedactedArea>) {
+          // Drawn by rules of their own (step.h, redaction.h): they have no line.
         } else {
           AddWideLine(out, s.points, width);
         }

@@ -75,6 +75,12 @@ namespace tessellum {
   X(kTextCancelled, 903)                                                                          \
   X(kTextNoAnswer, 904)                                                                           \
   X(kTextBusy, 905)                                                                               \
+  X(kTextToolStep, 906)                                                                           \
+  X(kTextToolPixelate, 907)                                                                       \
+  X(kTextToolBlur, 908)                                                                           \
+  X(kTextToolCrop, 909)                                                                           \
+  X(kTextBlockSize, 910)                                                                          \
+  X(kTextBlurRadius, 911)                                                                         \
   /* The editor. */                                                                               \
   X(kTextEditButton, 950)                                                                         \
   X(kTextEditorTitle, 951)                                                                        \

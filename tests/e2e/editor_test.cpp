@@ -137,6 +137,74 @@ TEST_F(EditorTest, DoneHandsTheDrawingOnToTheSavedPicture) {
   EXPECT_EQ(changed, 0);
 }
 
+// The mean of the shot's pixels in [x0, x1) x [y0, y1), each channel rounded.
+COLORREF BlockMean(const Picture& shot, int x0, int x1, int y0, int y1) {
+  long red = 0, green = 0, blue = 0;
+  const long count = static_cast<long>(x1 - x0) * (y1 - y0);
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      red += GetRValue(shot.At(x, y));
+      green += GetGValue(shot.At(x, y));
+      blue += GetBValue(shot.At(x, y));
+    }
+  }
+  return RGB((red + count / 2) / count, (green + count / 2) / count, (blue + count / 2) / count);
+}
+
+TEST_F(EditorTest, StepsAPixelatedAreaAndACropReachTheSavedPicture) {
+  ASSERT_TRUE(OpenEditor());
+  ASSERT_TRUE(ShowTheTopLeftAtFullSize());
+
+  PressKeys({'N'});
+  Click(At(100, 100));
+  Click(At(200, 100));
+  // Over the pattern's known pixels: 60 x 48, five by four blocks of the default 12.
+  PressKeys({'X'});
+  DragMouse(At(300, 200), At(360, 248));
+  // From pixel (50, 50) to pixel (449, 349), both kept.
+  PressKeys({'C'});
+  DragMouse(At(50, 50), At(449, 349));
+  PressKeys({VK_RETURN});
+  PressCombination({VK_CONTROL}, VK_RETURN);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(editor); }));
+
+  HWND dialog = program->OpenSaveDialogFromPreview();
+  ASSERT_NE(dialog, nullptr);
+  const std::wstring path = folder.Path() + L"\\redacted";
+  ChooseFile(dialog, path);
+  std::optional<Picture> saved;
+  WaitUntil([&] { return (saved = ReadBmp(ReadFileBytes(path + L".bmp"))).has_value(); });
+  ASSERT_TRUE(saved.has_value());
+  ASSERT_EQ(saved->width, 400);
+  ASSERT_EQ(saved->height, 300);
+  const auto kept = [&](int x, int y) { return saved->At(x - 50, y - 50); };
+
+  // The steps' discs in their colour where clicked, beside their digits.
+  for (int x : {100, 200}) {
+    EXPECT_EQ(kept(x - 10, 100), kRed) << x;
+    EXPECT_EQ(kept(x, 100 - 11), kRed) << x;
+  }
+  EXPECT_EQ(kept(150, 100), shot.At(150, 100));
+
+  // Every pixel of each block is the mean of the shot's block, and none is the shot's own.
+  int survivors = 0;
+  for (int y0 = 200; y0 < 248; y0 += 12) {
+    for (int x0 = 300; x0 < 360; x0 += 12) {
+      const COLORREF mean = BlockMean(shot, x0, x0 + 12, y0, y0 + 12);
+      for (int y = y0; y < y0 + 12; ++y) {
+        for (int x = x0; x < x0 + 12; ++x) {
+          ASSERT_EQ(kept(x, y), mean) << x << "," << y;
+          survivors += kept(x, y) == shot.At(x, y);
+        }
+      }
+    }
+  }
+  EXPECT_EQ(survivors, 0);
+  EXPECT_EQ(kept(299, 220), shot.At(299, 220));
+  EXPECT_EQ(kept(360, 220), shot.At(360, 220));
+  EXPECT_EQ(kept(449, 349), shot.At(449, 349));
+}
+
 TEST_F(EditorTest, EscAsksBeforeAChangeIsLostAndNoKeepsTheEditor) {
   ASSERT_TRUE(OpenEditor());
   // Nothing drawn: Esc closes at once.

@@ -14,6 +14,7 @@
 #include "editor/changed_area.h"
 #include "editor/composition.h"
 #include "editor/hit_test.h"
+#include "editor/redaction.h"
 #include "lang/text_ids.h"
 #include "resource.h"
 #include "ui/dpi.h"
@@ -22,11 +23,13 @@
 namespace tessellum {
 namespace {
 
-constexpr Tool kTools[7] = {Tool::kSelect, Tool::kArrow,   Tool::kLine,       Tool::kRectangle,
-                            Tool::kEllipse, Tool::kPen,    Tool::kHighlighter};
-constexpr int kToolTips[7] = {kTextToolSelect,  kTextToolArrow, kTextToolLine,       kTextToolRectangle,
-                              kTextToolEllipse, kTextToolPen,   kTextToolHighlighter};
-constexpr wchar_t kToolKeys[7] = {L'V', L'A', L'L', L'R', L'E', L'P', L'H'};
+constexpr Tool kTools[kToolCount] = {Tool::kSelect, Tool::kArrow, Tool::kLine,     Tool::kRectangle,
+                                     Tool::kEllipse, Tool::kPen,  Tool::kHighlighter, Tool::kStep,
+                                     Tool::kPixelate, Tool::kBlur, Tool::kCrop};
+constexpr int kToolTips[kToolCount] = {kTextToolSelect,   kTextToolArrow, kTextToolLine,        kTextToolRectangle,
+                                       kTextToolEllipse,  kTextToolPen,   kTextToolHighlighter, kTextToolStep,
+                                       kTextToolPixelate, kTextToolBlur,  kTextToolCrop};
+constexpr wchar_t kToolKeys[kToolCount] = {L'V', L'A', L'L', L'R', L'E', L'P', L'H', L'N', L'X', L'B', L'C'};
 constexpr Colour kColours[10] = {{255, 0, 0},   {255, 128, 0}, {255, 221, 0}, {0, 170, 0},     {0, 170, 255},
                                  {0, 64, 255},  {160, 0, 220}, {0, 0, 0},     {128, 128, 128}, {255, 255, 255}};
 constexpr int kFillTexts[3] = {kTextNoFill, kTextSolidFill, kTextHalfFill};
@@ -97,11 +100,12 @@ bool EditorWindow::Open(const Image& shot, const Rect& place, HWND owner, std::f
 
 bool EditorWindow::MakeToolbar() {
   const HWND w = Handle();
-  for (int i = 0; i < 7; ++i) tools_[i] = MakeChild(w, L"BUTTON", BS_OWNERDRAW, IDC_EDITOR_TOOL_FIRST + i);
+  for (int i = 0; i < kToolCount; ++i) tools_[i] = MakeChild(w, L"BUTTON", BS_OWNERDRAW, IDC_EDITOR_TOOL_FIRST + i);
   for (int i = 0; i < 10; ++i) colours_[i] = MakeChild(w, L"BUTTON", BS_OWNERDRAW, IDC_EDITOR_COLOUR_FIRST + i);
   more_ = MakeChild(w, L"BUTTON", BS_PUSHBUTTON, IDC_EDITOR_MORE_COLOURS);
   width_ = MakeChild(w, WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL, IDC_EDITOR_WIDTH);
   fill_ = MakeChild(w, WC_COMBOBOXW, CBS_DROPDOWNLIST, IDC_EDITOR_FILL);
+  strength_ = MakeChild(w, WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL, IDC_EDITOR_STRENGTH);
   undo_ = MakeChild(w, L"BUTTON", BS_PUSHBUTTON, IDC_EDITOR_UNDO);
   redo_ = MakeChild(w, L"BUTTON", BS_PUSHBUTTON, IDC_EDITOR_REDO);
   doneButton_ = MakeChild(w, L"BUTTON", BS_PUSHBUTTON, IDC_EDITOR_DONE);
@@ -109,12 +113,14 @@ bool EditorWindow::MakeToolbar() {
     SendMessageW(width_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::to_wstring(width).c_str()));
   }
   SendMessageW(width_, CB_SETCURSEL, static_cast<WPARAM>(editor_->CurrentStyle().width - kMinimumWidth), 0);
-  return more_ && width_ && fill_ && undo_ && redo_ && doneButton_;
+  return more_ && width_ && fill_ && strength_ && undo_ && redo_ && doneButton_;
 }
 
 void EditorWindow::Translate() {
   const auto text = [this](int id) { return ui::Widen(strings_.Lookup(id)); };
-  for (int i = 0; i < 7; ++i) tips_->Set(Handle(), tools_[i], text(kToolTips[i]));
+  for (int i = 0; i < kToolCount; ++i) tips_->Set(Handle(), tools_[i], text(kToolTips[i]));
+  listed_.reset();  // the list's tip in this language too
+  ShowStrengths();
   for (HWND colour : colours_) tips_->Set(Handle(), colour, text(kTextColour));
   SetWindowTextW(more_, text(kTextMoreColours).c_str());
   tips_->Set(Handle(), width_, text(kTextLineWidth));
@@ -145,7 +151,7 @@ void EditorWindow::Layout() {
   SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
   metrics.lfMessageFont.lfHeight = -MulDiv(9, dpi_, 72);
   font_ = CreateFontIndirectW(&metrics.lfMessageFont);
-  for (HWND control : {more_, width_, fill_, undo_, redo_, doneButton_}) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+  for (HWND control : {more_, width_, fill_, strength_, undo_, redo_, doneButton_}) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
 
   // The toolbar flows in groups: a group that would pass the window's edge starts a new row, so
   // that every control is in reach at any DPI on any monitor.
@@ -157,13 +163,14 @@ void EditorWindow::Layout() {
   const std::vector<std::vector<Item>> groups = {
       {{tools_[0], button, button, px(2)}, {tools_[1], button, button, px(2)}, {tools_[2], button, button, px(2)},
        {tools_[3], button, button, px(2)}, {tools_[4], button, button, px(2)}, {tools_[5], button, button, px(2)},
-       {tools_[6], button, button, px(12)}},
+       {tools_[6], button, button, px(2)}, {tools_[7], button, button, px(2)}, {tools_[8], button, button, px(2)},
+       {tools_[9], button, button, px(2)}, {tools_[10], button, button, px(12)}},
       {{colours_[0], px(20), px(20), px(2)}, {colours_[1], px(20), px(20), px(2)}, {colours_[2], px(20), px(20), px(2)},
        {colours_[3], px(20), px(20), px(2)}, {colours_[4], px(20), px(20), px(2)}, {colours_[5], px(20), px(20), px(2)},
        {colours_[6], px(20), px(20), px(2)}, {colours_[7], px(20), px(20), px(2)}, {colours_[8], px(20), px(20), px(2)},
        {colours_[9], px(20), px(20), px(4)}, {more_, px(72), px(24), px(12)}},
       // A drop-down list's height is its list's: the field itself is as tall as its font makes it.
-      {{width_, px(52), px(300), px(6)}, {fill_, px(190), px(120), px(12)}},
+      {{width_, px(52), px(300), px(6)}, {fill_, px(190), px(120), px(6)}, {strength_, px(52), px(300), px(12)}},
       {{undo_, px(76), px(24), px(4)}, {redo_, px(76), px(24), px(12)}},
       {{doneButton_, px(90), px(24), 0}}};
   RECT client{};
@@ -246,8 +253,17 @@ void EditorWindow::Update() {
     InvalidateRect(Handle(), &r, FALSE);
   }
   marks_ = marks;
+  // The crop's shade lies over the whole picture: a new crop repaints it all.
+  const Rect crop = editor_->PendingCrop().value_or(editor_->Crop());
+  if (crop != shownCrop_ || editor_->PendingCrop().has_value() != shownPending_) {
+    const RECT canvas = Canvas();
+    InvalidateRect(Handle(), &canvas, FALSE);
+    shownCrop_ = crop;
+    shownPending_ = editor_->PendingCrop().has_value();
+  }
   EnableWindow(undo_, editor_->CanUndo());
   EnableWindow(redo_, editor_->CanRedo());
+  ShowStrengths();
   for (HWND tool : tools_) InvalidateRect(tool, nullptr, FALSE);
 }
 
@@ -299,6 +315,7 @@ void EditorWindow::Paint() {
       DrawFocusRect(memory, &r);
     }
   }
+  ShadeOutsideCrop(memory, ox, oy, z);
   const int half = ui::ScaleToDpi(kHandleSize, dpi_) / 2;
   HGDIOBJ oldPen = SelectObject(memory, GetStockObject(BLACK_PEN));
   HGDIOBJ oldBrush = SelectObject(memory, GetStockObject(WHITE_BRUSH));
@@ -320,6 +337,67 @@ void EditorWindow::Paint() {
   DeleteObject(bitmap);
   DeleteDC(memory);
   EndPaint(Handle(), &ps);
+}
+
+void EditorWindow::ShadeOutsideCrop(HDC dc, double ox, double oy, double z) const {
+  const Rect crop = editor_->PendingCrop().value_or(editor_->Crop());
+  const auto x = [&](int px) { return static_cast<LONG>(std::lround(ox + px * z)); };
+  const auto y = [&](int py) { return static_cast<LONG>(std::lround(oy + py * z)); };
+  const RECT picture{x(0), y(0), x(pictureRect_.right), y(pictureRect_.bottom)};
+  const RECT kept{x(crop.left), y(crop.top), x(crop.right), y(crop.bottom)};
+  if (!EqualRect(&picture, &kept)) {
+    // Every other pixel darkened: what the crop drops still shows, as dropped.
+    static const WORD kChecker[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
+    HBITMAP pattern = CreateBitmap(8, 8, 1, 1, kChecker);
+    HBRUSH brush = CreatePatternBrush(pattern);
+    const COLORREF oldText = SetTextColor(dc, RGB(0, 0, 0)), oldBack = SetBkColor(dc, RGB(255, 255, 255));
+    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    const RECT parts[4] = {{picture.left, picture.top, picture.right, kept.top},
+                           {picture.left, kept.bottom, picture.right, picture.bottom},
+                           {picture.left, kept.top, kept.left, kept.bottom},
+                           {kept.right, kept.top, picture.right, kept.bottom}};
+    constexpr DWORD kPatternAndDestination = 0x00A000C9;
+    for (const RECT& r : parts) {
+      if (r.right > r.left && r.bottom > r.top) PatBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, kPatternAndDestination);
+    }
+    SelectObject(dc, oldBrush);
+    SetTextColor(dc, oldText);
+    SetBkColor(dc, oldBack);
+    DeleteObject(brush);
+    DeleteObject(pattern);
+  }
+  if (editor_->PendingCrop()) {
+    RECT r = kept;
+    DrawFocusRect(dc, &r);
+  }
+}
+
+std::pair<Redaction, int> EditorWindow::ListedStrength() const {
+  const Tool tool = editor_->CurrentTool();
+  if (tool == Tool::kSelect && editor_->Selection().size() == 1) {
+    // A lone selected area: its own kind and strength, which the list then changes.
+    if (const auto* area = std::get_if<RedactedArea>(&editor_->Objects()[editor_->Selection()[0]].shape)) {
+      return {area->kind, area->strength};
+    }
+  }
+  const Redaction kind = tool == Tool::kBlur ? Redaction::kBlur : Redaction::kPixelate;
+  return {kind, editor_->Strength(kind)};
+}
+
+void EditorWindow::ShowStrengths() {
+  const auto [kind, strength] = ListedStrength();
+  if (!listed_ || listed_->first != kind) {
+    SendMessageW(strength_, CB_RESETCONTENT, 0, 0);
+    for (int value = SmallestStrength(kind); value <= LargestStrength(kind); ++value) {
+      SendMessageW(strength_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::to_wstring(value).c_str()));
+    }
+    tips_->Set(Handle(), strength_,
+               ui::Widen(strings_.Lookup(kind == Redaction::kBlur ? kTextBlurRadius : kTextBlockSize)));
+  }
+  if (!listed_ || *listed_ != std::pair{kind, strength}) {
+    SendMessageW(strength_, CB_SETCURSEL, static_cast<WPARAM>(strength - SmallestStrength(kind)), 0);
+  }
+  listed_ = {kind, strength};
 }
 
 void EditorWindow::DrawButton(const DRAWITEMSTRUCT& item) {
@@ -380,6 +458,37 @@ void EditorWindow::DrawButton(const DRAWITEMSTRUCT& item) {
       Polyline(dc, mark, 2);
       break;
     }
+    case Tool::kStep: {
+      HBRUSH disc = CreateSolidBrush(ToColorRef(editor_->CurrentStyle().colour));
+      HGDIOBJ before = SelectObject(dc, disc);
+      ::Ellipse(dc, a.x, a.y, b.x, b.y);
+      SelectObject(dc, before);
+      DeleteObject(disc);
+      break;
+    }
+    case Tool::kPixelate:
+    case Tool::kBlur: {
+      // Four squares of greys: blocks for pixelate; for blur, the same softened to one grey.
+      const bool blur = kTools[index] == Tool::kBlur;
+      const COLORREF greys[4] = {blur ? RGB(150, 150, 150) : RGB(60, 60, 60), RGB(170, 170, 170),
+                                 blur ? RGB(150, 150, 150) : RGB(110, 110, 110), blur ? RGB(130, 130, 130) : RGB(210, 210, 210)};
+      for (int k = 0; k < 4; ++k) {
+        const RECT square{a.x + (k % 2) * (b.x - a.x) / 2, a.y + (k / 2) * (b.y - a.y) / 2,
+                          a.x + (k % 2 + 1) * (b.x - a.x) / 2, a.y + (k / 2 + 1) * (b.y - a.y) / 2};
+        HBRUSH brush = CreateSolidBrush(greys[k]);
+        FillRect(dc, &square, brush);
+        DeleteObject(brush);
+      }
+      if (blur) ::Ellipse(dc, a.x, a.y, b.x, b.y);
+      break;
+    }
+    case Tool::kCrop: {
+      const POINT first[] = {at(0.35, 0.15), at(0.35, 0.65), at(0.85, 0.65)};
+      const POINT second[] = {at(0.15, 0.35), at(0.65, 0.35), at(0.65, 0.85)};
+      Polyline(dc, first, 3);
+      Polyline(dc, second, 3);
+      break;
+    }
   }
   SelectObject(dc, oldBrush);
   SelectObject(dc, oldPen);
@@ -388,6 +497,7 @@ void EditorWindow::DrawButton(const DRAWITEMSTRUCT& item) {
 
 void EditorWindow::ChooseTool(Tool tool) {
   editor_->SetTool(tool);
+  ShowStrengths();
   Update();
 }
 
@@ -398,7 +508,7 @@ void EditorWindow::ChooseColour(Colour colour) {
 }
 
 void EditorWindow::OnButton(int id, int code) {
-  if (id >= IDC_EDITOR_TOOL_FIRST && id < IDC_EDITOR_TOOL_FIRST + 7) {
+  if (id >= IDC_EDITOR_TOOL_FIRST && id < IDC_EDITOR_TOOL_FIRST + kToolCount) {
     ChooseTool(kTools[id - IDC_EDITOR_TOOL_FIRST]);
   } else if (id >= IDC_EDITOR_COLOUR_FIRST && id < IDC_EDITOR_COLOUR_FIRST + 10) {
     ChooseColour(kColours[id - IDC_EDITOR_COLOUR_FIRST]);
@@ -411,6 +521,13 @@ void EditorWindow::OnButton(int id, int code) {
     if (ChooseColorW(&choice)) {
       ChooseColour({GetRValue(choice.rgbResult), GetGValue(choice.rgbResult), GetBValue(choice.rgbResult)});
     }
+  } else if (id == IDC_EDITOR_STRENGTH) {
+    if (code != CBN_SELCHANGE) return;
+    const int chosen = static_cast<int>(SendMessageW(strength_, CB_GETCURSEL, 0, 0));
+    if (chosen < 0) return;
+    const Redaction kind = ListedStrength().first;
+    editor_->SetStrength(kind, chosen + SmallestStrength(kind));
+    Update();
   } else if (id == IDC_EDITOR_WIDTH || id == IDC_EDITOR_FILL) {
     if (code != CBN_SELCHANGE) return;
     const int chosen = static_cast<int>(SendMessageW(id == IDC_EDITOR_WIDTH ? width_ : fill_, CB_GETCURSEL, 0, 0));
@@ -462,6 +579,11 @@ void EditorWindow::OnKey(WPARAM key) {
     Update();
     return;
   }
+  if (editor_->CurrentTool() == Tool::kCrop && (key == VK_RETURN || key == VK_ESCAPE)) {
+    key == VK_RETURN ? editor_->ApplyCrop() : editor_->LeaveCrop();
+    ChooseTool(editor_->CurrentTool());
+    return;
+  }
   switch (key) {
     case VK_ESCAPE: Leave(); return;
     case VK_LEFT: editor_->KeyPressed(EditorKey::kLeft, held); break;
@@ -472,8 +594,8 @@ void EditorWindow::OnKey(WPARAM key) {
     default: {
       const auto tool = std::find(std::begin(kToolKeys), std::end(kToolKeys), static_cast<wchar_t>(key));
       if (tool == std::end(kToolKeys)) return;
-      editor_->SetTool(kTools[tool - std::begin(kToolKeys)]);
-      break;
+      ChooseTool(kTools[tool - std::begin(kToolKeys)]);
+      return;
     }
   }
   Update();
@@ -551,7 +673,7 @@ void EditorWindow::Close() {
   if (Handle()) DestroyWindow(Handle());
   tools_ = {};
   colours_ = {};
-  more_ = width_ = fill_ = undo_ = redo_ = doneButton_ = nullptr;
+  more_ = width_ = fill_ = strength_ = undo_ = redo_ = doneButton_ = nullptr;
   if (pictureDc_) {
     SelectObject(pictureDc_, pictureDcOld_);
     DeleteDC(pictureDc_);
@@ -564,6 +686,9 @@ void EditorWindow::Close() {
   picture_ = Image();
   composed_.clear();
   marks_.reset();
+  shownCrop_ = {};
+  shownPending_ = false;
+  listed_.reset();
   editor_.reset();
   view_.reset();
   done_ = nullptr;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "editor/editor.h"
@@ -21,6 +22,9 @@
 #include "ui/window.h"
 
 namespace tessellum {
+
+// The tools on the toolbar, in its order.
+constexpr int kToolCount = 11;
 
 class EditorWindow : public ui::Window {
  public:
@@ -63,6 +67,12 @@ class EditorWindow : public ui::Window {
   void ApplySlack();
   void Paint();
   void DrawButton(const DRAWITEMSTRUCT& item);
+  // Darkens what the crop (or the one being drawn) leaves out, and outlines the one being drawn.
+  void ShadeOutsideCrop(HDC dc, double ox, double oy, double z) const;
+  // The kind and strength the list stands for: the tool's, or a lone selected area's own.
+  std::pair<Redaction, int> ListedStrength() const;
+  // The block sizes or blur radii the list offers now, the chosen one selected.
+  void ShowStrengths();
   // The canvas rectangle that shows `area` of the picture.
   RECT OnCanvas(const Rect& area) const;
   // Where the selection's handles, outlines and band lie, in picture pixels.
@@ -80,14 +90,18 @@ class EditorWindow : public ui::Window {
   Rect pictureRect_{};
   std::vector<Object> composed_;
   std::optional<Rect> marks_;
+  Rect shownCrop_{};
+  bool shownPending_ = false;
+  std::optional<std::pair<Redaction, int>> listed_;
   int dpi_ = 96;
   int toolbarRows_ = 1;
   HFONT font_ = nullptr;
-  std::array<HWND, 7> tools_{};
+  std::array<HWND, kToolCount> tools_{};
   std::array<HWND, 10> colours_{};
   HWND more_ = nullptr;
   HWND width_ = nullptr;
   HWND fill_ = nullptr;
+  HWND strength_ = nullptr;
   HWND undo_ = nullptr;
   HWND redo_ = nullptr;
   HWND doneButton_ = nullptr;
