@@ -108,7 +108,16 @@ void SaveFlow::SaveFileDialog() {
   // A refused overwrite or a failed write in work mode 0 leads back here; each confirmation is a
   // new attempt, until one ends or the user cancels.
   // The shot is held from now on: one taken while the dialog or its question is open is another.
-  const std::shared_ptr<const Image> shot = screenshot_.ShareReadOnly();
+  RunDialog(screenshot_.ShareReadOnly());
+}
+
+void SaveFlow::SaveCopyDialog(std::shared_ptr<const Image> picture) {
+  savingCopy_ = true;
+  RunDialog(picture);
+  savingCopy_ = false;
+}
+
+void SaveFlow::RunDialog(const std::shared_ptr<const Image>& shot) {
   for (;;) {
     const DialogPreset preset = SaveDialogPreset();
     auto choice = ports_.dialog.Run(preset.fileName, preset.filterIndex, *shot);
@@ -166,7 +175,7 @@ SaveFlow::Target SaveFlow::Resolve(const std::string& name, const std::string& e
   if (ReplaceInForce()) return {Target::kPath, name + extension};
   std::string path = PathToWrite(name + extension);
   if (!path.empty()) return {Target::kPath, path};
-  if (WorkModeOf(settings_) == WorkMode::kManual) return {Target::kAskDialog, {}};
+  if (ManualInForce()) return {Target::kAskDialog, {}};
   if (!RenameInForce()) return {Target::kDropped, {}};
   for (int n = 1; n <= kMaxNumberedName; ++n) {
     path = PathToWrite(NumberedPath(name, n, extension));
@@ -175,8 +184,10 @@ SaveFlow::Target SaveFlow::Resolve(const std::string& name, const std::string& e
   return {Target::kAllNamesTaken, {}};
 }
 
+bool SaveFlow::ManualInForce() const { return savingCopy_ || WorkModeOf(settings_) == WorkMode::kManual; }
+
 std::string SaveFlow::PathToWrite(const std::string& path) {
-  switch (WorkModeOf(settings_)) {
+  switch (savingCopy_ ? WorkMode::kManual : WorkModeOf(settings_)) {
     case WorkMode::kManual:
       // A name still being written is asked about as the file it is about to be.
       if (!ports_.files.FileExists(path) && !BeingWritten(path)) return path;
@@ -198,23 +209,30 @@ bool SaveFlow::BeingWritten(const std::string& path) const {
 }
 
 bool SaveFlow::RenameInForce() const {
-  return (WorkModeOf(settings_) == WorkMode::kAutosave && settings_.RenameAutosave) ||
-         (WorkModeOf(settings_) == WorkMode::kSeries && settings_.RenameSerial);
+  return !savingCopy_ && ((WorkModeOf(settings_) == WorkMode::kAutosave && settings_.RenameAutosave) ||
+                          (WorkModeOf(settings_) == WorkMode::kSeries && settings_.RenameSerial));
 }
 
 bool SaveFlow::ReplaceInForce() const {
-  return (WorkModeOf(settings_) == WorkMode::kAutosave && !settings_.RenameAutosave) ||
-         (WorkModeOf(settings_) == WorkMode::kSeries && !settings_.RenameSerial);
+  return !savingCopy_ && ((WorkModeOf(settings_) == WorkMode::kAutosave && !settings_.RenameAutosave) ||
+                          (WorkModeOf(settings_) == WorkMode::kSeries && !settings_.RenameSerial));
 }
 
 void SaveFlow::Hand(const std::string& path, const std::string& name, const std::string& extension,
                     int saveFormat, const std::shared_ptr<const Image>& manualShot) {
   // What follows the write is decided by the state now, at the shot, not at the write: the window
   // shown by the user meanwhile is not for this shot to close.
-  Handed handed{path,      WorkModeOf(settings_), ports_.series.AfterSaveActionDue(), ports_.window.Visible(),
-                counting_, counting_ ? *counting_ : 0, nullptr, std::exchange(awaitNext_, false)};
+  // A copy is a manual save of its own: it neither closes the window nor lets go of the shot.
+  Handed handed{path,
+                savingCopy_ ? WorkMode::kManual : WorkModeOf(settings_),
+                ports_.series.AfterSaveActionDue(),
+                !savingCopy_ && ports_.window.Visible(),
+                counting_,
+                counting_ ? *counting_ : 0,
+                nullptr,
+                std::exchange(awaitNext_, false)};
   ShotWrite shot{nullptr, path, name, extension, RenameInForce(), ReplaceInForce(), saveFormat, settings_.QualityJPEG};
-  if (WorkModeOf(settings_) == WorkMode::kManual) {
+  if (ManualInForce()) {
     // The manual save keeps its shot in hand until the write is known: a failed one is offered
     // again in the dialog. The user agreed to replace a file of this name.
     handed.manualShot = manualShot ? manualShot : screenshot_.ShareReadOnly();

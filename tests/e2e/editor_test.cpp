@@ -193,5 +193,101 @@ TEST_F(EditorTest, AShotKeyWhileEditingLeavesTheShotBeingEdited) {
   EXPECT_EQ(saved->Mismatches([&](int x, int y) { return shot.At(x, y); }), 0);
 }
 
+TEST_F(EditorTest, CtrlSSavesACopyWithTheDrawingAndTheEditorStays) {
+  ASSERT_TRUE(OpenEditor());
+  ASSERT_TRUE(ShowTheTopLeftAtFullSize());
+  PressKeys({'R'});
+  DragMouse(At(60, 60), At(160, 120));
+  PressCombination({VK_CONTROL}, 'S');
+  HWND dialog = program->WaitForFileDialog();
+  ASSERT_NE(dialog, nullptr);
+  const std::wstring path = folder.Path() + L"\\copy";
+  ChooseFile(dialog, path);
+  std::optional<Picture> saved;
+  WaitUntil([&] { return (saved = ReadBmp(ReadFileBytes(path + L".bmp"))).has_value(); });
+  ASSERT_TRUE(saved.has_value());
+  ASSERT_EQ(saved->width, shot.width);
+  EXPECT_EQ(saved->At(60, 90), kRed);
+  EXPECT_EQ(saved->At(110, 90), shot.At(110, 90));
+  EXPECT_EQ(saved->At(300, 300), shot.At(300, 300));
+  // A copy: the editor goes on, with its drawing still to be asked about.
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(editor) && IsWindowEnabled(editor); }));
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == editor; }));
+  PressKeys({VK_ESCAPE});
+  HWND box = program->WaitForMessageBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageBoxText(box), ProgramText(967));
+  Answer(box, IDYES);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(editor); }));
+}
+
+// "Open the editor after each shot" in work mode 1: the shot waits in the editor, and goes on to
+// its autosave only with Done.
+class EditorAfterShotTest : public EditorTest {
+ protected:
+  bool ShootIntoTheEditor() {
+    registry::WriteBmpAutosave(folder.Path());
+    registry::WriteNumber(L"FNameFormatAutosave", 2);
+    registry::WriteText(L"NameAutosave", L"Shot-");
+    registry::WriteNumber(L"NumberAutosave", 7);
+    registry::WriteNumber(L"TrayIconEnabled", 0);
+    registry::WriteNumber(L"EditorAfterShot", 1);
+    program.emplace();
+    main = program->ReadyMainWindow();
+    if (!main) return false;
+    pattern.emplace();
+    shot = ScreenPicture({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+    PressCombination({}, VK_SNAPSHOT);
+    const bool opened = WaitUntil([&] { return (editor = Editor()) != nullptr; });
+    pattern.reset();
+    return opened && ShowTheTopLeftAtFullSize();
+  }
+};
+
+TEST_F(EditorAfterShotTest, DoneAutosavesTheDrawingAndTheCounterMovesOnce) {
+  ASSERT_TRUE(ShootIntoTheEditor());
+  // Nothing is written while the editor is open.
+  EXPECT_TRUE(folder.Files().empty());
+  PressKeys({'L'});
+  DragMouse(At(60, 60), At(160, 60));
+  PressCombination({VK_CONTROL}, VK_RETURN);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(editor); }));
+
+  const std::wstring path = folder.Path() + L"\\Shot-7.bmp";
+  std::optional<Picture> saved;
+  WaitUntil([&] { return (saved = ReadBmp(ReadFileBytes(path))).has_value(); });
+  ASSERT_TRUE(saved.has_value());
+  ASSERT_EQ(saved->width, shot.width);
+  // The 3-pixel line, exactly red in its middle row, the screen's pixels two rows away.
+  EXPECT_EQ(saved->At(110, 60), kRed);
+  EXPECT_EQ(saved->At(110, 63), shot.At(110, 63));
+  EXPECT_EQ(saved->At(300, 300), shot.At(300, 300));
+  EXPECT_EQ(folder.Files(), std::vector<std::wstring>{L"Shot-7.bmp"});
+  EndTheSession(main, true);
+  EXPECT_EQ(registry::ReadNumber(L"NumberAutosave"), std::optional<DWORD>(8));
+}
+
+TEST_F(EditorAfterShotTest, ADiscardedDrawingWritesNoFileAndTheCounterStays) {
+  ASSERT_TRUE(ShootIntoTheEditor());
+  PressKeys({'L'});
+  DragMouse(At(60, 60), At(160, 60));
+  PressKeys({VK_ESCAPE});
+  HWND box = program->WaitForMessageBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageBoxText(box), ProgramText(967));
+  Answer(box, IDYES);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(editor); }));
+  // The writer has nothing: a file would be in place long before this.
+  WaitUntil([&] { return !folder.Files().empty(); }, 2s);
+  EXPECT_TRUE(folder.Files().empty());
+  EXPECT_TRUE(program->Running());
+
+  // The next shot opens the editor again, and its file takes the counter where it stood.
+  PressCombination({}, VK_SNAPSHOT);
+  ASSERT_TRUE(WaitUntil([&] { return (editor = Editor()) != nullptr; }));
+  PressCombination({VK_CONTROL}, VK_RETURN);
+  EXPECT_TRUE(WaitUntil([&] { return folder.Files() == std::vector<std::wstring>{L"Shot-7.bmp"}; }));
+}
+
 }  // namespace
 }  // namespace e2e
