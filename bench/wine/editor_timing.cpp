@@ -4,7 +4,6 @@
 // percentile); and the memory the open editor holds beyond the shot, in pictures of the shot's size.
 // Prints figures; asserts nothing.
 #include <windows.h>
-#include <psapi.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -44,11 +43,11 @@ double Percentile(std::vector<double> values, double part) {
   return values[std::min(values.size() - 1, static_cast<size_t>(part * static_cast<double>(values.size())))];
 }
 
-double PrivateMegabytes() {
-  PROCESS_MEMORY_COUNTERS_EX counters{};
-  counters.cb = sizeof counters;
-  K32GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
-  return static_cast<double>(counters.PrivateUsage) / (1024.0 * 1024.0);
+// The process's address space in use: DIB sections count in it as heap memory does.
+double UsedMegabytes() {
+  MEMORYSTATUSEX status{sizeof status};
+  GlobalMemoryStatusEx(&status);
+  return static_cast<double>(status.ullTotalVirtual - status.ullAvailVirtual) / (1024.0 * 1024.0);
 }
 
 // The client point of the canvas that shows picture point (x, y), the toolbar being above it.
@@ -90,25 +89,28 @@ int wmain() {
 
   // Openings: the window made, the picture composed and painted.
   tessellum::EditorWindow editor(strings);
-  std::vector<double> openings;
+  std::vector<double> openings, madeTimes;
   double beforeOpen = 0, whileOpen = 0;
   for (int run = 0; run < 10; ++run) {
     Pump();
-    beforeOpen = PrivateMegabytes();
+    beforeOpen = UsedMegabytes();
     const Clock::time_point start = Clock::now();
     if (!editor.Open(shot, screenRect, nullptr, [](tessellum::Image) {})) {
       std::printf("the editor did not open\n");
       return 1;
     }
+    const Clock::time_point made = Clock::now();
     UpdateWindow(editor.Handle());
     Displayed();
     openings.push_back(Milliseconds(Clock::now() - start));
+    madeTimes.push_back(Milliseconds(made - start));
     if (run < 9) {
       editor.HandOnAndClose();
       Pump();
     }
   }
-  std::printf("opening to painted: median %.1f ms over %zu openings\n", Median(openings), openings.size());
+  std::printf("opening to painted: median %.1f ms over %zu openings, of which the window made %.1f ms\n",
+              Median(openings), openings.size(), Median(madeTimes));
 
   // 200 objects, every kind in turn, drawn as the user draws them.
   const HWND window = editor.Handle();
@@ -130,7 +132,7 @@ int wmain() {
   SendMessageW(window, WM_KEYDOWN, 'V', 0);
   UpdateWindow(window);
   Pump();
-  whileOpen = PrivateMegabytes();
+  whileOpen = UsedMegabytes();
 
   std::vector<double> moves;
   const LPARAM grip = At(window, x - 0.025, y - 0.025);

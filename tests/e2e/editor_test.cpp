@@ -221,6 +221,21 @@ TEST_F(EditorTest, CtrlSSavesACopyWithTheDrawingAndTheEditorStays) {
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(editor); }));
 }
 
+TEST_F(EditorTest, CtrlCCopiesThePictureWithTheDrawing) {
+  ASSERT_TRUE(OpenEditor());
+  ASSERT_TRUE(ShowTheTopLeftAtFullSize());
+  PressKeys({'R'});
+  DragMouse(At(60, 60), At(160, 120));
+  ClearClipboard();
+  PressCombination({VK_CONTROL}, 'C');
+  ASSERT_TRUE(WaitUntil([] { return IsClipboardFormatAvailable(CF_DIB) != FALSE; }));
+  const Picture copied = ClipboardPicture();
+  ASSERT_EQ(copied.width, shot.width);
+  EXPECT_EQ(copied.At(60, 90), kRed);
+  EXPECT_EQ(copied.At(110, 90), shot.At(110, 90));
+  EXPECT_TRUE(IsWindowVisible(editor));
+}
+
 // "Open the editor after each shot" in work mode 1: the shot waits in the editor, and goes on to
 // its autosave only with Done.
 class EditorAfterShotTest : public EditorTest {

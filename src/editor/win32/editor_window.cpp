@@ -70,7 +70,13 @@ bool EditorWindow::Open(const Image& shot, const Rect& place, HWND owner, std::f
   services_ = std::move(services);
   view_.emplace(shot.Width(), shot.Height());
   composed_.clear();
-  {
+  if (shot.BitsPerPixel() == 32) {
+    // Nothing is drawn yet: the back buffer starts as the shot's own pixels, with no composed
+    // picture between them (a third picture of the shot's size, and a copy more, at each opening).
+    for (int y = 0; y < shot.Height(); ++y) {
+      std::memcpy(picture_.Row(y), shot.Row(y), static_cast<std::size_t>(shot.Width()) * 4);
+    }
+  } else {
     const Image whole = Compose(editor_->Result());
     std::memcpy(picture_.Bits().data(), whole.Bits().data(), whole.SizeInBytes());
   }
