@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <vector>
 
 #include "capture/monitors.h"
+#include "capture/win32/dib.h"
 #include "capture/win32/screen_capture.h"
 #include "editor/win32/editor_window.h"
 #include "timing.h"
@@ -112,6 +114,8 @@ int wmain() {
   std::printf("opening to painted: median %.1f ms over %zu openings, of which the window made %.1f ms\n",
               Median(openings), openings.size(), Median(madeTimes));
 
+
+
   // 200 objects, every kind in turn, drawn as the user draws them.
   const HWND window = editor.Handle();
   const WPARAM tools[] = {'L', 'A', 'R', 'E', 'P', 'H'};
@@ -153,6 +157,40 @@ int wmain() {
   std::printf("memory while open beyond the shot: %.1f MB, %.2f pictures of the shot's size (the shot itself is one "
               "more)\n",
               whileOpen - beforeOpen, (whileOpen - beforeOpen) / pictureMegabytes);
+  // The least a window showing the shot costs here: a back buffer of the shot's size filled from
+  // it, and a plain window of the editor's size shown with the buffer blitted into it.
+  std::vector<double> reference, filled;
+  WNDCLASSW plain{};
+  plain.lpfnWndProc = DefWindowProcW;
+  plain.hInstance = GetModuleHandleW(nullptr);
+  plain.lpszClassName = L"TessellumEditorTimingPlain";
+  RegisterClassW(&plain);
+  RECT frame;
+  GetWindowRect(editor.Handle(), &frame);
+  for (int run = 0; run < 10; ++run) {
+    const Clock::time_point start = Clock::now();
+    tessellum::Image buffer = tessellum::NewDibImage(shot.Width(), shot.Height(), 32, {});
+    for (int y = 0; y < shot.Height(); ++y) std::memcpy(buffer.Row(y), shot.Row(y), static_cast<size_t>(shot.Width()) * 4);
+    filled.push_back(Milliseconds(Clock::now() - start));
+    HWND plainWindow = CreateWindowExW(0, plain.lpszClassName, L"", WS_OVERLAPPEDWINDOW, frame.left, frame.top,
+                                  frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, plain.hInstance,
+                                  nullptr);
+    ShowWindow(plainWindow, SW_SHOW);
+    HDC dc = GetDC(plainWindow);
+    HDC memory = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(memory, static_cast<tessellum::DibSectionPixels*>(buffer.Storage())->Bitmap());
+    BitBlt(dc, 0, 0, shot.Width(), shot.Height(), memory, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    ReleaseDC(plainWindow, dc);
+    Displayed();
+    reference.push_back(Milliseconds(Clock::now() - start));
+    DestroyWindow(plainWindow);
+    Pump();
+  }
+  std::printf("opening against a plain window showing a filled back buffer 1:1: median %.1f ms (the editor %.2f x), of which the "
+              "buffer filled %.1f ms\n",
+              Median(reference), Median(openings) / Median(reference), Median(filled));
   editor.HandOnAndClose();
   Pump();
   return 0;

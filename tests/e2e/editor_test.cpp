@@ -236,6 +236,30 @@ TEST_F(EditorTest, CtrlCCopiesThePictureWithTheDrawing) {
   EXPECT_TRUE(IsWindowVisible(editor));
 }
 
+TEST_F(EditorTest, SpaceAndADragPanTheViewAndDrawNothing) {
+  ASSERT_TRUE(OpenEditor());
+  ASSERT_TRUE(ShowTheTopLeftAtFullSize());
+  PressKeys({'R'});
+  KeyDown(VK_SPACE);
+  DragMouse(At(300, 300), At(300, 260));
+  KeyUp(VK_SPACE);
+  // The picture moved up with the pointer (the shot is as wide as the screen: only up and down
+  // has room): picture pixel (0, 40) is where (0, 0) was shown.
+  EXPECT_TRUE(WaitUntil([&] {
+    const Picture seen = ScreenPicture({origin.x, origin.y, origin.x + 64, origin.y + 48});
+    for (int y = 0; y < 48; y += 3) {
+      for (int x = 0; x < 64; x += 5) {
+        if (seen.At(x, y) != shot.At(x, 40 + y)) return false;
+      }
+    }
+    return true;
+  }));
+  // Nothing was drawn: Esc leaves without a question.
+  PressKeys({VK_ESCAPE});
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(editor); }));
+  EXPECT_EQ(program->WaitForMessageBox(1s), nullptr);
+}
+
 // "Open the editor after each shot" in work mode 1: the shot waits in the editor, and goes on to
 // its autosave only with Done.
 class EditorAfterShotTest : public EditorTest {
@@ -253,7 +277,7 @@ class EditorAfterShotTest : public EditorTest {
     pattern.emplace();
     shot = ScreenPicture({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
     PressCombination({}, VK_SNAPSHOT);
-    const bool opened = WaitUntil([&] { return (editor = Editor()) != nullptr; });
+    const bool opened = WaitUntil([&] { return (editor = Editor()) != nullptr && GetForegroundWindow() == editor; });
     pattern.reset();
     return opened && ShowTheTopLeftAtFullSize();
   }
@@ -299,7 +323,7 @@ TEST_F(EditorAfterShotTest, ADiscardedDrawingWritesNoFileAndTheCounterStays) {
 
   // The next shot opens the editor again, and its file takes the counter where it stood.
   PressCombination({}, VK_SNAPSHOT);
-  ASSERT_TRUE(WaitUntil([&] { return (editor = Editor()) != nullptr; }));
+  ASSERT_TRUE(WaitUntil([&] { return (editor = Editor()) != nullptr && GetForegroundWindow() == editor; }));
   PressCombination({VK_CONTROL}, VK_RETURN);
   EXPECT_TRUE(WaitUntil([&] { return folder.Files() == std::vector<std::wstring>{L"Shot-7.bmp"}; }));
 }

@@ -107,7 +107,11 @@ void ShotInHand::CarryOut(const ShotPlan& plan) {
   if (plan.editFirst && plan.destination != ShotDestination::kPreview && editor_) {
     heldPlan_ = plan;
     heldPlan_->editFirst = false;
-    if (editor_->EditShot()) return;
+    if (editor_->EditShot()) {
+      // The screen is read: a person drawing needs no raised priority.
+      if (AutomaticPriority(settings_)) SetPriorityRaised(false);
+      return;
+    }
     heldPlan_.reset();
   }
   IncludeInscription();
