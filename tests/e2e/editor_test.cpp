@@ -264,8 +264,9 @@ TEST_F(EditorTest, SpaceAndADragPanTheViewAndDrawNothing) {
 // its autosave only with Done.
 class EditorAfterShotTest : public EditorTest {
  protected:
-  bool ShootIntoTheEditor() {
+  bool ShootIntoTheEditor(DWORD workMode = 1) {
     registry::WriteBmpAutosave(folder.Path());
+    registry::WriteNumber(L"WorkMode", workMode);
     registry::WriteNumber(L"FNameFormatAutosave", 2);
     registry::WriteText(L"NameAutosave", L"Shot-");
     registry::WriteNumber(L"NumberAutosave", 7);
@@ -276,6 +277,7 @@ class EditorAfterShotTest : public EditorTest {
     if (!main) return false;
     pattern.emplace();
     shot = ScreenPicture({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+    ClearClipboard();
     PressCombination({}, VK_SNAPSHOT);
     const bool opened = WaitUntil([&] { return (editor = Editor()) != nullptr && GetForegroundWindow() == editor; });
     pattern.reset();
@@ -326,6 +328,20 @@ TEST_F(EditorAfterShotTest, ADiscardedDrawingWritesNoFileAndTheCounterStays) {
   ASSERT_TRUE(WaitUntil([&] { return (editor = Editor()) != nullptr && GetForegroundWindow() == editor; }));
   PressCombination({VK_CONTROL}, VK_RETURN);
   EXPECT_TRUE(WaitUntil([&] { return folder.Files() == std::vector<std::wstring>{L"Shot-7.bmp"}; }));
+}
+
+TEST_F(EditorAfterShotTest, InClipboardModeDoneCopiesTheDrawingAndNothingBefore) {
+  ASSERT_TRUE(ShootIntoTheEditor(3));
+  EXPECT_FALSE(IsClipboardFormatAvailable(CF_DIB)) << "copied before the editor was left";
+  PressKeys({'L'});
+  DragMouse(At(60, 60), At(160, 60));
+  PressCombination({VK_CONTROL}, VK_RETURN);
+  ASSERT_TRUE(WaitUntil([] { return IsClipboardFormatAvailable(CF_DIB) != FALSE; }));
+  const Picture copied = ClipboardPicture();
+  ASSERT_EQ(copied.width, shot.width);
+  EXPECT_EQ(copied.At(110, 60), kRed);
+  EXPECT_EQ(copied.At(110, 63), shot.At(110, 63));
+  EXPECT_TRUE(folder.Files().empty());
 }
 
 }  // namespace
