@@ -212,3 +212,6 @@ target_include_directories(monitors_timing PRIVATE bench/wine)
 # The area overlay: a pointer move to its paint, and an opening against a bare copy and a plain window.
 tessellum_adapter_executable(overlay_timing bench/wine/overlay_timing.cpp)
 target_include_directories(overlay_timing PRIVATE bench/wine)
+# The editor's window: its opening, a drag of one object among 200 to its paint, and its memory.
+tessellum_adapter_executable(editor_timing bench/wine/editor_timing.cpp)
+target_include_directories(editor_timing PRIVATE bench/wine)

@@ -95,6 +95,7 @@ constexpr PageBinding kBindings[] = {
     {Key::OverlayLoupe, K::CheckBox, {IDC_OVERLAY_LOUPE}},
     {Key::ShotNotices, K::CheckBox, {IDC_NOTICES_ENABLED}},
     {Key::NoticeOpensFolder, K::CheckBox, {IDC_NOTICE_OPENS_FOLDER}},
+    {Key::EditorAfterShot, K::CheckBox, {IDC_EDITOR_AFTER_SHOT}},
 };
 
 constexpr int kHotkeyEditors[kNumberedCount] = {IDC_HOTKEY_FULL_SCREEN, IDC_HOTKEY_ACTIVE_WINDOW, IDC_HOTKEY_AREA,

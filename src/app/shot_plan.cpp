@@ -4,6 +4,17 @@
 #include "settings/work_mode.h"
 
 namespace tessellum {
+namespace {
+
+// A single shot a person took opens the editor when the setting says so; a series, and a run a
+// command line asked for, go on without waiting for anyone.
+bool EditFirst(const Settings& settings, ShotDestination destination, const ShotRun& run) {
+  if (!settings.EditorAfterShot || run.requested || run.oneShot) return false;
+  return destination == ShotDestination::kPreview || destination == ShotDestination::kAutosave ||
+         destination == ShotDestination::kClipboardOnly;
+}
+
+}  // namespace
 
 ShotPlan PlanShot(const Settings& settings, CaptureKind kind, const ShotRun& run) {
   ShotPlan plan;
@@ -18,6 +29,7 @@ ShotPlan PlanShot(const Settings& settings, CaptureKind kind, const ShotRun& run
     case WorkMode::kClipboard:
       // Copied whatever the option says; the rest follows the copy's end.
       plan.destination = ShotDestination::kClipboardOnly;
+      plan.editFirst = EditFirst(settings, plan.destination, run);
       return plan;
     case WorkMode::kManual:
       plan.destination = ShotDestination::kPreview;
@@ -36,6 +48,7 @@ ShotPlan PlanShot(const Settings& settings, CaptureKind kind, const ShotRun& run
   // file is written.
   const bool saving = plan.destination == ShotDestination::kAutosave || plan.destination == ShotDestination::kSeries;
   plan.awaitSave = saving && (run.requested || run.oneShot);
+  plan.editFirst = EditFirst(settings, plan.destination, run);
   return plan;
 }
 

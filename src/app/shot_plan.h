@@ -33,6 +33,10 @@ struct ShotPlan {
   // The save's end is told to whoever waits for it: the command line, or a run for one shot,
   // which hears of every save of its series too.
   bool awaitSave = false;
+  // The editor opens over the shot first. In work mode 0 the shot waits on the preview page
+  // meanwhile; otherwise the rest of the plan is held until the user is done with it, and a
+  // picture the user discards goes nowhere.
+  bool editFirst = false;
 
   bool operator==(const ShotPlan&) const = default;
 };

@@ -104,6 +104,7 @@ namespace tessellum {
   X(kTextDoneTip, 969)                                                                            \
   X(kTextUndo, 970)                                                                               \
   X(kTextRedo, 971)                                                                               \
+  X(kTextArrangeKeys, 973)                                                                        \
   /* The notices at the tray icon; the count or the mode's name follows 985 and 986. */           \
   X(kTextNoticeSaved, 983)                                                                        \
   X(kTextNoticeCopied, 984)                                                                       \

@@ -46,6 +46,7 @@ constexpr Caption kMainCaptions[] = {
     {IDC_FULL_SCREEN_AREA_LABEL, 84},
     {IDC_OVERLAY_DIMMING, 921},
     {IDC_OVERLAY_LOUPE, 922},
+    {IDC_EDITOR_AFTER_SHOT, 972},
 };
 
 constexpr Caption kAutosaveCaptions[] = {

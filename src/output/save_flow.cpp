@@ -108,7 +108,16 @@ void SaveFlow::SaveFileDialog() {
   // A refused overwrite or a failed write in work mode 0 leads back here; each confirmation is a
   // new attempt, until one ends or the user cancels.
   // The shot is held from now on: one taken while the dialog or its question is open is another.
-  const std::shared_ptr<const Image> shot = screenshot_.ShareReadOnly();
+  RunDialog(screenshot_.ShareReadOnly());
+}
+
+void SaveFlow::SaveCopyDialog(std::shared_ptr<const Image> picture) {
+  savingCopy_ = true;
+  RunDialog(picture);
+  savingCopy_ = false;
+}
+
+void SaveFlow::RunDialog(const std::shared_ptr<const Image>& shot) {
   for (;;) {
     const DialogPreset preset = SaveDialogPreset();
     auto choice = ports_.dialog.Run(preset.fileName, preset.filterIndex, *shot);
@@ -140,7 +149,9 @@ SaveFlow::Next SaveFlow::Attempt(const std::string& stem, int saveFormat,
   const std::string name = first.substr(0, first.size() - extension.size());
 
   const auto taken = [this](const std::string& path) { return BeingWritten(path) || ports_.files.FileExists(path); };
-  const SaveTarget target = DecideSaveTarget(WorkModeOf(settings_), RenameInForce(), name, extension, taken);
+  // A copy goes by the manual save's rules whatever the work mode.
+  const WorkMode mode = ManualInForce() ? WorkMode::kManual : WorkModeOf(settings_);
+  const SaveTarget target = DecideSaveTarget(mode, RenameInForce(), name, extension, taken);
   switch (target.outcome) {
     case SaveTarget::kAskRewrite:
       // A refused rewrite leads back to the dialog.
@@ -166,28 +177,37 @@ bool SaveFlow::RewriteConfirmed(const std::string& path) {
   return ports_.boxes.Show(path + strings_.Lookup(kTextRewriteQuestion), MessageKind::Warning) == Answer::Yes;
 }
 
+bool SaveFlow::ManualInForce() const { return savingCopy_ || WorkModeOf(settings_) == WorkMode::kManual; }
+
 bool SaveFlow::BeingWritten(const std::string& path) const {
   return std::any_of(handed_.begin(), handed_.end(), [&](const Handed& shot) { return SamePath(shot.path, path); });
 }
 
 bool SaveFlow::RenameInForce() const {
-  return (WorkModeOf(settings_) == WorkMode::kAutosave && settings_.RenameAutosave) ||
-         (WorkModeOf(settings_) == WorkMode::kSeries && settings_.RenameSerial);
+  return !savingCopy_ && ((WorkModeOf(settings_) == WorkMode::kAutosave && settings_.RenameAutosave) ||
+                          (WorkModeOf(settings_) == WorkMode::kSeries && settings_.RenameSerial));
 }
 
 bool SaveFlow::ReplaceInForce() const {
-  return (WorkModeOf(settings_) == WorkMode::kAutosave && !settings_.RenameAutosave) ||
-         (WorkModeOf(settings_) == WorkMode::kSeries && !settings_.RenameSerial);
+  return !savingCopy_ && ((WorkModeOf(settings_) == WorkMode::kAutosave && !settings_.RenameAutosave) ||
+                          (WorkModeOf(settings_) == WorkMode::kSeries && !settings_.RenameSerial));
 }
 
 void SaveFlow::Hand(const std::string& path, const std::string& name, const std::string& extension,
                     int saveFormat, const std::shared_ptr<const Image>& manualShot) {
   // What follows the write is decided by the state now, at the shot, not at the write: the window
   // shown by the user meanwhile is not for this shot to close.
-  Handed handed{path,      WorkModeOf(settings_), ports_.series.AfterSaveActionDue(), ports_.window.Visible(),
-                counting_, counting_ ? *counting_ : 0, nullptr, std::exchange(awaitNext_, false)};
+  // A copy is a manual save of its own: it neither closes the window nor lets go of the shot.
+  Handed handed{path,
+                savingCopy_ ? WorkMode::kManual : WorkModeOf(settings_),
+                ports_.series.AfterSaveActionDue(),
+                !savingCopy_ && ports_.window.Visible(),
+                counting_,
+                counting_ ? *counting_ : 0,
+                nullptr,
+                std::exchange(awaitNext_, false)};
   ShotWrite shot{nullptr, path, name, extension, RenameInForce(), ReplaceInForce(), saveFormat, settings_.QualityJPEG};
-  if (WorkModeOf(settings_) == WorkMode::kManual) {
+  if (ManualInForce()) {
     // The manual save keeps its shot in hand until the write is known: a failed one is offered
     // again in the dialog. The user agreed to replace a file of this name.
     handed.manualShot = manualShot ? manualShot : screenshot_.ShareReadOnly();

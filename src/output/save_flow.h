@@ -49,6 +49,10 @@ class SaveFlow {
   // The manual save: the dialog, then a save attempt for its choice; cancelling does nothing. The
   // dialog saves the shot in hand when it opened, whatever is taken while it is open.
   void SaveFileDialog();
+  // A copy of `picture` (the editor's) saved through the same dialog, whatever the work mode: the
+  // rewrite question, the sound and the after-save action as a manual save has them; the shot in
+  // hand, its counters and the main window stay as they are.
+  void SaveCopyDialog(std::shared_ptr<const Image> picture);
 
   // Closes a save attempt: drops the shot, lowers a raised priority, ends a one-shot run.
   void EndSave();
@@ -62,6 +66,10 @@ class SaveFlow {
     int filterIndex;
   };
   DialogPreset SaveDialogPreset();
+  // The dialog, then an attempt for each confirmation, until one ends or the user cancels.
+  void RunDialog(const std::shared_ptr<const Image>& shot);
+  // The manual save's rules are in force: work mode 0, or a copy being saved.
+  bool ManualInForce() const;
   // A shot with the writer, as much as its end needs to know.
   struct Handed {
     std::string path;
@@ -117,6 +125,7 @@ class SaveFlow {
   bool quitRequested_ = false;
   bool awaitNext_ = false;
   bool telling_ = false;  // a message that a quit waits for is open
+  bool savingCopy_ = false;  // SaveCopyDialog is open
   // Directory fields whose fallback the user has been told of.
   std::set<std::string> toldOfFallback_;
 };

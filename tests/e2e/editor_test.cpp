@@ -261,5 +261,156 @@ TEST_F(EditorTest, AShotKeyWhileEditingLeavesTheShotBeingEdited) {
   EXPECT_EQ(saved->Mismatches([&](int x, int y) { return shot.At(x, y); }), 0);
 }
 
+TEST_F(EditorTest, CtrlSSavesACopyWithTheDrawingAndTheEditorStays) {
+  ASSERT_TRUE(OpenEditor());
+  ASSERT_TRUE(ShowTheTopLeftAtFullSize());
+  PressKeys({'R'});
+  DragMouse(At(60, 60), At(160, 120));
+  PressCombination({VK_CONTROL}, 'S');
+  HWND dialog = program->WaitForFileDialog();
+  ASSERT_NE(dialog, nullptr);
+  const std::wstring path = folder.Path() + L"\\copy";
+  ChooseFile(dialog, path);
+  std::optional<Picture> saved;
+  WaitUntil([&] { return (saved = ReadBmp(ReadFileBytes(path + L".bmp"))).has_value(); });
+  ASSERT_TRUE(saved.has_value());
+  ASSERT_EQ(saved->width, shot.width);
+  EXPECT_EQ(saved->At(60, 90), kRed);
+  EXPECT_EQ(saved->At(110, 90), shot.At(110, 90));
+  EXPECT_EQ(saved->At(300, 300), shot.At(300, 300));
+  // A copy: the editor goes on, with its drawing still to be asked about.
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(editor) && IsWindowEnabled(editor); }));
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == editor; }));
+  PressKeys({VK_ESCAPE});
+  HWND box = program->WaitForMessageBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageBoxText(box), ProgramText(967));
+  Answer(box, IDYES);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(editor); }));
+}
+
+TEST_F(EditorTest, CtrlCCopiesThePictureWithTheDrawing) {
+  ASSERT_TRUE(OpenEditor());
+  ASSERT_TRUE(ShowTheTopLeftAtFullSize());
+  PressKeys({'R'});
+  DragMouse(At(60, 60), At(160, 120));
+  ClearClipboard();
+  PressCombination({VK_CONTROL}, 'C');
+  ASSERT_TRUE(WaitUntil([] { return IsClipboardFormatAvailable(CF_DIB) != FALSE; }));
+  const Picture copied = ClipboardPicture();
+  ASSERT_EQ(copied.width, shot.width);
+  EXPECT_EQ(copied.At(60, 90), kRed);
+  EXPECT_EQ(copied.At(110, 90), shot.At(110, 90));
+  EXPECT_TRUE(IsWindowVisible(editor));
+}
+
+TEST_F(EditorTest, SpaceAndADragPanTheViewAndDrawNothing) {
+  ASSERT_TRUE(OpenEditor());
+  ASSERT_TRUE(ShowTheTopLeftAtFullSize());
+  PressKeys({'R'});
+  KeyDown(VK_SPACE);
+  DragMouse(At(300, 300), At(300, 260));
+  KeyUp(VK_SPACE);
+  // The picture moved up with the pointer (the shot is as wide as the screen: only up and down
+  // has room): picture pixel (0, 40) is where (0, 0) was shown.
+  EXPECT_TRUE(WaitUntil([&] {
+    const Picture seen = ScreenPicture({origin.x, origin.y, origin.x + 64, origin.y + 48});
+    for (int y = 0; y < 48; y += 3) {
+      for (int x = 0; x < 64; x += 5) {
+        if (seen.At(x, y) != shot.At(x, 40 + y)) return false;
+      }
+    }
+    return true;
+  }));
+  // Nothing was drawn: Esc leaves without a question.
+  PressKeys({VK_ESCAPE});
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(editor); }));
+  EXPECT_EQ(program->WaitForMessageBox(1s), nullptr);
+}
+
+// "Open the editor after each shot" in work mode 1: the shot waits in the editor, and goes on to
+// its autosave only with Done.
+class EditorAfterShotTest : public EditorTest {
+ protected:
+  bool ShootIntoTheEditor(DWORD workMode = 1) {
+    registry::WriteBmpAutosave(folder.Path());
+    registry::WriteNumber(L"WorkMode", workMode);
+    registry::WriteNumber(L"FNameFormatAutosave", 2);
+    registry::WriteText(L"NameAutosave", L"Shot-");
+    registry::WriteNumber(L"NumberAutosave", 7);
+    registry::WriteNumber(L"TrayIconEnabled", 0);
+    registry::WriteNumber(L"EditorAfterShot", 1);
+    program.emplace();
+    main = program->ReadyMainWindow();
+    if (!main) return false;
+    pattern.emplace();
+    shot = ScreenPicture({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+    ClearClipboard();
+    PressCombination({}, VK_SNAPSHOT);
+    const bool opened = WaitUntil([&] { return (editor = Editor()) != nullptr && GetForegroundWindow() == editor; });
+    pattern.reset();
+    return opened && ShowTheTopLeftAtFullSize();
+  }
+};
+
+TEST_F(EditorAfterShotTest, DoneAutosavesTheDrawingAndTheCounterMovesOnce) {
+  ASSERT_TRUE(ShootIntoTheEditor());
+  // Nothing is written while the editor is open.
+  EXPECT_TRUE(folder.Files().empty());
+  PressKeys({'L'});
+  DragMouse(At(60, 60), At(160, 60));
+  PressCombination({VK_CONTROL}, VK_RETURN);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(editor); }));
+
+  const std::wstring path = folder.Path() + L"\\Shot-7.bmp";
+  std::optional<Picture> saved;
+  WaitUntil([&] { return (saved = ReadBmp(ReadFileBytes(path))).has_value(); });
+  ASSERT_TRUE(saved.has_value());
+  ASSERT_EQ(saved->width, shot.width);
+  // The 3-pixel line, exactly red in its middle row, the screen's pixels two rows away.
+  EXPECT_EQ(saved->At(110, 60), kRed);
+  EXPECT_EQ(saved->At(110, 63), shot.At(110, 63));
+  EXPECT_EQ(saved->At(300, 300), shot.At(300, 300));
+  EXPECT_EQ(folder.Files(), std::vector<std::wstring>{L"Shot-7.bmp"});
+  EndTheSession(main, true);
+  EXPECT_EQ(registry::ReadNumber(L"NumberAutosave"), std::optional<DWORD>(8));
+}
+
+TEST_F(EditorAfterShotTest, ADiscardedDrawingWritesNoFileAndTheCounterStays) {
+  ASSERT_TRUE(ShootIntoTheEditor());
+  PressKeys({'L'});
+  DragMouse(At(60, 60), At(160, 60));
+  PressKeys({VK_ESCAPE});
+  HWND box = program->WaitForMessageBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageBoxText(box), ProgramText(967));
+  Answer(box, IDYES);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(editor); }));
+  // The writer has nothing: a file would be in place long before this.
+  WaitUntil([&] { return !folder.Files().empty(); }, 2s);
+  EXPECT_TRUE(folder.Files().empty());
+  EXPECT_TRUE(program->Running());
+
+  // The next shot opens the editor again, and its file takes the counter where it stood.
+  PressCombination({}, VK_SNAPSHOT);
+  ASSERT_TRUE(WaitUntil([&] { return (editor = Editor()) != nullptr && GetForegroundWindow() == editor; }));
+  PressCombination({VK_CONTROL}, VK_RETURN);
+  EXPECT_TRUE(WaitUntil([&] { return folder.Files() == std::vector<std::wstring>{L"Shot-7.bmp"}; }));
+}
+
+TEST_F(EditorAfterShotTest, InClipboardModeDoneCopiesTheDrawingAndNothingBefore) {
+  ASSERT_TRUE(ShootIntoTheEditor(3));
+  EXPECT_FALSE(IsClipboardFormatAvailable(CF_DIB)) << "copied before the editor was left";
+  PressKeys({'L'});
+  DragMouse(At(60, 60), At(160, 60));
+  PressCombination({VK_CONTROL}, VK_RETURN);
+  ASSERT_TRUE(WaitUntil([] { return IsClipboardFormatAvailable(CF_DIB) != FALSE; }));
+  const Picture copied = ClipboardPicture();
+  ASSERT_EQ(copied.width, shot.width);
+  EXPECT_EQ(copied.At(110, 60), kRed);
+  EXPECT_EQ(copied.At(110, 63), shot.At(110, 63));
+  EXPECT_TRUE(folder.Files().empty());
+}
+
 }  // namespace
 }  // namespace e2e

@@ -9,10 +9,11 @@
 namespace tessellum {
 namespace {
 
-// The settings no page control holds: the main window and the save dialog keep them.
+// The settings no page control holds: the main window, the save dialog and the editor keep them.
 bool HeldElsewhere(SettingKey key) {
-  const SettingKey held[] = {SettingKey::AppVersion, SettingKey::Left, SettingKey::Top, SettingKey::LastSaveFormat,
-                             SettingKey::LastSavePath};
+  const SettingKey held[] = {SettingKey::AppVersion,   SettingKey::Left,         SettingKey::Top,
+                             SettingKey::LastSaveFormat, SettingKey::LastSavePath, SettingKey::EditorColour,
+                             SettingKey::EditorLineWidth, SettingKey::EditorFill};
   return std::find(std::begin(held), std::end(held), key) != std::end(held);
 }
 

@@ -524,6 +524,38 @@ TEST_F(SaveFlowTest, AManualSaveKeepsItsShotUntilTheWriteIsKnown) {
   EXPECT_TRUE(shot.Empty());
 }
 
+// The editor's copy goes through the manual save's dialog and question in every work mode, and
+// leaves the shot in hand, its counter and the main window as they were.
+TEST_F(SaveFlowTest, ACopyIsSavedAsAManualSaveInEveryWorkMode) {
+  for (const int mode : {0, 1, 3}) {
+    SCOPED_TRACE(mode);
+    log.calls.clear();
+    settings.WorkMode = mode;
+    settings.RenameAutosave = false;  // an automatic save would replace without asking
+    settings.NumberAutosave = 5;
+    window.visible = true;
+    files.AddFile("C:\\x\\copy.png");
+    NewShot();
+    const PixelStorage* inHand = shot.Storage();
+    Image picture = Image::Allocate(4, 3, 32);
+    writer.holding = true;
+    writer.held.clear();
+    dialog.choices = {SaveDialogChoice{"C:\\x\\copy", 3}, SaveDialogChoice{"C:\\x\\copy", 3}};
+    boxes.answers = {false, true};  // No: the dialog again; Yes: replaced
+    flow.SaveCopyDialog(picture.ShareReadOnly());
+    ASSERT_EQ(writer.held.size(), 1u);
+    EXPECT_EQ(writer.held.front().image->Storage(), picture.Storage());
+    EXPECT_TRUE(writer.held.front().replace);
+    writer.WriteAll();
+    EXPECT_EQ(log.calls, (Calls{"SaveDialog C:\\Shots\\NoName 3", "BringToForeground", Rewrite("C:\\x\\copy.png"),
+                                "SaveDialog C:\\x\\copy 3", "BringToForeground", Rewrite("C:\\x\\copy.png"),
+                                "Wrote C:\\x\\copy.png", "PlaySoundAfterSave", "ExecuteAfterSave C:\\x\\copy.png"}));
+    EXPECT_EQ(shot.Storage(), inHand) << "the shot in hand stays";
+    EXPECT_EQ(settings.NumberAutosave, 5);
+    settings.LastSavePath = "NoName";
+  }
+}
+
 // A shot taken while the dialog or its question is open (a command line's, say) is another shot:
 // the dialog shows and saves the one it was opened for, and the new one stays in hand.
 TEST_F(SaveFlowTest, TheDialogSavesTheShotItWasOpenedFor) {

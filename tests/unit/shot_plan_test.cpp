@@ -85,5 +85,47 @@ INSTANTIATE_TEST_SUITE_P(
                  {false, false, Dest::kPreview, false}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// With "Open the editor after each shot" on: every single shot a person takes in work modes 0, 1
+// and 3 is edited first, whatever it shows; a series never, nor a shot a command line asked for.
+struct EditFirstCase {
+  const char* name;
+  int workMode;
+  CaptureKind kind;
+  ShotRun run;
+  bool editFirst;
+};
+
+class EditFirstTest : public ::testing::TestWithParam<EditFirstCase> {};
+
+TEST_P(EditFirstTest, OpensTheEditorOnlyForASingleShotAPersonTook) {
+  const EditFirstCase& c = GetParam();
+  Settings settings;
+  settings.WorkMode = c.workMode;
+  settings.EditorAfterShot = true;
+  const ShotPlan plan = PlanShot(settings, c.kind, c.run);
+  EXPECT_EQ(plan.editFirst, c.editFirst);
+  // The rest of the way is the one it has without the editor.
+  settings.EditorAfterShot = false;
+  const ShotPlan without = PlanShot(settings, c.kind, c.run);
+  EXPECT_FALSE(without.editFirst);
+  ShotPlan same = plan;
+  same.editFirst = false;
+  EXPECT_EQ(same, without);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EditFirstTest,
+    ::testing::Values(EditFirstCase{"Preview", 0, kScreen, {}, true},
+                      EditFirstCase{"Autosave", 1, kWindow, {}, true},
+                      EditFirstCase{"AutosaveArea", 1, kArea, {}, true},
+                      EditFirstCase{"ClipboardOnly", 3, kScreen, {}, true},
+                      EditFirstCase{"NeverInASeries", 2, kScreen, {}, false},
+                      EditFirstCase{"NeverInAnAreaSeries", 2, kArea, {}, false},
+                      EditFirstCase{"NoModeTicked", -1, kScreen, {}, false},
+                      EditFirstCase{"NotForACommandLineShot", 1, kScreen, {false, true, false}, false},
+                      EditFirstCase{"NotForATargetFile", 0, kScreen, {true, true, true}, false},
+                      EditFirstCase{"NotInARunForOneShot", 3, kScreen, {true, false, false}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace tessellum

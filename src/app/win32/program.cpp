@@ -32,6 +32,7 @@ void Program::Start() {
   ui::PlaceDialogsOfThisThread(Handle());
   series_.Attach(Handle(), kSeriesTimer, shot_);
   shot_.AttachClipboard(kClipboardTimer);
+  shot_.AttachEditor(editing_);
   notifications_.Attach(Handle());
   shortcuts_ = LoadAcceleratorsW(instance_, MAKEINTRESOURCEW(IDA_MAIN));
   StartUp(Parts(), settings_, flags_, request_.Requests());
@@ -373,11 +374,7 @@ void Program::ViewShot() {
 void Program::EditShot() {
   // Ctrl+E belongs to the preview page, and only while a shot waits there.
   if (pages_.SettingsPageShown() || !pages_.PreviewButtonEnabled() || shot_.Shot().Empty()) return;
-  if (editor_.IsOpen()) {
-    SetForegroundWindow(editor_.Handle());
-    return;
-  }
-  editor_.Open(shot_.Shot(), shot_.ShotPlace(), Handle(), [this](Image picture) { shot_.TakeEdited(std::move(picture)); });
+  editing_.EditShot();
 }
 
 void Program::Quit() {

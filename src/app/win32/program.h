@@ -22,6 +22,7 @@
 #include "app/win32/screen_area_shot.h"
 #include "app/win32/settings_effects.h"
 #include "app/win32/settings_pages.h"
+#include "app/win32/shot_editing.h"
 #include "app/win32/starter_messages.h"
 #include "app/win32/shot_in_hand.h"
 #include "app/win32/tray_presence.h"
@@ -190,6 +191,7 @@ class Program : private ActionHost, private LifecycleHost, private ProgramRun {
   ShotInHand shot_{settings_,        flags_,         strings_, adapters_.fonts, window_,          mainWindow_,
                    *this,            priority_,      request_.Shot(), tray_,    notifications_,   adapters_.files,
                    messages_,        series_};
+  ShotEditing editing_{editor_, shot_, settings_, flags_, window_};
   ScreenAreaShot area_{window_, settings_, flags_, strings_, priority_, shot_, series_, request_.Shot(),
                        [this] { QuitAfterOneShot(); }};
 };

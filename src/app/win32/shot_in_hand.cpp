@@ -103,6 +103,17 @@ void ShotInHand::CarryOut(const ShotPlan& plan) {
     EndSave();
     return;
   }
+  // The user draws on the shot as it was taken; the rest of its way follows Done.
+  if (plan.editFirst && plan.destination != ShotDestination::kPreview && editor_) {
+    heldPlan_ = plan;
+    heldPlan_->editFirst = false;
+    if (editor_->EditShot()) {
+      // The screen is read: a person drawing needs no raised priority.
+      if (AutomaticPriority(settings_)) priority_.Raise(false);
+      return;
+    }
+    heldPlan_.reset();
+  }
   IncludeInscription();
   const bool requested = requested_.TakeNextShot();
   const std::optional<RequestedShot::TargetFile> target = requested_.TakeTarget();
@@ -138,6 +149,27 @@ void ShotInHand::CarryOut(const ShotPlan& plan) {
   requested_.SetRouting(false);
   // The picture box shows the image as its way left it: the new shot, or nothing once saved.
   preview_.Refresh();
+  // Work mode 0: the shot waits on the preview page, and the editor opens over it.
+  if (plan.editFirst && plan.destination == ShotDestination::kPreview && editor_) editor_->EditShot();
+}
+
+void ShotInHand::HandOnEdited(tessellum::Image picture) {
+  if (!heldPlan_) return;
+  const ShotPlan plan = *heldPlan_;
+  heldPlan_.reset();
+  image_ = std::move(picture);
+  CarryOut(plan);
+}
+
+void ShotInHand::DropEdited() {
+  if (!heldPlan_) return;
+  heldPlan_.reset();
+  // As a shot that has gone its way: the image dropped and a raised priority lowered.
+  EndSave();
+}
+
+void ShotInHand::CopyPicture(const tessellum::Image& picture) {
+  clipboard_.Start(picture, [this](bool copied, bool tell) { CopyEnded(false, false, copied, tell); });
 }
 
 void ShotInHand::Fail() {

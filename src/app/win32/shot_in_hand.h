@@ -37,6 +37,13 @@
 
 namespace tessellum {
 
+// The editor a plan's "edit first" opens over the shot in hand; false when it could not open.
+class ShotEditor {
+ public:
+  virtual ~ShotEditor() = default;
+  virtual bool EditShot() = 0;
+};
+
 class ShotInHand : public SeriesShots, public LifecycleShot, private ShotRoute {
  public:
   // The ports of the save flow that lie outside the shot: files, boxes, the series, the main
@@ -96,6 +103,19 @@ class ShotInHand : public SeriesShots, public LifecycleShot, private ShotRoute {
     // The clipboard had the shot as it was taken: it gets the edited one in its place.
     if (settings_.CopyImageToClipboard) CopyToClipboard(false);
   }
+  // The editor that opens over a shot whose plan says so.
+  void AttachEditor(ShotEditor& editor) { editor_ = &editor; }
+  // A shot waits for the editor before it goes on to its save or its clipboard copy.
+  bool AwaitingEdit() const { return heldPlan_.has_value(); }
+  // Done: the edited picture goes on as the shot would have (name, counter, inscription, copy,
+  // sounds, after-save action).
+  void HandOnEdited(tessellum::Image picture);
+  // Discarded: the shot goes nowhere, and no counter moves.
+  void DropEdited();
+  // The editor's Ctrl+S: a copy of `picture` through the manual save's dialog and writer.
+  void SaveCopyDialog(const tessellum::Image& picture) { save_.SaveCopyDialog(picture.ShareReadOnly()); }
+  // The editor's Ctrl+C: `picture` on the clipboard, announced as every copy is.
+  void CopyPicture(const tessellum::Image& picture);
   // A series starts: its first shot is written whatever the last series wrote.
   void ForgetSeriesFrame() { unchanged_.Forget(); }
   // A shot that failed on its way: the beep, the priority, the end of a one-shot run.
@@ -169,6 +189,9 @@ class ShotInHand : public SeriesShots, public LifecycleShot, private ShotRoute {
   WriterThread writer_;
   SaveFlow save_;
   UnchangedFrames unchanged_;
+  ShotEditor* editor_ = nullptr;
+  // The rest of the plan of a shot in the editor, carried out when the user is done.
+  std::optional<ShotPlan> heldPlan_;
 };
 
 }  // namespace tessellum

@@ -53,7 +53,8 @@ HWND MakeChild(HWND parent, const wchar_t* cls, DWORD style, int id, const wchar
 
 }  // namespace
 
-bool EditorWindow::Open(const Image& shot, const Rect& place, HWND owner, std::function<void(Image)> done) {
+bool EditorWindow::Open(const Image& shot, const Rect& place, HWND owner, std::function<void(Image)> done,
+                        EditorServices services) {
   if (IsOpen() || shot.Empty()) return false;
   const std::vector<Monitor> monitors = DesktopMonitors();
   const Monitor* monitor = MonitorOf(monitors, place);
@@ -65,9 +66,20 @@ bool EditorWindow::Open(const Image& shot, const Rect& place, HWND owner, std::f
   if (picture_.Empty()) return false;
   pictureRect_ = {0, 0, shot.Width(), shot.Height()};
   editor_.emplace(OpenDocument(shot), kHitSlack);
+  // The last choices come back; with nothing selected they are no step to undo.
+  editor_->SetColour(services.style.colour);
+  editor_->SetWidth(services.style.width);
+  editor_->SetFill(services.style.fill);
+  services_ = std::move(services);
   view_.emplace(shot.Width(), shot.Height());
   composed_.clear();
-  {
+  if (shot.BitsPerPixel() == 32) {
+    // Nothing is drawn yet: the back buffer starts as the shot's own pixels, with no composed
+    // picture between them (a third picture of the shot's size, and a copy more, at each opening).
+    for (int y = 0; y < shot.Height(); ++y) {
+      std::memcpy(picture_.Row(y), shot.Row(y), static_cast<std::size_t>(shot.Width()) * 4);
+    }
+  } else {
     const Image whole = Compose(editor_->Result());
     std::memcpy(picture_.Bits().data(), whole.Bits().data(), whole.SizeInBytes());
   }
@@ -119,6 +131,8 @@ bool EditorWindow::MakeToolbar() {
 void EditorWindow::Translate() {
   const auto text = [this](int id) { return ui::Widen(strings_.Lookup(id)); };
   for (int i = 0; i < kToolCount; ++i) tips_->Set(Handle(), tools_[i], text(kToolTips[i]));
+  // The selection's keys that have no button of their own.
+  tips_->Set(Handle(), tools_[0], text(kToolTips[0]) + L"; " + text(kTextArrangeKeys));
   listed_.reset();  // the list's tip in this language too
   ShowStrengths();
   for (HWND colour : colours_) tips_->Set(Handle(), colour, text(kTextColour));
@@ -505,6 +519,11 @@ void EditorWindow::ChooseColour(Colour colour) {
   editor_->SetColour(colour);
   for (HWND button : colours_) InvalidateRect(button, nullptr, FALSE);
   Update();
+  StyleChosen();
+}
+
+void EditorWindow::StyleChosen() {
+  if (services_.styleChosen) services_.styleChosen(editor_->CurrentStyle());
 }
 
 void EditorWindow::OnButton(int id, int code) {
@@ -538,6 +557,7 @@ void EditorWindow::OnButton(int id, int code) {
       editor_->SetFill(static_cast<Fill>(chosen));
     }
     Update();
+    StyleChosen();
   } else if (id == IDC_EDITOR_UNDO) {
     editor_->Undo();
     Update();
@@ -561,6 +581,12 @@ void EditorWindow::OnKey(WPARAM key) {
       case 'Z': held.shift ? editor_->Redo() : editor_->Undo(); break;
       case 'Y': editor_->Redo(); break;
       case 'D': editor_->KeyPressed(EditorKey::kDuplicate, held); break;
+      case VK_OEM_6:  // ]
+      case VK_PRIOR: editor_->KeyPressed(EditorKey::kBringToFront, held); break;
+      case VK_OEM_4:  // [
+      case VK_NEXT: editor_->KeyPressed(EditorKey::kSendToBack, held); break;
+      case 'S': SaveCopy(); return;
+      case 'C': CopyPicture(); return;
       case VK_RETURN: Done(); return;
       case '0':
       case VK_NUMPAD0:
@@ -586,6 +612,10 @@ void EditorWindow::OnKey(WPARAM key) {
   }
   switch (key) {
     case VK_ESCAPE: Leave(); return;
+    case VK_SPACE:
+      spaceHeld_ = true;
+      SetCursor(LoadCursorW(nullptr, IDC_SIZEALL));
+      return;
     case VK_LEFT: editor_->KeyPressed(EditorKey::kLeft, held); break;
     case VK_RIGHT: editor_->KeyPressed(EditorKey::kRight, held); break;
     case VK_UP: editor_->KeyPressed(EditorKey::kUp, held); break;
@@ -621,8 +651,30 @@ void EditorWindow::OnWheel(WPARAM wParam, LPARAM lParam, bool horizontal) {
   ViewChanged();
 }
 
+void EditorWindow::Pan(UINT message, POINT at) {
+  if (message == WM_LBUTTONDOWN) {
+    panning_ = true;
+    panFrom_ = at;
+    SetCapture(Handle());
+    return;
+  }
+  view_->Scroll(at.x - panFrom_.x, at.y - panFrom_.y);
+  panFrom_ = at;
+  if (message == WM_LBUTTONUP) {
+    panning_ = false;
+    ReleaseCapture();
+  }
+  ViewChanged();
+}
+
 void EditorWindow::Pointer(UINT message, LPARAM lParam, WPARAM wParam) {
   const RECT canvas = Canvas();
+  const POINT on{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  if (panning_ || (message == WM_LBUTTONDOWN && spaceHeld_ && on.y >= canvas.top)) {
+    if (message != WM_LBUTTONDOWN && GetCapture() != Handle()) return;
+    Pan(message, on);
+    return;
+  }
   const PointF at = view_->ToPicture(GET_X_LPARAM(lParam) - canvas.left, GET_Y_LPARAM(lParam) - canvas.top);
   const Modifiers held{(wParam & MK_SHIFT) != 0, (wParam & MK_CONTROL) != 0};
   if (message == WM_LBUTTONDOWN) {
@@ -651,10 +703,30 @@ void EditorWindow::Done() {
 void EditorWindow::HandOnAndClose() {
   if (!IsOpen()) return;
   if (!editor_->HasChanges()) {
+    auto discarded = std::move(services_.discarded);
     Close();
+    if (discarded) discarded();
     return;
   }
   Done();
+}
+
+void EditorWindow::SaveCopy() {
+  if (!services_.saveCopy) return;
+  const Image picture = Compose(editor_->Result());
+  // The dialog is the program's, owned by its main window: the editor waits for it as an owner.
+  const HWND window = Handle();
+  EnableWindow(window, FALSE);
+  auto saveCopy = services_.saveCopy;
+  saveCopy(picture);
+  if (!IsWindow(window)) return;
+  EnableWindow(window, TRUE);
+  SetForegroundWindow(window);
+  SetFocus(window);
+}
+
+void EditorWindow::CopyPicture() {
+  if (services_.copy) services_.copy(Compose(editor_->Result()));
 }
 
 bool EditorWindow::Leave() {
@@ -663,7 +735,9 @@ bool EditorWindow::Leave() {
     const std::wstring text = ui::Widen(strings_.Lookup(kTextDiscardChanges));
     if (MessageBoxW(Handle(), text.c_str(), L"Tessellum", MB_ICONWARNING | MB_YESNO) != IDYES) return false;
   }
+  auto discarded = std::move(services_.discarded);
   Close();
+  if (discarded) discarded();
   return true;
 }
 
@@ -692,6 +766,8 @@ void EditorWindow::Close() {
   editor_.reset();
   view_.reset();
   done_ = nullptr;
+  services_ = {};
+  panning_ = spaceHeld_ = false;
 }
 
 LRESULT EditorWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -726,6 +802,13 @@ LRESULT EditorWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_KEYDOWN:
       if (editor_) OnKey(wParam);
       return 0;
+    case WM_KEYUP:
+      if (wParam == VK_SPACE) spaceHeld_ = false;
+      return 0;
+    case WM_KILLFOCUS:
+      // The key's release may go to another window.
+      spaceHeld_ = false;
+      return Window::HandleMessage(message, wParam, lParam);
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL:
       if (editor_) OnWheel(wParam, lParam, message == WM_MOUSEHWHEEL);
@@ -736,6 +819,10 @@ LRESULT EditorWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       if (editor_) Pointer(message, lParam, wParam);
       return 0;
     case WM_SETCURSOR:
+      if (LOWORD(lParam) == HTCLIENT && editor_ && (spaceHeld_ || panning_)) {
+        SetCursor(LoadCursorW(nullptr, IDC_SIZEALL));
+        return TRUE;
+      }
       if (LOWORD(lParam) == HTCLIENT && editor_ && editor_->CurrentTool() != Tool::kSelect) {
         SetCursor(LoadCursorW(nullptr, IDC_CROSS));
         return TRUE;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "editor/editor.h"
+#include "editor/win32/editor_services.h"
 #include "editor/view.h"
 #include "image/image.h"
 #include "image/rect.h"
@@ -34,7 +35,8 @@ class EditorWindow : public ui::Window {
   // Opens over `shot`, taken at `place` (on whose monitor the window opens), owned by `owner`.
   // `done` is given the composed picture when the user is done. False when it is open already or
   // could not be made.
-  bool Open(const Image& shot, const Rect& place, HWND owner, std::function<void(Image)> done);
+  bool Open(const Image& shot, const Rect& place, HWND owner, std::function<void(Image)> done,
+            EditorServices services = {});
   bool IsOpen() const { return Handle() != nullptr; }
   // The program ends: what was drawn is handed on as by Done, without a question.
   void HandOnAndClose();
@@ -59,6 +61,12 @@ class EditorWindow : public ui::Window {
   void ChooseColour(Colour colour);
   void Done();
   void Close();
+  // Ctrl+S and Ctrl+C: the picture as Done would hand it on, saved as a copy or copied.
+  void SaveCopy();
+  void CopyPicture();
+  void StyleChosen();
+  // Space held: a drag pans the view instead of drawing.
+  void Pan(UINT message, POINT at);
 
   // The objects shown changed (or may have): the back buffer is composed again where they did,
   // and the canvas repainted there and where the selection's marks were and are.
@@ -109,6 +117,9 @@ class EditorWindow : public ui::Window {
   std::unique_ptr<ui::Tooltips> tips_;
   COLORREF customColours_[16]{};
   bool panning_ = false;
+  bool spaceHeld_ = false;
+  POINT panFrom_{};
+  EditorServices services_;
 };
 
 }  // namespace tessellum

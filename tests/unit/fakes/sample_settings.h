@@ -76,6 +76,10 @@ inline Settings DistinctSettings() {
   s.OverlayLoupe = false;
   s.ShotNotices = false;
   s.NoticeOpensFolder = true;
+  s.EditorAfterShot = true;
+  s.EditorColour = 0x20A0C0;
+  s.EditorLineWidth = 7;
+  s.EditorFill = 2;
   return s;
 }
 
@@ -165,6 +169,10 @@ OverlayDimming=0
 OverlayLoupe=0
 ShotNotices=0
 NoticeOpensFolder=1
+EditorAfterShot=1
+EditorColour=2138304
+EditorLineWidth=7
+EditorFill=2
 )";
 
 // Every field of two records that differs, by name.
