@@ -185,29 +185,6 @@ TEST_F(AfterSave, OpeningTheFolderShowsTheFolderOfTheSavedFile) {
   EXPECT_TRUE(WaitUntil([] { return FolderWindows(L"My Shots").empty(); }));
 }
 
-// A program for pictures of a kind: an extension tied to a program identifier whose open command
-// starts the helper, among the classes the shell reads, removed again at the end. A fresh prefix
-// ties no program to pictures.
-class FileAssociation {
- public:
-  FileAssociation(const wchar_t* extension, const std::wstring& command) : extension_(extension) {
-    RegSetKeyValueW(HKEY_CLASSES_ROOT, extension_.c_str(), nullptr, REG_SZ, kProgramId,
-                    static_cast<DWORD>((wcslen(kProgramId) + 1) * sizeof(wchar_t)));
-    RegSetKeyValueW(HKEY_CLASSES_ROOT, (std::wstring(kProgramId) + L"\\shell\\open\\command").c_str(), nullptr,
-                    REG_SZ, command.c_str(), static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
-  }
-  ~FileAssociation() {
-    RegDeleteTreeW(HKEY_CLASSES_ROOT, extension_.c_str());
-    RegDeleteTreeW(HKEY_CLASSES_ROOT, kProgramId);
-  }
-  FileAssociation(const FileAssociation&) = delete;
-  FileAssociation& operator=(const FileAssociation&) = delete;
-
- private:
-  static constexpr wchar_t kProgramId[] = L"Tessellum.TestPicture";
-  std::wstring extension_;
-};
-
 TEST_F(AfterSave, OpeningTheFileStartsTheProgramOfItsKind) {
   registry::WriteNumber(L"ExecuteMode", 1);
   FileAssociation association(L".bmp", L"\"" + Helper() + L"\" \"%1\"");
