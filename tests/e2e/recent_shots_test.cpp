@@ -141,5 +141,35 @@ TEST_F(RecentShots, TheListOutlivesARestartAndAFileDeletedByHandIsGreyedUntilThe
   EXPECT_EQ(CopiedPathAt(main, 2), PathOf(1));
 }
 
+// "Copy the picture" reads the file back: the clipboard has its pixels. A file that is no picture
+// any more is said so, with its path.
+TEST_F(RecentShots, CopyThePictureReadsTheFileBackOrSaysItCannot) {
+  PatternWindow screen;
+  Program program;
+  HWND main = program.ReadyMainWindow();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return TrayIconRegistered(main, TRAY_ICON_ID); }));
+  Shoot(1);
+  std::optional<Picture> written;
+  ASSERT_TRUE(WaitUntil([&] { return (written = ReadPicture(PathOf(1))).has_value(); }));
+
+  ClearClipboard();
+  OpenRecentShots(main);
+  PressKeys({VK_RIGHT, VK_DOWN, VK_DOWN, VK_RETURN});  // Open, Open the folder, Copy the picture
+  Picture copied;
+  EXPECT_TRUE(WaitUntil([&] { return (copied = ClipboardPicture()).width > 0; }));
+  EXPECT_EQ(copied.width, written->width);
+  EXPECT_EQ(copied.height, written->height);
+  EXPECT_EQ(copied.pixels, written->pixels);
+
+  WriteFileBytes(PathOf(1), {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'});
+  OpenRecentShots(main);
+  PressKeys({VK_RIGHT, VK_DOWN, VK_DOWN, VK_RETURN});
+  HWND message = program.WaitForMessageBox();
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(MessageBoxText(message), ProgramText(993) + PathOf(1) + ProgramText(994));
+  Answer(message, IDOK);
+}
+
 }  // namespace
 }  // namespace e2e
