@@ -150,28 +150,6 @@ TEST_F(AfterSave, AFileNameWithAmpersandsIsCopiedWholeByCmd) {
   EXPECT_FALSE(Injected()) << "a part of the file name was run as a command";
 }
 
-// The shell's windows that show a folder of this name, of any program and in any class: the title
-// holds the folder's name, alone or in its path.
-std::vector<HWND> FolderWindows(const std::wstring& name) {
-  struct Search {
-    const std::wstring& name;
-    std::vector<HWND> found;
-  } search{name, {}};
-  EnumWindows(
-      [](HWND window, LPARAM context) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(context);
-        DWORD process = 0;
-        GetWindowThreadProcessId(window, &process);
-        if (process != GetCurrentProcessId() && IsWindowVisible(window) &&
-            WindowText(window).find(s->name) != std::wstring::npos) {
-          s->found.push_back(window);
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
 TEST_F(AfterSave, OpeningTheFolderShowsTheFolderOfTheSavedFile) {
   registry::WriteNumber(L"ExecuteMode", 0);
   ASSERT_TRUE(FolderWindows(L"My Shots").empty());

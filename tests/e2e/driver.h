@@ -90,6 +90,10 @@ std::wstring WaitForTrayNotice(std::chrono::milliseconds timeout = 10s);
 // Whether the shell shows a notice now.
 bool TrayNoticeShown();
 
+// The shell's windows that show a folder of this name, of any program and in any class: the title
+// holds the folder's name, alone or in its path.
+std::vector<HWND> FolderWindows(const std::wstring& name);
+
 // The system's popup menu window, once one is shown.
 HWND WaitForPopupMenu(std::chrono::milliseconds timeout = 10s);
 

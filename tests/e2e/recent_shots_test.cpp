@@ -141,6 +141,22 @@ TEST_F(RecentShots, TheListOutlivesARestartAndAFileDeletedByHandIsGreyedUntilThe
   EXPECT_EQ(CopiedPathAt(main, 2), PathOf(1));
 }
 
+TEST_F(RecentShots, OpenTheFolderShowsTheFolderOfTheFile) {
+  const std::wstring name = folder.Path().substr(folder.Path().find_last_of(L'\\') + 1);
+  ASSERT_TRUE(FolderWindows(name).empty());
+  Program program;
+  HWND main = program.ReadyMainWindow();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return TrayIconRegistered(main, TRAY_ICON_ID); }));
+  Shoot(1);
+  OpenRecentShots(main);
+  PressKeys({VK_RIGHT, VK_DOWN, VK_RETURN});  // Open, Open the folder
+  // A shell that starts for the first time in a fresh prefix takes a while.
+  EXPECT_TRUE(WaitUntil([&] { return !FolderWindows(name).empty(); }, 40s));
+  for (HWND window : FolderWindows(name)) PostMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(WaitUntil([&] { return FolderWindows(name).empty(); }));
+}
+
 // "Copy the picture" reads the file back: the clipboard has its pixels. A file that is no picture
 // any more is said so, with its path.
 TEST_F(RecentShots, CopyThePictureReadsTheFileBackOrSaysItCannot) {
