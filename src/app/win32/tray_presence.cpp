@@ -90,7 +90,9 @@ void TrayPresence::ShowNotice(const std::wstring& title, const std::wstring& tex
 }
 
 void TrayPresence::OpenNoticeTarget() {
-  OpenWithItsProgram(window_.Handle(), noticeTarget_);
+  // A copy: the shell may run messages meanwhile, and a new notice replace the target.
+  const std::wstring target = noticeTarget_;
+  OpenWithItsProgram(window_.Handle(), target);
 }
 
 void TrayPresence::StartDelayTip(const std::wstring& tip) {
