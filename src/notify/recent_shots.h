@@ -58,7 +58,9 @@ class RecentShotList {
   // A file the program wrote as a shot.
   void Add(const std::string& path);
   void Clear();
-  bool Exists(const std::string& path) const { return files_.FileExists(path); }
+  // A file on a share counts as there: asking an unreachable server would hold the window's thread
+  // for many seconds, at each shot and at each opening of the menu.
+  bool Exists(const std::string& path) const { return path.starts_with("\\\\") || files_.FileExists(path); }
 
  private:
   void Write(const RecentShots& list);

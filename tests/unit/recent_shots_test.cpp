@@ -162,6 +162,16 @@ TEST_F(RecentShotListTest, AFileAnotherRunAddedMeanwhileIsKept) {
   EXPECT_EQ(recent.Read(), (RecentShots{Shot(3), Shot(2), Shot(1)}));
 }
 
+TEST_F(RecentShotListTest, AFileOnAShareIsNeverAskedAfterAndCountsAsThere) {
+  files.AddDirectory("C:\\Shots");
+  EXPECT_TRUE(recent.Exists("\\\\server\\share\\Shot-1.png"));
+  EXPECT_FALSE(recent.Exists(Shot(1)));
+  recent.Add("\\\\server\\share\\Shot-1.png");
+  files.AddFile(Shot(2));
+  recent.Add(Shot(2));
+  EXPECT_EQ(recent.Read(), (RecentShots{Shot(2), "\\\\server\\share\\Shot-1.png"}));
+}
+
 TEST(ShortenedInMiddle, ALongNameLosesItsMiddleAndKeepsItsExtension) {
   struct Case {
     std::string text;
