@@ -66,10 +66,11 @@ TEST_F(RecentShotsOnWindows, NamesOfEveryScriptGoThroughTheRegistryWhole) {
   const std::wstring wide = ui::Widen(text);
   SetStored(REG_SZ, wide.c_str(), static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t)));
   EXPECT_EQ(list.Read(), stored);
-  // The file added goes first, before the ones the list keeps (those gone are dropped).
+  // The file added goes first, before the ones the list keeps: those gone are dropped, the one on a
+  // share is not looked for.
   const std::string added = Made(L"Снимок 😀.png");
   list.Add(added);
-  EXPECT_EQ(list.Read(), RecentShots{added});
+  EXPECT_EQ(list.Read(), (RecentShots{added, stored[3]}));
 }
 
 TEST_F(RecentShotsOnWindows, AStoredValueOfAnotherTypeReadsAsAnEmptyList) {
