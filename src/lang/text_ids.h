@@ -109,7 +109,15 @@ namespace tessellum {
   X(kTextNoticeSaved, 983)                                                                        \
   X(kTextNoticeCopied, 984)                                                                       \
   X(kTextNoticeSeriesSaved, 985)                                                                  \
-  X(kTextNoticeWorkMode, 986)
+  X(kTextNoticeWorkMode, 986)                                                                     \
+  X(kTextRecentShots, 987)                                                                        \
+  X(kTextRecentOpen, 988)                                                                         \
+  X(kTextRecentOpenFolder, 989)                                                                   \
+  X(kTextRecentCopyPicture, 990)                                                                  \
+  X(kTextRecentCopyPath, 991)                                                                     \
+  X(kTextRecentClear, 992)                                                                        \
+  X(kTextRecentUnreadable, 993)                                                                   \
+  X(kTextRecentUnreadableEnd, 994)
 
 #define TESSELLUM_TEXT_ID_CONSTANT(name, id) inline constexpr int name = id;
 TESSELLUM_TEXT_IDS(TESSELLUM_TEXT_ID_CONSTANT)

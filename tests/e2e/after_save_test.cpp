@@ -150,28 +150,6 @@ TEST_F(AfterSave, AFileNameWithAmpersandsIsCopiedWholeByCmd) {
   EXPECT_FALSE(Injected()) << "a part of the file name was run as a command";
 }
 
-// The shell's windows that show a folder of this name, of any program and in any class: the title
-// holds the folder's name, alone or in its path.
-std::vector<HWND> FolderWindows(const std::wstring& name) {
-  struct Search {
-    const std::wstring& name;
-    std::vector<HWND> found;
-  } search{name, {}};
-  EnumWindows(
-      [](HWND window, LPARAM context) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(context);
-        DWORD process = 0;
-        GetWindowThreadProcessId(window, &process);
-        if (process != GetCurrentProcessId() && IsWindowVisible(window) &&
-            WindowText(window).find(s->name) != std::wstring::npos) {
-          s->found.push_back(window);
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
 TEST_F(AfterSave, OpeningTheFolderShowsTheFolderOfTheSavedFile) {
   registry::WriteNumber(L"ExecuteMode", 0);
   ASSERT_TRUE(FolderWindows(L"My Shots").empty());
@@ -184,29 +162,6 @@ TEST_F(AfterSave, OpeningTheFolderShowsTheFolderOfTheSavedFile) {
   for (HWND window : FolderWindows(L"My Shots")) PostMessageW(window, WM_CLOSE, 0, 0);
   EXPECT_TRUE(WaitUntil([] { return FolderWindows(L"My Shots").empty(); }));
 }
-
-// A program for pictures of a kind: an extension tied to a program identifier whose open command
-// starts the helper, among the classes the shell reads, removed again at the end. A fresh prefix
-// ties no program to pictures.
-class FileAssociation {
- public:
-  FileAssociation(const wchar_t* extension, const std::wstring& command) : extension_(extension) {
-    RegSetKeyValueW(HKEY_CLASSES_ROOT, extension_.c_str(), nullptr, REG_SZ, kProgramId,
-                    static_cast<DWORD>((wcslen(kProgramId) + 1) * sizeof(wchar_t)));
-    RegSetKeyValueW(HKEY_CLASSES_ROOT, (std::wstring(kProgramId) + L"\\shell\\open\\command").c_str(), nullptr,
-                    REG_SZ, command.c_str(), static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
-  }
-  ~FileAssociation() {
-    RegDeleteTreeW(HKEY_CLASSES_ROOT, extension_.c_str());
-    RegDeleteTreeW(HKEY_CLASSES_ROOT, kProgramId);
-  }
-  FileAssociation(const FileAssociation&) = delete;
-  FileAssociation& operator=(const FileAssociation&) = delete;
-
- private:
-  static constexpr wchar_t kProgramId[] = L"Tessellum.TestPicture";
-  std::wstring extension_;
-};
 
 TEST_F(AfterSave, OpeningTheFileStartsTheProgramOfItsKind) {
   registry::WriteNumber(L"ExecuteMode", 1);

@@ -310,6 +310,28 @@ std::wstring ReadBalloon(HWND tip) {
 
 bool TrayNoticeShown() { return ShellBalloon() != nullptr; }
 
+// The shell's windows that show a folder of this name, of any program and in any class: the title
+// holds the folder's name, alone or in its path.
+std::vector<HWND> FolderWindows(const std::wstring& name) {
+  struct Search {
+    const std::wstring& name;
+    std::vector<HWND> found;
+  } search{name, {}};
+  EnumWindows(
+      [](HWND window, LPARAM context) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(context);
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        if (process != GetCurrentProcessId() && IsWindowVisible(window) &&
+            WindowText(window).find(s->name) != std::wstring::npos) {
+          s->found.push_back(window);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 std::wstring WaitForTrayNotice(std::chrono::milliseconds timeout) {
   HWND tip = nullptr;
   if (!WaitUntil([&] { return (tip = ShellBalloon()) != nullptr; }, timeout)) return {};

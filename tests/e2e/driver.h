@@ -90,6 +90,10 @@ std::wstring WaitForTrayNotice(std::chrono::milliseconds timeout = 10s);
 // Whether the shell shows a notice now.
 bool TrayNoticeShown();
 
+// The shell's windows that show a folder of this name, of any program and in any class: the title
+// holds the folder's name, alone or in its path.
+std::vector<HWND> FolderWindows(const std::wstring& name);
+
 // The system's popup menu window, once one is shown.
 HWND WaitForPopupMenu(std::chrono::milliseconds timeout = 10s);
 
@@ -239,6 +243,29 @@ class HeldClipboard {
  private:
   HWND window_ = nullptr;
   bool held_ = false;
+};
+
+// A program for pictures of a kind: an extension tied to a program identifier whose open command
+// starts the helper, among the classes the shell reads, removed again at the end. A fresh prefix
+// ties no program to pictures.
+class FileAssociation {
+ public:
+  FileAssociation(const wchar_t* extension, const std::wstring& command) : extension_(extension) {
+    RegSetKeyValueW(HKEY_CLASSES_ROOT, extension_.c_str(), nullptr, REG_SZ, kProgramId,
+                    static_cast<DWORD>((wcslen(kProgramId) + 1) * sizeof(wchar_t)));
+    RegSetKeyValueW(HKEY_CLASSES_ROOT, (std::wstring(kProgramId) + L"\\shell\\open\\command").c_str(), nullptr,
+                    REG_SZ, command.c_str(), static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
+  }
+  ~FileAssociation() {
+    RegDeleteTreeW(HKEY_CLASSES_ROOT, extension_.c_str());
+    RegDeleteTreeW(HKEY_CLASSES_ROOT, kProgramId);
+  }
+  FileAssociation(const FileAssociation&) = delete;
+  FileAssociation& operator=(const FileAssociation&) = delete;
+
+ private:
+  static constexpr wchar_t kProgramId[] = L"Tessellum.TestPicture";
+  std::wstring extension_;
 };
 
 // Each scenario starts and ends without stored settings.

@@ -36,6 +36,27 @@ TEST_F(TrayNotices, AnAutosavedShotIsToldWithItsFileAndFolder) {
   EXPECT_EQ(WaitForTrayNotice(), L"Shot-1.bmp\n" + folder.Path());
 }
 
+// A click on the notice opens the file with the program of its kind: a helper built with the tests
+// stands in for it and writes down what it was given. A click on Wine's balloon did not come
+// through to the icon's owner here, so the click comes as the shell of Windows reports it.
+TEST_F(TrayNotices, AClickOnTheNoticeOpensTheFile) {
+  TempDirectory records;
+  const std::wstring record = records.Path() + L"\\arguments.txt";
+  SetEnvironmentVariableW(L"TESSELLUM_RECORD_ARGUMENTS", record.c_str());
+  FileAssociation association(L".bmp", L"\"" + PathBesideThisProgram(L"record_arguments.exe") + L"\" \"%1\"");
+  Program program;
+  SetEnvironmentVariableW(L"TESSELLUM_RECORD_ARGUMENTS", nullptr);
+  ASSERT_TRUE(Ready(program));
+  PressCombination({}, VK_SNAPSHOT);
+  ASSERT_EQ(WaitForTrayNotice(), L"Shot-1.bmp\n" + folder.Path());
+  PostTrayEvent(program.MainWindow(), NIN_BALLOONUSERCLICK);
+  ASSERT_TRUE(WaitUntil([&] { return GetFileAttributesW(record.c_str()) != INVALID_FILE_ATTRIBUTES; }, 20s));
+  const auto bytes = ReadFileBytes(record);
+  EXPECT_EQ(std::wstring(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t)),
+            folder.Path() + L"\\Shot-1.bmp\n");
+  DeleteFileW(record.c_str());
+}
+
 TEST_F(TrayNotices, WithTheSettingOffAShotIsWrittenInSilence) {
   registry::WriteNumber(L"ShotNotices", 0);
   Program program;

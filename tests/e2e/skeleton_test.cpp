@@ -109,14 +109,15 @@ TEST_F(ProgramTest, AFullScreenShotInAutosaveModeWritesOneBitmapAndEnds) {
   }
   EXPECT_EQ(wrong, 0);
 
-  // A run for one shot leaves only the work mode and the counters behind.
+  // A run for one shot leaves only the work mode, the counters and the recent shots behind.
   EXPECT_EQ(registry::ReadNumber(L"NumberAutosave"), std::optional<DWORD>(8));
   EXPECT_EQ(registry::ReadNumber(L"WorkMode"), std::optional<DWORD>(1));
   std::vector<std::wstring> names = registry::ValueNames();
   std::sort(names.begin(), names.end());
+  EXPECT_EQ(registry::ReadText(L"RecentShots"), std::optional<std::wstring>(folder.Path() + L"\\Shot-7.bmp|"));
   EXPECT_EQ(names, (std::vector<std::wstring>{L"AppVersion", L"DirAutosave", L"FNameFormatAutosave",
                                               L"GraphFormatAutosave", L"NameAutosave", L"NumberAutosave",
-                                              L"NumberSerial", L"WorkMode"}));
+                                              L"NumberSerial", L"RecentShots", L"WorkMode"}));
 }
 
 TEST(ProgramResources, TheStringTableCarriesBothLanguages) {

@@ -469,6 +469,7 @@ TEST_F(SaveFlowTest, ManualModeAsksBeforeOverwriting) {
   EXPECT_EQ(log.calls, (Calls{"BringToForeground", Rewrite("C:\\x\\shot.bmp"), "Wrote C:\\x\\shot.bmp",
                               "PlaySoundAfterSave", "ExecuteAfterSave C:\\x\\shot.bmp"}));
   EXPECT_EQ(files.Bytes("C:\\x\\shot.bmp").at(0), 'B');
+  EXPECT_EQ(afterSave.saved, std::vector<std::string>{"C:\\x\\shot.bmp"});
 }
 
 TEST_F(SaveFlowTest, ManualModeAnsweringNoOpensTheDialogAgain) {
@@ -864,6 +865,8 @@ TEST_P(TargetFileModes, WriteThatFileAndTouchNothingOfTheWorkModes) {
   EXPECT_EQ(log.calls, (Calls{"Wrote C:\\x\\Shot.PNG", "AwaitedSaved", "PlaySoundAfterSave",
                               "ExecuteAfterSave C:\\x\\Shot.PNG", "QuitAfterOneShot"}));
   EXPECT_EQ(files.Bytes("C:\\x\\Shot.PNG").at(1), 'P');  // a PNG, as its extension asks
+  // Told as a shot in its file, as every other: it joins the recent shots.
+  EXPECT_EQ(afterSave.saved, std::vector<std::string>{"C:\\x\\Shot.PNG"});
   EXPECT_TRUE(shot.Empty());
   EXPECT_EQ(settings.NumberAutosave, before.NumberAutosave);
   EXPECT_EQ(settings.NumberSerial, before.NumberSerial);

@@ -3,6 +3,9 @@
 #include "app/page_state.h"
 #include "app/win32/page_values.h"
 #include "lang/text_ids.h"
+#include "notify/win32/shell_runner.h"
+#include "output/win32/clipboard_text.h"
+#include "output/win32/picture_file.h"
 #include "page_ids.h"
 #include "resource.h"
 #include "settings/defaults.h"
@@ -261,7 +264,35 @@ void Program::OnTrayMessage(WPARAM wParam, LPARAM lParam) {
   }
 }
 
-void Program::ShowTrayMenu(WPARAM anchor) { tray_.ShowMenu(anchor, request_.DelayWaiting(), series_.Running()); }
+void Program::ShowTrayMenu(WPARAM anchor) {
+  tray_.ShowMenu(anchor, request_.DelayWaiting(), series_.Running(), recentMenu_);
+}
+
+void Program::CarryOutRecentShotChoice(const RecentShotChoice& choice) {
+  const std::wstring path = ui::Widen(choice.path);
+  switch (choice.verb) {
+    case RecentShotVerb::kOpen:
+      OpenWithItsProgram(Handle(), path);
+      break;
+    case RecentShotVerb::kOpenFolder:
+      if (!ShowInItsFolder(Handle(), path)) MessageBeep(0);
+      break;
+    case RecentShotVerb::kCopyPicture:
+      if (std::optional<Image> picture = ReadPictureFile(path)) {
+        shot_.CopyPictureToClipboard(*picture);
+      } else {
+        ShowMessage(strings_.Lookup(kTextRecentUnreadable) + choice.path + strings_.Lookup(kTextRecentUnreadableEnd),
+                    MB_ICONERROR);
+      }
+      break;
+    case RecentShotVerb::kCopyPath:
+      if (!CopyTextToClipboard(Handle(), path)) MessageBeep(MB_ICONWARNING);
+      break;
+    case RecentShotVerb::kClear:
+      recent_.Clear();
+      break;
+  }
+}
 
 void Program::OnCommand(int id) {
   switch (id) {
@@ -310,7 +341,9 @@ void Program::OnCommand(int id) {
       if (series_.Running()) StopSeries(WorkModeOf(settings_), flags_.oneShot, *this, priority_);
       break;
     default:
-      if (id >= IDM_TRAY_MODE0 && id <= IDM_TRAY_MODE0 + 3) {
+      if (auto choice = recentMenu_.Chosen(static_cast<UINT>(id))) {
+        CarryOutRecentShotChoice(*choice);
+      } else if (id >= IDM_TRAY_MODE0 && id <= IDM_TRAY_MODE0 + 3) {
         settings_.WorkMode = id - IDM_TRAY_MODE0;
         SettingsChanged();
       }

@@ -19,6 +19,7 @@
 #include "app/win32/global_hotkeys.h"
 #include "app/win32/main_window_presence.h"
 #include "app/win32/message_boxes.h"
+#include "app/win32/recent_shots_menu.h"
 #include "app/win32/screen_area_shot.h"
 #include "app/win32/settings_effects.h"
 #include "app/win32/settings_pages.h"
@@ -33,6 +34,7 @@
 #include "capture/win32/shot_viewer.h"
 #include "editor/win32/editor_window.h"
 #include "lang/strings.h"
+#include "notify/recent_shots.h"
 #include "notify/win32/save_notifications.h"
 #include "output/save_flow.h"
 #include "settings/autostart.h"
@@ -103,6 +105,8 @@ class Program : private ActionHost, private LifecycleHost, private ProgramRun {
   // The requests of the command line carried out, then the pages refreshed.
   void CarryOutRequests(bool openSettings);
   void ShowTrayMenu(WPARAM anchor);
+  // A choice in the tray menu's recent shots.
+  void CarryOutRecentShotChoice(const RecentShotChoice& choice);
 
   // The steps of the program's life are the program's, its hotkeys', its tray icon's, its main
   // window's, the shot in hand's, the priority's and the pages'.
@@ -177,7 +181,9 @@ class Program : private ActionHost, private LifecycleHost, private ProgramRun {
   TrayPresence tray_{window_, settings_, flags_, strings_};
   SeriesTimer series_{settings_, priority_, [this] { EndOneShotRun(); },
                       [this] { notifications_.SeriesStopped(shot_.WritesDone()); }};
-  SaveNotifications notifications_{settings_, strings_, *this, tray_, adapters_.files.ProgramDirectory()};
+  RecentShotList recent_{adapters_.store, adapters_.files};
+  RecentShotsMenu recentMenu_{strings_, recent_};
+  SaveNotifications notifications_{settings_, strings_, *this, tray_, recent_, adapters_.files.ProgramDirectory()};
 
   GlobalHotkeys hotkeys_{window_, settings_, flags_, strings_, pages_, tray_, [this] { ShowHotkeysPage(); }};
   SettingsEffects effects_{window_, settings_, flags_, adapters_, mainWindow_, pages_, tray_, hotkeys_, shot_,

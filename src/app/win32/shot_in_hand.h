@@ -66,6 +66,12 @@ class ShotInHand : public SeriesShots, public LifecycleShot, private ShotRoute {
   bool ClipboardCopyWaiting() const { return clipboard_.Waiting(); }
   // The end of the program: a copy still waiting has its last try.
   void FinishClipboardCopy() { clipboard_.Finish(); }
+  // Another picture on the clipboard in the shot's place, by the same copy (a recent shot read back).
+  void CopyPictureToClipboard(const tessellum::Image& picture) {
+    clipboard_.Start(picture, [this](bool copied, bool tell) {
+      if (!copied && tell) TellCopyRefused();
+    });
+  }
 
   // The preview page's picture box shows the shot from now on.
   bool AttachPreview(HWND control) { return preview_.Attach(control, image_); }

@@ -5,7 +5,9 @@
 #include <windowsx.h>
 
 #include "app/win32/tray_menu.h"
+#include "resource.h"
 #include "lang/text_ids.h"
+#include "notify/win32/shell_runner.h"
 #include "ui/text.h"
 #include "app/win32/window_messages.h"
 
@@ -64,7 +66,7 @@ void TrayPresence::OnTimer() {
   if (bound_ && settings_.TrayIconEnabled) Show();
 }
 
-void TrayPresence::ShowMenu(WPARAM wParam, bool shotWaiting, bool seriesRunning) {
+void TrayPresence::ShowMenu(WPARAM wParam, bool shotWaiting, bool seriesRunning, RecentShotsMenu& recent) {
   if (menuOpen_) return;
   POINT at;
   if (icon_.Version4()) {
@@ -73,11 +75,10 @@ void TrayPresence::ShowMenu(WPARAM wParam, bool shotWaiting, bool seriesRunning)
     GetCursorPos(&at);
   }
   menuOpen_ = true;
-  ui::TrackPopupMenuAt(window_.Handle(),
-                       flags_.oneShot ? BuildCancelShotMenu(strings_)
-                                      : BuildTrayMenu(strings_, settings_.WorkMode, menuPictures_, shotWaiting,
-                                                      seriesRunning),
-                       at);
+  HMENU menu = flags_.oneShot ? BuildCancelShotMenu(strings_)
+                              : BuildTrayMenu(strings_, settings_.WorkMode, menuPictures_, shotWaiting, seriesRunning);
+  if (!flags_.oneShot) recent.InsertInto(menu, IDM_TRAY_ABOUT, at);
+  ui::TrackPopupMenuAt(window_.Handle(), menu, at);
   menuOpen_ = false;
 }
 
@@ -89,10 +90,9 @@ void TrayPresence::ShowNotice(const std::wstring& title, const std::wstring& tex
 }
 
 void TrayPresence::OpenNoticeTarget() {
+  // A copy: the shell may run messages meanwhile, and a new notice replace the target.
   const std::wstring target = noticeTarget_;
-  if (target.empty()) return;
-  // A file opens with the program the system gives its type, a folder in the file manager.
-  ShellExecuteW(window_.Handle(), L"open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  OpenWithItsProgram(window_.Handle(), target);
 }
 
 void TrayPresence::StartDelayTip(const std::wstring& tip) {

@@ -11,6 +11,7 @@
 #include "lang/strings.h"
 #include "notify/win32/notice_display.h"
 #include "settings/settings.h"
+#include "app/win32/recent_shots_menu.h"
 #include "app/win32/tray_icon.h"
 #include "ui/popup_menu.h"
 #include "ui/window.h"
@@ -62,8 +63,8 @@ class TrayPresence : public LifecycleTray, public NoticeDisplay {
     return TrayRequestOf(LOWORD(lParam), icon_.Version4());
   }
   // The menu at the icon (the fourth version's anchor in `wParam`) or at the pointer: the whole one,
-  // or that of a run for one shot, which only cancels.
-  void ShowMenu(WPARAM wParam, bool shotWaiting, bool seriesRunning);
+  // or that of a run for one shot, which only cancels. The whole one has the recent shots.
+  void ShowMenu(WPARAM wParam, bool shotWaiting, bool seriesRunning, RecentShotsMenu& recent);
   // The tip follows the work mode and the language.
   void AfterMessage() { icon_.SetTip(Tip()); }
   // While a shot waits for its delay the icon is there, its tip counting down; it goes again if

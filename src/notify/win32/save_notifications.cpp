@@ -17,6 +17,7 @@ void SaveNotifications::ExecuteAfterSave(const std::string& path) {
 }
 
 void SaveNotifications::ShotSaved(const std::string& path, WorkMode mode, bool seriesOver) {
+  recent_.Add(path);
   Show(notices_.Saved(path, mode, !run_.OneShot(), seriesOver));
 }
 

@@ -1,5 +1,5 @@
 // What follows a shot and a mode change outside the shot itself: the sound events, the action run
-// after a save and the notices at the tray icon, by the settings in force.
+// after a save, the notices at the tray icon, by the settings in force, and the recent shots.
 #pragma once
 
 #include <windows.h>
@@ -8,6 +8,7 @@
 
 #include "image/image.h"
 #include "lang/strings.h"
+#include "notify/recent_shots.h"
 #include "notify/shot_notices.h"
 #include "notify/win32/notice_display.h"
 #include "notify/win32/sound_player.h"
@@ -20,9 +21,10 @@ class SaveNotifications : public ShotSound, public AfterSaveAction {
  public:
   // `run` tells whether it was started for one shot: its shot sound is then never an audio file,
   // as the program ends before one could be heard, and it shows no notice.
+  // Every shot in its file goes into `recent`, in any run.
   SaveNotifications(const Settings& settings, const Strings& strings, ProgramRun& run, NoticeDisplay& display,
-                    std::string programDirectory)
-      : settings_(settings), run_(run), display_(display), notices_(settings, strings),
+                    RecentShotList& recent, std::string programDirectory)
+      : settings_(settings), run_(run), display_(display), recent_(recent), notices_(settings, strings),
         programDirectory_(std::move(programDirectory)) {}
   SaveNotifications(const SaveNotifications&) = delete;
   SaveNotifications& operator=(const SaveNotifications&) = delete;
@@ -52,6 +54,7 @@ class SaveNotifications : public ShotSound, public AfterSaveAction {
   const Settings& settings_;
   ProgramRun& run_;
   NoticeDisplay& display_;
+  RecentShotList& recent_;
   ShotNotices notices_;
   std::string programDirectory_;
   HWND owner_ = nullptr;

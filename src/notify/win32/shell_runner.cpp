@@ -1,6 +1,7 @@
 #include "notify/win32/shell_runner.h"
 
 #include <shellapi.h>
+#include <shlobj.h>
 
 #include "ui/com.h"
 #include "ui/text.h"
@@ -29,6 +30,26 @@ void RunShellRequest(HWND owner, const ShellRequest& request) {
   // Nothing is reported: a program that cannot start, or a cancelled dialog, is the user's to see.
   ShellExecuteW(owner, verb.empty() ? nullptr : verb.c_str(), file.c_str(),
                 parameters.empty() ? nullptr : parameters.c_str(), nullptr, request.show);
+}
+
+void OpenWithItsProgram(HWND owner, const std::wstring& target) {
+  if (target.empty()) return;
+  ui::UseComOnThisThread();
+  ShellExecuteW(owner, L"open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+bool ShowInItsFolder(HWND owner, const std::wstring& file) {
+  ui::UseComOnThisThread();
+  // The shell is given the item itself: no name is ever parsed as a switch of a command line.
+  if (PIDLIST_ABSOLUTE item = ILCreateFromPathW(file.c_str())) {
+    const HRESULT shown = SHOpenFolderAndSelectItems(item, 0, nullptr, 0);
+    ILFree(item);
+    if (SUCCEEDED(shown)) return true;
+  }
+  const size_t slash = file.find_last_of(L'\\');
+  if (slash == std::wstring::npos) return false;
+  const std::wstring folder = file.substr(0, slash == 2 ? 3 : slash);  // "C:\" keeps its backslash
+  return reinterpret_cast<INT_PTR>(ShellExecuteW(owner, L"open", folder.c_str(), nullptr, nullptr, SW_SHOWNORMAL)) > 32;
 }
 
 }  // namespace tessellum
