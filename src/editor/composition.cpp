@@ -74,7 +74,11 @@ void Paint(const std::vector<Polygon>& polygons, Colour colour, double opacity, 
 
 }  // namespace
 
-void DrawObject(const Object& object, Image& target, Point origin) {
+void DrawObject(const Object& object, Image& target, Point origin, const TextGlyphs* glyphs) {
+  if (const auto* text = std::get_if<Text>(&object.shape)) {
+    DrawText(*text, object.style.colour, target, origin, glyphs);
+    return;
+  }
   if (object.style.fill != Fill::kNone && Fillable(object.shape)) {
     Paint(FillArea(object.shape), object.style.colour, object.style.fill == Fill::kHalf ? 0.5 : 1.0, Blend::kOver,
           target, origin);
@@ -84,12 +88,12 @@ void DrawObject(const Object& object, Image& target, Point origin) {
   Paint(LineArea(object), object.style.colour, 1.0, blend, target, origin);
 }
 
-Image Compose(const Document& document) {
+Image Compose(const Document& document, const TextGlyphs* glyphs) {
   const int width = document.crop.Width(), height = document.crop.Height();
   Image picture = Image::Adopt(width, height, 32,
                                std::make_unique<UnclearedPixels>(Image::RowStride(width, 32) * static_cast<std::size_t>(height)));
   CopyShot(*document.shot, document.crop, picture);
-  for (const Object& object : document.objects) DrawObject(object, picture, {document.crop.left, document.crop.top});
+  for (const Object& object : document.objects) DrawObject(object, picture, {document.crop.left, document.crop.top}, glyphs);
   return picture;
 }
 

@@ -8,7 +8,7 @@
 
 namespace tessellum {
 
-enum class Tool { kSelect, kArrow, kLine, kRectangle, kEllipse, kPen, kHighlighter };
+enum class Tool { kSelect, kArrow, kLine, kRectangle, kEllipse, kPen, kHighlighter, kText };
 
 class DrawingTool {
  public:

@@ -19,12 +19,17 @@ Editor::Editor(Document document, double slack)
 
 void Editor::SetTool(Tool tool) {
   if (drag_ != Drag::kNone) return;
+  EndTyping();
   tool_ = tool;
   selection_.clear();
 }
 
 void Editor::Restyle(void (*apply)(Style&, const Style&)) {
   apply(style_, style_);
+  if (session_) {
+    apply(objects_[session_->Index()].style, style_);
+    return;  // part of the typing session's one step
+  }
   if (drag_ != Drag::kNone) return;
   for (std::size_t i : selection_) apply(objects_[i].style, style_);
   Commit();
@@ -54,7 +59,26 @@ void Editor::Commit() { history_.Record(objects_); }
 void Editor::ButtonPressed(PointF p, Modifiers modifiers) {
   if (drag_ != Drag::kNone) return;
   pressedAt_ = pointer_ = p;
+  if (session_) {
+    if (Hits(objects_[session_->Index()], p, slack_)) {
+      session_->PointAt(p, modifiers.shift, Typed(), *measure_);
+      drag_ = Drag::kSelectingText;
+      return;
+    }
+    // A click outside ends typing; with the text tool that is all it does.
+    EndTyping();
+    if (tool_ != Tool::kSelect) return;
+  }
   beforeDrag_ = objects_;
+  if (tool_ == Tool::kText) {
+    if (!measure_) return;
+    const std::optional<std::size_t> hit = ObjectAt(objects_, p, slack_);
+    if (hit && std::holds_alternative<Text>(objects_[*hit].shape)) {
+      StartTyping(*hit, p);
+      drag_ = Drag::kSelectingText;
+      return;
+    }
+  }
   if (tool_ != Tool::kSelect) {
     drawing_.emplace(tool_, style_, p);
     drag_ = Drag::kDrawing;
@@ -91,6 +115,9 @@ void Editor::ButtonPressed(PointF p, Modifiers modifiers) {
 void Editor::PointerMoved(PointF p, Modifiers modifiers) {
   pointer_ = p;
   switch (drag_) {
+    case Drag::kSelectingText:
+      session_->PointAt(p, true, Typed(), *measure_);
+      break;
     case Drag::kDrawing:
       drawing_->MovedTo(p, modifiers.shift);
       break;
@@ -102,6 +129,9 @@ void Editor::PointerMoved(PointF p, Modifiers modifiers) {
       break;
     case Drag::kResizing:
       objects_[selection_[0]].shape = DraggedHandle(beforeDrag_[selection_[0]].shape, handle_, p, modifiers.shift);
+      if (auto* text = std::get_if<Text>(&objects_[selection_[0]].shape); text && measure_) {
+        *text = LaidOut(*text, *measure_);
+      }
       break;
     case Drag::kBand:
     case Drag::kNone:
@@ -112,6 +142,23 @@ void Editor::PointerMoved(PointF p, Modifiers modifiers) {
 void Editor::ButtonReleased(PointF p, Modifiers modifiers) {
   if (drag_ == Drag::kNone) return;
   PointerMoved(p, modifiers);
+  if (drag_ == Drag::kSelectingText) {
+    drag_ = Drag::kNone;
+    return;
+  }
+  if (drag_ == Drag::kDrawing && tool_ == Tool::kText) {
+    Object placed = *drawing_->Finished();
+    drawing_.reset();
+    drag_ = Drag::kNone;
+    Text& text = std::get<Text>(placed.shape);
+    text.font = textFont_;
+    text.background = textBackground_;
+    text.margin = BackgroundMargin(textFont_.size);
+    text = LaidOut(text, *measure_);
+    objects_.push_back(placed);
+    StartTyping(objects_.size() - 1, std::nullopt);
+    return;  // the step is recorded when typing ends
+  }
   if (drag_ == Drag::kDrawing) {
     if (const auto object = drawing_->Finished()) objects_.push_back(*object);
     drawing_.reset();
@@ -140,7 +187,7 @@ void Editor::Arrange(bool toFront) {
 }
 
 bool Editor::KeyPressed(EditorKey key, Modifiers modifiers) {
-  if (drag_ != Drag::kNone || selection_.empty()) return false;
+  if (drag_ != Drag::kNone || selection_.empty() || session_) return false;
   const double step = modifiers.shift ? 10 : 1;
   const auto moveBy = [this](double dx, double dy) {
     for (std::size_t i : selection_) objects_[i].shape = Translated(objects_[i].shape, dx, dy);
@@ -172,6 +219,7 @@ bool Editor::KeyPressed(EditorKey key, Modifiers modifiers) {
 
 void Editor::Undo() {
   if (!CanUndo()) return;
+  EndTyping();
   history_.Undo();
   objects_ = history_.Current();
   selection_.clear();
@@ -179,6 +227,7 @@ void Editor::Undo() {
 
 void Editor::Redo() {
   if (!CanRedo()) return;
+  EndTyping();
   history_.Redo();
   objects_ = history_.Current();
   selection_.clear();
@@ -196,8 +245,99 @@ std::optional<BoundsF> Editor::Band() const {
 }
 
 std::vector<HandlePosition> Editor::Handles() const {
-  if (selection_.size() != 1) return {};
+  if (selection_.size() != 1 || session_) return {};
   return HandlesOf(objects_[selection_[0]].shape);
+}
+
+void Editor::StartTyping(std::size_t index, std::optional<PointF> at) {
+  selection_.clear();
+  const Text& text = std::get<Text>(objects_[index].shape);
+  textFont_ = text.font;
+  textBackground_ = text.background;
+  session_.emplace(index, text);
+  if (at) session_->PointAt(*at, false, text, *measure_);
+}
+
+const Text& Editor::Typed() const { return std::get<Text>(objects_[session_->Index()].shape); }
+
+void Editor::TypedChanged() {
+  Text& text = std::get<Text>(objects_[session_->Index()].shape);
+  text = session_->Applied(text, *measure_);
+}
+
+bool Editor::EditTextAt(PointF point) {
+  if (drag_ != Drag::kNone || session_ || !measure_) return false;
+  const std::optional<std::size_t> hit = ObjectAt(objects_, point, slack_);
+  if (!hit || !std::holds_alternative<Text>(objects_[*hit].shape)) return false;
+  StartTyping(*hit, point);
+  return true;
+}
+
+void Editor::Type(std::wstring_view typed) {
+  if (!session_ || drag_ != Drag::kNone) return;
+  session_->Type(typed);
+  TypedChanged();
+}
+
+void Editor::TextKeyPressed(TextKey key, Modifiers modifiers) {
+  if (!session_ || drag_ != Drag::kNone) return;
+  session_->Key(key, modifiers.shift, Typed(), *measure_);
+  TypedChanged();
+}
+
+std::wstring Editor::TypedSelection() const { return session_ ? session_->Typing().SelectedText() : std::wstring(); }
+
+void Editor::EndTyping() {
+  if (!session_) return;
+  const std::size_t index = session_->Index();
+  session_.reset();
+  if (drag_ == Drag::kSelectingText) drag_ = Drag::kNone;
+  if (std::get<Text>(objects_[index].shape).text.empty()) {
+    objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(index));
+  } else if (tool_ == Tool::kSelect) {
+    selection_ = {index};
+  }
+  Commit();
+}
+
+std::optional<CaretShape> Editor::Caret() const {
+  if (!session_) return std::nullopt;
+  return session_->Caret(Typed(), *measure_);
+}
+
+std::optional<BoundsF> Editor::TypingBox() const {
+  if (!session_) return std::nullopt;
+  return GeometryBounds(Typed());
+}
+
+void Editor::RestyleText(void (*change)(Text&, const Editor&)) {
+  const auto restyle = [&](Object& object) {
+    if (auto* text = std::get_if<Text>(&object.shape)) {
+      change(*text, *this);
+      if (measure_) *text = LaidOut(*text, *measure_);
+    }
+  };
+  if (session_) {
+    restyle(objects_[session_->Index()]);
+    return;
+  }
+  if (drag_ != Drag::kNone) return;
+  for (std::size_t i : selection_) restyle(objects_[i]);
+  Commit();
+}
+
+void Editor::SetTextFont(const TextFont& font) {
+  textFont_ = font;
+  textFont_.size = std::clamp(font.size, kMinimumTextSize, kMaximumTextSize);
+  RestyleText([](Text& text, const Editor& editor) {
+    text.font = editor.textFont_;
+    text.margin = BackgroundMargin(text.font.size);
+  });
+}
+
+void Editor::SetTextBackground(Fill background) {
+  textBackground_ = background;
+  RestyleText([](Text& text, const Editor& editor) { text.background = editor.textBackground_; });
 }
 
 Document Editor::Result() const { return {document_.shot, document_.crop, history_.Current()}; }

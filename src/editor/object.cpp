@@ -38,6 +38,9 @@ BoundsF GeometryBounds(const Shape& shape) {
           return Around(s.from, s.to);
         } else if constexpr (std::is_same_v<T, Box> || std::is_same_v<T, Ellipse>) {
           return Around(s.corner, s.opposite);
+        } else if constexpr (std::is_same_v<T, Text>) {
+          return {s.corner.x, s.corner.y, s.corner.x + std::max(s.width, s.laidOutWidth),
+                  s.corner.y + std::max(s.height, s.laidOutHeight)};
         } else {
           return AroundAll(s.points);
         }
@@ -55,6 +58,8 @@ Shape Translated(const Shape& shape, double dx, double dy) {
         } else if constexpr (std::is_same_v<T, Box> || std::is_same_v<T, Ellipse>) {
           s.corner = Moved(s.corner, dx, dy);
           s.opposite = Moved(s.opposite, dx, dy);
+        } else if constexpr (std::is_same_v<T, Text>) {
+          s.corner = Moved(s.corner, dx, dy);
         } else {
           for (PointF& p : s.points) p = Moved(p, dx, dy);
         }

@@ -179,6 +179,8 @@ std::vector<Polygon> LineArea(const Object& object) {
           AddBoxLine(out, GeometryBounds(s), width);
         } else if constexpr (std::is_same_v<T, Ellipse>) {
           AddEllipseLine(out, GeometryBounds(s), width);
+        } else if constexpr (std::is_same_v<T, Text>) {
+          // Text has no line: its glyphs and background are drawn apart.
         } else {
           AddWideLine(out, s.points, width);
         }
