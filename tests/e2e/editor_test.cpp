@@ -193,5 +193,53 @@ TEST_F(EditorTest, AShotKeyWhileEditingLeavesTheShotBeingEdited) {
   EXPECT_EQ(saved->Mismatches([&](int x, int y) { return shot.At(x, y); }), 0);
 }
 
+// Text typed in a box: English by the keys (every letter of it one of the editor's tool keys,
+// which typing owns), Russian as the keyboard's Unicode input, on two lines; Esc ends typing and
+// Done hands the picture on with the glyphs in the text's colour, inside the text's box only.
+TEST_F(EditorTest, TextTypedInABoxIsInTheSavedPictureWithinItsBox) {
+  ASSERT_TRUE(OpenEditor());
+  ASSERT_TRUE(ShowTheTopLeftAtFullSize());
+
+  PressKeys({'T'});
+  Click(At(100, 200));
+  PressKeys({'R', 'E', 'V', 'E', 'A', 'L', VK_SPACE, 'A', 'L', 'L', 'X', VK_BACK, VK_DELETE, VK_RETURN});
+  TypeText(L"Привет, мир");
+  PressKeys({VK_ESCAPE});
+  // Esc ended typing and left the editor open, asking nothing.
+  EXPECT_EQ(program->WaitForMessageBox(1s), nullptr);
+  ASSERT_TRUE(IsWindowVisible(editor));
+  ASSERT_TRUE(ClickControl(editor, GetDlgItem(editor, IDC_EDITOR_DONE)));
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(editor); }));
+
+  HWND dialog = program->OpenSaveDialogFromPreview();
+  ASSERT_NE(dialog, nullptr);
+  const std::wstring path = folder.Path() + L"\\text";
+  ChooseFile(dialog, path);
+  std::optional<Picture> saved;
+  WaitUntil([&] { return (saved = ReadBmp(ReadFileBytes(path + L".bmp"))).has_value(); });
+  ASSERT_TRUE(saved.has_value());
+  ASSERT_EQ(saved->width, shot.width);
+
+  // Two lines of 20-pixel text from (100, 200): each line has glyph pixels in pure red (a
+  // glyph's stems cover whole pixels), and the second line is as long as its eleven letters.
+  const auto inked = [&](int left, int top, int right, int bottom) {
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) count += saved->At(x, y) == kRed && shot.At(x, y) != kRed;
+    }
+    return count;
+  };
+  const int lineHeight = 20 * 3 / 2;  // at most, for any font of the system's
+  EXPECT_GT(inked(100, 200, 400, 222), 20);                    // "reveal all"
+  EXPECT_GT(inked(100, 226, 400, 200 + 2 * lineHeight), 20);   // "Привет, мир"
+  EXPECT_GT(inked(150, 226, 400, 200 + 2 * lineHeight), 5);    // its end, past the first 50 pixels
+  // Nothing changed outside the box: its left and top are the click, its size the text's.
+  const int changed = saved->Mismatches([&](int x, int y) {
+    const bool inBox = x >= 100 && x < 400 && y >= 200 && y < 200 + 2 * lineHeight;
+    return inBox ? saved->At(x, y) : shot.At(x, y);
+  });
+  EXPECT_EQ(changed, 0);
+}
+
 }  // namespace
 }  // namespace e2e

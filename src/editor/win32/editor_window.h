@@ -14,9 +14,11 @@
 
 #include "editor/editor.h"
 #include "editor/view.h"
+#include "editor/win32/text_glyphs.h"
 #include "image/image.h"
 #include "image/rect.h"
 #include "lang/strings.h"
+#include "settings/font_choice.h"
 #include "ui/tooltips.h"
 #include "ui/window.h"
 
@@ -24,8 +26,8 @@ namespace tessellum {
 
 class EditorWindow : public ui::Window {
  public:
-  // The texts are read from `strings` when the window opens.
-  explicit EditorWindow(const Strings& strings) : strings_(strings) {}
+  // The texts are read from `strings` when the window opens; the text tool offers `fonts`.
+  EditorWindow(const Strings& strings, FontChoice& fonts) : strings_(strings), fonts_(fonts) {}
 
   // Opens over `shot`, taken at `place` (on whose monitor the window opens), owned by `owner`.
   // `done` is given the composed picture when the user is done. False when it is open already or
@@ -53,6 +55,16 @@ class EditorWindow : public ui::Window {
   void Pointer(UINT message, LPARAM lParam, WPARAM wParam);
   void ChooseTool(Tool tool);
   void ChooseColour(Colour colour);
+  // The text tool's part: its controls, the keys and characters typed into a box, the clipboard.
+  bool MakeTextControls();
+  void TranslateTextControls();
+  void OnTextControl(int id, int code);
+  void ShowTextChoices();
+  bool OnTypingKey(WPARAM key);
+  void OnCharacter(wchar_t c);
+  void CopyTypedText();
+  void PasteText();
+  void PaintTyping(HDC dc, double originX, double originY);
   void Done();
   void Close();
 
@@ -70,6 +82,8 @@ class EditorWindow : public ui::Window {
   std::vector<Object> Shown() const;
 
   const Strings& strings_;
+  FontChoice& fonts_;
+  GdiTextGlyphs glyphs_;
   std::function<void(Image)> done_;
   std::optional<Editor> editor_;
   std::optional<EditorView> view_;
@@ -91,6 +105,18 @@ class EditorWindow : public ui::Window {
   HWND undo_ = nullptr;
   HWND redo_ = nullptr;
   HWND doneButton_ = nullptr;
+  HWND textTool_ = nullptr;
+  HWND fontList_ = nullptr;
+  HWND textSize_ = nullptr;
+  HWND bold_ = nullptr;
+  HWND italic_ = nullptr;
+  HWND background_ = nullptr;
+  std::vector<int> sizes_;
+  // What the text controls show, so that they are set only when it changes.
+  std::optional<TextFont> shownFont_;
+  std::optional<Fill> shownBackground_;
+  // The first half of a character typed as a surrogate pair, until its second half comes.
+  wchar_t highSurrogate_ = 0;
   // Made with each window: the tips' own window goes with it.
   std::unique_ptr<ui::Tooltips> tips_;
   COLORREF customColours_[16]{};
