@@ -11,8 +11,10 @@ namespace {
 
 // The settings no page control holds: the main window and the save dialog keep them.
 bool HeldElsewhere(SettingKey key) {
-  const SettingKey held[] = {SettingKey::AppVersion, SettingKey::Left, SettingKey::Top, SettingKey::LastSaveFormat,
-                             SettingKey::LastSavePath};
+  const SettingKey held[] = {SettingKey::AppVersion,      SettingKey::Left,           SettingKey::Top,
+                             SettingKey::LastSaveFormat,  SettingKey::LastSavePath,   SettingKey::EditorTextFont,
+                             SettingKey::EditorTextSize,  SettingKey::EditorTextBold, SettingKey::EditorTextItalic,
+                             SettingKey::EditorTextBackground};
   return std::find(std::begin(held), std::end(held), key) != std::end(held);
 }
 

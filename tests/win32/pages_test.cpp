@@ -662,7 +662,8 @@ TEST_F(FrameLayoutTest, TheEditorsToolbarLiesInsideItsWindowInBothLanguages) {
     strings_.SetLanguage(language);
     SystemDefaults system;
     FontChoice fonts(system);
-    EditorWindow editor(strings_, fonts);
+    Settings settings;
+    EditorWindow editor(strings_, fonts, settings);
     ASSERT_TRUE(editor.Open(shot, Rect{0, 0, 640, 480}, nullptr, nullptr));
     Settle();
     RECT client;

@@ -165,8 +165,8 @@ void EditorWindow::Layout() {
        {colours_[9], px(20), px(20), px(4)}, {more_, px(72), px(24), px(12)}},
       // A drop-down list's height is its list's: the field itself is as tall as its font makes it.
       {{width_, px(52), px(300), px(6)}, {fill_, px(190), px(120), px(12)}},
-      {{fontList_, px(150), px(300), px(4)}, {textSize_, px(52), px(300), px(4)}, {bold_, px(24), px(24), px(2)},
-       {italic_, px(24), px(24), px(4)}, {background_, px(190), px(120), px(12)}},
+      {{fontList_, FontListWidth(), px(300), px(4)}, {textSize_, px(52), px(300), px(4)}, {bold_, px(28), px(24), px(2)},
+       {italic_, px(28), px(24), px(4)}, {background_, px(190), px(120), px(12)}},
       {{undo_, px(76), px(24), px(4)}, {redo_, px(76), px(24), px(12)}},
       {{doneButton_, px(90), px(24), 0}}};
   RECT client{};

@@ -19,6 +19,7 @@
 #include "image/rect.h"
 #include "lang/strings.h"
 #include "settings/font_choice.h"
+#include "settings/settings.h"
 #include "ui/tooltips.h"
 #include "ui/window.h"
 
@@ -26,8 +27,10 @@ namespace tessellum {
 
 class EditorWindow : public ui::Window {
  public:
-  // The texts are read from `strings` when the window opens; the text tool offers `fonts`.
-  EditorWindow(const Strings& strings, FontChoice& fonts) : strings_(strings), fonts_(fonts) {}
+  // The texts are read from `strings` when the window opens; the text tool offers `fonts`, and
+  // starts with the choices of `settings`, where it keeps those the user makes.
+  EditorWindow(const Strings& strings, FontChoice& fonts, Settings& settings)
+      : strings_(strings), fonts_(fonts), settings_(settings) {}
 
   // Opens over `shot`, taken at `place` (on whose monitor the window opens), owned by `owner`.
   // `done` is given the composed picture when the user is done. False when it is open already or
@@ -60,6 +63,8 @@ class EditorWindow : public ui::Window {
   void TranslateTextControls();
   void OnTextControl(int id, int code);
   void ShowTextChoices();
+  // As wide as the longest font name in the toolbar's font.
+  int FontListWidth() const;
   bool OnTypingKey(WPARAM key);
   void OnCharacter(wchar_t c);
   void CopyTypedText();
@@ -83,6 +88,7 @@ class EditorWindow : public ui::Window {
 
   const Strings& strings_;
   FontChoice& fonts_;
+  Settings& settings_;
   GdiTextGlyphs glyphs_;
   std::function<void(Image)> done_;
   std::optional<Editor> editor_;

@@ -56,14 +56,37 @@ bool EditorWindow::MakeTextControls() {
   for (const std::string& face : fonts) {
     SendMessageW(fontList_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ui::Widen(face).c_str()));
   }
+  // The choices of the last time, where they still hold.
   TextFont font;
-  font.face = FirstFace(fonts);
-  font.size = MulDiv(kFirstTextSize, dpi_, ui::kDefaultDpi);
+  const std::string& stored = settings_.EditorTextFont;
+  const bool installed = std::find(fonts.begin(), fonts.end(), stored) != fonts.end();
+  font.face = !stored.empty() && installed ? ui::Widen(stored) : FirstFace(fonts);
+  font.size = settings_.EditorTextSize > 0 ? settings_.EditorTextSize : MulDiv(kFirstTextSize, dpi_, ui::kDefaultDpi);
+  font.bold = settings_.EditorTextBold;
+  font.italic = settings_.EditorTextItalic;
   editor_->SetTextMeasure(&glyphs_);
   editor_->SetTextFont(font);
+  editor_->SetTextBackground(static_cast<Fill>(std::clamp(settings_.EditorTextBackground, 0, 2)));
   shownFont_.reset();
   shownBackground_.reset();
   return true;
+}
+
+int EditorWindow::FontListWidth() const {
+  HDC dc = GetDC(fontList_);
+  HGDIOBJ old = SelectObject(dc, font_);
+  int widest = 0;
+  for (const std::string& face : fonts_.SortedFonts()) {
+    const std::wstring name = ui::Widen(face);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, name.c_str(), static_cast<int>(name.size()), &size);
+    widest = std::max<int>(widest, size.cx);
+  }
+  SelectObject(dc, old);
+  ReleaseDC(fontList_, dc);
+  // Room for the field's frame and its arrow; past a limit a name is cut rather than the toolbar.
+  const int width = widest + ui::ScaleToDpi(8, dpi_) + GetSystemMetrics(SM_CXVSCROLL);
+  return std::clamp(width, ui::ScaleToDpi(120, dpi_), ui::ScaleToDpi(320, dpi_));
 }
 
 void EditorWindow::TranslateTextControls() {
@@ -108,7 +131,10 @@ void EditorWindow::ShowTextChoices() {
 void EditorWindow::OnTextControl(int id, int code) {
   if (id == IDC_EDITOR_TEXT_TOOL) {
     ChooseTool(Tool::kText);
-  } else if (id == IDC_EDITOR_BOLD || id == IDC_EDITOR_ITALIC) {
+    if (IsOpen()) SetFocus(Handle());
+    return;
+  }
+  if (id == IDC_EDITOR_BOLD || id == IDC_EDITOR_ITALIC) {
     TextFont font = editor_->CurrentTextFont();
     (id == IDC_EDITOR_BOLD ? font.bold : font.italic) = SendMessageW(id == IDC_EDITOR_BOLD ? bold_ : italic_, BM_GETCHECK, 0, 0) == BST_CHECKED;
     editor_->SetTextFont(font);
@@ -136,6 +162,12 @@ void EditorWindow::OnTextControl(int id, int code) {
     }
     Update();
   }
+  const TextFont& chosen = editor_->CurrentTextFont();
+  settings_.EditorTextFont = ui::Narrow(chosen.face);
+  settings_.EditorTextSize = chosen.size;
+  settings_.EditorTextBold = chosen.bold;
+  settings_.EditorTextItalic = chosen.italic;
+  settings_.EditorTextBackground = static_cast<int>(editor_->CurrentTextBackground());
   // The keys are the canvas's (and the box's being typed into).
   if (IsOpen()) SetFocus(Handle());
 }

@@ -76,6 +76,11 @@ inline Settings DistinctSettings() {
   s.OverlayLoupe = false;
   s.ShotNotices = false;
   s.NoticeOpensFolder = true;
+  s.EditorTextFont = "Tahoma";
+  s.EditorTextSize = 36;
+  s.EditorTextBold = true;
+  s.EditorTextItalic = true;
+  s.EditorTextBackground = 2;
   return s;
 }
 
@@ -165,6 +170,11 @@ OverlayDimming=0
 OverlayLoupe=0
 ShotNotices=0
 NoticeOpensFolder=1
+EditorTextFont=Tahoma
+EditorTextSize=36
+EditorTextBold=1
+EditorTextItalic=1
+EditorTextBackground=2
 )";
 
 // Every field of two records that differs, by name.
