@@ -241,5 +241,49 @@ TEST_F(EditorTest, TextTypedInABoxIsInTheSavedPictureWithinItsBox) {
   EXPECT_EQ(changed, 0);
 }
 
+// A double-click with the select tool types into a text again; that whole session is one step,
+// which Ctrl+Z takes back once typing has ended.
+TEST_F(EditorTest, ADoubleClickTypesIntoATextAgainAsOneStep) {
+  ASSERT_TRUE(OpenEditor());
+  ASSERT_TRUE(ShowTheTopLeftAtFullSize());
+  // Red pixels on the canvas (which shows the picture pixel for pixel) right of x = 130, on the
+  // text's first line.
+  const auto redOnScreenPast130 = [&] {
+    const POINT a = At(130, 200), b = At(400, 222);
+    const Picture seen = ScreenPicture({a.x, a.y, b.x, b.y});
+    int count = 0;
+    for (int y = 0; y < seen.height; ++y) {
+      for (int x = 0; x < seen.width; ++x) count += seen.At(x, y) == kRed && shot.At(130 + x, 200 + y) != kRed;
+    }
+    return count;
+  };
+
+  PressKeys({'T'});
+  Click(At(100, 200));
+  TypeText(L"Первый текст");
+  PressKeys({VK_ESCAPE});
+  ASSERT_TRUE(WaitUntil([&] { return redOnScreenPast130() > 5; }));
+
+  PressKeys({'V'});
+  Click(At(104, 210));
+  Click(At(104, 210));
+  PressCombination({VK_CONTROL}, 'A');
+  PressKeys({'X'});
+  PressCombination({VK_CONTROL}, 'Z');  // typing's own key: no undo while typing
+  PressKeys({VK_ESCAPE});
+  // Only the "x" is left: nothing red past the first letter.
+  ASSERT_TRUE(WaitUntil([&] { return redOnScreenPast130() == 0; }));
+  EXPECT_EQ(program->WaitForMessageBox(1s), nullptr);
+
+  PressCombination({VK_CONTROL}, 'Z');
+  EXPECT_TRUE(WaitUntil([&] { return redOnScreenPast130() > 5; }));
+  PressCombination({VK_CONTROL}, 'Z');  // the text's placing, the first session
+  EXPECT_TRUE(WaitUntil([&] {
+    const POINT a = At(100, 200), b = At(400, 222);
+    const Picture seen = ScreenPicture({a.x, a.y, b.x, b.y});
+    return seen.Mismatches([&](int x, int y) { return shot.At(100 + x, 200 + y); }) == 0;
+  }));
+}
+
 }  // namespace
 }  // namespace e2e
