@@ -263,10 +263,17 @@ void EditorWindow::PasteText() {
 }
 
 void EditorWindow::PaintTyping(HDC dc, double originX, double originY) {
+  const double z = view_->Zoom();
+  // A box being dragged shows its frame: empty, it would show nothing else.
+  if (const std::optional<Object> preview = editor_->Preview(); preview && std::holds_alternative<Text>(preview->shape)) {
+    const BoundsF b = GeometryBounds(preview->shape);
+    RECT frame{static_cast<LONG>(std::lround(originX + b.left * z)), static_cast<LONG>(std::lround(originY + b.top * z)),
+               static_cast<LONG>(std::lround(originX + b.right * z)) + 1, static_cast<LONG>(std::lround(originY + b.bottom * z)) + 1};
+    DrawFocusRect(dc, &frame);
+  }
   const std::optional<CaretShape> caret = editor_->Caret();
   const std::optional<BoundsF> box = editor_->TypingBox();
   if (!caret || !box) return;
-  const double z = view_->Zoom();
   // Text lies from its corner's pixel on: picture x spans canvas [origin + x * z, ...).
   const double dx = std::lround(box->left) - box->left, dy = std::lround(box->top) - box->top;
   const auto edgeX = [&](double x) { return static_cast<int>(std::lround(originX + (x + dx) * z)); };
