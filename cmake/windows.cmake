@@ -212,3 +212,6 @@ target_include_directories(monitors_timing PRIVATE bench/wine)
 # The area overlay: a pointer move to its paint, and an opening against a bare copy and a plain window.
 tessellum_adapter_executable(overlay_timing bench/wine/overlay_timing.cpp)
 target_include_directories(overlay_timing PRIVATE bench/wine)
+# Typing into the editor's text, a character to its paint, and a drag of the text.
+tessellum_adapter_executable(editor_typing_timing bench/wine/editor_typing_timing.cpp)
+target_include_directories(editor_typing_timing PRIVATE bench/wine)
