@@ -1,6 +1,7 @@
 #include "editor/text_drawing.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tessellum {
 namespace {
@@ -38,7 +39,12 @@ void DrawText(const Text& text, Colour colour, Image& target, Point origin, cons
   for (const TextLine& line : LayOutLines(text.text, text.font, text.width, *glyphs)) {
     lines.push_back(text.text.substr(line.start, line.end - line.start));
   }
-  const std::shared_ptr<const GlyphCoverage> coverage = glyphs->Render(text.font, lines, box.width, box.height);
+  // Only as far as the lines reach (with room for a slanted last letter), not the whole of a
+  // large dragged box: what is typed into it is rendered again at each character.
+  const int width = std::min(box.width, static_cast<int>(std::ceil(text.laidOutWidth)) + text.font.size / 2);
+  const int height = std::min(box.height, static_cast<int>(std::ceil(text.laidOutHeight)));
+  if (width <= 0 || height <= 0) return;
+  const std::shared_ptr<const GlyphCoverage> coverage = glyphs->Render(text.font, lines, width, height);
   if (!coverage) return;
   const int left = box.left - origin.x, top = box.top - origin.y;
   const int x0 = std::max(0, -left), x1 = std::min(coverage->width, target.Width() - left);
