@@ -215,3 +215,6 @@ target_include_directories(overlay_timing PRIVATE bench/wine)
 # The editor's window: its opening, a drag of one object among 200 to its paint, and its memory.
 tessellum_adapter_executable(editor_timing bench/wine/editor_timing.cpp)
 target_include_directories(editor_timing PRIVATE bench/wine)
+# Typing into the editor's text, a character to its paint, and a drag of the text.
+tessellum_adapter_executable(editor_typing_timing bench/wine/editor_typing_timing.cpp)
+target_include_directories(editor_typing_timing PRIVATE bench/wine)

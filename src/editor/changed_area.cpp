@@ -12,6 +12,8 @@ Rect DrawnBounds(const Object& object) {
   // Half the line, a mitred corner's reach and an arrow head's half width (under 2 widths + 3).
   double margin = DrawnWidth(object) + 2.0 * object.style.width + 4;
   if (std::holds_alternative<Step>(object.shape)) margin = std::max(margin, StepRadius(object.style.width) + 2);
+  // Text has no line; its glyphs may lean a little past the box, its background by the margin.
+  if (const auto* text = std::get_if<Text>(&object.shape)) margin = text->margin + 4;
   return {static_cast<int>(std::floor(b.left - margin)), static_cast<int>(std::floor(b.top - margin)),
           static_cast<int>(std::ceil(b.right + margin)) + 1, static_cast<int>(std::ceil(b.bottom + margin)) + 1};
 }

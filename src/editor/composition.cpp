@@ -76,7 +76,11 @@ void Paint(const std::vector<Polygon>& polygons, Colour colour, double opacity, 
 
 }  // namespace
 
-void DrawObject(const Object& object, Image& target, Point origin) {
+void DrawObject(const Object& object, Image& target, Point origin, const TextGlyphs* glyphs) {
+  if (const auto* text = std::get_if<Text>(&object.shape)) {
+    DrawText(*text, object.style.colour, target, origin, glyphs);
+    return;
+  }
   if (object.style.fill != Fill::kNone && Fillable(object.shape)) {
     Paint(FillArea(object.shape), object.style.colour, object.style.fill == Fill::kHalf ? 0.5 : 1.0, Blend::kOver,
           target, origin);
@@ -86,7 +90,7 @@ void DrawObject(const Object& object, Image& target, Point origin) {
   Paint(LineArea(object), object.style.colour, 1.0, blend, target, origin);
 }
 
-Image Compose(const Document& document) {
+Image Compose(const Document& document, const TextGlyphs* glyphs) {
   const int width = document.crop.Width(), height = document.crop.Height();
   Image picture = Image::Adopt(width, height, 32,
                                std::make_unique<UnclearedPixels>(Image::RowStride(width, 32) * static_cast<std::size_t>(height)));
@@ -102,7 +106,7 @@ Image Compose(const Document& document) {
     } else if (const auto* area = std::get_if<RedactedArea>(&object.shape)) {
       DrawRedaction(*area, *document.shot, picture, origin);
     } else {
-      DrawObject(object, picture, origin);
+      DrawObject(object, picture, origin, glyphs);
     }
   }
   return picture;

@@ -9,7 +9,9 @@
 namespace tessellum {
 
 // kCrop is no drawing tool: the editor's crop rules take its pointer.
-enum class Tool { kSelect, kArrow, kLine, kRectangle, kEllipse, kPen, kHighlighter, kStep, kPixelate, kBlur, kCrop };
+enum class Tool {
+  kSelect, kArrow, kLine, kRectangle, kEllipse, kPen, kHighlighter, kStep, kPixelate, kBlur, kCrop, kText
+};
 
 class DrawingTool {
  public:

@@ -27,6 +27,7 @@ Editor::Editor(Document document, double slack)
 
 void Editor::SetTool(Tool tool) {
   if (drag_ != Drag::kNone) return;
+  EndTyping();
   tool_ = tool;
   selection_.clear();
   pendingCrop_.reset();
@@ -104,6 +105,10 @@ bool Editor::CropKey(EditorKey key, Modifiers modifiers) {
 
 void Editor::Restyle(void (*apply)(Style&, const Style&)) {
   apply(style_, style_);
+  if (session_) {
+    apply(objects_[session_->Index()].style, style_);
+    return;  // part of the typing session's one step
+  }
   if (drag_ != Drag::kNone) return;
   for (std::size_t i : selection_) apply(objects_[i].style, style_);
   Commit();
@@ -133,10 +138,29 @@ void Editor::Commit() { history_.Record(objects_); }
 void Editor::ButtonPressed(PointF p, Modifiers modifiers) {
   if (drag_ != Drag::kNone) return;
   pressedAt_ = pointer_ = p;
+  if (session_) {
+    if (Hits(objects_[session_->Index()], p, slack_)) {
+      session_->PointAt(p, modifiers.shift, Typed(), *measure_);
+      drag_ = Drag::kSelectingText;
+      return;
+    }
+    // A click outside ends typing; with the text tool that is all it does.
+    EndTyping();
+    if (tool_ != Tool::kSelect) return;
+  }
   beforeDrag_ = objects_;
   if (tool_ == Tool::kCrop) {
     CropPressed(p);
     return;
+  }
+  if (tool_ == Tool::kText) {
+    if (!measure_) return;
+    const std::optional<std::size_t> hit = ObjectAt(objects_, p, slack_);
+    if (hit && std::holds_alternative<Text>(objects_[*hit].shape)) {
+      StartTyping(*hit, p);
+      drag_ = Drag::kSelectingText;
+      return;
+    }
   }
   if (tool_ != Tool::kSelect) {
     const int strength = tool_ == Tool::kBlur ? radius_ : block_;
@@ -175,6 +199,9 @@ void Editor::ButtonPressed(PointF p, Modifiers modifiers) {
 void Editor::PointerMoved(PointF p, Modifiers modifiers) {
   pointer_ = p;
   switch (drag_) {
+    case Drag::kSelectingText:
+      session_->PointAt(p, true, Typed(), *measure_);
+      break;
     case Drag::kDrawing:
       drawing_->MovedTo(p, modifiers.shift);
       break;
@@ -186,6 +213,9 @@ void Editor::PointerMoved(PointF p, Modifiers modifiers) {
       break;
     case Drag::kResizing:
       objects_[selection_[0]].shape = DraggedHandle(beforeDrag_[selection_[0]].shape, handle_, p, modifiers.shift);
+      if (auto* text = std::get_if<Text>(&objects_[selection_[0]].shape); text && measure_) {
+        *text = LaidOut(*text, *measure_);
+      }
       break;
     case Drag::kCropNew:
     case Drag::kCropMoving:
@@ -201,6 +231,23 @@ void Editor::PointerMoved(PointF p, Modifiers modifiers) {
 void Editor::ButtonReleased(PointF p, Modifiers modifiers) {
   if (drag_ == Drag::kNone) return;
   PointerMoved(p, modifiers);
+  if (drag_ == Drag::kSelectingText) {
+    drag_ = Drag::kNone;
+    return;
+  }
+  if (drag_ == Drag::kDrawing && tool_ == Tool::kText) {
+    Object placed = *drawing_->Finished();
+    drawing_.reset();
+    drag_ = Drag::kNone;
+    Text& text = std::get<Text>(placed.shape);
+    text.font = textFont_;
+    text.background = textBackground_;
+    text.margin = BackgroundMargin(textFont_.size);
+    text = LaidOut(text, *measure_);
+    objects_.push_back(placed);
+    StartTyping(objects_.size() - 1, std::nullopt);
+    return;  // the step is recorded when typing ends
+  }
   if (drag_ == Drag::kDrawing) {
     if (const auto object = drawing_->Finished()) objects_.push_back(*object);
     drawing_.reset();
@@ -230,7 +277,7 @@ void Editor::Arrange(bool toFront) {
 
 bool Editor::KeyPressed(EditorKey key, Modifiers modifiers) {
   if (drag_ == Drag::kNone && tool_ == Tool::kCrop) return CropKey(key, modifiers);
-  if (drag_ != Drag::kNone || selection_.empty()) return false;
+  if (drag_ != Drag::kNone || selection_.empty() || session_) return false;
   const double step = modifiers.shift ? 10 : 1;
   const auto moveBy = [this](double dx, double dy) {
     for (std::size_t i : selection_) objects_[i].shape = Translated(objects_[i].shape, dx, dy);
@@ -262,6 +309,7 @@ bool Editor::KeyPressed(EditorKey key, Modifiers modifiers) {
 
 void Editor::Undo() {
   if (!CanUndo()) return;
+  EndTyping();
   history_.Undo();
   objects_ = history_.Current();
   selection_.clear();
@@ -270,6 +318,7 @@ void Editor::Undo() {
 
 void Editor::Redo() {
   if (!CanRedo()) return;
+  EndTyping();
   history_.Redo();
   objects_ = history_.Current();
   selection_.clear();
@@ -292,7 +341,7 @@ std::vector<HandlePosition> Editor::Handles() const {
     const BoundsF corners = CropCorners(*pendingCrop_);
     return HandlesOf(Box{{corners.left, corners.top}, {corners.right, corners.bottom}});
   }
-  if (selection_.size() != 1) return {};
+  if (selection_.size() != 1 || session_) return {};
   return HandlesOf(objects_[selection_[0]].shape);
 }
 

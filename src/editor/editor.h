@@ -11,6 +11,8 @@
 #include "editor/drawing_tool.h"
 #include "editor/handles.h"
 #include "editor/history.h"
+#include "editor/text_layout.h"
+#include "editor/text_session.h"
 
 namespace tessellum {
 
@@ -53,10 +55,30 @@ class Editor {
   void ButtonPressed(PointF point, Modifiers modifiers);
   void PointerMoved(PointF point, Modifiers modifiers);
   void ButtonReleased(PointF point, Modifiers modifiers);
-  // Whether the key meant something here.
+  // Whether the key meant something here (never while typing: typing owns the keys).
   bool KeyPressed(EditorKey key, Modifiers modifiers);
 
-  bool CanUndo() const { return drag_ == Drag::kNone && history_.CanUndo(); }
+  // Text: the glyphs' widths (to be given before the text tool is used), the font and background
+  // of new text, which also restyle the text being typed or the selected texts.
+  void SetTextMeasure(const TextMeasure* measure) { measure_ = measure; }
+  const TextFont& CurrentTextFont() const { return textFont_; }
+  Fill CurrentTextBackground() const { return textBackground_; }
+  void SetTextFont(const TextFont& font);
+  void SetTextBackground(Fill background);
+  // A double-click with the select tool: the text object there is typed into again.
+  bool EditTextAt(PointF point);
+  // A typing session runs from a text box's placing (or EditTextAt) until EndTyping; it is one
+  // step of the history, and a box left empty is dropped.
+  bool Typing() const { return session_.has_value(); }
+  void Type(std::wstring_view typed);
+  void TextKeyPressed(TextKey key, Modifiers modifiers);
+  std::wstring TypedSelection() const;
+  void EndTyping();
+  // The caret and selection of the session, with the box typed into.
+  std::optional<CaretShape> Caret() const;
+  std::optional<BoundsF> TypingBox() const;
+
+  bool CanUndo() const { return drag_ == Drag::kNone && (history_.CanUndo() || Typing()); }
   bool CanRedo() const { return drag_ == Drag::kNone && history_.CanRedo(); }
   void Undo();
   void Redo();
@@ -78,7 +100,7 @@ class Editor {
   Document Result() const;
 
  private:
-  enum class Drag { kNone, kDrawing, kMoving, kResizing, kBand, kCropNew, kCropMoving, kCropResizing };
+  enum class Drag { kNone, kDrawing, kMoving, kResizing, kBand, kCropNew, kCropMoving, kCropResizing, kSelectingText };
 
   void Restyle(void (*apply)(Style&, const Style&));
   void Commit();
@@ -88,6 +110,11 @@ class Editor {
   void CropDragged(PointF point, Modifiers modifiers);
   bool CropKey(EditorKey key, Modifiers modifiers);
   Rect Picture() const;
+  void StartTyping(std::size_t index, std::optional<PointF> at);
+  const Text& Typed() const;
+  void TypedChanged();
+  // Applies `change` to the text being typed, or else to the selected texts as one step.
+  void RestyleText(void (*change)(Text&, const Editor&));
 
   Document document_;
   History history_;
@@ -110,6 +137,11 @@ class Editor {
   int radius_;
   std::optional<Rect> pendingCrop_;
   Rect beforeCrop_;
+
+  const TextMeasure* measure_ = nullptr;
+  TextFont textFont_;
+  Fill textBackground_ = Fill::kNone;
+  std::optional<TextSession> session_;
 };
 
 }  // namespace tessellum

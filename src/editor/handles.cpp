@@ -1,5 +1,6 @@
 #include "editor/handles.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "editor/constraints.h"
@@ -80,6 +81,12 @@ Shape DraggedHandle(const Shape& original, Handle handle, PointF to, bool shift)
           const BoundsF b = DraggedBounds(GeometryBounds(s), handle, to, shift);
           s.corner = {b.left, b.top};
           s.opposite = {b.right, b.bottom};
+        } else if constexpr (std::is_same_v<T, Text>) {
+          // The new box wraps at its width; the editor lays the lines out again.
+          const BoundsF b = DraggedBounds(GeometryBounds(s), handle, to, shift);
+          s.corner = {std::min(b.left, b.right), std::min(b.top, b.bottom)};
+          s.width = std::max(1.0, std::abs(b.right - b.left));
+          s.height = std::abs(b.bottom - b.top);
         } else {
           const BoundsF from = GeometryBounds(s);
           const BoundsF bounds = DraggedBounds(from, handle, to, shift);

@@ -70,6 +70,12 @@ bool Hits(const Object& object, PointF p, double slack) {
           // Along the ray from the centre: close to the true distance for the shapes people draw.
           const double toCurve = std::abs(d - 1) * std::hypot(dx, dy) / d;
           return toCurve <= reach;
+        } else if constexpr (std::is_same_v<T, Text>) {
+          // Anywhere on the box (and its background) takes it: text is picked as a block.
+          const BoundsF b = GeometryBounds(s);
+          const double around = slack + (s.background != Fill::kNone ? s.margin : 0);
+          return p.x >= b.left - around && p.x <= b.right + around && p.y >= b.top - around &&
+                 p.y <= b.bottom + around;
         } else {
           return NearPolyline(s.points, p, reach);
         }

@@ -40,6 +40,9 @@ BoundsF GeometryBounds(const Shape& shape) {
           return Around(s.corner, s.opposite);
         } else if constexpr (std::is_same_v<T, Step>) {
           return Around(s.centre, s.tail);
+        } else if constexpr (std::is_same_v<T, Text>) {
+          return {s.corner.x, s.corner.y, s.corner.x + std::max(s.width, s.laidOutWidth),
+                  s.corner.y + std::max(s.height, s.laidOutHeight)};
         } else {
           return AroundAll(s.points);
         }
@@ -60,6 +63,8 @@ Shape Translated(const Shape& shape, double dx, double dy) {
         } else if constexpr (std::is_same_v<T, Step>) {
           s.centre = Moved(s.centre, dx, dy);
           s.tail = Moved(s.tail, dx, dy);
+        } else if constexpr (std::is_same_v<T, Text>) {
+          s.corner = Moved(s.corner, dx, dy);
         } else {
           for (PointF& p : s.points) p = Moved(p, dx, dy);
         }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -102,8 +103,37 @@ struct RedactedArea {
   bool operator==(const RedactedArea&) const = default;
 };
 
-// Text joins this list as a kind of its own.
-using Shape = std::variant<Arrow, Line, Box, Ellipse, PenStroke, HighlighterStroke, Step, RedactedArea>;
+// A font of the system's, by its face name; the size is the em height in picture pixels.
+struct TextFont {
+  std::wstring face;
+  int size = 20;
+  bool bold = false;
+  bool italic = false;
+  bool operator==(const TextFont&) const = default;
+};
+
+constexpr int kMinimumTextSize = 6;
+constexpr int kMaximumTextSize = 200;
+
+// Text in a box whose top-left is `corner`. A dragged box wraps its lines at `width` and is at
+// least `height` tall; a clicked one (width 0) is as wide as its longest line. The laid-out size
+// is what the lines take (see text_layout.h); the editor keeps it up to date, so that the box's
+// bounds are known without measuring. The text is drawn in the style's colour; with a background
+// the box, grown by `margin`, is filled with the colour (half-transparent for Fill::kHalf).
+struct Text {
+  PointF corner;
+  double width = 0;
+  double height = 0;
+  double laidOutWidth = 0;
+  double laidOutHeight = 0;
+  std::wstring text;
+  TextFont font;
+  Fill background = Fill::kNone;
+  int margin = 0;
+  bool operator==(const Text&) const = default;
+};
+
+using Shape = std::variant<Arrow, Line, Box, Ellipse, PenStroke, HighlighterStroke, Step, RedactedArea, Text>;
 
 struct Object {
   Shape shape;

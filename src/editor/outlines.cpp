@@ -181,6 +181,8 @@ std::vector<Polygon> LineArea(const Object& object) {
           AddEllipseLine(out, GeometryBounds(s), width);
         } else if constexpr (std::is_same_v<T, Step> || std::is_same_v<T, RedactedArea>) {
           // Drawn by rules of their own (step.h, redaction.h): they have no line.
+        } else if constexpr (std::is_same_v<T, Text>) {
+          // Text has no line: its glyphs and background are drawn apart.
         } else {
           AddWideLine(out, s.points, width);
         }

@@ -105,6 +105,17 @@ namespace tessellum {
   X(kTextUndo, 970)                                                                               \
   X(kTextRedo, 971)                                                                               \
   X(kTextArrangeKeys, 973)                                                                        \
+  /* The editor's text tool. */                                                                   \
+  X(kTextToolText, 913)                                                                           \
+  X(kTextFont, 914)                                                                               \
+  X(kTextFontSize, 915)                                                                           \
+  X(kTextBold, 916)                                                                               \
+  X(kTextItalic, 917)                                                                             \
+  X(kTextNoBackground, 918)                                                                       \
+  X(kTextSolidBackground, 919)                                                                    \
+  X(kTextHalfBackground, 923)                                                                     \
+  X(kTextBoldLetter, 924)                                                                         \
+  X(kTextItalicLetter, 925)                                                                       \
   /* The notices at the tray icon; the count or the mode's name follows 985 and 986. */           \
   X(kTextNoticeSaved, 983)                                                                        \
   X(kTextNoticeCopied, 984)                                                                       \

@@ -406,6 +406,19 @@ void PressKeys(const std::vector<WORD>& virtualKeys) {
   }
 }
 
+void TypeText(const std::wstring& text) {
+  for (wchar_t unit : text) {
+    INPUT inputs[2] = {};
+    inputs[0].type = INPUT_KEYBOARD;
+    inputs[0].ki.wScan = unit;
+    inputs[0].ki.dwFlags = KEYEVENTF_UNICODE;
+    inputs[1] = inputs[0];
+    inputs[1].ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
+    SendInput(2, inputs, sizeof(INPUT));
+    WaitUntil([] { return false; }, 30ms);
+  }
+}
+
 void PressCombination(const std::vector<WORD>& modifiers, WORD key) {
   std::vector<INPUT> inputs;
   auto add = [&](WORD vk, DWORD flags) {

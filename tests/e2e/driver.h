@@ -98,6 +98,8 @@ std::vector<HWND> FolderWindows(const std::wstring& name);
 HWND WaitForPopupMenu(std::chrono::milliseconds timeout = 10s);
 
 // Presses and releases keys through SendInput, as the keyboard would.
+// Types `text` as keyboard input of its UTF-16 units (KEYEVENTF_UNICODE), whatever the layout.
+void TypeText(const std::wstring& text);
 void PressKeys(const std::vector<WORD>& virtualKeys);
 // Clicks a push button of a window by its control id.
 void ClickButton(HWND window, int id);

@@ -412,5 +412,97 @@ TEST_F(EditorAfterShotTest, InClipboardModeDoneCopiesTheDrawingAndNothingBefore)
   EXPECT_TRUE(folder.Files().empty());
 }
 
+// Text typed in a box: English by the keys (every letter of it one of the editor's tool keys,
+// which typing owns), Russian as the keyboard's Unicode input, on two lines; Esc ends typing and
+// Done hands the picture on with the glyphs in the text's colour, inside the text's box only.
+TEST_F(EditorTest, TextTypedInABoxIsInTheSavedPictureWithinItsBox) {
+  ASSERT_TRUE(OpenEditor());
+  ASSERT_TRUE(ShowTheTopLeftAtFullSize());
+
+  PressKeys({'T'});
+  Click(At(100, 200));
+  PressKeys({'R', 'E', 'V', 'E', 'A', 'L', VK_SPACE, 'A', 'L', 'L', 'X', VK_BACK, VK_DELETE, VK_RETURN});
+  TypeText(L"Привет, мир");
+  PressKeys({VK_ESCAPE});
+  // Esc ended typing and left the editor open, asking nothing.
+  EXPECT_EQ(program->WaitForMessageBox(1s), nullptr);
+  ASSERT_TRUE(IsWindowVisible(editor));
+  ASSERT_TRUE(ClickControl(editor, GetDlgItem(editor, IDC_EDITOR_DONE)));
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(editor); }));
+
+  HWND dialog = program->OpenSaveDialogFromPreview();
+  ASSERT_NE(dialog, nullptr);
+  const std::wstring path = folder.Path() + L"\\text";
+  ChooseFile(dialog, path);
+  std::optional<Picture> saved;
+  WaitUntil([&] { return (saved = ReadBmp(ReadFileBytes(path + L".bmp"))).has_value(); });
+  ASSERT_TRUE(saved.has_value());
+  ASSERT_EQ(saved->width, shot.width);
+
+  // Two lines of 20-pixel text from (100, 200): each line has glyph pixels in pure red (a
+  // glyph's stems cover whole pixels), and the second line is as long as its eleven letters.
+  const auto inked = [&](int left, int top, int right, int bottom) {
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) count += saved->At(x, y) == kRed && shot.At(x, y) != kRed;
+    }
+    return count;
+  };
+  const int lineHeight = 20 * 3 / 2;  // at most, for any font of the system's
+  EXPECT_GT(inked(100, 200, 400, 222), 20);                    // "reveal all"
+  EXPECT_GT(inked(100, 226, 400, 200 + 2 * lineHeight), 20);   // "Привет, мир"
+  EXPECT_GT(inked(150, 226, 400, 200 + 2 * lineHeight), 5);    // its end, past the first 50 pixels
+  // Nothing changed outside the box: its left and top are the click, its size the text's.
+  const int changed = saved->Mismatches([&](int x, int y) {
+    const bool inBox = x >= 100 && x < 400 && y >= 200 && y < 200 + 2 * lineHeight;
+    return inBox ? saved->At(x, y) : shot.At(x, y);
+  });
+  EXPECT_EQ(changed, 0);
+}
+
+// A double-click with the select tool types into a text again; that whole session is one step,
+// which Ctrl+Z takes back once typing has ended.
+TEST_F(EditorTest, ADoubleClickTypesIntoATextAgainAsOneStep) {
+  ASSERT_TRUE(OpenEditor());
+  ASSERT_TRUE(ShowTheTopLeftAtFullSize());
+  // Red pixels on the canvas (which shows the picture pixel for pixel) right of x = 130, on the
+  // text's first line.
+  const auto redOnScreenPast130 = [&] {
+    const POINT a = At(130, 200), b = At(400, 222);
+    const Picture seen = ScreenPicture({a.x, a.y, b.x, b.y});
+    int count = 0;
+    for (int y = 0; y < seen.height; ++y) {
+      for (int x = 0; x < seen.width; ++x) count += seen.At(x, y) == kRed && shot.At(130 + x, 200 + y) != kRed;
+    }
+    return count;
+  };
+
+  PressKeys({'T'});
+  Click(At(100, 200));
+  TypeText(L"Первый текст");
+  PressKeys({VK_ESCAPE});
+  ASSERT_TRUE(WaitUntil([&] { return redOnScreenPast130() > 5; }));
+
+  PressKeys({'V'});
+  Click(At(104, 210));
+  Click(At(104, 210));
+  PressCombination({VK_CONTROL}, 'A');
+  PressKeys({'X'});
+  PressCombination({VK_CONTROL}, 'Z');  // typing's own key: no undo while typing
+  PressKeys({VK_ESCAPE});
+  // Only the "x" is left: nothing red past the first letter.
+  ASSERT_TRUE(WaitUntil([&] { return redOnScreenPast130() == 0; }));
+  EXPECT_EQ(program->WaitForMessageBox(1s), nullptr);
+
+  PressCombination({VK_CONTROL}, 'Z');
+  EXPECT_TRUE(WaitUntil([&] { return redOnScreenPast130() > 5; }));
+  PressCombination({VK_CONTROL}, 'Z');  // the text's placing, the first session
+  EXPECT_TRUE(WaitUntil([&] {
+    const POINT a = At(100, 200), b = At(400, 222);
+    const Picture seen = ScreenPicture({a.x, a.y, b.x, b.y});
+    return seen.Mismatches([&](int x, int y) { return shot.At(100 + x, 200 + y); }) == 0;
+  }));
+}
+
 }  // namespace
 }  // namespace e2e

@@ -11,9 +11,11 @@ namespace {
 
 // The settings no page control holds: the main window, the save dialog and the editor keep them.
 bool HeldElsewhere(SettingKey key) {
-  const SettingKey held[] = {SettingKey::AppVersion,   SettingKey::Left,         SettingKey::Top,
-                             SettingKey::LastSaveFormat, SettingKey::LastSavePath, SettingKey::EditorColour,
-                             SettingKey::EditorLineWidth, SettingKey::EditorFill};
+  const SettingKey held[] = {SettingKey::AppVersion,      SettingKey::Left,           SettingKey::Top,
+                             SettingKey::LastSaveFormat,  SettingKey::LastSavePath,   SettingKey::EditorColour,
+                             SettingKey::EditorLineWidth, SettingKey::EditorFill,     SettingKey::EditorTextFont,
+                             SettingKey::EditorTextSize,  SettingKey::EditorTextBold, SettingKey::EditorTextItalic,
+                             SettingKey::EditorTextBackground};
   return std::find(std::begin(held), std::end(held), key) != std::end(held);
 }
 

@@ -18,14 +18,14 @@ std::string DefaultAsText(const SettingField& field) {
 
 TEST(SettingsSchema, ListsEveryValueOnceInWritingOrder) {
   auto schema = SettingsSchema();
-  ASSERT_EQ(schema.size(), 87u);
+  ASSERT_EQ(schema.size(), 92u);
   EXPECT_EQ(schema.front().name, "AppVersion");
   EXPECT_EQ(schema[1].name, "WorkMode");
   EXPECT_EQ(schema[15].name, "FNameFormatAutosave");
   EXPECT_EQ(schema[35].name, "UserHotKey1");
   EXPECT_EQ(schema[60].name, "FontName");
   EXPECT_EQ(schema[75].name, "InsY");
-  EXPECT_EQ(schema.back().name, "EditorFill");
+  EXPECT_EQ(schema.back().name, "EditorTextBackground");
   std::set<std::string_view> names;
   for (const auto& field : schema) EXPECT_TRUE(names.insert(field.name).second) << field.name;
   // Misspellings are part of the stored format.
@@ -100,6 +100,9 @@ TEST(SettingsSchema, BuiltInDefaults) {
       {Key::NoticeOpensFolder, "0"},      {Key::EditorAfterShot, "0"},
       {Key::EditorColour, "255"},         {Key::EditorLineWidth, "3"},
       {Key::EditorFill, "0"},
+      {Key::EditorTextFont, ""},         {Key::EditorTextSize, "0"},
+      {Key::EditorTextBold, "0"},        {Key::EditorTextItalic, "0"},
+      {Key::EditorTextBackground, "0"},
   };
   for (const auto& [key, value] : expected) EXPECT_EQ(DefaultAsText(Setting(key)), value) << Setting(key).name;
 }

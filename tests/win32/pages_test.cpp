@@ -20,6 +20,8 @@
 #include "capture/picture_fit.h"
 #include "capture/win32/screen_capture.h"
 #include "editor/win32/editor_window.h"
+#include "settings/font_choice.h"
+#include "settings/win32/system_defaults.h"
 #include "lang/translation.h"
 #include "lang/win32/resource_strings.h"
 #include "lang/win32/translate.h"
@@ -658,13 +660,16 @@ TEST_F(FrameLayoutTest, TheEditorsToolbarLiesInsideItsWindowInBothLanguages) {
   for (LanguageId language : {kRussian, kEnglish}) {
     SCOPED_TRACE(language == kRussian ? "Russian" : "English");
     strings_.SetLanguage(language);
-    EditorWindow editor(strings_);
+    SystemDefaults system;
+    FontChoice fonts(system);
+    Settings settings;
+    EditorWindow editor(strings_, fonts, settings);
     ASSERT_TRUE(editor.Open(shot, Rect{0, 0, 640, 480}, nullptr, nullptr));
     Settle();
     RECT client;
     GetClientRect(editor.Handle(), &client);
     const std::vector<HWND> controls = VisibleChildren(editor.Handle());
-    EXPECT_GE(controls.size(), 23u);
+    EXPECT_GE(controls.size(), 29u);
     for (HWND control : controls) {
       EXPECT_TRUE(Contains(client, RectIn(control, editor.Handle()))) << Describe(control) << " leaves the window";
       EXPECT_EQ(Misfit(control), "");

@@ -163,7 +163,7 @@ class Program : private ActionHost, private LifecycleHost, private ProgramRun {
   Adapters& adapters_;
   Strings& strings_ = adapters_.strings;
   ShotViewer viewer_{strings_};
-  EditorWindow editor_{strings_};
+  EditorWindow editor_{strings_, adapters_.fonts, settings_};
   HACCEL shortcuts_ = nullptr;
 
   Settings settings_;

@@ -80,7 +80,7 @@ bool EditorWindow::Open(const Image& shot, const Rect& place, HWND owner, std::f
       std::memcpy(picture_.Row(y), shot.Row(y), static_cast<std::size_t>(shot.Width()) * 4);
     }
   } else {
-    const Image whole = Compose(editor_->Result());
+    const Image whole = Compose(editor_->Result(), &glyphs_);
     std::memcpy(picture_.Bits().data(), whole.Bits().data(), whole.SizeInBytes());
   }
   pictureDc_ = CreateCompatibleDC(nullptr);
@@ -96,7 +96,7 @@ bool EditorWindow::Open(const Image& shot, const Rect& place, HWND owner, std::f
     return false;
   }
   tips_ = std::make_unique<ui::Tooltips>();
-  if (!MakeToolbar()) {
+  if (!MakeToolbar() || !MakeTextControls()) {
     Close();
     return false;
   }
@@ -147,6 +147,7 @@ void EditorWindow::Translate() {
   tips_->Set(Handle(), redo_, text(kTextRedoTip));
   SetWindowTextW(doneButton_, text(kTextDone).c_str());
   tips_->Set(Handle(), doneButton_, text(kTextDoneTip));
+  TranslateTextControls();
 }
 
 int EditorWindow::ToolbarHeight() const { return ui::ScaleToDpi(4 + 32 * toolbarRows_, dpi_); }
@@ -165,7 +166,7 @@ void EditorWindow::Layout() {
   SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
   metrics.lfMessageFont.lfHeight = -MulDiv(9, dpi_, 72);
   font_ = CreateFontIndirectW(&metrics.lfMessageFont);
-  for (HWND control : {more_, width_, fill_, strength_, undo_, redo_, doneButton_}) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+  for (HWND control : {more_, width_, fill_, strength_, undo_, redo_, doneButton_, fontList_, textSize_, bold_, italic_, background_}) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
 
   // The toolbar flows in groups: a group that would pass the window's edge starts a new row, so
   // that every control is in reach at any DPI on any monitor.
@@ -177,14 +178,16 @@ void EditorWindow::Layout() {
   const std::vector<std::vector<Item>> groups = {
       {{tools_[0], button, button, px(2)}, {tools_[1], button, button, px(2)}, {tools_[2], button, button, px(2)},
        {tools_[3], button, button, px(2)}, {tools_[4], button, button, px(2)}, {tools_[5], button, button, px(2)},
-       {tools_[6], button, button, px(2)}, {tools_[7], button, button, px(2)}, {tools_[8], button, button, px(2)},
-       {tools_[9], button, button, px(2)}, {tools_[10], button, button, px(12)}},
+       {tools_[6], button, button, px(2)}, {textTool_, button, button, px(2)}, {tools_[7], button, button, px(2)},
+       {tools_[8], button, button, px(2)}, {tools_[9], button, button, px(2)}, {tools_[10], button, button, px(12)}},
       {{colours_[0], px(20), px(20), px(2)}, {colours_[1], px(20), px(20), px(2)}, {colours_[2], px(20), px(20), px(2)},
        {colours_[3], px(20), px(20), px(2)}, {colours_[4], px(20), px(20), px(2)}, {colours_[5], px(20), px(20), px(2)},
        {colours_[6], px(20), px(20), px(2)}, {colours_[7], px(20), px(20), px(2)}, {colours_[8], px(20), px(20), px(2)},
        {colours_[9], px(20), px(20), px(4)}, {more_, px(72), px(24), px(12)}},
       // A drop-down list's height is its list's: the field itself is as tall as its font makes it.
       {{width_, px(52), px(300), px(6)}, {fill_, px(190), px(120), px(6)}, {strength_, px(52), px(300), px(12)}},
+      {{fontList_, FontListWidth(), px(300), px(4)}, {textSize_, px(52), px(300), px(4)}, {bold_, px(28), px(24), px(2)},
+       {italic_, px(28), px(24), px(4)}, {background_, px(190), px(120), px(12)}},
       {{undo_, px(76), px(24), px(4)}, {redo_, px(76), px(24), px(12)}},
       {{doneButton_, px(90), px(24), 0}}};
   RECT client{};
@@ -233,6 +236,11 @@ std::optional<Rect> EditorWindow::Marks() const {
     add({static_cast<int>(handle.at.x) - reach, static_cast<int>(handle.at.y) - reach,
          static_cast<int>(handle.at.x) + reach + 1, static_cast<int>(handle.at.y) + reach + 1});
   }
+  if (const auto box = editor_->TypingBox()) {
+    // The box's frame, the caret and the selection, all about the box.
+    add({static_cast<int>(std::floor(box->left)) - 4, static_cast<int>(std::floor(box->top)) - 4,
+         static_cast<int>(std::ceil(box->right)) + 6, static_cast<int>(std::ceil(box->bottom)) + 6});
+  }
   if (const auto band = editor_->Band()) {
     add({static_cast<int>(std::floor(band->left)) - 2, static_cast<int>(std::floor(band->top)) - 2,
          static_cast<int>(std::ceil(band->right)) + 3, static_cast<int>(std::ceil(band->bottom)) + 3});
@@ -252,7 +260,7 @@ RECT EditorWindow::OnCanvas(const Rect& area) const {
 void EditorWindow::Update() {
   std::vector<Object> shown = Shown();
   if (const auto changed = ChangedArea(composed_, shown, pictureRect_)) {
-    const Image part = Compose(Document{editor_->Result().shot, *changed, shown});
+    const Image part = Compose(Document{editor_->Result().shot, *changed, shown}, &glyphs_);
     for (int y = 0; y < changed->Height(); ++y) {
       std::memcpy(picture_.Row(changed->top + y) + changed->left * 4, part.Row(y), static_cast<std::size_t>(changed->Width()) * 4);
     }
@@ -279,6 +287,8 @@ void EditorWindow::Update() {
   EnableWindow(redo_, editor_->CanRedo());
   ShowStrengths();
   for (HWND tool : tools_) InvalidateRect(tool, nullptr, FALSE);
+  InvalidateRect(textTool_, nullptr, FALSE);
+  ShowTextChoices();
 }
 
 void EditorWindow::ViewChanged() {
@@ -344,6 +354,8 @@ void EditorWindow::Paint() {
     RECT r{a.x, a.y, b.x + 1, b.y + 1};
     DrawFocusRect(memory, &r);
   }
+
+  PaintTyping(memory, ox, oy);
 
   SetViewportOrgEx(memory, 0, 0, nullptr);
   BitBlt(dc, area.left, area.top, width, height, memory, 0, 0, SRCCOPY);
@@ -429,6 +441,21 @@ void EditorWindow::DrawButton(const DRAWITEMSTRUCT& item) {
     DeleteObject(brush);
     return;
   }
+  if (id == IDC_EDITOR_TEXT_TOOL) {
+    // The text tool's picture is a letter in the colour it writes with.
+    const bool current = editor_->CurrentTool() == Tool::kText;
+    FillRect(dc, &r, GetSysColorBrush(current ? COLOR_BTNHIGHLIGHT : COLOR_BTNFACE));
+    DrawEdge(dc, &r, current || pressed ? EDGE_SUNKEN : BDR_RAISEDINNER, BF_RECT);
+    HFONT letter = CreateFontW(-(r.bottom - r.top) * 2 / 3, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH, L"Arial");
+    HGDIOBJ oldFont = SelectObject(dc, letter);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, ToColorRef(editor_->CurrentStyle().colour));
+    DrawTextW(dc, L"T", 1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    SelectObject(dc, oldFont);
+    DeleteObject(letter);
+    return;
+  }
   const int index = id - IDC_EDITOR_TOOL_FIRST;
   const bool current = kTools[index] == editor_->CurrentTool();
   FillRect(dc, &r, GetSysColorBrush(current ? COLOR_BTNHIGHLIGHT : COLOR_BTNFACE));
@@ -503,6 +530,7 @@ void EditorWindow::DrawButton(const DRAWITEMSTRUCT& item) {
       Polyline(dc, second, 3);
       break;
     }
+    case Tool::kText: break;  // a button of its own
   }
   SelectObject(dc, oldBrush);
   SelectObject(dc, oldPen);
@@ -567,6 +595,9 @@ void EditorWindow::OnButton(int id, int code) {
   } else if (id == IDC_EDITOR_DONE) {
     Done();
     return;
+  } else if (id >= IDC_EDITOR_TEXT_TOOL && id <= IDC_EDITOR_BACKGROUND) {
+    OnTextControl(id, code);
+    return;
   } else {
     return;
   }
@@ -575,6 +606,7 @@ void EditorWindow::OnButton(int id, int code) {
 }
 
 void EditorWindow::OnKey(WPARAM key) {
+  if (editor_->Typing() && OnTypingKey(key)) return;
   const Modifiers held = HeldModifiers();
   if (held.control) {
     switch (key) {
@@ -621,6 +653,7 @@ void EditorWindow::OnKey(WPARAM key) {
     case VK_UP: editor_->KeyPressed(EditorKey::kUp, held); break;
     case VK_DOWN: editor_->KeyPressed(EditorKey::kDown, held); break;
     case VK_DELETE: editor_->KeyPressed(EditorKey::kDelete, held); break;
+    case 'T': editor_->SetTool(Tool::kText); break;
     default: {
       const auto tool = std::find(std::begin(kToolKeys), std::end(kToolKeys), static_cast<wchar_t>(key));
       if (tool == std::end(kToolKeys)) return;
@@ -677,7 +710,15 @@ void EditorWindow::Pointer(UINT message, LPARAM lParam, WPARAM wParam) {
   }
   const PointF at = view_->ToPicture(GET_X_LPARAM(lParam) - canvas.left, GET_Y_LPARAM(lParam) - canvas.top);
   const Modifiers held{(wParam & MK_SHIFT) != 0, (wParam & MK_CONTROL) != 0};
-  if (message == WM_LBUTTONDOWN) {
+  if (message == WM_LBUTTONDBLCLK && editor_->CurrentTool() == Tool::kSelect) {
+    // The first click of the two selected the text; the second opens it for typing.
+    if (GET_Y_LPARAM(lParam) >= canvas.top && editor_->EditTextAt(at)) {
+      SetFocus(Handle());
+      Update();
+    }
+    return;
+  }
+  if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {
     if (GET_Y_LPARAM(lParam) < canvas.top) return;
     SetFocus(Handle());
     SetCapture(Handle());
@@ -694,7 +735,8 @@ void EditorWindow::Pointer(UINT message, LPARAM lParam, WPARAM wParam) {
 }
 
 void EditorWindow::Done() {
-  Image picture = Compose(editor_->Result());
+  editor_->EndTyping();
+  Image picture = Compose(editor_->Result(), &glyphs_);
   auto done = std::move(done_);
   Close();
   if (done) done(std::move(picture));
@@ -702,6 +744,7 @@ void EditorWindow::Done() {
 
 void EditorWindow::HandOnAndClose() {
   if (!IsOpen()) return;
+  editor_->EndTyping();
   if (!editor_->HasChanges()) {
     auto discarded = std::move(services_.discarded);
     Close();
@@ -731,6 +774,8 @@ void EditorWindow::CopyPicture() {
 
 bool EditorWindow::Leave() {
   if (!IsOpen()) return true;
+  editor_->EndTyping();
+  Update();
   if (editor_->HasChanges()) {
     const std::wstring text = ui::Widen(strings_.Lookup(kTextDiscardChanges));
     if (MessageBoxW(Handle(), text.c_str(), L"Tessellum", MB_ICONWARNING | MB_YESNO) != IDYES) return false;
@@ -748,6 +793,8 @@ void EditorWindow::Close() {
   tools_ = {};
   colours_ = {};
   more_ = width_ = fill_ = strength_ = undo_ = redo_ = doneButton_ = nullptr;
+  textTool_ = fontList_ = textSize_ = bold_ = italic_ = background_ = nullptr;
+  highSurrogate_ = 0;
   if (pictureDc_) {
     SelectObject(pictureDc_, pictureDcOld_);
     DeleteDC(pictureDc_);
@@ -813,7 +860,11 @@ LRESULT EditorWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_MOUSEHWHEEL:
       if (editor_) OnWheel(wParam, lParam, message == WM_MOUSEHWHEEL);
       return 0;
+    case WM_CHAR:
+      if (editor_) OnCharacter(static_cast<wchar_t>(wParam));
+      return 0;
     case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP:
       if (editor_) Pointer(message, lParam, wParam);
@@ -823,8 +874,9 @@ LRESULT EditorWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         SetCursor(LoadCursorW(nullptr, IDC_SIZEALL));
         return TRUE;
       }
-      if (LOWORD(lParam) == HTCLIENT && editor_ && editor_->CurrentTool() != Tool::kSelect) {
-        SetCursor(LoadCursorW(nullptr, IDC_CROSS));
+      if (LOWORD(lParam) == HTCLIENT && editor_ && (editor_->CurrentTool() != Tool::kSelect || editor_->Typing())) {
+        const bool text = editor_->CurrentTool() == Tool::kText || editor_->Typing();
+        SetCursor(LoadCursorW(nullptr, text ? IDC_IBEAM : IDC_CROSS));
         return TRUE;
       }
       return Window::HandleMessage(message, wParam, lParam);

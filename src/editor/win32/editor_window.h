@@ -16,9 +16,12 @@
 #include "editor/editor.h"
 #include "editor/win32/editor_services.h"
 #include "editor/view.h"
+#include "editor/win32/text_glyphs.h"
 #include "image/image.h"
 #include "image/rect.h"
 #include "lang/strings.h"
+#include "settings/font_choice.h"
+#include "settings/settings.h"
 #include "ui/tooltips.h"
 #include "ui/window.h"
 
@@ -29,8 +32,10 @@ constexpr int kToolCount = 11;
 
 class EditorWindow : public ui::Window {
  public:
-  // The texts are read from `strings` when the window opens.
-  explicit EditorWindow(const Strings& strings) : strings_(strings) {}
+  // The texts are read from `strings` when the window opens; the text tool offers `fonts`, and
+  // starts with the choices of `settings`, where it keeps those the user makes.
+  EditorWindow(const Strings& strings, FontChoice& fonts, Settings& settings)
+      : strings_(strings), fonts_(fonts), settings_(settings) {}
 
   // Opens over `shot`, taken at `place` (on whose monitor the window opens), owned by `owner`.
   // `done` is given the composed picture when the user is done. False when it is open already or
@@ -59,6 +64,18 @@ class EditorWindow : public ui::Window {
   void Pointer(UINT message, LPARAM lParam, WPARAM wParam);
   void ChooseTool(Tool tool);
   void ChooseColour(Colour colour);
+  // The text tool's part: its controls, the keys and characters typed into a box, the clipboard.
+  bool MakeTextControls();
+  void TranslateTextControls();
+  void OnTextControl(int id, int code);
+  void ShowTextChoices();
+  // As wide as the longest font name in the toolbar's font.
+  int FontListWidth() const;
+  bool OnTypingKey(WPARAM key);
+  void OnCharacter(wchar_t c);
+  void CopyTypedText();
+  void PasteText();
+  void PaintTyping(HDC dc, double originX, double originY);
   void Done();
   void Close();
   // Ctrl+S and Ctrl+C: the picture as Done would hand it on, saved as a copy or copied.
@@ -88,6 +105,9 @@ class EditorWindow : public ui::Window {
   std::vector<Object> Shown() const;
 
   const Strings& strings_;
+  FontChoice& fonts_;
+  Settings& settings_;
+  GdiTextGlyphs glyphs_;
   std::function<void(Image)> done_;
   std::optional<Editor> editor_;
   std::optional<EditorView> view_;
@@ -113,6 +133,18 @@ class EditorWindow : public ui::Window {
   HWND undo_ = nullptr;
   HWND redo_ = nullptr;
   HWND doneButton_ = nullptr;
+  HWND textTool_ = nullptr;
+  HWND fontList_ = nullptr;
+  HWND textSize_ = nullptr;
+  HWND bold_ = nullptr;
+  HWND italic_ = nullptr;
+  HWND background_ = nullptr;
+  std::vector<int> sizes_;
+  // What the text controls show, so that they are set only when it changes.
+  std::optional<TextFont> shownFont_;
+  std::optional<Fill> shownBackground_;
+  // The first half of a character typed as a surrogate pair, until its second half comes.
+  wchar_t highSurrogate_ = 0;
   // Made with each window: the tips' own window goes with it.
   std::unique_ptr<ui::Tooltips> tips_;
   COLORREF customColours_[16]{};

@@ -80,6 +80,11 @@ inline Settings DistinctSettings() {
   s.EditorColour = 0x20A0C0;
   s.EditorLineWidth = 7;
   s.EditorFill = 2;
+  s.EditorTextFont = "Tahoma";
+  s.EditorTextSize = 36;
+  s.EditorTextBold = true;
+  s.EditorTextItalic = true;
+  s.EditorTextBackground = 2;
   return s;
 }
 
@@ -173,6 +178,11 @@ EditorAfterShot=1
 EditorColour=2138304
 EditorLineWidth=7
 EditorFill=2
+EditorTextFont=Tahoma
+EditorTextSize=36
+EditorTextBold=1
+EditorTextItalic=1
+EditorTextBackground=2
 )";
 
 // Every field of two records that differs, by name.
