@@ -10,6 +10,8 @@
 #define IDM_TRAY_MODE0 40010  // ... 40013: the Mode submenu, by work mode
 #define IDM_TRAY_CANCEL_SHOT 40014  // while a shot waits for its delay
 #define IDM_TRAY_STOP_SERIES 40015  // while a series runs
+#define IDM_TRAY_EDIT_IMAGE 40030  // a picture file opened for editing
+#define IDM_TRAY_EDIT_CLIPBOARD 40031  // the clipboard's picture opened for editing
 
 // The tray icon's callback message and icon id.
 #define WM_TRAYICON 1024

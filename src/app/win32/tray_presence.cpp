@@ -6,6 +6,7 @@
 
 #include "app/win32/tray_menu.h"
 #include "lang/text_ids.h"
+#include "output/win32/clipboard_picture.h"
 #include "ui/text.h"
 #include "app/win32/window_messages.h"
 
@@ -76,7 +77,7 @@ void TrayPresence::ShowMenu(WPARAM wParam, bool shotWaiting, bool seriesRunning)
   ui::TrackPopupMenuAt(window_.Handle(),
                        flags_.oneShot ? BuildCancelShotMenu(strings_)
                                       : BuildTrayMenu(strings_, settings_.WorkMode, menuPictures_, shotWaiting,
-                                                      seriesRunning),
+                                                      seriesRunning, ClipboardHoldsPicture()),
                        at);
   menuOpen_ = false;
 }

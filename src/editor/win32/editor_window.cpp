@@ -50,7 +50,8 @@ HWND MakeChild(HWND parent, const wchar_t* cls, DWORD style, int id, const wchar
 
 }  // namespace
 
-bool EditorWindow::Open(const Image& shot, const Rect& place, HWND owner, std::function<void(Image)> done) {
+bool EditorWindow::Open(const Image& shot, const Rect& place, HWND owner, std::function<void(Image)> done,
+                        std::function<bool(const Image&)> accept) {
   if (IsOpen() || shot.Empty()) return false;
   const std::vector<Monitor> monitors = DesktopMonitors();
   const Monitor* monitor = MonitorOf(monitors, place);
@@ -71,6 +72,7 @@ bool EditorWindow::Open(const Image& shot, const Rect& place, HWND owner, std::f
   pictureDc_ = CreateCompatibleDC(nullptr);
   pictureDcOld_ = SelectObject(pictureDc_, static_cast<DibSectionPixels*>(picture_.Storage())->Bitmap());
   done_ = std::move(done);
+  accept_ = std::move(accept);
 
   const std::wstring title = ui::Widen(strings_.Lookup(kTextEditorTitle));
   if (!Create({TESSELLUM_EDITOR_WINDOW_CLASS, LoadIconW(GetModuleHandleW(nullptr), L"MAINICON"), nullptr, nullptr,
@@ -521,6 +523,7 @@ void EditorWindow::Pointer(UINT message, LPARAM lParam, WPARAM wParam) {
 
 void EditorWindow::Done() {
   Image picture = Compose(editor_->Result());
+  if (accept_ && !accept_(picture)) return;
   auto done = std::move(done_);
   Close();
   if (done) done(std::move(picture));
@@ -567,6 +570,7 @@ void EditorWindow::Close() {
   editor_.reset();
   view_.reset();
   done_ = nullptr;
+  accept_ = nullptr;
 }
 
 LRESULT EditorWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

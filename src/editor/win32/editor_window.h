@@ -29,8 +29,10 @@ class EditorWindow : public ui::Window {
 
   // Opens over `shot`, taken at `place` (on whose monitor the window opens), owned by `owner`.
   // `done` is given the composed picture when the user is done. False when it is open already or
-  // could not be made.
-  bool Open(const Image& shot, const Rect& place, HWND owner, std::function<void(Image)> done);
+  // could not be made. Done asks `accept` first, when given: the editor stays open when it says no
+  // (a save of an opened picture that the user cancelled).
+  bool Open(const Image& shot, const Rect& place, HWND owner, std::function<void(Image)> done,
+            std::function<bool(const Image&)> accept = {});
   bool IsOpen() const { return Handle() != nullptr; }
   // The program ends: what was drawn is handed on as by Done, without a question.
   void HandOnAndClose();
@@ -71,6 +73,7 @@ class EditorWindow : public ui::Window {
 
   const Strings& strings_;
   std::function<void(Image)> done_;
+  std::function<bool(const Image&)> accept_;
   std::optional<Editor> editor_;
   std::optional<EditorView> view_;
   // The shot with the objects composed in, at the picture's size; painted scaled from here.
