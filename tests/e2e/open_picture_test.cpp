@@ -234,28 +234,73 @@ TEST_F(OpenPictureTest, TheClipboardsPictureIsOpenedFromTheTrayAndSaved) {
   EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
 }
 
-// A text file named .png, and a file that is not there: the message says which, and the start ends
-// with 2 before anything else is done.
-TEST_F(OpenPictureTest, AFileThatIsNoPictureIsNamedAndEndsTheStartWithTwo) {
+// A text file named .png, a file that is not there, one another program holds, and a picture over
+// the editor's size: the message says which, and the start ends with 2 before anything else is done.
+TEST_F(OpenPictureTest, AFileThatCannotBeReadAsAPictureIsNamedAndEndsTheStartWithTwo) {
   const std::wstring text = folder.Path() + L"\\notes.png";
   const std::string words = "These are notes, not a picture.\r\n";
   WriteFileBytes(text, std::vector<std::uint8_t>(words.begin(), words.end()));
+  const std::wstring held = folder.Path() + L"\\held.png";
+  ASSERT_TRUE(WritePng(held, Pattern(20, 20)));
+  const std::wstring wide = folder.Path() + L"\\wide.png";
+  ASSERT_TRUE(WritePng(wide, Pattern(16385, 1)));
   struct Case {
     std::wstring path;
     int message;
   };
   const std::vector<std::wstring> stored = registry::ValueNames();
-  for (const Case& c : {Case{text, 935}, Case{folder.Path() + L"\\gone.png", 933}}) {
+  for (const Case& c : {Case{text, 935}, Case{folder.Path() + L"\\gone.png", 933}, Case{held, 934},
+                        Case{wide, 936}}) {
     SCOPED_TRACE(c.message);
+    // Another program writing the file holds it open for itself.
+    HANDLE holder = c.path == held ? CreateFileW(held.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                                 OPEN_EXISTING, 0, nullptr)
+                                   : INVALID_HANDLE_VALUE;
     Program run(EditSwitch(c.path));
     HWND box = run.WaitForMessageBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(MessageBoxText(box), ProgramText(c.message) + L"\n\n" + c.path);
     Answer(box, IDOK);
     EXPECT_EQ(run.WaitForExit(), std::optional<DWORD>(2));
+    if (holder != INVALID_HANDLE_VALUE) CloseHandle(holder);
     // Nothing of the start was kept.
     EXPECT_EQ(registry::ValueNames(), stored);
   }
+}
+
+// "Edit an image…" opens the system's open dialog; "Edit the clipboard image" is greyed while the
+// clipboard holds no picture.
+TEST_F(OpenPictureTest, AFileChosenFromTheTrayMenuOpensInTheEditor) {
+  const std::wstring path = folder.Path() + L"\\chosen.png";
+  const Picture picture = Pattern(150, 100);
+  ASSERT_TRUE(WritePng(path, picture));
+  ClearClipboard();
+  Program program;
+  HWND main = program.ReadyMainWindow();
+  ASSERT_NE(main, nullptr);
+  // The greyed item does nothing when chosen.
+  PostTrayRightClick(main);
+  ASSERT_NE(WaitForPopupMenu(), nullptr);
+  PressKeys({VK_UP, VK_UP, VK_RETURN});  // "Edit the clipboard image"
+  EXPECT_EQ(program.WaitForMessageBox(1500ms), nullptr);
+  EXPECT_EQ(Editor(program), nullptr);
+  if (WaitForPopupMenu(0ms)) PressKeys({VK_ESCAPE});
+  ASSERT_TRUE(WaitUntil([] { return WaitForPopupMenu(0ms) == nullptr; }));
+
+  PostTrayRightClick(main);
+  ASSERT_NE(WaitForPopupMenu(), nullptr);
+  PressKeys({VK_UP, VK_UP, VK_UP, VK_RETURN});  // "Edit an image…"
+  HWND dialog = program.WaitForFileDialog();
+  ASSERT_NE(dialog, nullptr);
+  ChooseFile(dialog, path);
+  HWND editor = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (editor = Editor(program)) != nullptr; }));
+  EXPECT_TRUE(PictureOrigin(editor, picture).has_value());
+  SetForegroundWindow(editor);
+  PressKeys({VK_ESCAPE});
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(editor); }));
+  PostMessageW(main, WM_COMMAND, IDM_TRAY_QUIT, 0);
+  EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
 }
 
 }  // namespace

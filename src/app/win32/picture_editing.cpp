@@ -76,14 +76,20 @@ void PictureEditing::Open(Image picture, const std::string& path) {
 }
 
 bool PictureEditing::Save(const Image& picture) {
-  // The original's folder and name, in its format where it is one the program writes.
+  // The original's folder and name, in its format where it is one the program writes (a GIF is
+  // offered as PNG). The clipboard's picture has neither: the last manual save's, as its dialog
+  // offers it, or the autosave folder while there was none.
+  constexpr int kPng = 3;
   std::string name = settings_.LastSavePath;
   int format = settings_.LastSaveFormat;
   if (!path_.empty()) {
     const int original = SaveFormatOfExtension(ExtensionOf(path_));
-    constexpr int kPng = 3;
     format = original != 0 ? original : kPng;
     name = path_;
+  } else if (name.find_first_of("\\:") == std::string::npos) {
+    format = kPng;
+    const std::string folder = ExistingDirectory(settings_.DirAutosave, files_);
+    if (!folder.empty()) name = folder + (folder.ends_with('\\') ? "" : "\\") + name;
   }
   saving_ = true;
   WindowsPictureSaveDialog dialog(editor_);
