@@ -78,6 +78,26 @@ bool PutDibOnClipboard(const Picture& picture) {
   return put;
 }
 
+// The picture as a screen-compatible bitmap (CF_BITMAP) alone, as older programs copy one.
+bool PutBitmapOnClipboard(const Picture& picture) {
+  HDC screen = GetDC(nullptr);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, picture.width, picture.height);
+  HDC dc = CreateCompatibleDC(screen);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) SetPixelV(dc, x, y, picture.At(x, y));
+  }
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  if (!WaitUntil([] { return OpenClipboard(nullptr) != FALSE; })) return false;
+  EmptyClipboard();
+  const bool put = SetClipboardData(CF_BITMAP, bitmap) != nullptr;
+  CloseClipboard();
+  if (!put) DeleteObject(bitmap);
+  return put;
+}
+
 std::wstring EditSwitch(const std::wstring& path) { return L"\"/edit:" + path + L"\""; }
 
 class OpenPictureTest : public CleanSettingsTest {
@@ -206,32 +226,35 @@ TEST_F(OpenPictureTest, ASecondStartHandsItsPictureToTheRunningCopy) {
   EXPECT_EQ(first.WaitForExit(), std::optional<DWORD>(0));
 }
 
-// A picture another program copied, opened from the tray menu and saved at once: the file holds it
-// pixel for pixel.
+// A picture another program copied, as a DIB or as a bitmap, opened from the tray menu and saved
+// at once: the file holds it pixel for pixel.
 TEST_F(OpenPictureTest, TheClipboardsPictureIsOpenedFromTheTrayAndSaved) {
   const Picture copied = Pattern(130, 70);
-  ASSERT_TRUE(PutDibOnClipboard(copied));
-  Program program;
-  HWND main = program.ReadyMainWindow();
-  ASSERT_NE(main, nullptr);
-  PostTrayRightClick(main);
-  ASSERT_NE(WaitForPopupMenu(), nullptr);
-  PressKeys({VK_UP, VK_UP, VK_RETURN});  // "Edit the clipboard image", just above Quit
-  HWND editor = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (editor = Editor(program)) != nullptr; }));
-  PressCombination({VK_CONTROL}, VK_RETURN);
-  HWND dialog = program.WaitForFileDialog();
-  ASSERT_NE(dialog, nullptr);
-  const std::wstring target = folder.Path() + L"\\pasted.png";
-  ChooseFile(dialog, target);
-  std::optional<Picture> saved;
-  ASSERT_TRUE(WaitUntil([&] { return (saved = ReadPicture(target)).has_value(); }));
-  ASSERT_EQ(saved->width, copied.width);
-  ASSERT_EQ(saved->height, copied.height);
-  EXPECT_EQ(saved->Mismatches([&](int x, int y) { return copied.At(x, y); }), 0);
-  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(editor); }));
-  PostMessageW(main, WM_COMMAND, IDM_TRAY_QUIT, 0);
-  EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
+  for (UINT format : {CF_DIB, CF_BITMAP}) {
+    SCOPED_TRACE(format);
+    ASSERT_TRUE(format == CF_DIB ? PutDibOnClipboard(copied) : PutBitmapOnClipboard(copied));
+    Program program;
+    HWND main = program.ReadyMainWindow();
+    ASSERT_NE(main, nullptr);
+    PostTrayRightClick(main);
+    ASSERT_NE(WaitForPopupMenu(), nullptr);
+    PressKeys({VK_UP, VK_UP, VK_RETURN});  // "Edit the clipboard image", just above Quit
+    HWND editor = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (editor = Editor(program)) != nullptr; }));
+    PressCombination({VK_CONTROL}, VK_RETURN);
+    HWND dialog = program.WaitForFileDialog();
+    ASSERT_NE(dialog, nullptr);
+    const std::wstring target = folder.Path() + (format == CF_DIB ? L"\\pasted-dib.png" : L"\\pasted-bitmap.png");
+    ChooseFile(dialog, target);
+    std::optional<Picture> saved;
+    ASSERT_TRUE(WaitUntil([&] { return (saved = ReadPicture(target)).has_value(); }));
+    ASSERT_EQ(saved->width, copied.width);
+    ASSERT_EQ(saved->height, copied.height);
+    EXPECT_EQ(saved->Mismatches([&](int x, int y) { return copied.At(x, y); }), 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(editor); }));
+    PostMessageW(main, WM_COMMAND, IDM_TRAY_QUIT, 0);
+    EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
+  }
 }
 
 // A text file named .png, a file that is not there, one another program holds, and a picture over
