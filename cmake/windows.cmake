@@ -212,3 +212,6 @@ target_include_directories(monitors_timing PRIVATE bench/wine)
 # The area overlay: a pointer move to its paint, and an opening against a bare copy and a plain window.
 tessellum_adapter_executable(overlay_timing bench/wine/overlay_timing.cpp)
 target_include_directories(overlay_timing PRIVATE bench/wine)
+# A picture file opened for editing: read and decoded, then the editor made and painted.
+tessellum_adapter_executable(open_picture_timing bench/wine/open_picture_timing.cpp)
+target_include_directories(open_picture_timing PRIVATE bench/wine)

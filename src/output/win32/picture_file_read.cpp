@@ -4,7 +4,6 @@
 #include <wincodec.h>
 
 #include <algorithm>
-#include <cstring>
 #include <new>
 #include <vector>
 
@@ -69,6 +68,17 @@ std::optional<std::vector<BYTE>> ReadWholeFile(const std::string& path, PictureP
   return bytes;
 }
 
+// Formats that have no alpha and no palette (a palette may name a clear colour).
+bool IsOpaqueFormat(const WICPixelFormatGUID& format) {
+  for (const GUID& opaque : {GUID_WICPixelFormat24bppBGR, GUID_WICPixelFormat24bppRGB, GUID_WICPixelFormat32bppBGR,
+                             GUID_WICPixelFormat48bppRGB, GUID_WICPixelFormat8bppGray, GUID_WICPixelFormat16bppGray,
+                             GUID_WICPixelFormatBlackWhite, GUID_WICPixelFormat16bppBGR555,
+                             GUID_WICPixelFormat16bppBGR565}) {
+    if (IsEqualGUID(format, opaque)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<Image> ReadPictureFile(const std::string& path, PictureProblem& problem) {
@@ -100,33 +110,36 @@ std::optional<Image> ReadPictureFile(const std::string& path, PictureProblem& pr
     problem = PictureProblem::kTooBig;
     return std::nullopt;
   }
-  Released<IWICFormatConverter> converter;
-  if (FAILED(factory->CreateFormatConverter(&converter)) ||
-      FAILED(converter->Initialize(frame.p, GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
-                                   WICBitmapPaletteTypeCustom))) {
-    return std::nullopt;
-  }
+  // A picture without alpha is converted straight to the image's layout; one with alpha (or a
+  // palette that may hold a clear colour) premultiplied, so that white can show through it.
+  WICPixelFormatGUID source{};
+  frame->GetPixelFormat(&source);
+  const bool opaque = IsOpaqueFormat(source);
   std::optional<Image> picture = AllocatePicture(static_cast<int>(width), static_cast<int>(height), problem);
   if (!picture) return std::nullopt;
-  // Decoded top row first into the image's memory, whose rows lie bottom-up: turned over after.
   const auto stride = static_cast<UINT>(picture->Stride());
-  if (FAILED(converter->CopyPixels(nullptr, stride, static_cast<UINT>(picture->SizeInBytes()),
-                                   picture->Bits().data()))) {
-    // Cut short or damaged past its header.
-    problem = PictureProblem::kNotAPicture;
+  Released<IWICFormatConverter> converter;
+  if (FAILED(factory->CreateFormatConverter(&converter)) ||
+      FAILED(converter->Initialize(frame.p, opaque ? GUID_WICPixelFormat32bppBGR : GUID_WICPixelFormat32bppPBGRA,
+                                   WICBitmapDitherTypeNone, nullptr, 0.0, WICBitmapPaletteTypeCustom))) {
     return std::nullopt;
   }
-  std::uint8_t* bits = picture->Bits().data();
-  std::vector<std::uint8_t> row(stride);
-  for (UINT top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
-    std::memcpy(row.data(), bits + top * stride, stride);
-    std::memcpy(bits + top * stride, bits + bottom * stride, stride);
-    std::memcpy(bits + bottom * stride, row.data(), stride);
+  // Row by row, the top first as decoders make them, into the image's bottom-up rows.
+  for (UINT y = 0; y < height; ++y) {
+    const WICRect row{0, static_cast<INT>(y), static_cast<INT>(width), 1};
+    if (FAILED(converter->CopyPixels(&row, stride, stride, picture->Row(static_cast<int>(y))))) {
+      // Cut short or damaged past its header.
+      problem = PictureProblem::kNotAPicture;
+      return std::nullopt;
+    }
   }
-  // Premultiplied: white shows through by what the alpha leaves.
+  std::uint8_t* bits = picture->Bits().data();
   for (std::size_t i = 0; i < picture->SizeInBytes(); i += 4) {
-    const int clear = 255 - bits[i + 3];
-    for (int k = 0; k < 3; ++k) bits[i + k] = static_cast<std::uint8_t>(std::min(255, bits[i + k] + clear));
+    // Premultiplied: white shows through by what the alpha leaves.
+    const int clear = opaque ? 0 : 255 - bits[i + 3];
+    if (clear) {
+      for (int k = 0; k < 3; ++k) bits[i + k] = static_cast<std::uint8_t>(std::min(255, bits[i + k] + clear));
+    }
     bits[i + 3] = 255;
   }
   problem = PictureProblem::kNone;
