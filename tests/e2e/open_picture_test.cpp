@@ -4,6 +4,8 @@
 
 #include <wincodec.h>
 
+#include <cstdlib>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,16 +28,26 @@ Picture Pattern(int width, int height) {
   return picture;
 }
 
-// The picture as a PNG file, written by the system's own encoder.
-bool WritePng(const std::wstring& path, const Picture& picture) {
+// The picture as a PNG file, written by the system's own encoder; with `alpha`, 32-bit with that
+// alpha for each pixel (straight, not premultiplied).
+bool WritePng(const std::wstring& path, const Picture& picture,
+              const std::function<BYTE(int, int)>& alpha = nullptr) {
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  std::vector<BYTE> bgr;
-  for (COLORREF c : picture.pixels) bgr.insert(bgr.end(), {GetBValue(c), GetGValue(c), GetRValue(c)});
+  const int channels = alpha ? 4 : 3;
+  std::vector<BYTE> pixels;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const COLORREF c = picture.At(x, y);
+      pixels.insert(pixels.end(), {GetBValue(c), GetGValue(c), GetRValue(c)});
+      if (alpha) pixels.push_back(alpha(x, y));
+    }
+  }
+  const WICPixelFormatGUID wanted = alpha ? GUID_WICPixelFormat32bppBGRA : GUID_WICPixelFormat24bppBGR;
+  WICPixelFormatGUID format = wanted;
   IWICImagingFactory* factory = nullptr;
   IWICStream* stream = nullptr;
   IWICBitmapEncoder* encoder = nullptr;
   IWICBitmapFrameEncode* frame = nullptr;
-  WICPixelFormatGUID format = GUID_WICPixelFormat24bppBGR;
   const bool written =
       SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory))) &&
       SUCCEEDED(factory->CreateStream(&stream)) && SUCCEEDED(stream->InitializeFromFilename(path.c_str(), GENERIC_WRITE)) &&
@@ -43,9 +55,9 @@ bool WritePng(const std::wstring& path, const Picture& picture) {
       SUCCEEDED(encoder->Initialize(stream, WICBitmapEncoderNoCache)) &&
       SUCCEEDED(encoder->CreateNewFrame(&frame, nullptr)) && SUCCEEDED(frame->Initialize(nullptr)) &&
       SUCCEEDED(frame->SetSize(static_cast<UINT>(picture.width), static_cast<UINT>(picture.height))) &&
-      SUCCEEDED(frame->SetPixelFormat(&format)) && IsEqualGUID(format, GUID_WICPixelFormat24bppBGR) &&
-      SUCCEEDED(frame->WritePixels(static_cast<UINT>(picture.height), static_cast<UINT>(picture.width * 3),
-                                   static_cast<UINT>(bgr.size()), bgr.data())) &&
+      SUCCEEDED(frame->SetPixelFormat(&format)) && IsEqualGUID(format, wanted) &&
+      SUCCEEDED(frame->WritePixels(static_cast<UINT>(picture.height), static_cast<UINT>(picture.width * channels),
+                                   static_cast<UINT>(pixels.size()), pixels.data())) &&
       SUCCEEDED(frame->Commit()) && SUCCEEDED(encoder->Commit());
   for (IUnknown* object : std::initializer_list<IUnknown*>{frame, encoder, stream, factory}) {
     if (object) object->Release();
@@ -224,6 +236,47 @@ TEST_F(OpenPictureTest, ASecondStartHandsItsPictureToTheRunningCopy) {
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(editor); }));
   PostMessageW(first.MainWindow(), WM_COMMAND, IDM_TRAY_QUIT, 0);
   EXPECT_EQ(first.WaitForExit(), std::optional<DWORD>(0));
+}
+
+// A PNG with transparency is laid over white: clear pixels save white, half-clear ones half way,
+// opaque ones as they are.
+TEST_F(OpenPictureTest, TransparencyOfAnOpenedPictureIsLaidOverWhite) {
+  const Picture colours = Pattern(90, 60);
+  auto alpha = [](int x, int) -> BYTE { return x < 30 ? 0 : x < 60 ? 128 : 255; };
+  const std::wstring path = folder.Path() + L"\\clear.png";
+  ASSERT_TRUE(WritePng(path, colours, alpha));
+  Program program(EditSwitch(path));
+  HWND editor = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (editor = Editor(program)) != nullptr; }));
+  PressCombination({VK_CONTROL}, VK_RETURN);
+  HWND dialog = program.WaitForFileDialog();
+  ASSERT_NE(dialog, nullptr);
+  const std::wstring target = folder.Path() + L"\\flat.png";
+  ChooseFile(dialog, target);
+  std::optional<Picture> saved;
+  ASSERT_TRUE(WaitUntil([&] { return (saved = ReadPicture(target)).has_value(); }));
+  ASSERT_EQ(saved->width, colours.width);
+  auto overWhite = [&](int x, int y) {
+    const int a = alpha(x, y);
+    const COLORREF c = colours.At(x, y);
+    auto mix = [a](int v) { return (v * a + 255 * (255 - a) + 127) / 255; };
+    return RGB(mix(GetRValue(c)), mix(GetGValue(c)), mix(GetBValue(c)));
+  };
+  // Within one step of rounding: the decoders premultiply on their own terms.
+  int off = 0;
+  for (int y = 0; y < colours.height; ++y) {
+    for (int x = 0; x < colours.width; ++x) {
+      const COLORREF got = saved->At(x, y), want = overWhite(x, y);
+      off += std::abs(GetRValue(got) - GetRValue(want)) > 1 || std::abs(GetGValue(got) - GetGValue(want)) > 1 ||
+             std::abs(GetBValue(got) - GetBValue(want)) > 1;
+    }
+  }
+  EXPECT_EQ(off, 0);
+  EXPECT_EQ(saved->At(10, 10), RGB(255, 255, 255));
+  EXPECT_EQ(saved->At(70, 10), colours.At(70, 10));
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(editor); }));
+  PostMessageW(program.MainWindow(), WM_COMMAND, IDM_TRAY_QUIT, 0);
+  EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
 }
 
 // A picture another program copied, as a DIB or as a bitmap, opened from the tray menu and saved
