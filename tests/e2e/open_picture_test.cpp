@@ -238,6 +238,37 @@ TEST_F(OpenPictureTest, ASecondStartHandsItsPictureToTheRunningCopy) {
   EXPECT_EQ(first.WaitForExit(), std::optional<DWORD>(0));
 }
 
+// Quitting with a drawing on an opened picture asks first: No keeps the editor and the program.
+TEST_F(OpenPictureTest, QuittingWithChangesAsksFirst) {
+  const Picture original = Pattern(200, 150);
+  const std::wstring path = folder.Path() + L"\\quit.png";
+  ASSERT_TRUE(WritePng(path, original));
+  const std::vector<std::uint8_t> originalBytes = ReadFileBytes(path);
+  Program program(EditSwitch(path));
+  HWND editor = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (editor = Editor(program)) != nullptr; }));
+  const std::optional<POINT> origin = PictureOrigin(editor, original);
+  ASSERT_TRUE(origin.has_value());
+  PressKeys({'R'});
+  DragMouse({origin->x + 20, origin->y + 20}, {origin->x + 120, origin->y + 100});
+  HWND main = program.MainWindow();
+  PostMessageW(main, WM_COMMAND, IDM_TRAY_QUIT, 0);
+  HWND box = program.WaitForMessageBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageBoxText(box), ProgramText(967));
+  Answer(box, IDNO);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+  EXPECT_TRUE(IsWindowVisible(editor));
+  EXPECT_TRUE(program.Running());
+
+  PostMessageW(main, WM_COMMAND, IDM_TRAY_QUIT, 0);
+  box = program.WaitForMessageBox();
+  ASSERT_NE(box, nullptr);
+  Answer(box, IDYES);
+  EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
+  EXPECT_EQ(ReadFileBytes(path), originalBytes);
+}
+
 // A PNG with transparency is laid over white: clear pixels save white, half-clear ones half way,
 // opaque ones as they are.
 TEST_F(OpenPictureTest, TransparencyOfAnOpenedPictureIsLaidOverWhite) {
