@@ -218,3 +218,6 @@ target_include_directories(editor_timing PRIVATE bench/wine)
 # Typing into the editor's text, a character to its paint, and a drag of the text.
 tessellum_adapter_executable(editor_typing_timing bench/wine/editor_typing_timing.cpp)
 target_include_directories(editor_typing_timing PRIVATE bench/wine)
+# A picture file opened for editing: read and decoded, then the editor made and painted.
+tessellum_adapter_executable(open_picture_timing bench/wine/open_picture_timing.cpp)
+target_include_directories(open_picture_timing PRIVATE bench/wine)

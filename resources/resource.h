@@ -10,6 +10,8 @@
 #define IDM_TRAY_MODE0 40010  // ... 40013: the Mode submenu, by work mode
 #define IDM_TRAY_CANCEL_SHOT 40014  // while a shot waits for its delay
 #define IDM_TRAY_STOP_SERIES 40015  // while a series runs
+#define IDM_TRAY_EDIT_IMAGE 40030  // a picture file opened for editing
+#define IDM_TRAY_EDIT_CLIPBOARD 40031  // the clipboard's picture opened for editing
 #define IDM_TRAY_RECENT_SHOTS 40098  // "Recent shots" while the list is empty
 #define IDM_TRAY_RECENT_CLEAR 40099
 #define IDM_TRAY_RECENT_FIRST 40100  // ... 40199: the recent shots' actions, ten places for each shot

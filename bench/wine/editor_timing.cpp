@@ -15,6 +15,8 @@
 #include "capture/win32/dib.h"
 #include "capture/win32/screen_capture.h"
 #include "editor/win32/editor_window.h"
+#include "settings/font_choice.h"
+#include "settings/win32/system_defaults.h"
 #include "timing.h"
 
 namespace {
@@ -90,7 +92,10 @@ int wmain() {
   std::printf("editor over a %dx%d shot (%.1f MB a picture)\n", shot.Width(), shot.Height(), pictureMegabytes);
 
   // Openings: the window made, the picture composed and painted.
-  tessellum::EditorWindow editor(strings);
+  tessellum::SystemDefaults system;
+  tessellum::FontChoice fonts(system);
+  tessellum::Settings settings;
+  tessellum::EditorWindow editor(strings, fonts, settings);
   std::vector<double> openings, madeTimes;
   double beforeOpen = 0, whileOpen = 0;
   for (int run = 0; run < 10; ++run) {

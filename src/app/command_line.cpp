@@ -64,7 +64,7 @@ void Refuse(StartupRequests& requests, SwitchProblem problem, std::string_view a
 bool StartupRequests::AnyDeferred() const {
   bool anyMode = false;
   for (bool mode : ModeRequested) anyMode = anyMode || mode;
-  return ShotRequested() || OpenSettingsRequested || anyMode;
+  return ShotRequested() || OpenSettingsRequested || anyMode || !EditFile.empty();
 }
 
 bool IsTargetFilePath(const std::string& path) {
@@ -113,6 +113,15 @@ StartupRequests ReadStartupRequests(const std::vector<std::string>& arguments) {
       }
       continue;
     }
+    if (auto edit = ValueOf(trimmed, "edit")) {
+      // Whether the file is a picture is the reader's to say; a path there must be.
+      if (edit->empty()) {
+        Refuse(requests, SwitchProblem::kEdit, trimmed);
+      } else {
+        requests.EditFile = std::string(*edit);
+      }
+      continue;
+    }
     std::string text = Lowered(trimmed);
     if (text.size() < 2 || (text[0] != '/' && text[0] != '-')) continue;
     std::string_view name = std::string_view(text).substr(1);
@@ -132,9 +141,11 @@ StartupRequests ReadStartupRequests(const std::vector<std::string>& arguments) {
       requests.Overwrite = true;
     } else if (name == "?" || name == "help") {
       requests.HelpRequested = true;
-    } else if (name == "delay" || name == "file") {
+    } else if (name == "delay" || name == "file" || name == "edit") {
       // The switch without its value.
-      Refuse(requests, name == "delay" ? SwitchProblem::kDelay : SwitchProblem::kFile, trimmed);
+      Refuse(requests,
+             name == "delay" ? SwitchProblem::kDelay : name == "file" ? SwitchProblem::kFile : SwitchProblem::kEdit,
+             trimmed);
     }
   }
   return requests;
@@ -144,10 +155,13 @@ std::vector<std::string> WithFullTargetPaths(std::vector<std::string> arguments,
                                              const std::function<std::string(const std::string&)>& fullPath) {
   for (std::string& argument : arguments) {
     const std::string_view trimmed = Trimmed(argument);
-    const auto path = ValueOf(trimmed, "file");
-    if (!path || path->empty()) continue;
-    const std::string full = fullPath(std::string(*path));
-    if (!full.empty()) argument = "/file:" + full;
+    for (std::string_view name : {std::string_view("/file:"), std::string_view("/edit:")}) {
+      const auto path = ValueOf(trimmed, name.substr(1, name.size() - 2));
+      if (!path || path->empty()) continue;
+      const std::string full = fullPath(std::string(*path));
+      if (!full.empty()) argument = std::string(name).append(full);
+      break;
+    }
   }
   return arguments;
 }

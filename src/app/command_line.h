@@ -9,7 +9,7 @@
 namespace tessellum {
 
 // A switch whose value cannot be used: nothing of such a command line is carried out.
-enum class SwitchProblem { kNone, kDelay, kFile };
+enum class SwitchProblem { kNone, kDelay, kFile, kEdit };
 
 // The longest wait a "/delay:" may ask for, in seconds.
 inline constexpr int kMaxDelaySeconds = 60;
@@ -29,6 +29,9 @@ struct StartupRequests {
   // (TargetFormat, a SaveFormat); empty for none.
   std::string TargetFile;
   int TargetFormat = 0;
+  // "/edit:PATH": the picture file to open in the editor, as given (the running copy gets it made
+  // absolute); empty for none.
+  std::string EditFile;
   // "/overwrite": a file already at TargetFile may be replaced.
   bool Overwrite = false;
   // "/?" or "/help".
@@ -50,7 +53,7 @@ struct StartupRequests {
 // with a bad value sets Problem.
 StartupRequests ReadStartupRequests(const std::vector<std::string>& arguments);
 
-// The arguments with the path of every "/file:" made absolute by `fullPath` (the system's reading
+// The arguments with the path of every "/file:" and "/edit:" made absolute by `fullPath` (the system's reading
 // of a path against the current folder), so that the running copy, whose current folder is
 // another, writes the file this start means. A path `fullPath` cannot read (empty) stays as given.
 std::vector<std::string> WithFullTargetPaths(std::vector<std::string> arguments,

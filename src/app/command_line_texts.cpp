@@ -5,7 +5,9 @@
 namespace tessellum {
 
 std::string BadSwitchMessage(const Strings& strings, const StartupRequests& requests) {
-  const int takes = requests.Problem == SwitchProblem::kDelay ? kTextDelayTakes : kTextFileTakes;
+  const int takes = requests.Problem == SwitchProblem::kDelay  ? kTextDelayTakes
+                    : requests.Problem == SwitchProblem::kEdit ? kTextEditTakes
+                                                               : kTextFileTakes;
   return strings.Lookup(kTextBadSwitch) + requests.BadArgument + strings.Lookup(takes);
 }
 

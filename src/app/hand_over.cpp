@@ -25,6 +25,7 @@ HandOverPlan PlanHandOver(const std::string& text, const HandOverState& state) {
   requests.HelpRequested = false;
   if (!requests.AnyDeferred()) return Answered(ExitCode::kDone);
   if (state.closed || (requests.ShotRequested() && state.shotUnderWay)) return Answered(ExitCode::kBusy);
+  if (!requests.EditFile.empty() && state.editorOpen) return Answered(ExitCode::kBusy);
   // The running copy stays: its shots end no run.
   requests.OneShot = false;
   HandOverPlan plan{{HandOverReply::kAnswered, ExitCode::kDone, 0}, true, std::move(requests)};

@@ -16,6 +16,8 @@ struct HandOverState {
   // A requested shot is waiting, counting down or being saved, or a series, the area overlay or
   // the viewer holds the screen.
   bool shotUnderWay = false;
+  // An editor is open: a picture handed over to be edited would wait behind it, so it is refused.
+  bool editorOpen = false;
 };
 
 struct HandOverPlan {

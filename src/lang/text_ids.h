@@ -82,6 +82,17 @@ namespace tessellum {
   X(kTextBlockSize, 910)                                                                          \
   X(kTextBlurRadius, 911)                                                                         \
   /* The editor. */                                                                               \
+  /* Pictures opened for editing: the tray's items, the open dialog's filter, what is wrong. */    \
+  X(kTextEditImageFile, 930)                                                                      \
+  X(kTextEditClipboardImage, 931)                                                                 \
+  X(kTextPictureFilter, 932)                                                                      \
+  X(kTextPictureMissing, 933)                                                                     \
+  X(kTextPictureUnreadable, 934)                                                                  \
+  X(kTextNotAPicture, 935)                                                                        \
+  X(kTextPictureTooBig, 936)                                                                      \
+  X(kTextClipboardHeld, 937)                                                                      \
+  X(kTextNoClipboardPicture, 938)                                                                 \
+  X(kTextEditTakes, 939)                                                                          \
   X(kTextEditButton, 950)                                                                         \
   X(kTextEditorTitle, 951)                                                                        \
   X(kTextToolSelect, 952)                                                                         \

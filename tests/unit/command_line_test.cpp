@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/command_line_texts.h"
 #include "app/exit_code.h"
+#include "app/single_instance.h"
 #include "fakes/program_strings.h"
 
 #include <string>
@@ -250,6 +251,57 @@ TEST(CommandLine, TheHelpGivesTheExitCodes) {
   for (int code : {0, 2, 4, 5, 6, 7, 8, 9}) {
     EXPECT_NE(russian.find(" " + std::to_string(code) + " - "), std::string::npos) << code;
   }
+}
+
+// "/edit:PATH" keeps the path as written, spaces and all (the system has taken the command line's
+// quotes off, wherever they stood), and through a hand-over's quoting; a missing path is refused as
+// a missing value of any switch is.
+TEST(CommandLine, EditTakesThePathOfAPicture) {
+  struct EditCase {
+    const char* argument;
+    const char* path;  // "": refused
+  };
+  for (const EditCase& c : {EditCase{R"(/edit:C:\Pictures\a.png)", R"(C:\Pictures\a.png)"},
+                            EditCase{R"(/edit:C:\My Pictures\a b.png)", R"(C:\My Pictures\a b.png)"},
+                            EditCase{R"(  /edit:C:\My Pictures\a b.png  )", R"(C:\My Pictures\a b.png)"},
+                            EditCase{R"(-EDIT:d:\x\Снимок.JPG)", R"(d:\x\Снимок.JPG)"},
+                            EditCase{R"(/edit:C:\notes.txt)", R"(C:\notes.txt)"},  // the reader decides
+                            EditCase{R"(/edit:)", ""},
+                            EditCase{R"(/edit:   )", ""},
+                            EditCase{R"(/edit)", ""},
+                            EditCase{R"(-Edit)", ""}}) {
+    SCOPED_TRACE(c.argument);
+    const auto parts = SplitQuotedCommandLine(QuotedCommandLine({"tessellum.exe", c.argument}));
+    ASSERT_TRUE(parts && parts->size() == 2);
+    for (const std::string& argument : {std::string(c.argument), (*parts)[1]}) {
+      const StartupRequests r = ReadStartupRequests({argument});
+      EXPECT_EQ(r.EditFile, c.path);
+      EXPECT_EQ(r.Problem, *c.path ? SwitchProblem::kNone : SwitchProblem::kEdit);
+      EXPECT_EQ(r.AnyDeferred(), *c.path != 0);
+      EXPECT_FALSE(r.ShotRequested());
+      EXPECT_FALSE(r.OneShot);
+    }
+  }
+  // "/editor:..." is another word, and ignored.
+  EXPECT_TRUE(ReadStartupRequests({"/editor:C:\\a.png"}).EditFile.empty());
+}
+
+TEST(CommandLine, AnEditSwitchWithoutAPathIsNamedWithWhatItTakes) {
+  testing::ProgramStrings table;
+  Strings strings(table);
+  EXPECT_EQ(BadSwitchMessage(strings, ReadStartupRequests({"/edit:"})),
+            "A command-line switch has a value the program cannot use:\n/edit:\n\nThe switch /edit:PATH opens the "
+            "picture in the file PATH (BMP, JPEG, PNG, TIFF, GIF) in the editor. ");
+  strings.SetLanguage(kRussian);
+  EXPECT_NE(BadSwitchMessage(strings, ReadStartupRequests({"/edit"})).find("Ключ /edit:ПУТЬ открывает"),
+            std::string::npos);
+}
+
+TEST(CommandLine, ARelativeEditPathIsMadeFullForTheRunningCopy) {
+  auto full = [](const std::string& path) { return path == "bad" ? std::string() : "C:\\Work\\" + path; };
+  EXPECT_EQ(WithFullTargetPaths({"/edit:a b.png", "-EDIT:x.png", "/edit:", "/edit:bad", "/file:s.png"}, full),
+            (std::vector<std::string>{"/edit:C:\\Work\\a b.png", "/edit:C:\\Work\\x.png", "/edit:", "/edit:bad",
+                                      "/file:C:\\Work\\s.png"}));
 }
 
 }  // namespace

@@ -101,5 +101,32 @@ TEST(HandOver, ASecondStartHandsOverWhatTheRunningCopyDoes) {
   EXPECT_FALSE(HandsOver(ReadStartupRequests({"/screenshot_full", "/del_settings"})));
 }
 
+// A picture to edit is opened by the running copy, answered at once; while an editor is open the
+// copy is busy, as it is for a shot while another is under way.
+TEST(HandOver, APictureToEditIsOpenedUnlessAnEditorIsOpen) {
+  HandOverPlan plan = PlanHandOver(Sent({"/edit:C:\\My Pictures\\a b.png"}), {});
+  ASSERT_TRUE(plan.carryOut);
+  EXPECT_EQ(plan.reply.kind, HandOverReply::kAnswered);
+  EXPECT_EQ(plan.reply.code, ExitCode::kDone);
+  EXPECT_EQ(plan.requests.EditFile, "C:\\My Pictures\\a b.png");
+
+  HandOverState editing;
+  editing.editorOpen = true;
+  plan = PlanHandOver(Sent({"/edit:C:\\a.png"}), editing);
+  EXPECT_FALSE(plan.carryOut);
+  EXPECT_EQ(plan.reply.code, ExitCode::kBusy);
+  // Other switches do not wait for the editor.
+  EXPECT_TRUE(PlanHandOver(Sent({"/open_settings"}), editing).carryOut);
+  // A shot under way does not stop a picture from being opened.
+  HandOverState shooting;
+  shooting.shotUnderWay = true;
+  EXPECT_TRUE(PlanHandOver(Sent({"/edit:C:\\a.png"}), shooting).carryOut);
+
+  plan = PlanHandOver(Sent({"/edit:"}), {});
+  EXPECT_FALSE(plan.carryOut);
+  EXPECT_EQ(plan.reply.code, ExitCode::kBadSwitch);
+  EXPECT_TRUE(HandsOver(ReadStartupRequests({"/edit:C:\\a.png"})));
+}
+
 }  // namespace
 }  // namespace tessellum

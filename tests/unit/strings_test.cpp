@@ -22,9 +22,9 @@ TEST(StringTable, HoldsEveryBaseIdInRussianAndAllButThreeInEnglish) {
       EXPECT_FALSE(table.Text(entry.id - kEnglishIdOffset).empty()) << entry.id;
     }
   }
-  EXPECT_EQ(base, 303);
-  EXPECT_EQ(english, 300);
-  EXPECT_EQ(table.Count(), 603u);
+  EXPECT_EQ(base, 313);
+  EXPECT_EQ(english, 310);
+  EXPECT_EQ(table.Count(), 623u);
 }
 
 // A name in the code that points at no text would show the user an empty message.

@@ -789,7 +789,10 @@ TEST_F(TranslationTest, TheTrayMenuInBothLanguages) {
   EXPECT_EQ(menuText(menu, 0), "Settings");
   EXPECT_EQ(menuText(menu, 1), "Mode");
   EXPECT_EQ(menuText(menu, 2), "About...");
-  EXPECT_EQ(menuText(menu, 4), "Quit");
+  EXPECT_EQ(menuText(menu, 4), "Edit an image…");
+  EXPECT_EQ(menuText(menu, 5), "Edit the clipboard image");
+  EXPECT_TRUE(GetMenuState(menu, IDM_TRAY_EDIT_CLIPBOARD, MF_BYCOMMAND) & MF_GRAYED) << "no picture to edit";
+  EXPECT_EQ(menuText(menu, 7), "Quit");
   EXPECT_EQ(menuText(modes, 0), "Preview");
   EXPECT_EQ(menuText(modes, 3), "Clipboard");
   EXPECT_EQ(GetMenuDefaultItem(menu, FALSE, 0), static_cast<UINT>(IDM_TRAY_SETTINGS));
@@ -797,9 +800,11 @@ TEST_F(TranslationTest, TheTrayMenuInBothLanguages) {
   DestroyMenu(menu);
 
   strings_.SetLanguage(kRussian);
-  menu = BuildTrayMenu(strings_, 0, pictures, false, false);
+  menu = BuildTrayMenu(strings_, 0, pictures, false, false, true);
   modes = GetSubMenu(menu, 1);
-  EXPECT_EQ(menuText(menu, 4), "Выход");
+  EXPECT_EQ(menuText(menu, 5), "Править картинку из буфера обмена");
+  EXPECT_FALSE(GetMenuState(menu, IDM_TRAY_EDIT_CLIPBOARD, MF_BYCOMMAND) & MF_GRAYED);
+  EXPECT_EQ(menuText(menu, 7), "Выход");
   EXPECT_EQ(menuText(modes, 0), "Предпросмотр");
   EXPECT_EQ(GetMenuDefaultItem(modes, FALSE, 0), static_cast<UINT>(IDM_TRAY_MODE0));
   DestroyMenu(menu);

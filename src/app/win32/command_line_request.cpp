@@ -9,7 +9,9 @@
 #include "app/win32/message_boxes.h"
 #include "app/win32/window_messages.h"
 #include "app/win32/single_instance.h"
+#include "app/win32/picture_editing.h"
 #include "lang/text_ids.h"
+#include "output/win32/picture_file_read.h"
 #include "settings/win32/program_file.h"
 #include "settings/work_mode.h"
 #include "ui/text.h"
@@ -45,6 +47,7 @@ void CommandLineRequest::Read(const std::vector<std::string>& arguments) {
 
 void CommandLineRequest::HandOverToRunningInstance() {
   AnswerHelpOrBadSwitches();
+  ReadPictureToEdit();
   const HWND own = window_.Handle();
   HWND running = nullptr;
   if (ClaimFirstInstance()) {
@@ -89,6 +92,17 @@ void CommandLineRequest::AnswerHelpOrBadSwitches() {
   ExitProcess(ExitCodeValue(ExitCode::kBadSwitch));
 }
 
+void CommandLineRequest::ReadPictureToEdit() {
+  if (requests_.EditFile.empty()) return;
+  PictureProblem problem = PictureProblem::kNone;
+  pictureToEdit_ = ReadPictureFile(requests_.EditFile, problem);
+  if (pictureToEdit_) return;
+  const std::string refusal = PictureProblemMessage(strings_, problem, requests_.EditFile);
+  WriteToStarterConsole(refusal);
+  ShowProgramMessage(window_.Handle(), refusal, MB_ICONERROR | MB_OK);
+  ExitProcess(ExitCodeValue(ExitCode::kBadSwitch));
+}
+
 void CommandLineRequest::HandOverAndEnd(HWND running, const std::string& commandLine) {
   const HandOverReply reply = SendCommandLine(running, commandLine, window_.Handle());
   switch (reply.kind) {
@@ -127,6 +141,10 @@ bool CommandLineRequest::CarryOut(const StartupRequests& requests, const Awaitin
     shot_.Await(who);
     TakeRequestedShot(requests);
   }
+  if (!requests.EditFile.empty() && openPicture_ && !flags_.ended) {
+    // This start's picture was read at its start; one handed over is read now.
+    openPicture_(handedOver ? std::nullopt : std::exchange(pictureToEdit_, std::nullopt), requests.EditFile);
+  }
   return requests.OpenSettingsRequested && !flags_.ended;
 }
 
@@ -158,14 +176,14 @@ void CommandLineRequest::TakeRequestedShot(const StartupRequests& requests) {
 }
 
 LRESULT CommandLineRequest::OnHandOver(HWND secondStart, const COPYDATASTRUCT* copy, bool refusing,
-                                       bool shotUnderWay) {
+                                       bool shotUnderWay, bool editorOpen) {
   if (!copy || !IsStartOfThisProgram(secondStart, window_.Handle())) return 0;
   const std::optional<std::string> text = ReceivedCommandLine(*copy);
   if (!text) return 0;
   const bool underWay = shotUnderWay || shot_.Awaited() ||
                         std::any_of(handedOver_.begin(), handedOver_.end(),
                                     [](const auto& handed) { return handed.first.ShotRequested(); });
-  const HandOverState state{refusing, underWay};
+  const HandOverState state{refusing, underWay, editorOpen};
   HandOverPlan plan = PlanHandOver(*text, state);
   if (!plan.carryOut) return static_cast<LRESULT>(EncodeHandOverReply(plan.reply));
   Awaiting who{secondStart, 0};

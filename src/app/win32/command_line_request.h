@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 
 #include <cstdint>
 #include <deque>
@@ -20,6 +21,7 @@
 #include "app/win32/requested_shot.h"
 #include "app/win32/starter_messages.h"
 #include "app/win32/tray_presence.h"
+#include "image/image.h"
 #include "lang/strings.h"
 #include "settings/settings.h"
 #include "ui/window.h"
@@ -37,6 +39,11 @@ class CommandLineRequest {
   // Before the window is made.
   void Read(const std::vector<std::string>& arguments);
   const StartupRequests& Requests() const { return requests_; }
+  // Who opens a "/edit:" picture: this start's, read before anything else was done, or a path
+  // handed over, read when it is opened.
+  void OnEditPicture(std::function<void(std::optional<Image>, const std::string&)> open) {
+    openPicture_ = std::move(open);
+  }
   RequestedShot& Shot() { return shot_; }
   const RequestedShot& Shot() const { return shot_; }
 
@@ -50,8 +57,9 @@ class CommandLineRequest {
   bool CarryOutOwn() { return CarryOut(requests_, RequestedShot::Awaiting{}, false); }
   // The reply to a second start's WM_COPYDATA; what it asks is carried out after the reply.
   // `refusing`: the run takes no requests now; `shotUnderWay`: a series, the overlay, the viewer or
-  // the editor.
-  LRESULT OnHandOver(HWND secondStart, const COPYDATASTRUCT* copy, bool refusing, bool shotUnderWay);
+  // the editor; `editorOpen`: an editor is open, and a picture handed over to be edited is refused.
+  LRESULT OnHandOver(HWND secondStart, const COPYDATASTRUCT* copy, bool refusing, bool shotUnderWay,
+                     bool editorOpen = false);
   // The oldest request handed over; true when the settings are to be opened.
   bool CarryOutHandedOver();
 
@@ -73,6 +81,8 @@ class CommandLineRequest {
   static constexpr UINT kDelayTickMs = 200;
 
   void AnswerHelpOrBadSwitches();
+  // A "/edit:" file that is no picture is refused as a bad switch is: a message, and exit code 2.
+  void ReadPictureToEdit();
   // A second start hands its command line over and ends with the answer; it returns only when
   // the running copy does not carry out switches.
   void HandOverAndEnd(HWND running, const std::string& commandLine);
@@ -94,6 +104,8 @@ class CommandLineRequest {
   std::function<void(const PressDecision&)> carryOut_;
   StartupRequests requests_;
   std::vector<std::string> arguments_;
+  std::function<void(std::optional<Image>, const std::string&)> openPicture_;
+  std::optional<Image> pictureToEdit_;
   RequestedShot shot_{flags_};
   std::deque<std::pair<StartupRequests, Awaiting>> handedOver_;
   std::uint32_t lastTicket_ = 0;

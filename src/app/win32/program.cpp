@@ -38,6 +38,13 @@ void Program::Start() {
   shot_.AttachEditor(editing_);
   notifications_.Attach(Handle());
   shortcuts_ = LoadAcceleratorsW(instance_, MAKEINTRESOURCEW(IDA_MAIN));
+  request_.OnEditPicture([this](std::optional<Image> picture, const std::string& path) {
+    if (picture) {
+      pictures_.OpenPicture(std::move(*picture), path);
+    } else {
+      pictures_.OpenFile(path);
+    }
+  });
   StartUp(Parts(), settings_, flags_, request_.Requests());
   tray_.StartUpEnded();
   // The reactions of the hotkey choices are bound only now, so that loading them did not run them.
@@ -228,7 +235,7 @@ void Program::CarryOutRequests(bool openSettings) {
 LRESULT Program::OnHandOver(HWND secondStart, const COPYDATASTRUCT* copy) {
   const bool refusing = phase_ == Phase::StartingUp || flags_.oneShot || flags_.ended || !flags_.keepRunning;
   const bool shotUnderWay = series_.Running() || area_.Visible() || viewer_.Visible() || editor_.IsOpen();
-  return request_.OnHandOver(secondStart, copy, refusing, shotUnderWay);
+  return request_.OnHandOver(secondStart, copy, refusing, shotUnderWay, editor_.IsOpen() || pictures_.IsOpen());
 }
 
 void Program::CarryOutHandedOver() {
@@ -333,6 +340,12 @@ void Program::OnCommand(int id) {
     case IDC_QUIT_BUTTON:
       Quit();
       break;
+    case IDM_TRAY_EDIT_IMAGE:
+      pictures_.ChooseAndOpenFile();
+      break;
+    case IDM_TRAY_EDIT_CLIPBOARD:
+      pictures_.OpenClipboardPicture();
+      break;
     case IDM_TRAY_CANCEL_SHOT:
       request_.CancelDelayedShot();
       break;
@@ -407,10 +420,17 @@ void Program::ViewShot() {
 void Program::EditShot() {
   // Ctrl+E belongs to the preview page, and only while a shot waits there.
   if (pages_.SettingsPageShown() || !pages_.PreviewButtonEnabled() || shot_.Shot().Empty()) return;
+  // One editor at a time: an opened picture's keeps its own.
+  if (pictures_.IsOpen()) {
+    MessageBeep(0);
+    return;
+  }
   editing_.EditShot();
 }
 
 void Program::Quit() {
+  // An opened picture has no place to go but its save: with changes, the user is asked first.
+  if (!pictures_.Leave()) return;
   // Nothing drawn is lost: it becomes the shot in hand, as Done makes it.
   editor_.HandOnAndClose();
   tessellum::Quit(Parts(), settings_, flags_);

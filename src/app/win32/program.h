@@ -20,6 +20,7 @@
 #include "app/win32/main_window_presence.h"
 #include "app/win32/message_boxes.h"
 #include "app/win32/recent_shots_menu.h"
+#include "app/win32/picture_editing.h"
 #include "app/win32/screen_area_shot.h"
 #include "app/win32/settings_effects.h"
 #include "app/win32/settings_pages.h"
@@ -198,6 +199,8 @@ class Program : private ActionHost, private LifecycleHost, private ProgramRun {
                    *this,            priority_,      request_.Shot(), tray_,    notifications_,   adapters_.files,
                    messages_,        series_};
   ShotEditing editing_{editor_, shot_, settings_, flags_, window_};
+  // Pictures opened for editing, each in an editor of its own, never while the shot's is open.
+  PictureEditing pictures_{window_, settings_, strings_, adapters_.fonts, adapters_.files, [this] { return editor_.IsOpen(); }};
   ScreenAreaShot area_{window_, settings_, flags_, strings_, priority_, shot_, series_, request_.Shot(),
                        [this] { QuitAfterOneShot(); }};
 };

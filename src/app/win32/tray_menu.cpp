@@ -23,7 +23,7 @@ HMENU BuildCancelShotMenu(const Strings& strings) {
 }
 
 HMENU BuildTrayMenu(const Strings& strings, int workMode, ui::MenuPictures& pictures, bool shotWaiting,
-                    bool seriesRunning) {
+                    bool seriesRunning, bool clipboardPicture) {
   HMENU modes = CreatePopupMenu();
   for (int mode = 0; mode < 4; ++mode) AppendMenuW(modes, MF_STRING, IDM_TRAY_MODE0 + mode, L"");
   // The current work mode is the submenu's default item, drawn bold.
@@ -37,6 +37,10 @@ HMENU BuildTrayMenu(const Strings& strings, int workMode, ui::MenuPictures& pict
   modeItem.dwTypeData = const_cast<wchar_t*>(L"");
   InsertMenuItemW(menu, 1, TRUE, &modeItem);
   AppendMenuW(menu, MF_STRING, IDM_TRAY_ABOUT, L"");
+  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(menu, MF_STRING, IDM_TRAY_EDIT_IMAGE, ui::Widen(strings.Lookup(kTextEditImageFile)).c_str());
+  AppendMenuW(menu, MF_STRING | (clipboardPicture ? 0 : MF_GRAYED), IDM_TRAY_EDIT_CLIPBOARD,
+              ui::Widen(strings.Lookup(kTextEditClipboardImage)).c_str());
   AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
   AppendMenuW(menu, MF_STRING, IDM_TRAY_QUIT, L"");
   SetMenuDefaultItem(menu, IDM_TRAY_SETTINGS, FALSE);

@@ -8,6 +8,7 @@
 #include "resource.h"
 #include "lang/text_ids.h"
 #include "notify/win32/shell_runner.h"
+#include "output/win32/clipboard_picture.h"
 #include "ui/text.h"
 #include "app/win32/window_messages.h"
 
@@ -76,7 +77,8 @@ void TrayPresence::ShowMenu(WPARAM wParam, bool shotWaiting, bool seriesRunning,
   }
   menuOpen_ = true;
   HMENU menu = flags_.oneShot ? BuildCancelShotMenu(strings_)
-                              : BuildTrayMenu(strings_, settings_.WorkMode, menuPictures_, shotWaiting, seriesRunning);
+                              : BuildTrayMenu(strings_, settings_.WorkMode, menuPictures_, shotWaiting, seriesRunning,
+                                            ClipboardHoldsPicture());
   if (!flags_.oneShot) recent.InsertInto(menu, IDM_TRAY_ABOUT, at);
   ui::TrackPopupMenuAt(window_.Handle(), menu, at);
   menuOpen_ = false;

@@ -17,6 +17,9 @@ struct EditorServices {
   std::function<void()> discarded;
   std::function<void(const Image&)> saveCopy;
   std::function<void(const Image&)> copy;
+  // Done asks this first, when given: the editor stays open when it says no (a save of an opened
+  // picture that the user cancelled).
+  std::function<bool(const Image&)> accept;
 };
 
 }  // namespace tessellum

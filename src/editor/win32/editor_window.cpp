@@ -737,6 +737,7 @@ void EditorWindow::Pointer(UINT message, LPARAM lParam, WPARAM wParam) {
 void EditorWindow::Done() {
   editor_->EndTyping();
   Image picture = Compose(editor_->Result(), &glyphs_);
+  if (services_.accept && !services_.accept(picture)) return;
   auto done = std::move(done_);
   Close();
   if (done) done(std::move(picture));
