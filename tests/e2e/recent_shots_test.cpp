@@ -187,5 +187,30 @@ TEST_F(RecentShots, CopyThePictureReadsTheFileBackOrSaysItCannot) {
   Answer(message, IDOK);
 }
 
+// "Edit" opens the file in the editor, as a picture opened from the tray is; with nothing drawn,
+// Esc closes it without a question.
+TEST_F(RecentShots, EditOpensTheFileInTheEditor) {
+  PatternWindow screen;
+  Program program;
+  HWND main = program.ReadyMainWindow();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return TrayIconRegistered(main, TRAY_ICON_ID); }));
+  Shoot(1);
+  ASSERT_TRUE(WaitUntil([&] { return ReadPicture(PathOf(1)).has_value(); }));
+
+  OpenRecentShots(main);
+  PressKeys({VK_RIGHT, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN});  // ..., Copy the path, Edit
+  const auto editor = [&]() -> HWND {
+    for (HWND window : program.Windows(TESSELLUM_EDITOR_WINDOW_CLASS)) {
+      if (IsWindowVisible(window)) return window;
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(WaitUntil([&] { return editor() != nullptr && GetForegroundWindow() == editor(); }));
+  PressKeys({VK_ESCAPE});
+  EXPECT_TRUE(WaitUntil([&] { return editor() == nullptr; }));
+  EXPECT_EQ(program.WaitForMessageBox(1s), nullptr);
+}
+
 }  // namespace
 }  // namespace e2e

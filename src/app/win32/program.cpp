@@ -5,7 +5,7 @@
 #include "lang/text_ids.h"
 #include "notify/win32/shell_runner.h"
 #include "output/win32/clipboard_text.h"
-#include "output/win32/picture_file.h"
+#include "output/win32/picture_file_read.h"
 #include "page_ids.h"
 #include "resource.h"
 #include "settings/defaults.h"
@@ -284,8 +284,12 @@ void Program::CarryOutRecentShotChoice(const RecentShotChoice& choice) {
     case RecentShotVerb::kOpenFolder:
       if (!ShowInItsFolder(Handle(), path)) MessageBeep(0);
       break;
+    case RecentShotVerb::kEdit:
+      pictures_.OpenFile(choice.path);
+      break;
     case RecentShotVerb::kCopyPicture:
-      if (std::optional<Image> picture = ReadPictureFile(path)) {
+      PictureProblem problem{};
+      if (std::optional<Image> picture = ReadPictureFile(choice.path, problem)) {
         shot_.CopyPictureToClipboard(*picture);
       } else {
         ShowMessage(strings_.Lookup(kTextRecentUnreadable) + choice.path + strings_.Lookup(kTextRecentUnreadableEnd),

@@ -13,7 +13,7 @@
 
 namespace tessellum {
 
-enum class RecentShotVerb { kOpen, kOpenFolder, kCopyPicture, kCopyPath, kClear };
+enum class RecentShotVerb { kOpen, kOpenFolder, kCopyPicture, kCopyPath, kEdit, kClear };
 
 // A file's submenu, in its order; the first is its default item. A new action is a line here and a
 // case where the program carries the verbs out.
@@ -26,6 +26,7 @@ inline constexpr RecentShotAction kRecentShotActions[] = {
     {RecentShotVerb::kOpenFolder, kTextRecentOpenFolder},
     {RecentShotVerb::kCopyPicture, kTextRecentCopyPicture},
     {RecentShotVerb::kCopyPath, kTextRecentCopyPath},
+    {RecentShotVerb::kEdit, kTextEditButton},
 };
 
 struct RecentShotChoice {

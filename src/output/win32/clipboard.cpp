@@ -8,13 +8,6 @@ namespace tessellum {
 
 namespace {
 
-// At the end of the owner window the shot is made whole: the window waits for a clipboard viewer
-// or manager that has just opened the clipboard, up to about half a second.
-constexpr int kOpenAttempts = 10;
-constexpr DWORD kWaitBetweenAttemptsMs = 50;
-
-// Waits, answering what other programs send meanwhile: the one holding the clipboard open may be
-// waiting for us to render the shot that is still on it.
 void WaitAnswering(DWORD milliseconds) {
   const ULONGLONG end = GetTickCount64() + milliseconds;
   for (ULONGLONG now = GetTickCount64(); now < end; now = GetTickCount64()) {
@@ -24,12 +17,13 @@ void WaitAnswering(DWORD milliseconds) {
   }
 }
 
+// At the end of the owner window the shot is made whole: the window waits for a clipboard viewer
+// or manager that has just opened the clipboard, up to about half a second.
+constexpr int kOpenAttempts = 10;
+constexpr DWORD kWaitBetweenAttemptsMs = 50;
+
 bool OpenClipboardBriefly(HWND owner) {
-  for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
-    if (attempt > 0) WaitAnswering(kWaitBetweenAttemptsMs);
-    if (OpenClipboard(owner)) return true;
-  }
-  return false;
+  return OpenClipboardPatiently(owner, kOpenAttempts, kWaitBetweenAttemptsMs);
 }
 
 // A delayed format's SetClipboardData returns null whether it took or not: the clipboard says.
@@ -39,6 +33,14 @@ bool AnnounceFormat(UINT format) {
 }
 
 }  // namespace
+
+bool OpenClipboardPatiently(HWND owner, int attempts, DWORD waitMs) {
+  for (int attempt = 0; attempt < attempts; ++attempt) {
+    if (attempt > 0) WaitAnswering(waitMs);
+    if (OpenClipboard(owner)) return true;
+  }
+  return false;
+}
 
 bool ClipboardShot::Announce(HWND owner, std::shared_ptr<const Image> shot) {
   if (!shot || shot->Empty() || !OpenClipboard(owner)) return false;

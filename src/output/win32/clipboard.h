@@ -11,6 +11,11 @@
 
 namespace tessellum {
 
+// Opens the clipboard as `owner`'s, up to `attempts` tries `waitMs` apart, answering what other
+// programs send meanwhile: the one holding the clipboard open may be waiting for this program to
+// render a shot of its own that is still on it.
+bool OpenClipboardPatiently(HWND owner, int attempts, DWORD waitMs);
+
 class ClipboardShot {
  public:
   // Replaces the clipboard's contents by `shot`, announced as `owner`'s, with one try: false when

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "output/clipboard_retry.h"
+#include "output/win32/clipboard.h"
 
 namespace tessellum {
 
@@ -11,25 +12,6 @@ namespace {
 // The user waits at the menu item: a second of tries, not the five a shot's copy gets.
 constexpr int kOpenAttempts = 20;
 static_assert(kOpenAttempts * ClipboardRetry::kTryEveryMs <= 1000);
-
-// Waits, answering what other programs send meanwhile: the one holding the clipboard open may be
-// waiting for this program to render a shot of its own that is still on it.
-void WaitAnswering(DWORD milliseconds) {
-  const ULONGLONG end = GetTickCount64() + milliseconds;
-  for (ULONGLONG now = GetTickCount64(); now < end; now = GetTickCount64()) {
-    MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(end - now), QS_SENDMESSAGE, 0);
-    MSG message;
-    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
-  }
-}
-
-bool OpenClipboardWithRetry(HWND owner) {
-  for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
-    if (attempt > 0) WaitAnswering(static_cast<DWORD>(ClipboardRetry::kTryEveryMs));
-    if (OpenClipboard(owner)) return true;
-  }
-  return false;
-}
 
 // The first picture format in the clipboard's own order: formats the system makes from another
 // come after those a program put there, so this is the picture as its program gave it.
@@ -85,7 +67,7 @@ bool ClipboardHoldsPicture() {
 std::optional<Image> ReadClipboardPicture(HWND owner, PictureProblem* problem) {
   PictureProblem why = PictureProblem::kUnreadable;
   std::optional<Image> picture;
-  if (OpenClipboardWithRetry(owner)) {
+  if (OpenClipboardPatiently(owner, kOpenAttempts, static_cast<DWORD>(ClipboardRetry::kTryEveryMs))) {
     const UINT format = FirstPictureFormat();
     why = PictureProblem::kNotAPicture;
     if (format == CF_BITMAP) {
