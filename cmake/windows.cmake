@@ -212,3 +212,6 @@ target_include_directories(monitors_timing PRIVATE bench/wine)
 # The area overlay: a pointer move to its paint, and an opening against a bare copy and a plain window.
 tessellum_adapter_executable(overlay_timing bench/wine/overlay_timing.cpp)
 target_include_directories(overlay_timing PRIVATE bench/wine)
+# A pin of a 4K picture: a drag's move, a notch of the wheel and of Ctrl+wheel to their paint.
+tessellum_adapter_executable(pin_timing bench/wine/pin_timing.cpp)
+target_include_directories(pin_timing PRIVATE bench/wine)

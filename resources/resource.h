@@ -27,6 +27,7 @@
 #define IDC_SETTINGS_TABS 108
 #define IDC_PREVIEW_PICTURE 109  // the shot, scaled into the preview page
 #define IDC_PREVIEW_EDIT_BUTTON 110  // Edit
+#define IDC_PREVIEW_PIN_BUTTON 121  // Pin
 #define IDC_PAGE_BOX_FIRST 111  // ... 116: the settings pages' scrolling boxes, by their number
 #define IDC_ABOUT_PAGE 120
 
@@ -53,6 +54,7 @@
 #define IDM_OVERLAY_CANCEL 40031
 #define TESSELLUM_VIEWER_WINDOW_CLASS L"TessellumViewer"
 #define TESSELLUM_EDITOR_WINDOW_CLASS L"TessellumEditor"
+#define TESSELLUM_PIN_WINDOW_CLASS L"TessellumPin"
 
 // The editor's toolbar: the tools in the order of the core's Tool, the ten colours, and the rest.
 #define IDC_EDITOR_TOOL_FIRST 600  // ... 606
@@ -63,3 +65,4 @@
 #define IDC_EDITOR_UNDO 633
 #define IDC_EDITOR_REDO 634
 #define IDC_EDITOR_DONE 635
+#define IDC_EDITOR_PIN 636

@@ -108,7 +108,10 @@ void SaveFlow::SaveFileDialog() {
   // A refused overwrite or a failed write in work mode 0 leads back here; each confirmation is a
   // new attempt, until one ends or the user cancels.
   // The shot is held from now on: one taken while the dialog or its question is open is another.
-  const std::shared_ptr<const Image> shot = screenshot_.ShareReadOnly();
+  SaveDialogOf(screenshot_.ShareReadOnly());
+}
+
+void SaveFlow::SaveDialogOf(const std::shared_ptr<const Image>& shot) {
   for (;;) {
     const DialogPreset preset = SaveDialogPreset();
     auto choice = ports_.dialog.Run(preset.fileName, preset.filterIndex, *shot);

@@ -49,6 +49,8 @@ class SaveFlow {
   // The manual save: the dialog, then a save attempt for its choice; cancelling does nothing. The
   // dialog saves the shot in hand when it opened, whatever is taken while it is open.
   void SaveFileDialog();
+  // The same for another picture than the shot in hand (a pin's), which stays in hand.
+  void SaveFileDialog(const Image& picture) { SaveDialogOf(picture.ShareReadOnly()); }
 
   // Closes a save attempt: drops the shot, lowers a raised priority, ends a one-shot run.
   void EndSave();
@@ -70,6 +72,7 @@ class SaveFlow {
     int filterIndex;
   };
   DialogPreset SaveDialogPreset();
+  void SaveDialogOf(const std::shared_ptr<const Image>& shot);
   // A shot with the writer, as much as its end needs to know.
   struct Handed {
     std::string path;

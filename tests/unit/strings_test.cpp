@@ -22,9 +22,9 @@ TEST(StringTable, HoldsEveryBaseIdInRussianAndAllButThreeInEnglish) {
       EXPECT_FALSE(table.Text(entry.id - kEnglishIdOffset).empty()) << entry.id;
     }
   }
-  EXPECT_EQ(base, 277);
-  EXPECT_EQ(english, 274);
-  EXPECT_EQ(table.Count(), 551u);
+  EXPECT_EQ(base, 286);
+  EXPECT_EQ(english, 283);
+  EXPECT_EQ(table.Count(), 569u);
 }
 
 // A name in the code that points at no text would show the user an empty message.

@@ -34,6 +34,7 @@ void Program::Start() {
   shot_.AttachClipboard(kClipboardTimer);
   notifications_.Attach(Handle());
   shortcuts_ = LoadAcceleratorsW(instance_, MAKEINTRESOURCEW(IDA_MAIN));
+  editor_.SetPin([this](Image picture) { pins_.Open(std::move(picture), std::nullopt); });
   StartUp(Parts(), settings_, flags_, request_.Requests());
   tray_.StartUpEnded();
   // The reactions of the hotkey choices are bound only now, so that loading them did not run them.
@@ -192,6 +193,8 @@ void Program::OnEndSession() {
 
 int Program::OnDestroy() {
   tray_.Hide();
+  // The pins end with the program.
+  pins_.CloseAll();
   return ExitCodeValue(request_.Shot().Code());
 }
 
@@ -287,6 +290,9 @@ void Program::OnCommand(int id) {
     case IDC_PREVIEW_SAVE_BUTTON:
       SaveFileDialog();
       break;
+    case IDC_PREVIEW_PIN_BUTTON:
+      PinShot();
+      break;
     case IDM_TRAY_ABOUT:
     case IDM_SHOW_ABOUT:
     case IDC_HEADER_ABOUT_LINK:
@@ -379,6 +385,26 @@ void Program::EditShot() {
     return;
   }
   editor_.Open(shot_.Shot(), shot_.ShotPlace(), Handle(), [this](Image picture) { shot_.TakeEdited(std::move(picture)); });
+}
+
+void Program::PinShot() {
+  if (!pages_.PreviewButtonEnabled() || shot_.Shot().Empty()) return;
+  // The pin holds the shot's own pixels, read only: no second copy.
+  pins_.Open(shot_.Shot().ShareReadOnly(), shot_.ShotPlace());
+}
+
+bool Program::EditPinned(const Image& picture, const Rect& place, std::function<void(Image)> done,
+                         std::function<void()> closed) {
+  if (editor_.IsOpen() || ModalWindowOpen()) {
+    // One editor at a time: the one open keeps its picture.
+    MessageBeep(0);
+    if (editor_.IsOpen()) SetForegroundWindow(editor_.Handle());
+    return false;
+  }
+  editor_.WhenClosed(std::move(closed));
+  if (editor_.Open(picture, place, Handle(), std::move(done))) return true;
+  editor_.WhenClosed(nullptr);
+  return false;
 }
 
 void Program::Quit() {

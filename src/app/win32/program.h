@@ -35,6 +35,7 @@
 #include "lang/strings.h"
 #include "notify/win32/save_notifications.h"
 #include "output/save_flow.h"
+#include "pin/win32/pins.h"
 #include "settings/autostart.h"
 #include "settings/settings.h"
 #include "settings/settings_ports.h"
@@ -152,6 +153,11 @@ class Program : private ActionHost, private LifecycleHost, private ProgramRun {
   // The editor opens over the shot in hand; Done makes its picture the shot in hand.
   void EditShot();
   void SaveFileDialog() { shot_.SaveFileDialog(); }
+  // The preview's Pin button: the shot in hand above every window, where it was taken.
+  void PinShot();
+  // The editor over a pin's picture, when it is free.
+  bool EditPinned(const Image& picture, const Rect& place, std::function<void(Image)> done,
+                  std::function<void()> closed);
 
   void Quit();
 
@@ -195,6 +201,13 @@ class Program : private ActionHost, private LifecycleHost, private ProgramRun {
   ShotInHand shot_{settings_,        flags_,         strings_, adapters_.fonts, window_,          mainWindow_,
                    *this,            priority_,      request_.Shot(), tray_,    notifications_,   adapters_.files,
                    messages_,        series_};
+  Pins pins_{strings_,
+             {[this](const Image& picture) { shot_.CopyPicture(picture); },
+              [this](const Image& picture) { shot_.SavePicture(picture); },
+              [this](const Image& picture, const Rect& place, std::function<void(Image)> done,
+                     std::function<void()> closed) {
+                return EditPinned(picture, place, std::move(done), std::move(closed));
+              }}};
   ScreenAreaShot area_{window_, settings_, flags_, strings_, adapters_.priority, shot_, series_, request_.Shot(),
                        [this] { QuitAfterOneShot(); }};
 };

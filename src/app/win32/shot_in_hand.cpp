@@ -206,6 +206,12 @@ void ShotInHand::CopyToClipboard(bool clipboardOnly) {
   });
 }
 
+void ShotInHand::CopyPicture(const tessellum::Image& picture) {
+  clipboard_.Start(picture, [this](bool copied, bool tell) {
+    if (!copied && tell) TellCopyRefused();
+  });
+}
+
 void ShotInHand::CopyEnded(bool clipboardOnly, bool requested, bool copied, bool tell) {
   const bool wasRouting = requested_.Routing();
   requested_.SetRouting(requested);

@@ -104,6 +104,9 @@ class ShotInHand : public SeriesShots, public LifecycleShot, private ShotRoute {
 
   // The manual save of the preview page.
   void SaveFileDialog();
+  // A pin's Copy and Save as…: its picture through the same clipboard copy and save dialog.
+  void CopyPicture(const tessellum::Image& picture);
+  void SavePicture(const tessellum::Image& picture) { save_.SaveFileDialog(picture); }
 
   // Whether the writer would take a shot now without waiting.
   bool RoomForShot() override { return writer_.HasRoom(); }

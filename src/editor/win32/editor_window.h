@@ -32,6 +32,11 @@ class EditorWindow : public ui::Window {
   // could not be made.
   bool Open(const Image& shot, const Rect& place, HWND owner, std::function<void(Image)> done);
   bool IsOpen() const { return Handle() != nullptr; }
+  // The Pin button and Ctrl+T hand `pin` the picture as composed so far; the editor stays open.
+  void SetPin(std::function<void(Image)> pin) { pin_ = std::move(pin); }
+  // `closed` hears of the next closing of the editor, by Done or not (the pin whose picture it
+  // edits comes back); it is forgotten then.
+  void WhenClosed(std::function<void()> closed) { closed_ = std::move(closed); }
   // The program ends: what was drawn is handed on as by Done, without a question.
   void HandOnAndClose();
   // Esc or closing: with changes, the question first; whether the editor closed.
@@ -54,6 +59,7 @@ class EditorWindow : public ui::Window {
   void ChooseTool(Tool tool);
   void ChooseColour(Colour colour);
   void Done();
+  void Pin();
   void Close();
 
   // The objects shown changed (or may have): the back buffer is composed again where they did,
@@ -71,6 +77,8 @@ class EditorWindow : public ui::Window {
 
   const Strings& strings_;
   std::function<void(Image)> done_;
+  std::function<void(Image)> pin_;
+  std::function<void()> closed_;
   std::optional<Editor> editor_;
   std::optional<EditorView> view_;
   // The shot with the objects composed in, at the picture's size; painted scaled from here.
@@ -91,6 +99,7 @@ class EditorWindow : public ui::Window {
   HWND undo_ = nullptr;
   HWND redo_ = nullptr;
   HWND doneButton_ = nullptr;
+  HWND pinButton_ = nullptr;
   // Made with each window: the tips' own window goes with it.
   std::unique_ptr<ui::Tooltips> tips_;
   COLORREF customColours_[16]{};
