@@ -110,6 +110,23 @@ int wmain() {
     Displayed(window);
   });
 
+  // The same notches in their two parts: the window placed and sized, then painted.
+  {
+    std::vector<double> place, paint;
+    for (int i = 0; i < 100; ++i) {
+      const int notch = (i / 25) % 2 == 0 ? 1 : -1;
+      const Clock::time_point start = Clock::now();
+      SendMessageW(window, WM_MOUSEWHEEL, MAKEWPARAM(0, notch * WHEEL_DELTA), MAKELPARAM(centre.x, centre.y));
+      const Clock::time_point placed = Clock::now();
+      Displayed(window);
+      place.push_back(Milliseconds(placed - start));
+      paint.push_back(Milliseconds(Clock::now() - placed));
+      Pump();
+    }
+    std::printf("  of which the window placed and sized: median %.2f ms; painted: median %.2f ms\n", Median(place),
+                Median(paint));
+  }
+
   // Ctrl+wheel: the opacity down to 20 % and back up, and again.
   Report("opacity, one notch of Ctrl+wheel", 64, [&](int i) {
     const int notch = (i / 8) % 2 == 0 ? -1 : 1;

@@ -147,16 +147,24 @@ TEST_F(PinsTest, TheWheelZoomsAPinAndEscOverItClosesIt) {
   ClickAt(inside);
   ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == pin; }));
 
-  // One notch up: 110 %, about the pointer.
-  TurnWheel(1);
+  // Five notches up: 200 %, about the pointer, each pixel of the area a square of four.
+  TurnWheel(5);
   const int width = kArea.right - kArea.left, height = kArea.bottom - kArea.top;
-  const auto zoomed = [](int side, int percent) { return static_cast<int>(std::lround(side * percent / 100.0)); };
+  const RECT doubled{inside.x - 2 * (inside.x - kArea.left), inside.y - 2 * (inside.y - kArea.top),
+                     inside.x - 2 * (inside.x - kArea.left) + 2 * width, inside.y - 2 * (inside.y - kArea.top) + 2 * height};
   EXPECT_TRUE(WaitUntil([&] {
     const RECT r = WindowRect(pin);
-    return r.right - r.left == zoomed(width, 110) + 2 && r.bottom - r.top == zoomed(height, 110) + 2;
-  })) << WindowRect(pin).right - WindowRect(pin).left;
-  // Two down: 90 %.
-  TurnWheel(-2);
+    return r.left == doubled.left - 1 && r.top == doubled.top - 1 && r.right == doubled.right + 1 &&
+           r.bottom == doubled.bottom + 1;
+  })) << WindowRect(pin).left << "," << WindowRect(pin).top << "-" << WindowRect(pin).right << ","
+      << WindowRect(pin).bottom;
+  EXPECT_TRUE(WaitUntil([&] {
+    return ScreenPicture(doubled).Mismatches([&](int x, int y) { return taken_.At(x / 2, y / 2); }) == 0;
+  })) << ScreenPicture(doubled).Mismatches([&](int x, int y) { return taken_.At(x / 2, y / 2); }) << " pixels differ";
+
+  // Six down, through 100 %: 90 %, its sides rounded.
+  TurnWheel(-6);
+  const auto zoomed = [](int side, int percent) { return static_cast<int>(std::lround(side * percent / 100.0)); };
   EXPECT_TRUE(WaitUntil([&] {
     const RECT r = WindowRect(pin);
     return r.right - r.left == zoomed(width, 90) + 2 && r.bottom - r.top == zoomed(height, 90) + 2;

@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -39,11 +40,30 @@ void DrawPicture(HDC dc, const Image& picture, const RECT& paint, const RECT& ta
                       DIB_RGB_COLORS);
     return;
   }
+  // Only the source pixels the wanted part shows are stretched: a pin zoomed past the screen's size
+  // would otherwise be scaled whole at every paint.
+  const auto source = [](int at, int targetSide, int pictureSide, bool up) {
+    const long long scaled = static_cast<long long>(at) * pictureSide;
+    return static_cast<int>(up ? (scaled + targetSide - 1) / targetSide : scaled / targetSide);
+  };
+  const int sourceLeft = source(wanted.left - target.left, width, picture.Width(), false);
+  const int sourceTop = source(wanted.top - target.top, height, picture.Height(), false);
+  const int sourceRight = std::min(picture.Width(), source(wanted.right - target.left, width, picture.Width(), true));
+  const int sourceBottom = std::min(picture.Height(), source(wanted.bottom - target.top, height, picture.Height(), true));
+  // Where those source pixels land, so that every pixel keeps the place a whole stretch gives it.
+  const auto landing = [](int at, int targetSide, int pictureSide) {
+    return static_cast<int>(static_cast<long long>(at) * targetSide / pictureSide);
+  };
+  const int left = target.left + landing(sourceLeft, width, picture.Width());
+  const int top = target.top + landing(sourceTop, height, picture.Height());
+  const int right = target.left + landing(sourceRight, width, picture.Width());
+  const int bottom = target.top + landing(sourceBottom, height, picture.Height());
   // Scaled without halftoning: the zoom follows the wheel at once, and a pin is looked at, not printed.
   SetStretchBltMode(dc, COLORONCOLOR);
   IntersectClipRect(dc, wanted.left, wanted.top, wanted.right, wanted.bottom);
-  StretchDIBits(dc, target.left, target.top, width, height, 0, 0, picture.Width(), picture.Height(), bits, info,
-                DIB_RGB_COLORS, SRCCOPY);
+  // The DIB's rows count from the bottom.
+  StretchDIBits(dc, left, top, right - left, bottom - top, sourceLeft, picture.Height() - sourceBottom,
+                sourceRight - sourceLeft, sourceBottom - sourceTop, bits, info, DIB_RGB_COLORS, SRCCOPY);
 }
 
 enum MenuItem : UINT { kMenuCopy = 1, kMenuSave, kMenuEdit, kMenuZoom100, kMenuClose, kMenuCloseAll };
@@ -58,12 +78,10 @@ bool PinWindow::Open(std::shared_ptr<const Image> picture, const Rect& place) {
   shown_ = {place.left, place.top, place.left + picture_->Width(), place.top + picture_->Height()};
   const Rect frame = PinWindowRect(shown_);
   if (!Create({TESSELLUM_PIN_WINDOW_CLASS, nullptr, LoadCursorW(nullptr, IDC_SIZEALL), nullptr, CS_DBLCLKS}, L"",
-              WS_POPUP, WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_LAYERED, frame.left, frame.top, frame.Width(),
-              frame.Height())) {
+              WS_POPUP, WS_EX_TOPMOST | WS_EX_TOOLWINDOW, frame.left, frame.top, frame.Width(), frame.Height())) {
     picture_.reset();
     return false;
   }
-  SetLayeredWindowAttributes(Handle(), 0, PinAlpha(opacity_), LWA_ALPHA);
   // In front and with the keys, so that Esc closes it at once.
   ShowWindow(Handle(), SW_SHOW);
   SetForegroundWindow(Handle());
@@ -98,7 +116,8 @@ void PinWindow::SetZoom(int zoom, Point about) {
   if (zoom == zoom_) return;
   const Rect shown = PinZoomAbout(shown_, zoom_, zoom, about, picture_->Width(), picture_->Height());
   zoom_ = zoom;
-  Place(shown, 0);
+  // Everything is painted again: the old pixels need not be kept through the resize.
+  Place(shown, SWP_NOCOPYBITS);
   InvalidateRect(Handle(), nullptr, FALSE);
 }
 
@@ -111,6 +130,9 @@ void PinWindow::OnWheel(WPARAM wParam, LPARAM lParam) {
     const int opacity = PinOpacityAfterWheel(opacity_, notches);
     if (opacity == opacity_) return;
     opacity_ = opacity;
+    // Layered from the first change on: an opaque window moves and paints for less.
+    const LONG_PTR exStyle = GetWindowLongPtrW(Handle(), GWL_EXSTYLE);
+    if (!(exStyle & WS_EX_LAYERED)) SetWindowLongPtrW(Handle(), GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
     SetLayeredWindowAttributes(Handle(), 0, PinAlpha(opacity_), LWA_ALPHA);
     return;
   }
@@ -127,7 +149,13 @@ void PinWindow::Paint() {
   DeleteObject(frame);
   if (picture_) {
     const RECT target{kPinFrame, kPinFrame, kPinFrame + shown_.Width(), kPinFrame + shown_.Height()};
-    DrawPicture(dc, *picture_, paint.rcPaint, target);
+    // A pin zoomed past the desktop's edges shows nothing there.
+    RECT desktop{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN), 0, 0};
+    desktop.right = desktop.left + GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    desktop.bottom = desktop.top + GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&desktop), 2);
+    RECT wanted;
+    if (IntersectRect(&wanted, &paint.rcPaint, &desktop)) DrawPicture(dc, *picture_, wanted, target);
   }
   EndPaint(Handle(), &paint);
 }
