@@ -197,5 +197,25 @@ TEST_F(PinsTest, CloseAllPinsFromAPinsMenuClosesEveryPin) {
   EXPECT_TRUE(program.Running());
 }
 
+// The sixth hotkey, given a combination of the user's, opens the overlay and pins what is confirmed
+// there instead of routing it by the work mode: in work mode 1 no file is written.
+TEST_F(PinsTest, ThePinAnAreaHotkeyPinsTheAreaConfirmedOnTheOverlay) {
+  TempDirectory folder;
+  registry::WriteNumber(L"WorkMode", 1);
+  registry::WriteText(L"DirAutosave", folder.Path());
+  registry::WriteNumber(L"HotKey6Mode", 1);
+  registry::WriteText(L"UserHotKey6", L"Ctrl+Alt+9");
+  Program program;
+  ASSERT_TRUE(WaitUntilStarted(program));
+  ASSERT_TRUE(WaitUntilHotkeyHeld(MOD_CONTROL | MOD_ALT, '9'));
+  taken_ = ScreenPicture(kArea);
+  TakeArea(program, {VK_CONTROL, VK_MENU}, '9', kArea);
+  ASSERT_NE(WaitForNewPin(program, 0), nullptr);
+  ExpectPinnedAt(kArea);
+  WaitUntil([] { return false; }, 500ms);
+  EXPECT_TRUE(folder.Files().empty());
+  EXPECT_TRUE(program.Running());
+}
+
 }  // namespace
 }  // namespace e2e

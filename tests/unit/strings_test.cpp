@@ -22,9 +22,9 @@ TEST(StringTable, HoldsEveryBaseIdInRussianAndAllButThreeInEnglish) {
       EXPECT_FALSE(table.Text(entry.id - kEnglishIdOffset).empty()) << entry.id;
     }
   }
-  EXPECT_EQ(base, 286);
-  EXPECT_EQ(english, 283);
-  EXPECT_EQ(table.Count(), 569u);
+  EXPECT_EQ(base, 287);
+  EXPECT_EQ(english, 284);
+  EXPECT_EQ(table.Count(), 571u);
 }
 
 // A name in the code that points at no text would show the user an empty message.

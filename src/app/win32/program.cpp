@@ -441,6 +441,15 @@ void Program::OnHotkey(WPARAM identifier, LPARAM combination) {
   if (pressed == 0) return;
   if (area_.Visible()) return;
   if (viewer_.Visible()) return;
+  if (pressed == kPinAreaHotkey) {
+    // A pin is no shot: no work mode, series or one-shot run has a say in it.
+    if (ModalWindowOpen()) {
+      MessageBeep(0);
+    } else {
+      area_.ChooseToPin([this](Image area, const Rect& place) { pins_.Open(std::move(area), place); });
+    }
+    return;
+  }
   if (ModalWindowOpen() || editor_.IsOpen()) {
     // The dialog keeps the keyboard and the shot it shows, and the editor the shot it marks up: a
     // new shot would take the place of the one being edited. A running series still stops.
