@@ -44,7 +44,8 @@ const std::set<int> kUntranslatedTexts = {IDC_JPEG_COMPRESSION_VALUE, IDC_JPEG_Q
                                           IDC_ABOUT_VERSION, IDC_ABOUT_DATE, IDC_ABOUT_LICENCE,
                                           IDC_ABOUT_LINK, IDC_HOTKEY_FULL_SCREEN_STATE,
                                           IDC_HOTKEY_ACTIVE_WINDOW_STATE, IDC_HOTKEY_AREA_STATE,
-                                          IDC_HOTKEY_SETTINGS_STATE, IDC_HOTKEY_CHANGE_MODE_STATE};
+                                          IDC_HOTKEY_SETTINGS_STATE, IDC_HOTKEY_CHANGE_MODE_STATE,
+                                          IDC_HOTKEY_PIN_AREA_STATE};
 
 void Settle() {
   for (int i = 0; i < 10; ++i) {
@@ -392,7 +393,7 @@ TEST_P(PageTest, EveryCaptionFitsAndNothingOverlapsInBothLanguages) {
     FillSampleValues(host);
     // Each reason a hotkey can be missing for, beside the editors.
     const int marks[] = {IDC_HOTKEY_FULL_SCREEN_STATE, IDC_HOTKEY_ACTIVE_WINDOW_STATE, IDC_HOTKEY_AREA_STATE,
-                         IDC_HOTKEY_SETTINGS_STATE, IDC_HOTKEY_CHANGE_MODE_STATE};
+                         IDC_HOTKEY_SETTINGS_STATE, IDC_HOTKEY_CHANGE_MODE_STATE, IDC_HOTKEY_PIN_AREA_STATE};
     for (size_t i = 0; i < std::size(marks); ++i) {
       SetDlgItemTextW(host.Dialog(), marks[i], ui::Widen(strings_.Lookup(i % 2 ? 886 : 885)).c_str());
     }

@@ -1,7 +1,5 @@
 #include "pin/win32/pins.h"
 
-#include <algorithm>
-
 #include "capture/win32/screen_capture.h"
 #include "pin/pin_layout.h"
 
@@ -13,13 +11,13 @@ bool Pins::Open(std::shared_ptr<const Image> picture, std::optional<Rect> place)
   const Rect at = PinPlace(picture->Width(), picture->Height(), place, DesktopMonitors(), PointerPosition());
   auto pin = std::make_unique<PinWindow>(strings_, [this](PinWindow& pin, PinRequest request) { OnRequest(pin, request); });
   if (!pin->Open(std::move(picture), at)) return false;
-  pins_.push_back(std::move(pin));
+  pins_.push_back({nextSerial_++, std::move(pin)});
   return true;
 }
 
 void Pins::CloseAll() {
   // The windows go now; their objects, which may be answering a message of their own, at the next sweep.
-  for (auto& pin : pins_) pin->Close();
+  for (auto& pin : pins_) pin.window->Close();
 }
 
 std::size_t Pins::Count() {
@@ -28,11 +26,18 @@ std::size_t Pins::Count() {
 }
 
 void Pins::Sweep() {
-  std::erase_if(pins_, [](const std::unique_ptr<PinWindow>& pin) { return !pin->IsOpen(); });
+  std::erase_if(pins_, [](const Held& pin) { return !pin.window->IsOpen(); });
 }
 
 void Pins::KeepOnTop(bool onTop) {
-  for (auto& pin : pins_) pin->KeepOnTop(onTop);
+  for (auto& pin : pins_) pin.window->KeepOnTop(onTop);
+}
+
+PinWindow* Pins::Find(std::uint64_t serial) const {
+  for (const Held& pin : pins_) {
+    if (pin.serial == serial) return pin.window->IsOpen() ? pin.window.get() : nullptr;
+  }
+  return nullptr;
 }
 
 void Pins::OnRequest(PinWindow& pin, PinRequest request) {
@@ -60,24 +65,23 @@ void Pins::OnRequest(PinWindow& pin, PinRequest request) {
 
 void Pins::Edit(PinWindow& pin) {
   if (!ports_.edit) return;
-  PinWindow* edited = &pin;
+  std::uint64_t serial = 0;
+  for (const Held& held : pins_) {
+    if (held.window.get() == &pin) serial = held.serial;
+  }
   // The pin stands aside while its picture is edited, so that it covers no part of the editor;
   // Done puts the edited picture in its place, and leaving the editor brings it back as it was.
-  const auto alive = [this](PinWindow* which) {
-    return std::any_of(pins_.begin(), pins_.end(),
-                       [which](const auto& held) { return held.get() == which && held->IsOpen(); });
-  };
   const Rect place = pin.Shown();
-  auto done = [this, edited, alive, place](Image picture) {
-    if (alive(edited)) {
+  auto done = [this, serial, place](Image picture) {
+    if (PinWindow* edited = Find(serial)) {
       edited->Replace(std::make_shared<const Image>(std::move(picture)));
     } else {
       // Its pin was closed meanwhile: what was drawn is not lost.
       Open(std::move(picture), place);
     }
   };
-  auto closed = [edited, alive] {
-    if (alive(edited)) edited->Show();
+  auto closed = [this, serial] {
+    if (PinWindow* edited = Find(serial)) edited->Show();
   };
   if (ports_.edit(*pin.Picture(), place, std::move(done), std::move(closed))) pin.Hide();
 }

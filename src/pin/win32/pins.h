@@ -3,6 +3,7 @@
 // picture at once.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,9 +48,18 @@ class Pins {
   // Forgets the pins whose windows are gone.
   void Sweep();
 
+  // The pin of a serial number, while its window is open; null otherwise. The editor's answers
+  // find their pin by its number, which no later pin takes.
+  PinWindow* Find(std::uint64_t serial) const;
+
+  struct Held {
+    std::uint64_t serial;
+    std::unique_ptr<PinWindow> window;
+  };
   const Strings& strings_;
   PinPorts ports_;
-  std::vector<std::unique_ptr<PinWindow>> pins_;
+  std::vector<Held> pins_;
+  std::uint64_t nextSerial_ = 1;
 };
 
 }  // namespace tessellum
