@@ -221,3 +221,6 @@ target_include_directories(editor_typing_timing PRIVATE bench/wine)
 # A picture file opened for editing: read and decoded, then the editor made and painted.
 tessellum_adapter_executable(open_picture_timing bench/wine/open_picture_timing.cpp)
 target_include_directories(open_picture_timing PRIVATE bench/wine)
+# A pin of a 4K picture: a drag's move, a notch of the wheel and of Ctrl+wheel to their paint.
+tessellum_adapter_executable(pin_timing bench/wine/pin_timing.cpp)
+target_include_directories(pin_timing PRIVATE bench/wine)

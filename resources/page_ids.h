@@ -116,6 +116,12 @@
 #define IDC_HOTKEY_CHANGE_MODE 1244
 #define IDC_HOTKEY_CHANGE_MODE_STATE 1245  // why its combination is not registered
 // The line above the groups while the system takes PrintScreen first, and the option to be told.
+#define IDC_HOTKEY_PIN_AREA_GROUP 1260
+#define IDC_HOTKEY_PIN_AREA_DEFAULT 1261
+#define IDC_HOTKEY_PIN_AREA_USER 1262
+#define IDC_HOTKEY_PIN_AREA_OFF 1263
+#define IDC_HOTKEY_PIN_AREA 1264
+#define IDC_HOTKEY_PIN_AREA_STATE 1265  // why its combination is not registered
 #define IDC_PRINTSCREEN_NOTICE 1250
 #define IDC_PRINTSCREEN_WARNING 1251
 

@@ -12,6 +12,7 @@
 #define IDM_TRAY_STOP_SERIES 40015  // while a series runs
 #define IDM_TRAY_EDIT_IMAGE 40030  // a picture file opened for editing
 #define IDM_TRAY_EDIT_CLIPBOARD 40031  // the clipboard's picture opened for editing
+#define IDM_TRAY_PIN_CLIPBOARD 40032  // the clipboard's picture pinned
 #define IDM_TRAY_RECENT_SHOTS 40098  // "Recent shots" while the list is empty
 #define IDM_TRAY_RECENT_CLEAR 40099
 #define IDM_TRAY_RECENT_FIRST 40100  // ... 40199: the recent shots' actions, ten places for each shot
@@ -32,6 +33,7 @@
 #define IDC_SETTINGS_TABS 108
 #define IDC_PREVIEW_PICTURE 109  // the shot, scaled into the preview page
 #define IDC_PREVIEW_EDIT_BUTTON 110  // Edit
+#define IDC_PREVIEW_PIN_BUTTON 121  // Pin
 #define IDC_PAGE_BOX_FIRST 111  // ... 116: the settings pages' scrolling boxes, by their number
 #define IDC_ABOUT_PAGE 120
 
@@ -58,6 +60,7 @@
 #define IDM_OVERLAY_CANCEL 40031
 #define TESSELLUM_VIEWER_WINDOW_CLASS L"TessellumViewer"
 #define TESSELLUM_EDITOR_WINDOW_CLASS L"TessellumEditor"
+#define TESSELLUM_PIN_WINDOW_CLASS L"TessellumPin"
 
 // The editor's toolbar: the tools in the order of the core's Tool, the ten colours, and the rest.
 #define IDC_EDITOR_TOOL_FIRST 600  // ... 610
@@ -76,3 +79,4 @@
 #define IDC_EDITOR_BOLD 693
 #define IDC_EDITOR_ITALIC 694
 #define IDC_EDITOR_BACKGROUND 695
+#define IDC_EDITOR_PIN 636

@@ -47,11 +47,13 @@ constexpr PageBinding kBindings[] = {
         IDC_HOTKEY_SETTINGS_OFF}},
     {Key::HotKey5Mode, K::RadioButtons, {IDC_HOTKEY_CHANGE_MODE_DEFAULT, IDC_HOTKEY_CHANGE_MODE_USER,
         IDC_HOTKEY_CHANGE_MODE_OFF}},
+    {Key::HotKey6Mode, K::RadioButtons, {IDC_HOTKEY_PIN_AREA_DEFAULT, IDC_HOTKEY_PIN_AREA_USER, IDC_HOTKEY_PIN_AREA_OFF}},
     {Key::UserHotKey1, K::HotKeyEditor, {IDC_HOTKEY_FULL_SCREEN}},
     {Key::UserHotKey2, K::HotKeyEditor, {IDC_HOTKEY_ACTIVE_WINDOW}},
     {Key::UserHotKey3, K::HotKeyEditor, {IDC_HOTKEY_AREA}},
     {Key::UserHotKey4, K::HotKeyEditor, {IDC_HOTKEY_SETTINGS}},
     {Key::UserHotKey5, K::HotKeyEditor, {IDC_HOTKEY_CHANGE_MODE}},
+    {Key::UserHotKey6, K::HotKeyEditor, {IDC_HOTKEY_PIN_AREA}},
     {Key::SoundEvent1, K::CheckBox, {IDC_SOUND_SHOT}},
     {Key::SoundEvent2, K::CheckBox, {IDC_SOUND_MANUAL}},
     {Key::SoundEvent3, K::CheckBox, {IDC_SOUND_AUTOSAVE}},
@@ -98,13 +100,13 @@ constexpr PageBinding kBindings[] = {
     {Key::EditorAfterShot, K::CheckBox, {IDC_EDITOR_AFTER_SHOT}},
 };
 
-constexpr int kHotkeyEditors[kNumberedCount] = {IDC_HOTKEY_FULL_SCREEN, IDC_HOTKEY_ACTIVE_WINDOW, IDC_HOTKEY_AREA,
-                                                IDC_HOTKEY_SETTINGS, IDC_HOTKEY_CHANGE_MODE};
+constexpr int kHotkeyEditors[kHotkeyCount] = {IDC_HOTKEY_FULL_SCREEN, IDC_HOTKEY_ACTIVE_WINDOW, IDC_HOTKEY_AREA,
+                                                IDC_HOTKEY_SETTINGS, IDC_HOTKEY_CHANGE_MODE, IDC_HOTKEY_PIN_AREA};
 
 }  // namespace
 
 std::span<const PageBinding> PageBindings() { return kBindings; }
 
-std::span<const int, kNumberedCount> HotkeyEditors() { return kHotkeyEditors; }
+std::span<const int, kHotkeyCount> HotkeyEditors() { return kHotkeyEditors; }
 
 }  // namespace tessellum

@@ -32,6 +32,6 @@ struct PageBinding {
 std::span<const PageBinding> PageBindings();
 
 // The editors of the five hotkeys, in the hotkeys' order.
-std::span<const int, kNumberedCount> HotkeyEditors();
+std::span<const int, kHotkeyCount> HotkeyEditors();
 
 }  // namespace tessellum

@@ -38,7 +38,7 @@ constexpr SoundRow kSoundRows[] = {
 constexpr int kAudioFileKind = 1;
 
 constexpr int kHotkeyStates[] = {IDC_HOTKEY_FULL_SCREEN_STATE, IDC_HOTKEY_ACTIVE_WINDOW_STATE, IDC_HOTKEY_AREA_STATE,
-                                 IDC_HOTKEY_SETTINGS_STATE, IDC_HOTKEY_CHANGE_MODE_STATE};
+                                 IDC_HOTKEY_SETTINGS_STATE, IDC_HOTKEY_CHANGE_MODE_STATE, IDC_HOTKEY_PIN_AREA_STATE};
 
 int MarkText(HotkeyMark mark) {
   switch (mark) {
@@ -60,13 +60,13 @@ PageState DerivePageState(const Settings& s, const RuntimeFacts& facts) {
     for (int id : ids) state.controls.push_back({id, enabled});
   };
   set({IDC_PRIORITY_AUTOMATIC, IDC_PRIORITY_FIXED, IDC_PRIORITY_CLASS_LABEL, IDC_PRIORITY_CLASS}, s.PriorityChange);
-  for (size_t i = 0; i < kNumberedCount; ++i) set({HotkeyEditors()[i]}, HotkeyEditorEnabled(s.HotKeyModes[i]));
+  for (size_t i = 0; i < kHotkeyCount; ++i) set({HotkeyEditors()[i]}, HotkeyEditorEnabled(s.HotKeyModes[i]));
   set({IDC_WATERMARK_DATE_TIME_FORMAT}, s.EnableDateTime);
   set({IDC_WATERMARK_BACKGROUND_COLOUR}, !s.InscriptionTransporent);
   const MarginUse margins = MarginsUsedBy(s.InscriptionCoordinates);
   set({IDC_WATERMARK_OFFSET_X_LABEL, IDC_WATERMARK_OFFSET_X, IDC_WATERMARK_OFFSET_X_UPDOWN}, margins.horizontal);
   set({IDC_WATERMARK_OFFSET_Y_LABEL, IDC_WATERMARK_OFFSET_Y, IDC_WATERMARK_OFFSET_Y_UPDOWN}, margins.vertical);
-  for (size_t i = 0; i < kNumberedCount; ++i) {
+  for (size_t i = 0; i < kSoundEventCount; ++i) {
     const SoundRow& row = kSoundRows[i];
     const bool on = s.SoundEvents[i];
     set({row.kinds[0], row.kinds[1], row.kinds[2], row.test}, on);

@@ -43,7 +43,7 @@ struct RuntimeFacts {
   // to the settings.
   bool trayOptionLocked = false;
   // The hotkeys whose registration the system refused, and why, by hotkey (1 to 5 at 0 to 4).
-  std::array<HotkeyMark, 5> hotkeyMarks{};
+  std::array<HotkeyMark, kHotkeyCount> hotkeyMarks{};
 };
 
 PageState DerivePageState(const Settings& settings, const RuntimeFacts& facts);

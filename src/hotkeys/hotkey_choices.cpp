@@ -53,7 +53,7 @@ const std::string& UserHotkeyText(const Settings& settings, int hotkey) {
 
 std::vector<int> DisableEmptyUserHotkeys(Settings& settings) {
   std::vector<int> changed;
-  for (int hotkey = 1; hotkey <= static_cast<int>(kNumberedCount); ++hotkey) {
+  for (int hotkey = 1; hotkey <= static_cast<int>(kHotkeyCount); ++hotkey) {
     if (HotkeyMode(settings, hotkey) == kHotkeyUserDefined && UserHotkeyText(settings, hotkey).empty()) {
       SetHotkeyMode(settings, hotkey, kHotkeyDisabled);
       changed.push_back(hotkey);

@@ -14,12 +14,13 @@ struct DefaultCombination {
   const char* name;
 };
 
-constexpr DefaultCombination kDefaults[5] = {
+constexpr DefaultCombination kDefaults[kHotkeyCount] = {
     {0, "PrintScreen"},
     {kModAlt, "Alt + PrintScreen"},
     {kModControl, "Ctrl + PrintScreen"},
     {kModShift, "Shift + PrintScreen"},
     {kModShift | kModControl, "Ctrl + Shift + PrintScreen"},
+    {kModControl | kModAlt, "Ctrl + Alt + PrintScreen"},
 };
 
 unsigned ModifiersOf(ShortCut shortcut) {
@@ -32,9 +33,9 @@ unsigned ModifiersOf(ShortCut shortcut) {
 
 }  // namespace
 
-std::vector<HotkeyRegistration> PlanHotkeys(const std::array<HotkeyChoice, 5>& choices) {
+std::vector<HotkeyRegistration> PlanHotkeys(const std::array<HotkeyChoice, kHotkeyCount>& choices) {
   std::vector<HotkeyRegistration> plan;
-  for (int n = 1; n <= 5; ++n) {
+  for (int n = 1; n <= static_cast<int>(kHotkeyCount); ++n) {
     const HotkeyChoice& choice = choices[static_cast<size_t>(n - 1)];
     if (choice.mode == kHotkeyUserDefined) {
       // A user-defined choice without a key (nothing stored) has nothing to register or report.
@@ -49,14 +50,14 @@ std::vector<HotkeyRegistration> PlanHotkeys(const std::array<HotkeyChoice, 5>& c
   return plan;
 }
 
-std::array<HotkeyMark, 5> MarkUnregistered(const std::vector<HotkeyRegistration>& plan,
+std::array<HotkeyMark, kHotkeyCount> MarkUnregistered(const std::vector<HotkeyRegistration>& plan,
                                            const std::vector<int>& unregisteredHotkeys) {
   auto unregistered = [&](int hotkey) {
     return std::find(unregisteredHotkeys.begin(), unregisteredHotkeys.end(), hotkey) != unregisteredHotkeys.end();
   };
-  std::array<HotkeyMark, 5> marks{};
+  std::array<HotkeyMark, kHotkeyCount> marks{};
   for (auto refused = plan.begin(); refused != plan.end(); ++refused) {
-    if (refused->hotkey < 1 || refused->hotkey > 5 || !unregistered(refused->hotkey)) continue;
+    if (refused->hotkey < 1 || refused->hotkey > static_cast<int>(kHotkeyCount) || !unregistered(refused->hotkey)) continue;
     // The plan is registered in its order: a registered one before it with the same keys holds them.
     const bool heldAbove = std::any_of(plan.begin(), refused, [&](const HotkeyRegistration& earlier) {
       return earlier.modifiers == refused->modifiers && earlier.virtualKey == refused->virtualKey &&

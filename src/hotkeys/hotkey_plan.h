@@ -1,4 +1,4 @@
-// Which combination each of the five hotkeys is registered with, and how a failure is told.
+// Which combination each of the six hotkeys is registered with, and how a failure is told.
 #pragma once
 
 #include <array>
@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/settings.h"
 #include "settings/shortcut_text.h"
 #include "lang/strings.h"
 #include "settings/work_mode.h"
@@ -18,6 +19,9 @@ inline constexpr unsigned kModShift = 4;
 inline constexpr unsigned kVkSnapshot = 0x2C;  // PrintScreen
 
 
+// The sixth hotkey opens the overlay and pins the area confirmed on it.
+inline constexpr int kPinAreaHotkey = 6;
+
 enum HotkeyMode { kHotkeyDefault = 0, kHotkeyUserDefined = 1, kHotkeyDisabled = 2 };
 
 struct HotkeyChoice {
@@ -27,14 +31,14 @@ struct HotkeyChoice {
 };
 
 struct HotkeyRegistration {
-  int hotkey;  // 1 to 5: the action it starts
+  int hotkey;  // 1 to 6: the action it starts
   unsigned modifiers;
   unsigned virtualKey;
   std::string name;  // what a failure report calls the combination
 };
 
-// The registrations for the five choices, in hotkey order; a disabled hotkey has none.
-std::vector<HotkeyRegistration> PlanHotkeys(const std::array<HotkeyChoice, 5>& choices);
+// The registrations for the six choices, in hotkey order; a disabled hotkey has none.
+std::vector<HotkeyRegistration> PlanHotkeys(const std::array<HotkeyChoice, kHotkeyCount>& choices);
 
 // Why a hotkey of the plan is not registered, as its editor's page says.
 enum class HotkeyMark {
@@ -43,11 +47,11 @@ enum class HotkeyMark {
   kTakenByHotkeyAbove,  // an earlier hotkey of the plan holds the same combination
 };
 
-// The mark of each hotkey (1 to 5, by index) whose registration in `plan` the system refused.
-std::array<HotkeyMark, 5> MarkUnregistered(const std::vector<HotkeyRegistration>& plan,
+// The mark of each hotkey (1 to 6, by index) whose registration in `plan` the system refused.
+std::array<HotkeyMark, kHotkeyCount> MarkUnregistered(const std::vector<HotkeyRegistration>& plan,
                                            const std::vector<int>& unregisteredHotkeys);
 
-// The global atom name that identifies hotkey n (1 to 5). Spelled as stored by earlier versions.
+// The global atom name that identifies hotkey n (1 to 6). Spelled as stored by earlier versions.
 std::string HotkeyAtomName(int hotkey);
 
 // A failed registration is told unless the run ends after its shot anyway.

@@ -139,7 +139,18 @@ namespace tessellum {
   X(kTextRecentCopyPath, 991)                                                                     \
   X(kTextRecentClear, 992)                                                                        \
   X(kTextRecentUnreadable, 993)                                                                   \
-  X(kTextRecentUnreadableEnd, 994)
+  X(kTextRecentUnreadableEnd, 994)                                                                \
+  /* Pins: the preview's and the editor's button, a pin's menu, the sixth hotkey. */              \
+  X(kTextPinButton, 940)                                                                          \
+  X(kTextPinTip, 941)                                                                             \
+  X(kTextPinCopy, 942)                                                                            \
+  X(kTextPinSave, 943)                                                                            \
+  X(kTextPinEdit, 944)                                                                            \
+  X(kTextPinZoom100, 945)                                                                         \
+  X(kTextPinClose, 946)                                                                           \
+  X(kTextPinCloseAll, 947)                                                                        \
+  X(kTextPinAreaHotkey, 948)                                                                      \
+  X(kTextPinClipboardImage, 897)
 
 #define TESSELLUM_TEXT_ID_CONSTANT(name, id) inline constexpr int name = id;
 TESSELLUM_TEXT_IDS(TESSELLUM_TEXT_ID_CONSTANT)

@@ -39,19 +39,18 @@ constexpr SettingRef<T> Single(T S::*member) {
   return {member, nullptr, 0};
 }
 
-template <typename T>
-constexpr SettingRef<T> InFamily(std::array<T, kNumberedCount> S::*family, int number) {
-  return {nullptr, family, static_cast<std::size_t>(number - 1)};
+template <typename T, std::size_t count, std::array<T, count> S::*family>
+T& FamilyMember(Settings& settings, std::size_t index) {
+  return (settings.*family)[index];
 }
 
 constexpr SettingField kSchema[] = {
 #define SETTING(name, type, value, rule) Row<type>(SettingKey::name, #name, Single<type>(&S::name), 0, rule),
-#define NUMBERED_ROW(name, type, rule, prefix, suffix, n) \
-  Row<type>(SettingKey::prefix##n##suffix, #prefix #n #suffix, InFamily<type>(&S::name, n), n, rule)
-#define NUMBERED(name, type, values, rule, prefix, suffix)                                            \
-  NUMBERED_ROW(name, type, rule, prefix, suffix, 1), NUMBERED_ROW(name, type, rule, prefix, suffix, 2), \
-      NUMBERED_ROW(name, type, rule, prefix, suffix, 3), NUMBERED_ROW(name, type, rule, prefix, suffix, 4), \
-      NUMBERED_ROW(name, type, rule, prefix, suffix, 5),
+#define NUMBERED_ROW(name, type, count, rule, prefix, suffix, n)                                    \
+  Row<type>(SettingKey::prefix##n##suffix, #prefix #n #suffix,                                      \
+            SettingRef<type>{nullptr, &FamilyMember<type, count, &S::name>, n - 1}, n, rule),
+#define NUMBERED(name, type, count, values, rule, prefix, suffix) \
+  TESSELLUM_NUMBERS(count, NUMBERED_ROW, name, type, count, rule, prefix, suffix)
 #include "settings/setting_list.inc"
 #undef SETTING
 #undef NUMBERED_ROW

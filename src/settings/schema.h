@@ -34,12 +34,13 @@ template <typename T>
 struct SettingRef {
   using Value = T;
   T Settings::*single = nullptr;
-  std::array<T, kNumberedCount> Settings::*family = nullptr;
+  // A family's member of this number, whatever the family's size.
+  T& (*inFamily)(Settings&, std::size_t) = nullptr;
   std::size_t index = 0;  // in the family: the number - 1
 
-  T& Of(Settings& settings) const { return single ? settings.*single : (settings.*family)[index]; }
+  T& Of(Settings& settings) const { return single ? settings.*single : inFamily(settings, index); }
   const T& Of(const Settings& settings) const {
-    return single ? settings.*single : (settings.*family)[index];
+    return single ? settings.*single : inFamily(const_cast<Settings&>(settings), index);
   }
 };
 
@@ -49,7 +50,7 @@ struct SettingField {
   SettingKey key;
   std::string_view name;
   SettingMember member;
-  int number = 0;  // 1 to 5 in a numbered family (the hotkey or the sound event), else 0
+  int number = 0;  // 1 to 6 in a numbered family (the hotkey or the sound event), else 0
   Clamp clamp = Clamp::None;
   int min = 0;
   int max = 0;

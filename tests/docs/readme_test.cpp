@@ -136,13 +136,13 @@ Combination Parse(const std::string& keys) {
 
 TEST(Readme, ListsTheDefaultHotkeysInTheirOrder) {
   const auto rows = TableRows(Section("Hotkeys"));
-  const auto plan = PlanHotkeys({});  // every hotkey at its default choice, as on a fresh start
-  ASSERT_EQ(plan.size(), 5u);
-  ASSERT_EQ(rows.size(), plan.size()) << "one row for each of the five hotkeys";
+  const auto plan = PlanHotkeys({});  // every hotkey at its default choice
+  ASSERT_EQ(plan.size(), 6u);
+  ASSERT_EQ(rows.size(), plan.size()) << "one row for each of the six hotkeys";
   // What the row of each action must say it does.
   const std::map<int, std::string> words = {{kFullScreenShot, "whole screen"}, {kWindowShot, "active window"},
                                             {kAreaShot, "area"}, {kOpenSettings, "settings"},
-                                            {kNextMode, "work mode"}};
+                                            {kNextMode, "work mode"}, {kPinAreaHotkey, "pin"}};
   for (size_t i = 0; i < plan.size(); ++i) {
     SCOPED_TRACE(rows[i][0]);
     const Combination combination = Parse(rows[i][0]);

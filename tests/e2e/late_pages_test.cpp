@@ -92,7 +92,7 @@ TEST_F(LatePagesTest, TheFirstOpeningShowsEveryStoredValueAndClosingKeepsThemAll
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(WaitUntil([&] { return TrayIconRegistered(main, TRAY_ICON_ID); }));
     EndTheSession(main, true);
-    ASSERT_EQ(registry::ValueNames().size(), 87u);
+    ASSERT_EQ(registry::ValueNames().size(), 88u);
   }
   for (const StoredOnPage& value : kStored) {
     if (value.text) {

@@ -322,7 +322,7 @@ TEST_F(OpenPictureTest, TheClipboardsPictureIsOpenedFromTheTrayAndSaved) {
     ASSERT_NE(main, nullptr);
     PostTrayRightClick(main);
     ASSERT_NE(WaitForPopupMenu(), nullptr);
-    PressKeys({VK_UP, VK_UP, VK_RETURN});  // "Edit the clipboard image", just above Quit
+    PressKeys({VK_UP, VK_UP, VK_UP, VK_UP, VK_RETURN});  // Quit, About..., Pin, "Edit the clipboard image"
     HWND editor = nullptr;
     ASSERT_TRUE(WaitUntil([&] { return (editor = Editor(program)) != nullptr; }));
     PressCombination({VK_CONTROL}, VK_RETURN);
@@ -388,7 +388,7 @@ TEST_F(OpenPictureTest, AFileChosenFromTheTrayMenuOpensInTheEditor) {
   // The greyed item does nothing when chosen.
   PostTrayRightClick(main);
   ASSERT_NE(WaitForPopupMenu(), nullptr);
-  PressKeys({VK_UP, VK_UP, VK_RETURN});  // "Edit the clipboard image"
+  PressKeys({VK_UP, VK_UP, VK_UP, VK_UP, VK_RETURN});  // "Edit the clipboard image"
   EXPECT_EQ(program.WaitForMessageBox(1500ms), nullptr);
   EXPECT_EQ(Editor(program), nullptr);
   if (WaitForPopupMenu(0ms)) PressKeys({VK_ESCAPE});
@@ -396,7 +396,7 @@ TEST_F(OpenPictureTest, AFileChosenFromTheTrayMenuOpensInTheEditor) {
 
   PostTrayRightClick(main);
   ASSERT_NE(WaitForPopupMenu(), nullptr);
-  PressKeys({VK_UP, VK_UP, VK_UP, VK_RETURN});  // "Edit an image…"
+  PressKeys({VK_UP, VK_UP, VK_UP, VK_UP, VK_UP, VK_RETURN});  // "Edit an image…"
   HWND dialog = program.WaitForFileDialog();
   ASSERT_NE(dialog, nullptr);
   ChooseFile(dialog, path);
@@ -408,6 +408,40 @@ TEST_F(OpenPictureTest, AFileChosenFromTheTrayMenuOpensInTheEditor) {
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(editor); }));
   PostMessageW(main, WM_COMMAND, IDM_TRAY_QUIT, 0);
   EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
+}
+
+// "Pin the clipboard image": another program's copied picture in a pin above every window, pixel
+// for pixel; Esc over it closes it.
+TEST_F(OpenPictureTest, TheClipboardsPictureIsPinnedFromTheTray) {
+  const Picture copied = Pattern(130, 70);
+  ASSERT_TRUE(PutDibOnClipboard(copied));
+  Program program;
+  HWND main = program.ReadyMainWindow();
+  ASSERT_NE(main, nullptr);
+  PostTrayRightClick(main);
+  ASSERT_NE(WaitForPopupMenu(), nullptr);
+  PressKeys({VK_UP, VK_UP, VK_UP, VK_RETURN});  // Quit, About..., "Pin the clipboard image"
+  const auto pin = [&]() -> HWND {
+    for (HWND window : program.Windows(TESSELLUM_PIN_WINDOW_CLASS)) {
+      if (IsWindowVisible(window)) return window;
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(WaitUntil([&] { return pin() != nullptr; }));
+  RECT inside{};
+  GetClientRect(pin(), &inside);
+  MapWindowPoints(pin(), nullptr, reinterpret_cast<POINT*>(&inside), 2);
+  // The picture fills the pin, its frame around it outside.
+  EXPECT_TRUE(WaitUntil([&] {
+    const Picture shown = ScreenPicture({inside.left, inside.top, inside.left + copied.width, inside.top + copied.height});
+    return shown.Mismatches([&](int x, int y) { return copied.At(x, y); }) == 0;
+  }));
+  // Esc belongs to the pin under the pointer, once a click has given it the keys.
+  ASSERT_TRUE(MoveMouse((inside.left + inside.right) / 2, (inside.top + inside.bottom) / 2));
+  MouseButton(MOUSEEVENTF_LEFTDOWN);
+  MouseButton(MOUSEEVENTF_LEFTUP);
+  PressKeys({VK_ESCAPE});
+  EXPECT_TRUE(WaitUntil([&] { return pin() == nullptr; }));
 }
 
 }  // namespace

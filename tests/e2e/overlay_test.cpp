@@ -620,7 +620,8 @@ TEST_F(OverlayTest, AnAreaSeriesWritesItsCountOfShotsOfThatArea) {
   EXPECT_TRUE(program.Running());
 }
 
-// All five hotkeys hold their default combinations once the program has started.
+// The five hotkeys that are on at first hold their default combinations once the program has
+// started; the sixth, Pin an area, is off and leaves its combination free.
 TEST(DefaultHotkeys, AllFiveAreRegistered) {
   registry::DeleteSettings();
   Program program;
@@ -629,6 +630,8 @@ TEST(DefaultHotkeys, AllFiveAreRegistered) {
     EXPECT_FALSE(RegisterHotKey(nullptr, 0x7FF2, modifiers, VK_SNAPSHOT)) << modifiers;
     UnregisterHotKey(nullptr, 0x7FF2);
   }
+  EXPECT_TRUE(RegisterHotKey(nullptr, 0x7FF2, MOD_CONTROL | MOD_ALT, VK_SNAPSHOT));
+  UnregisterHotKey(nullptr, 0x7FF2);
   registry::DeleteSettings();
 }
 

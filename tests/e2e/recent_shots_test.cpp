@@ -45,7 +45,8 @@ class RecentShots : public CleanSettingsTest {
   static void OpenRecentShots(HWND main) {
     PostTrayRightClick(main);
     ASSERT_NE(WaitForPopupMenu(), nullptr);
-    PressKeys({VK_UP, VK_UP, VK_UP, VK_RIGHT});
+    // The third item from the top: Settings, Mode, Recent shots.
+    PressKeys({VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT});
   }
 
   // The file at `place` (0 the newest) of the recent shots, as its "Copy the path" puts it on the

@@ -338,8 +338,8 @@ TEST_F(MainWindowLifeTest, ClosingWritesChangesOnceAndTheWindowComesBackCentred)
 
   PostMessageW(main, WM_CLOSE, 0, 0);
   ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); }));
-  // Every value but the five empty hotkeys, once the save has finished.
-  ASSERT_TRUE(WaitUntil([] { return registry::ValueNames().size() == 87; }));
+  // Every value but the six empty hotkeys, once the save has finished.
+  ASSERT_TRUE(WaitUntil([] { return registry::ValueNames().size() == 88; }));
   EXPECT_EQ(registry::ReadNumber(L"Left"), std::optional<DWORD>(5));  // the position before centring
   registry::DeleteSettings();
   PostMessageW(main, WM_CLOSE, 0, 0);  // hidden already, nothing changed

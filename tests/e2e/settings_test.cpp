@@ -98,7 +98,7 @@ TEST_F(SettingsTest, TheEndOfTheSessionWritesEverything) {
   EXPECT_FALSE(registry::SettingsExist());  // nothing is written at a first start
   EXPECT_EQ(EndTheSession(main, true), TRUE);
   EXPECT_EQ(registry::ReadNumber(L"AppVersion"), std::optional<DWORD>(300));
-  EXPECT_EQ(registry::ValueNames().size(), 87u);  // every value but the five empty hotkeys
+  EXPECT_EQ(registry::ValueNames().size(), 88u);  // every value but the six empty hotkeys
   EXPECT_TRUE(program.WaitForExit().has_value());
 }
 

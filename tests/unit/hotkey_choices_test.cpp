@@ -53,8 +53,9 @@ TEST(HotkeyChoices, EmptyUserDefinedChoicesBecomeDisabled) {
   settings.HotKeyModes[2] = kHotkeyDefault;      // empty text, but not user-defined: kept
   settings.HotKeyModes[3] = kHotkeyUserDefined;  // empty: turned off
   EXPECT_EQ(DisableEmptyUserHotkeys(settings), (std::vector<int>{1, 4}));
-  EXPECT_EQ(settings.HotKeyModes, (std::array<int, 5>{kHotkeyDisabled, kHotkeyUserDefined, kHotkeyDefault,
-                                                      kHotkeyDisabled, kHotkeyDefault}));
+  // The sixth is off from the start.
+  EXPECT_EQ(settings.HotKeyModes, (std::array<int, kHotkeyCount>{kHotkeyDisabled, kHotkeyUserDefined, kHotkeyDefault,
+                                                                kHotkeyDisabled, kHotkeyDefault, kHotkeyDisabled}));
   EXPECT_TRUE(DisableEmptyUserHotkeys(settings).empty());
 }
 

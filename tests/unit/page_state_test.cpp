@@ -159,13 +159,14 @@ TEST(DerivePageState, TheQualityLabelsShowTheSlidersTwoEnds) {
 TEST(DerivePageState, EachHotkeyStateLabelSaysWhyItsCombinationIsMissing) {
   RuntimeFacts facts;
   facts.hotkeyMarks = {HotkeyMark::kTakenByAnotherProgram, HotkeyMark::kRegistered, HotkeyMark::kRegistered,
-                       HotkeyMark::kRegistered, HotkeyMark::kTakenByHotkeyAbove};
+                       HotkeyMark::kRegistered, HotkeyMark::kTakenByHotkeyAbove, HotkeyMark::kTakenByAnotherProgram};
   const PageState state = DerivePageState(Settings{}, facts);
   EXPECT_EQ(state.hotkeyMarks, (std::vector<LabelText>{{IDC_HOTKEY_FULL_SCREEN_STATE, 885},
                                                        {IDC_HOTKEY_ACTIVE_WINDOW_STATE, 0},
                                                        {IDC_HOTKEY_AREA_STATE, 0},
                                                        {IDC_HOTKEY_SETTINGS_STATE, 0},
-                                                       {IDC_HOTKEY_CHANGE_MODE_STATE, 886}}));
+                                                       {IDC_HOTKEY_CHANGE_MODE_STATE, 886},
+                                                       {IDC_HOTKEY_PIN_AREA_STATE, 885}}));
 }
 
 TEST(DerivePageState, NamesEveryControlOnce) {

@@ -11,7 +11,7 @@ constexpr ShortCut kCtrlF2 = kShortCutCtrl | 0x71;
 
 struct TakeoverCase {
   const char* what;
-  std::array<HotkeyChoice, 5> choices;
+  std::array<HotkeyChoice, kHotkeyCount> choices;
   bool warnSetting;
   bool systemTakesKey;
   bool oneShot;
@@ -32,14 +32,14 @@ TEST_P(PrintScreenTakeoverTest, WarnsOnlyWhenTheBareKeyWouldBeTaken) {
 }
 
 constexpr HotkeyChoice kDisabled{kHotkeyDisabled, 0, ""};
-const std::array<HotkeyChoice, 5> kDefaults{};
+const std::array<HotkeyChoice, kHotkeyCount> kDefaults{};
 // Hotkey 1 off: the others' defaults all carry a modifier.
-const std::array<HotkeyChoice, 5> kFirstDisabled{kDisabled, {}, {}, {}, {}};
+const std::array<HotkeyChoice, kHotkeyCount> kFirstDisabled{kDisabled, {}, {}, {}, {}};
 // Hotkey 1 off, and the bare key chosen by the user for another hotkey.
-const std::array<HotkeyChoice, 5> kUserBareKey{kDisabled, {}, {}, {kHotkeyUserDefined, kBarePrintScreen, "PrintScreen"}, {}};
-const std::array<HotkeyChoice, 5> kUserOtherKey{{{kHotkeyUserDefined, kCtrlF2, "Ctrl+F2"}, {}, {}, {}, {}}};
+const std::array<HotkeyChoice, kHotkeyCount> kUserBareKey{kDisabled, {}, {}, {kHotkeyUserDefined, kBarePrintScreen, "PrintScreen"}, {}};
+const std::array<HotkeyChoice, kHotkeyCount> kUserOtherKey{{{kHotkeyUserDefined, kCtrlF2, "Ctrl+F2"}, {}, {}, {}, {}}};
 // Disabled hotkeys keep the combination last typed; it is not registered.
-const std::array<HotkeyChoice, 5> kDisabledBareKey{{{kHotkeyDisabled, kBarePrintScreen, "PrintScreen"}, {}, {}, {}, {}}};
+const std::array<HotkeyChoice, kHotkeyCount> kDisabledBareKey{{{kHotkeyDisabled, kBarePrintScreen, "PrintScreen"}, {}, {}, {}, {}}};
 
 INSTANTIATE_TEST_SUITE_P(
     Start, PrintScreenTakeoverTest,

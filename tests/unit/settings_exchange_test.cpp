@@ -105,7 +105,7 @@ TEST_F(ExchangeTest, ExportKeepsOtherSectionsAndChangesKeysInPlace) {
   EXPECT_TRUE(text.starts_with("[Before]\nA=1\n\n[tessellum settings]\nWorkMode=2\nMine=x\nAppVersion=300\n"))
       << text;
   EXPECT_TRUE(text.ends_with("\n[After]\nB=2\n")) << text;
-  EXPECT_EQ(File().Keys("Tessellum Settings").size(), SettingsSchema().size() - 5 + 1);  // no hotkeys, plus Mine
+  EXPECT_EQ(File().Keys("Tessellum Settings").size(), SettingsSchema().size() - 6 + 1);  // no hotkeys, plus Mine
 }
 
 struct FailureCase {
@@ -141,7 +141,7 @@ TEST_F(ExchangeTest, AnExportIsWrittenAsAWhole) {
   rig.dialogs.exportChoice = kChosen;
   Export();
   EXPECT_EQ(File().saves, 1);
-  EXPECT_EQ(File().writes.size(), SettingsSchema().size() - 5);  // every value but the empty hotkeys
+  EXPECT_EQ(File().writes.size(), SettingsSchema().size() - 6);  // every value but the empty hotkeys
 }
 
 TEST_F(ExchangeTest, ExportedSettingsImportBackEveryField) {

@@ -18,13 +18,14 @@ std::string DefaultAsText(const SettingField& field) {
 
 TEST(SettingsSchema, ListsEveryValueOnceInWritingOrder) {
   auto schema = SettingsSchema();
-  ASSERT_EQ(schema.size(), 92u);
+  ASSERT_EQ(schema.size(), 94u);
   EXPECT_EQ(schema.front().name, "AppVersion");
   EXPECT_EQ(schema[1].name, "WorkMode");
   EXPECT_EQ(schema[15].name, "FNameFormatAutosave");
-  EXPECT_EQ(schema[35].name, "UserHotKey1");
-  EXPECT_EQ(schema[60].name, "FontName");
-  EXPECT_EQ(schema[75].name, "InsY");
+  EXPECT_EQ(schema[35].name, "HotKey6Mode");
+  EXPECT_EQ(schema[36].name, "UserHotKey1");
+  EXPECT_EQ(schema[62].name, "FontName");
+  EXPECT_EQ(schema[77].name, "InsY");
   EXPECT_EQ(schema.back().name, "EditorTextBackground");
   std::set<std::string_view> names;
   for (const auto& field : schema) EXPECT_TRUE(names.insert(field.name).second) << field.name;
@@ -41,16 +42,19 @@ TEST(SettingsSchema, NumberedFieldsAreStoredByNumberEachInItsOwnPlace) {
     std::string prefix;
     std::string suffix;
     std::string (*held)(const Settings&, size_t place);  // the array's value, as DefaultAsText spells it
+    int count;
   };
   const Family families[] = {
-      {"HotKey", "Mode", [](const Settings& s, size_t i) { return std::to_string(s.HotKeyModes[i]); }},
-      {"UserHotKey", "", [](const Settings& s, size_t i) { return s.UserHotKeys[i]; }},
-      {"SoundEvent", "", [](const Settings& s, size_t i) { return std::to_string(s.SoundEvents[i] ? 1 : 0); }},
-      {"AudioFile", "Path", [](const Settings& s, size_t i) { return s.AudioFilePaths[i]; }},
-      {"Sound", "", [](const Settings& s, size_t i) { return std::to_string(s.Sounds[i]); }},
+      {"HotKey", "Mode", [](const Settings& s, size_t i) { return std::to_string(s.HotKeyModes[i]); }, 6},
+      {"UserHotKey", "", [](const Settings& s, size_t i) { return s.UserHotKeys[i]; }, 6},
+      {"SoundEvent", "", [](const Settings& s, size_t i) { return std::to_string(s.SoundEvents[i] ? 1 : 0); }, 5},
+      {"AudioFile", "Path", [](const Settings& s, size_t i) { return s.AudioFilePaths[i]; }, 5},
+      {"Sound", "", [](const Settings& s, size_t i) { return std::to_string(s.Sounds[i]); }, 5},
   };
   for (const Family& family : families) {
-    for (int number = 1; number <= 5; ++number) {
+    // Past the family's last number, no value is stored.
+    EXPECT_EQ(FindSetting(family.prefix + std::to_string(family.count + 1) + family.suffix), nullptr);
+    for (int number = 1; number <= family.count; ++number) {
       const std::string name = family.prefix + std::to_string(number) + family.suffix;
       const SettingField* field = FindSetting(name);
       ASSERT_NE(field, nullptr) << name;
@@ -85,6 +89,7 @@ TEST(SettingsSchema, BuiltInDefaults) {
       {Key::GraphFormatSerial, "1"},     {Key::RenameAutosave, "1"},
       {Key::ManualSerial, "0"},          {Key::IntervalOfTime, "10"},
       {Key::QuantityOfScreenshots, "15"}, {Key::HotKey5Mode, "0"},
+      {Key::HotKey6Mode, "2"},           {Key::UserHotKey6, ""},
       {Key::UserHotKey3, ""},            {Key::SoundEvent1, "1"},
       {Key::SoundEvent2, "0"},           {Key::LastSaveFormat, "1"},
       {Key::LastSavePath, "NoName"},     {Key::AudioFile1Path, ""},

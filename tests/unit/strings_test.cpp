@@ -22,9 +22,9 @@ TEST(StringTable, HoldsEveryBaseIdInRussianAndAllButThreeInEnglish) {
       EXPECT_FALSE(table.Text(entry.id - kEnglishIdOffset).empty()) << entry.id;
     }
   }
-  EXPECT_EQ(base, 313);
-  EXPECT_EQ(english, 310);
-  EXPECT_EQ(table.Count(), 623u);
+  EXPECT_EQ(base, 324);
+  EXPECT_EQ(english, 321);
+  EXPECT_EQ(table.Count(), 645u);
 }
 
 // A name in the code that points at no text would show the user an empty message.

@@ -124,6 +124,8 @@ TEST_F(IniProfileFileTest, AnExportReadsBackBySystemAndImportsEveryField) {
   EXPECT_EQ(ProfileString(path, section, L"InscriptionBackGroundColor"), L"11259375");
   EXPECT_EQ(ProfileString(path, section, L"PriorityAutoChange"), L"0");
   EXPECT_EQ(ProfileString(path, section, L"UserHotKey5"), L"Shift+Ctrl+Alt+Z");
+  EXPECT_EQ(ProfileString(path, section, L"HotKey6Mode"), L"1");
+  EXPECT_EQ(ProfileString(path, section, L"UserHotKey6"), L"Ctrl+Alt+P");
   EXPECT_EQ(ProfileString(path, section, L"ExecuteCommand"), ui::Widen(sample.ExecuteCommand));
   EXPECT_TRUE(messages.shown.empty());
 

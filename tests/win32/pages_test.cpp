@@ -46,7 +46,8 @@ const std::set<int> kUntranslatedTexts = {IDC_JPEG_COMPRESSION_VALUE, IDC_JPEG_Q
                                           IDC_ABOUT_VERSION, IDC_ABOUT_DATE, IDC_ABOUT_LICENCE,
                                           IDC_ABOUT_LINK, IDC_HOTKEY_FULL_SCREEN_STATE,
                                           IDC_HOTKEY_ACTIVE_WINDOW_STATE, IDC_HOTKEY_AREA_STATE,
-                                          IDC_HOTKEY_SETTINGS_STATE, IDC_HOTKEY_CHANGE_MODE_STATE};
+                                          IDC_HOTKEY_SETTINGS_STATE, IDC_HOTKEY_CHANGE_MODE_STATE,
+                                          IDC_HOTKEY_PIN_AREA_STATE};
 
 void Settle() {
   for (int i = 0; i < 10; ++i) {
@@ -394,7 +395,7 @@ TEST_P(PageTest, EveryCaptionFitsAndNothingOverlapsInBothLanguages) {
     FillSampleValues(host);
     // Each reason a hotkey can be missing for, beside the editors.
     const int marks[] = {IDC_HOTKEY_FULL_SCREEN_STATE, IDC_HOTKEY_ACTIVE_WINDOW_STATE, IDC_HOTKEY_AREA_STATE,
-                         IDC_HOTKEY_SETTINGS_STATE, IDC_HOTKEY_CHANGE_MODE_STATE};
+                         IDC_HOTKEY_SETTINGS_STATE, IDC_HOTKEY_CHANGE_MODE_STATE, IDC_HOTKEY_PIN_AREA_STATE};
     for (size_t i = 0; i < std::size(marks); ++i) {
       SetDlgItemTextW(host.Dialog(), marks[i], ui::Widen(strings_.Lookup(i % 2 ? 886 : 885)).c_str());
     }
@@ -788,11 +789,13 @@ TEST_F(TranslationTest, TheTrayMenuInBothLanguages) {
   HMENU modes = GetSubMenu(menu, 1);
   EXPECT_EQ(menuText(menu, 0), "Settings");
   EXPECT_EQ(menuText(menu, 1), "Mode");
-  EXPECT_EQ(menuText(menu, 2), "About...");
-  EXPECT_EQ(menuText(menu, 4), "Edit an image…");
-  EXPECT_EQ(menuText(menu, 5), "Edit the clipboard image");
+  EXPECT_EQ(menuText(menu, 3), "Edit an image…");
+  EXPECT_EQ(menuText(menu, 4), "Edit the clipboard image");
   EXPECT_TRUE(GetMenuState(menu, IDM_TRAY_EDIT_CLIPBOARD, MF_BYCOMMAND) & MF_GRAYED) << "no picture to edit";
-  EXPECT_EQ(menuText(menu, 7), "Quit");
+  EXPECT_EQ(menuText(menu, 5), "Pin the clipboard image");
+  EXPECT_TRUE(GetMenuState(menu, IDM_TRAY_PIN_CLIPBOARD, MF_BYCOMMAND) & MF_GRAYED) << "no picture to pin";
+  EXPECT_EQ(menuText(menu, 7), "About...");
+  EXPECT_EQ(menuText(menu, 9), "Quit");
   EXPECT_EQ(menuText(modes, 0), "Preview");
   EXPECT_EQ(menuText(modes, 3), "Clipboard");
   EXPECT_EQ(GetMenuDefaultItem(menu, FALSE, 0), static_cast<UINT>(IDM_TRAY_SETTINGS));
@@ -802,9 +805,11 @@ TEST_F(TranslationTest, TheTrayMenuInBothLanguages) {
   strings_.SetLanguage(kRussian);
   menu = BuildTrayMenu(strings_, 0, pictures, false, false, true);
   modes = GetSubMenu(menu, 1);
-  EXPECT_EQ(menuText(menu, 5), "Править картинку из буфера обмена");
+  EXPECT_EQ(menuText(menu, 4), "Править картинку из буфера обмена");
   EXPECT_FALSE(GetMenuState(menu, IDM_TRAY_EDIT_CLIPBOARD, MF_BYCOMMAND) & MF_GRAYED);
-  EXPECT_EQ(menuText(menu, 7), "Выход");
+  EXPECT_EQ(menuText(menu, 5), "Закрепить картинку из буфера обмена");
+  EXPECT_FALSE(GetMenuState(menu, IDM_TRAY_PIN_CLIPBOARD, MF_BYCOMMAND) & MF_GRAYED);
+  EXPECT_EQ(menuText(menu, 9), "Выход");
   EXPECT_EQ(menuText(modes, 0), "Предпросмотр");
   EXPECT_EQ(GetMenuDefaultItem(modes, FALSE, 0), static_cast<UINT>(IDM_TRAY_MODE0));
   DestroyMenu(menu);

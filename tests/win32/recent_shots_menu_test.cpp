@@ -137,7 +137,7 @@ TEST_F(RecentShotsOnWindows, TheMenuNamesEachFileAndItsFolderNewestFirstAndGreys
   // Each file's submenu: Open (its default item) first; each command names the file it was shown for.
   HMENU actions = GetSubMenu(shots, 2);
   ASSERT_NE(actions, nullptr);
-  ASSERT_EQ(GetMenuItemCount(actions), 5);
+  ASSERT_EQ(GetMenuItemCount(actions), 6);
   const UINT open = GetMenuItemID(actions, 0);
   EXPECT_EQ(GetMenuDefaultItem(actions, FALSE, 0), open);
   const auto chosen = recent.Chosen(GetMenuItemID(actions, 3));
@@ -145,6 +145,7 @@ TEST_F(RecentShotsOnWindows, TheMenuNamesEachFileAndItsFolderNewestFirstAndGreys
   EXPECT_EQ(chosen->verb, RecentShotVerb::kCopyPath);
   EXPECT_EQ(chosen->path, older);
   EXPECT_EQ(recent.Chosen(GetMenuItemID(actions, 4))->verb, RecentShotVerb::kEdit);
+  EXPECT_EQ(recent.Chosen(GetMenuItemID(actions, 5))->verb, RecentShotVerb::kPin);
   EXPECT_EQ(recent.Chosen(IDM_TRAY_RECENT_CLEAR)->verb, RecentShotVerb::kClear);
   EXPECT_FALSE(recent.Chosen(IDM_TRAY_QUIT).has_value());
   DestroyMenu(menu);

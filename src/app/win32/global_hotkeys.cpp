@@ -36,7 +36,7 @@ void GlobalHotkeys::DropEmptyUserHotkeys() {
   // The focus leaves a user-defined choice that is about to be unticked.
   if (IsWindowVisible(window_.Handle())) {
     pages_.MoveFocusOffControls({IDC_HOTKEY_FULL_SCREEN_USER, IDC_HOTKEY_ACTIVE_WINDOW_USER,
-        IDC_HOTKEY_AREA_USER, IDC_HOTKEY_SETTINGS_USER});
+        IDC_HOTKEY_AREA_USER, IDC_HOTKEY_SETTINGS_USER, IDC_HOTKEY_PIN_AREA_USER});
   }
   const std::vector<int> disabled = DisableEmptyUserHotkeys(settings_);
   if (disabled.empty()) return;
@@ -76,9 +76,9 @@ void GlobalHotkeys::RetryRefused() {
   tray_.FollowTimer(registrar_.AnyRefused());
 }
 
-std::array<HotkeyChoice, 5> GlobalHotkeys::Choices() const {
-  std::array<HotkeyChoice, 5> choices{};
-  for (size_t i = 0; i < 5; ++i) {
+std::array<HotkeyChoice, kHotkeyCount> GlobalHotkeys::Choices() const {
+  std::array<HotkeyChoice, kHotkeyCount> choices{};
+  for (size_t i = 0; i < kHotkeyCount; ++i) {
     // What the user pressed in the editor, else the stored text's reading.
     const std::string& text = settings_.UserHotKeys[i];
     const ShortCut shortcut = pages_.Model().TypedShortcut(static_cast<int>(i) + 1, text)

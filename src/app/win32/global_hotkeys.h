@@ -51,13 +51,13 @@ class GlobalHotkeys : public LifecycleHotkeys {
   int Pressed(WPARAM identifier, LPARAM combination, bool windowVisible);
 
   bool TrayOptionLocked() const { return trayOptionLocked_; }
-  std::array<HotkeyMark, 5> Marks() const { return MarkUnregistered(registrar_.Plan(), registrar_.Refused()); }
+  std::array<HotkeyMark, kHotkeyCount> Marks() const { return MarkUnregistered(registrar_.Plan(), registrar_.Refused()); }
 
  private:
   // The tray option forced on and locked while the settings hotkey is disabled, or unlocked.
   void ApplyTrayLock(TrayOptionLock lock);
   // The five choices as the hotkeys page holds them, the editors' typed combinations included.
-  std::array<HotkeyChoice, 5> Choices() const;
+  std::array<HotkeyChoice, kHotkeyCount> Choices() const;
   void ReportNotRegistered(const std::string& name);
   void Reregister() {
     SetHotkeysRegistered(false);

@@ -72,7 +72,7 @@ void MainFrame::MakeFonts() {
   SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   SetFont(header_, boldFont_);
   SetFont(aboutLink_, linkFont_);
-  for (HWND control : {saveButton_, viewButton_, editButton_, preview_, tabs_}) SetFont(control, font_);
+  for (HWND control : {saveButton_, viewButton_, editButton_, pinButton_, preview_, tabs_}) SetFont(control, font_);
 }
 
 int MainFrame::FirstMissingPage() const {
@@ -109,6 +109,7 @@ bool MainFrame::BuildFurniture(HWND window, const Strings& strings) {
   saveButton_ = MakeControl(window, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, IDC_PREVIEW_SAVE_BUTTON);
   viewButton_ = MakeControl(window, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, IDC_PREVIEW_VIEW_BUTTON);
   editButton_ = MakeControl(window, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, IDC_PREVIEW_EDIT_BUTTON);
+  pinButton_ = MakeControl(window, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, IDC_PREVIEW_PIN_BUTTON);
   // The picture box, whose client is exactly the preview size inside its sunken edge; its
   // painting belongs to the screenshot's preview, and a double-click on it opens the viewer.
   preview_ = MakeControl(window, L"STATIC", SS_NOTIFY | SS_SUNKEN, IDC_PREVIEW_PICTURE);
@@ -214,6 +215,7 @@ void MainFrame::Layout() {
   Place(saveButton_, width - margin - px(80), bottom + px(3), px(80), px(24));
   Place(viewButton_, width - 2 * margin - px(160), bottom + px(3), px(80), px(24));
   Place(editButton_, width - 3 * margin - px(240), bottom + px(3), px(80), px(24));
+  Place(pinButton_, width - 4 * margin - px(320), bottom + px(3), px(80), px(24));
 
   const int areaWidth = width - column - px(4);
   const int areaHeight = bottom - header;
@@ -262,6 +264,7 @@ void MainFrame::SelectMainPage(MainPage page, const Strings& strings) {
   ShowWindow(preview_, page == MainPage::kPreview ? SW_SHOW : SW_HIDE);
   ShowWindow(viewButton_, page == MainPage::kPreview ? SW_SHOW : SW_HIDE);
   ShowWindow(editButton_, page == MainPage::kPreview ? SW_SHOW : SW_HIDE);
+  ShowWindow(pinButton_, page == MainPage::kPreview ? SW_SHOW : SW_HIDE);
   ShowWindow(saveButton_, page == MainPage::kPreview ? SW_SHOW : SW_HIDE);
   ShowWindow(tabs_, page == MainPage::kSettings ? SW_SHOW : SW_HIDE);
   ShowBoxes();
@@ -325,6 +328,7 @@ void MainFrame::Translate(const Strings& strings, std::wstring* settingsFileFilt
   windows.settingsFileFilter = settingsFileFilter;
   TranslateProgramInterface(strings, windows);
   SetWindowTextW(editButton_, ui::Widen(strings.Lookup(kTextEditButton)).c_str());
+  SetWindowTextW(pinButton_, ui::Widen(strings.Lookup(kTextPinButton)).c_str());
   for (size_t i = 0; i < buttons_.size(); ++i) {
     buttonTips_.Set(window_, buttons_[i].Handle(), ui::Widen(strings.Lookup(kImageButtonTips[i])));
   }

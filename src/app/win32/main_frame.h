@@ -106,6 +106,8 @@ class MainFrame {
   HWND viewButton_ = nullptr;
   // Opens the editor over the shot.
   HWND editButton_ = nullptr;
+  // Pins the shot above every window.
+  HWND pinButton_ = nullptr;
   HWND saveButton_ = nullptr;
   HWND preview_ = nullptr;
   HWND tabs_ = nullptr;

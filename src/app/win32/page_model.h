@@ -71,7 +71,7 @@ class PageModel {
     std::string text;
     ShortCut shortcut = 0;
   };
-  std::array<std::optional<Typed>, 5> typed_;
+  std::array<std::optional<Typed>, kHotkeyCount> typed_;
 };
 
 }  // namespace tessellum

@@ -5,6 +5,7 @@
 #include "lang/text_ids.h"
 #include "notify/win32/shell_runner.h"
 #include "output/win32/clipboard_text.h"
+#include "output/win32/clipboard_picture.h"
 #include "output/win32/picture_file_read.h"
 #include "page_ids.h"
 #include "resource.h"
@@ -45,6 +46,7 @@ void Program::Start() {
       pictures_.OpenFile(path);
     }
   });
+  editor_.SetPin([this](Image picture) { pins_.Open(std::move(picture), std::nullopt); });
   StartUp(Parts(), settings_, flags_, request_.Requests());
   tray_.StartUpEnded();
   // The reactions of the hotkey choices are bound only now, so that loading them did not run them.
@@ -203,6 +205,8 @@ void Program::OnEndSession() {
 
 int Program::OnDestroy() {
   tray_.Hide();
+  // The pins end with the program.
+  pins_.CloseAll();
   return ExitCodeValue(request_.Shot().Code());
 }
 
@@ -288,14 +292,20 @@ void Program::CarryOutRecentShotChoice(const RecentShotChoice& choice) {
       pictures_.OpenFile(choice.path);
       break;
     case RecentShotVerb::kCopyPicture:
+    case RecentShotVerb::kPin: {
       PictureProblem problem{};
       if (std::optional<Image> picture = ReadPictureFile(choice.path, problem)) {
-        shot_.CopyPictureToClipboard(*picture);
+        if (choice.verb == RecentShotVerb::kPin) {
+          pins_.Open(std::move(*picture), std::nullopt);
+        } else {
+          shot_.CopyPicture(*picture);
+        }
       } else {
         ShowMessage(strings_.Lookup(kTextRecentUnreadable) + choice.path + strings_.Lookup(kTextRecentUnreadableEnd),
                     MB_ICONERROR);
       }
       break;
+    }
     case RecentShotVerb::kCopyPath:
       if (!CopyTextToClipboard(Handle(), path)) MessageBeep(MB_ICONWARNING);
       break;
@@ -330,6 +340,9 @@ void Program::OnCommand(int id) {
     case IDC_PREVIEW_SAVE_BUTTON:
       SaveFileDialog();
       break;
+    case IDC_PREVIEW_PIN_BUTTON:
+      PinShot();
+      break;
     case IDM_TRAY_ABOUT:
     case IDM_SHOW_ABOUT:
     case IDC_HEADER_ABOUT_LINK:
@@ -349,6 +362,9 @@ void Program::OnCommand(int id) {
       break;
     case IDM_TRAY_EDIT_CLIPBOARD:
       pictures_.OpenClipboardPicture();
+      break;
+    case IDM_TRAY_PIN_CLIPBOARD:
+      PinClipboardPicture();
       break;
     case IDM_TRAY_CANCEL_SHOT:
       request_.CancelDelayedShot();
@@ -421,6 +437,15 @@ void Program::ViewShot() {
   viewer_.ShowPicture(shot_.Shot(), shot_.ShotPlace());
 }
 
+void Program::PinClipboardPicture() {
+  PictureProblem problem = PictureProblem::kNone;
+  if (std::optional<Image> picture = ReadClipboardPicture(Handle(), &problem)) {
+    pins_.Open(std::move(*picture), std::nullopt);
+  } else {
+    ShowMessage(PictureProblemMessage(strings_, problem, ""), MB_ICONERROR);
+  }
+}
+
 void Program::EditShot() {
   // Ctrl+E belongs to the preview page, and only while a shot waits there.
   if (pages_.SettingsPageShown() || !pages_.PreviewButtonEnabled() || shot_.Shot().Empty()) return;
@@ -430,6 +455,26 @@ void Program::EditShot() {
     return;
   }
   editing_.EditShot();
+}
+
+void Program::PinShot() {
+  if (!pages_.PreviewButtonEnabled() || shot_.Shot().Empty()) return;
+  // The pin holds the shot's own pixels, read only: no second copy.
+  pins_.Open(shot_.Shot().ShareReadOnly(), shot_.ShotPlace());
+}
+
+bool Program::EditPinned(const Image& picture, const Rect& place, std::function<void(Image)> done,
+                         std::function<void()> closed) {
+  if (editor_.IsOpen() || ModalWindowOpen()) {
+    // One editor at a time: the one open keeps its picture.
+    MessageBeep(0);
+    if (editor_.IsOpen()) SetForegroundWindow(editor_.Handle());
+    return false;
+  }
+  editor_.WhenClosed(std::move(closed));
+  if (editor_.Open(picture, place, Handle(), std::move(done))) return true;
+  editor_.WhenClosed(nullptr);
+  return false;
 }
 
 void Program::Quit() {
@@ -468,6 +513,15 @@ void Program::OnHotkey(WPARAM identifier, LPARAM combination) {
   if (pressed == 0) return;
   if (area_.Visible()) return;
   if (viewer_.Visible()) return;
+  if (pressed == kPinAreaHotkey) {
+    // A pin is no shot: no work mode, series or one-shot run has a say in it.
+    if (ModalWindowOpen()) {
+      MessageBeep(0);
+    } else {
+      area_.ChooseToPin([this](Image area, const Rect& place) { pins_.Open(std::move(area), place); });
+    }
+    return;
+  }
   if (ModalWindowOpen() || editor_.IsOpen()) {
     // The dialog keeps the keyboard and the shot it shows, and the editor the shot it marks up: a
     // new shot would take the place of the one being edited. A running series still stops.

@@ -38,6 +38,7 @@
 #include "notify/recent_shots.h"
 #include "notify/win32/save_notifications.h"
 #include "output/save_flow.h"
+#include "pin/win32/pins.h"
 #include "settings/autostart.h"
 #include "settings/settings.h"
 #include "settings/settings_ports.h"
@@ -152,7 +153,14 @@ class Program : private ActionHost, private LifecycleHost, private ProgramRun {
   void ViewShot();
   // The editor opens over the shot in hand; Done makes its picture the shot in hand.
   void EditShot();
+  // The tray's "Pin the clipboard image": the clipboard's picture in a pin, or why it cannot be.
+  void PinClipboardPicture();
   void SaveFileDialog() { shot_.SaveFileDialog(); }
+  // The preview's Pin button: the shot in hand above every window, where it was taken.
+  void PinShot();
+  // The editor over a pin's picture, when it is free.
+  bool EditPinned(const Image& picture, const Rect& place, std::function<void(Image)> done,
+                  std::function<void()> closed);
 
   void Quit();
 
@@ -201,6 +209,13 @@ class Program : private ActionHost, private LifecycleHost, private ProgramRun {
   ShotEditing editing_{editor_, shot_, settings_, flags_, window_};
   // Pictures opened for editing, each in an editor of its own, never while the shot's is open.
   PictureEditing pictures_{window_, settings_, strings_, adapters_.fonts, adapters_.files, [this] { return editor_.IsOpen(); }};
+  Pins pins_{strings_,
+             {[this](const Image& picture) { shot_.CopyPicture(picture); },
+              [this](const Image& picture) { shot_.SaveCopyDialog(picture); },
+              [this](const Image& picture, const Rect& place, std::function<void(Image)> done,
+                     std::function<void()> closed) {
+                return EditPinned(picture, place, std::move(done), std::move(closed));
+              }}};
   ScreenAreaShot area_{window_, settings_, flags_, strings_, priority_, shot_, series_, request_.Shot(),
                        [this] { QuitAfterOneShot(); }};
 };

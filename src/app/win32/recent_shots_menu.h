@@ -13,7 +13,7 @@
 
 namespace tessellum {
 
-enum class RecentShotVerb { kOpen, kOpenFolder, kCopyPicture, kCopyPath, kEdit, kClear };
+enum class RecentShotVerb { kOpen, kOpenFolder, kCopyPicture, kCopyPath, kEdit, kPin, kClear };
 
 // A file's submenu, in its order; the first is its default item. A new action is a line here and a
 // case where the program carries the verbs out.
@@ -27,6 +27,7 @@ inline constexpr RecentShotAction kRecentShotActions[] = {
     {RecentShotVerb::kCopyPicture, kTextRecentCopyPicture},
     {RecentShotVerb::kCopyPath, kTextRecentCopyPath},
     {RecentShotVerb::kEdit, kTextEditButton},
+    {RecentShotVerb::kPin, kTextPinButton},
 };
 
 struct RecentShotChoice {

@@ -36,6 +36,19 @@ bool ScreenAreaShot::OpenOverlay() {
   return opened;
 }
 
+void ScreenAreaShot::ChooseToPin(std::function<void(Image, const Rect&)> pin) {
+  Image frozen;
+  Rect place;
+  const auto closed = [pin = std::move(pin)](std::optional<AreaOverlay::Area> area) {
+    if (area) pin(std::move(area->image), area->rect);
+  };
+  if (!shot_.CaptureDesktop(frozen, place) ||
+      !overlay_.Open(window_.Handle(), std::move(frozen), place, closed,
+                     {settings_.OverlayDimming, settings_.OverlayLoupe})) {
+    MessageBeep(0);
+  }
+}
+
 void ScreenAreaShot::OnClosed(std::optional<AreaOverlay::Area> area) {
   if (area) {
     shot_.TakeArea(std::move(area->image), area->rect);

@@ -28,6 +28,9 @@ class ScreenAreaShot : private AreaShotHost {
 
   // Action 3: the overlay opens on the frozen screen.
   void Choose() { ChooseScreenArea(Mode(), *this, priority_); }
+  // The pin-an-area hotkey: the overlay opens on the frozen screen and the area confirmed goes to
+  // `pin`, whatever the work mode; a cancel does nothing.
+  void ChooseToPin(std::function<void(Image, const Rect&)> pin);
   bool Visible() const { return overlay_.Visible(); }
   void Cancel() { overlay_.Cancel(); }
 

@@ -168,10 +168,6 @@ void ShotInHand::DropEdited() {
   EndSave();
 }
 
-void ShotInHand::CopyPicture(const tessellum::Image& picture) {
-  clipboard_.Start(picture, [this](bool copied, bool tell) { CopyEnded(false, false, copied, tell); });
-}
-
 void ShotInHand::Fail() {
   const bool single = requested_.TakeTarget().has_value();
   if (requested_.NextShot()) requested_.Settle(ExitCode::kCaptureFailed);
@@ -235,6 +231,12 @@ void ShotInHand::CopyToClipboard(bool clipboardOnly) {
   const bool requested = clipboardOnly && requested_.Routing();
   clipboard_.Start(image_, [this, clipboardOnly, requested](bool copied, bool tell) {
     CopyEnded(clipboardOnly, requested, copied, tell);
+  });
+}
+
+void ShotInHand::CopyPicture(const tessellum::Image& picture) {
+  clipboard_.Start(picture, [this](bool copied, bool tell) {
+    if (!copied && tell) TellCopyRefused();
   });
 }
 

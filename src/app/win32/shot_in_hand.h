@@ -66,12 +66,6 @@ class ShotInHand : public SeriesShots, public LifecycleShot, private ShotRoute {
   bool ClipboardCopyWaiting() const { return clipboard_.Waiting(); }
   // The end of the program: a copy still waiting has its last try.
   void FinishClipboardCopy() { clipboard_.Finish(); }
-  // Another picture on the clipboard in the shot's place, by the same copy (a recent shot read back).
-  void CopyPictureToClipboard(const tessellum::Image& picture) {
-    clipboard_.Start(picture, [this](bool copied, bool tell) {
-      if (!copied && tell) TellCopyRefused();
-    });
-  }
 
   // The preview page's picture box shows the shot from now on.
   bool AttachPreview(HWND control) { return preview_.Attach(control, image_); }
@@ -118,9 +112,11 @@ class ShotInHand : public SeriesShots, public LifecycleShot, private ShotRoute {
   void HandOnEdited(tessellum::Image picture);
   // Discarded: the shot goes nowhere, and no counter moves.
   void DropEdited();
-  // The editor's Ctrl+S: a copy of `picture` through the manual save's dialog and writer.
+  // Another picture than the shot (the editor's Ctrl+S, a pin's Save as…): a copy through the
+  // manual save's dialog and writer, whatever the work mode; the shot in hand stays.
   void SaveCopyDialog(const tessellum::Image& picture) { save_.SaveCopyDialog(picture.ShareReadOnly()); }
-  // The editor's Ctrl+C: `picture` on the clipboard, announced as every copy is.
+  // Another picture than the shot on the clipboard, by the same copy (the editor's Ctrl+C, a pin's
+  // Copy, a recent shot read back); a refused copy is told of.
   void CopyPicture(const tessellum::Image& picture);
   // A series starts: its first shot is written whatever the last series wrote.
   void ForgetSeriesFrame() { unchanged_.Forget(); }

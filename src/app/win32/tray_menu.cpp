@@ -36,11 +36,15 @@ HMENU BuildTrayMenu(const Strings& strings, int workMode, ui::MenuPictures& pict
   modeItem.hSubMenu = modes;
   modeItem.dwTypeData = const_cast<wchar_t*>(L"");
   InsertMenuItemW(menu, 1, TRUE, &modeItem);
-  AppendMenuW(menu, MF_STRING, IDM_TRAY_ABOUT, L"");
+  // The pictures to work on, between the program's own items and About and Quit, which stay last.
   AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
   AppendMenuW(menu, MF_STRING, IDM_TRAY_EDIT_IMAGE, ui::Widen(strings.Lookup(kTextEditImageFile)).c_str());
   AppendMenuW(menu, MF_STRING | (clipboardPicture ? 0 : MF_GRAYED), IDM_TRAY_EDIT_CLIPBOARD,
               ui::Widen(strings.Lookup(kTextEditClipboardImage)).c_str());
+  AppendMenuW(menu, MF_STRING | (clipboardPicture ? 0 : MF_GRAYED), IDM_TRAY_PIN_CLIPBOARD,
+              ui::Widen(strings.Lookup(kTextPinClipboardImage)).c_str());
+  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(menu, MF_STRING, IDM_TRAY_ABOUT, L"");
   AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
   AppendMenuW(menu, MF_STRING, IDM_TRAY_QUIT, L"");
   SetMenuDefaultItem(menu, IDM_TRAY_SETTINGS, FALSE);

@@ -79,7 +79,7 @@ void TrayPresence::ShowMenu(WPARAM wParam, bool shotWaiting, bool seriesRunning,
   HMENU menu = flags_.oneShot ? BuildCancelShotMenu(strings_)
                               : BuildTrayMenu(strings_, settings_.WorkMode, menuPictures_, shotWaiting, seriesRunning,
                                             ClipboardHoldsPicture());
-  if (!flags_.oneShot) recent.InsertInto(menu, IDM_TRAY_ABOUT, at);
+  if (!flags_.oneShot) recent.InsertInto(menu, IDM_TRAY_EDIT_IMAGE, at);
   ui::TrackPopupMenuAt(window_.Handle(), menu, at);
   menuOpen_ = false;
 }

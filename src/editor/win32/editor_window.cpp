@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "capture/monitors.h"
 #include "capture/win32/dib.h"
@@ -121,11 +122,12 @@ bool EditorWindow::MakeToolbar() {
   undo_ = MakeChild(w, L"BUTTON", BS_PUSHBUTTON, IDC_EDITOR_UNDO);
   redo_ = MakeChild(w, L"BUTTON", BS_PUSHBUTTON, IDC_EDITOR_REDO);
   doneButton_ = MakeChild(w, L"BUTTON", BS_PUSHBUTTON, IDC_EDITOR_DONE);
+  pinButton_ = MakeChild(w, L"BUTTON", BS_PUSHBUTTON, IDC_EDITOR_PIN);
   for (int width = kMinimumWidth; width <= kMaximumWidth; ++width) {
     SendMessageW(width_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::to_wstring(width).c_str()));
   }
   SendMessageW(width_, CB_SETCURSEL, static_cast<WPARAM>(editor_->CurrentStyle().width - kMinimumWidth), 0);
-  return more_ && width_ && fill_ && strength_ && undo_ && redo_ && doneButton_;
+  return more_ && width_ && fill_ && strength_ && undo_ && redo_ && doneButton_ && pinButton_;
 }
 
 void EditorWindow::Translate() {
@@ -148,6 +150,8 @@ void EditorWindow::Translate() {
   SetWindowTextW(doneButton_, text(kTextDone).c_str());
   tips_->Set(Handle(), doneButton_, text(kTextDoneTip));
   TranslateTextControls();
+  SetWindowTextW(pinButton_, text(kTextPinButton).c_str());
+  tips_->Set(Handle(), pinButton_, text(kTextPinTip));
 }
 
 int EditorWindow::ToolbarHeight() const { return ui::ScaleToDpi(4 + 32 * toolbarRows_, dpi_); }
@@ -166,7 +170,7 @@ void EditorWindow::Layout() {
   SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
   metrics.lfMessageFont.lfHeight = -MulDiv(9, dpi_, 72);
   font_ = CreateFontIndirectW(&metrics.lfMessageFont);
-  for (HWND control : {more_, width_, fill_, strength_, undo_, redo_, doneButton_, fontList_, textSize_, bold_, italic_, background_}) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+  for (HWND control : {more_, width_, fill_, strength_, undo_, redo_, doneButton_, pinButton_, fontList_, textSize_, bold_, italic_, background_}) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
 
   // The toolbar flows in groups: a group that would pass the window's edge starts a new row, so
   // that every control is in reach at any DPI on any monitor.
@@ -189,7 +193,7 @@ void EditorWindow::Layout() {
       {{fontList_, FontListWidth(), px(300), px(4)}, {textSize_, px(52), px(300), px(4)}, {bold_, px(28), px(24), px(2)},
        {italic_, px(28), px(24), px(4)}, {background_, px(190), px(120), px(12)}},
       {{undo_, px(76), px(24), px(4)}, {redo_, px(76), px(24), px(12)}},
-      {{doneButton_, px(90), px(24), 0}}};
+      {{pinButton_, px(90), px(24), px(4)}, {doneButton_, px(90), px(24), 0}}};
   RECT client{};
   GetClientRect(Handle(), &client);
   const int left = px(4), rowHeight = px(32);
@@ -598,6 +602,8 @@ void EditorWindow::OnButton(int id, int code) {
   } else if (id >= IDC_EDITOR_TEXT_TOOL && id <= IDC_EDITOR_BACKGROUND) {
     OnTextControl(id, code);
     return;
+  } else if (id == IDC_EDITOR_PIN) {
+    Pin();
   } else {
     return;
   }
@@ -620,6 +626,7 @@ void EditorWindow::OnKey(WPARAM key) {
       case 'S': SaveCopy(); return;
       case 'C': CopyPicture(); return;
       case VK_RETURN: Done(); return;
+      case 'T': Pin(); return;
       case '0':
       case VK_NUMPAD0:
         view_->Fit();
@@ -743,6 +750,10 @@ void EditorWindow::Done() {
   if (done) done(std::move(picture));
 }
 
+void EditorWindow::Pin() {
+  if (pin_) pin_(Compose(editor_->Result()));
+}
+
 void EditorWindow::HandOnAndClose() {
   if (!IsOpen()) return;
   editor_->EndTyping();
@@ -793,7 +804,7 @@ void EditorWindow::Close() {
   if (Handle()) DestroyWindow(Handle());
   tools_ = {};
   colours_ = {};
-  more_ = width_ = fill_ = strength_ = undo_ = redo_ = doneButton_ = nullptr;
+  more_ = width_ = fill_ = strength_ = undo_ = redo_ = doneButton_ = pinButton_ = nullptr;
   textTool_ = fontList_ = textSize_ = bold_ = italic_ = background_ = nullptr;
   highSurrogate_ = 0;
   if (pictureDc_) {
@@ -816,6 +827,7 @@ void EditorWindow::Close() {
   done_ = nullptr;
   services_ = {};
   panning_ = spaceHeld_ = false;
+  if (auto closed = std::exchange(closed_, nullptr)) closed();
 }
 
 LRESULT EditorWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

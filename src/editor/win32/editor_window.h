@@ -43,6 +43,11 @@ class EditorWindow : public ui::Window {
   bool Open(const Image& shot, const Rect& place, HWND owner, std::function<void(Image)> done,
             EditorServices services = {});
   bool IsOpen() const { return Handle() != nullptr; }
+  // The Pin button and Ctrl+T hand `pin` the picture as composed so far; the editor stays open.
+  void SetPin(std::function<void(Image)> pin) { pin_ = std::move(pin); }
+  // `closed` hears of the next closing of the editor, by Done or not (the pin whose picture it
+  // edits comes back); it is forgotten then.
+  void WhenClosed(std::function<void()> closed) { closed_ = std::move(closed); }
   // The program ends: what was drawn is handed on as by Done, without a question.
   void HandOnAndClose();
   // Esc or closing: with changes, the question first; whether the editor closed.
@@ -77,6 +82,7 @@ class EditorWindow : public ui::Window {
   void PasteText();
   void PaintTyping(HDC dc, double originX, double originY);
   void Done();
+  void Pin();
   void Close();
   // Ctrl+S and Ctrl+C: the picture as Done would hand it on, saved as a copy or copied.
   void SaveCopy();
@@ -109,6 +115,8 @@ class EditorWindow : public ui::Window {
   Settings& settings_;
   GdiTextGlyphs glyphs_;
   std::function<void(Image)> done_;
+  std::function<void(Image)> pin_;
+  std::function<void()> closed_;
   std::optional<Editor> editor_;
   std::optional<EditorView> view_;
   // The shot with the objects composed in, at the picture's size; painted scaled from here.
@@ -145,6 +153,7 @@ class EditorWindow : public ui::Window {
   std::optional<Fill> shownBackground_;
   // The first half of a character typed as a surrogate pair, until its second half comes.
   wchar_t highSurrogate_ = 0;
+  HWND pinButton_ = nullptr;
   // Made with each window: the tips' own window goes with it.
   std::unique_ptr<ui::Tooltips> tips_;
   COLORREF customColours_[16]{};

@@ -13,7 +13,7 @@ void HotkeyRegistrar::UnregisterAll(HWND window) {
 void HotkeyRegistrar::Register(HWND window, const std::vector<HotkeyRegistration>& plan,
                                const std::function<void(const HotkeyRegistration&)>& failed) {
   // The same name gives the same atom while it exists, so identifiers stay put between calls.
-  for (int n = 1; n <= 5; ++n) {
+  for (int n = 1; n <= static_cast<int>(kHotkeyCount); ++n) {
     atoms_[static_cast<size_t>(n - 1)] = GlobalAddAtomW(ui::Widen(HotkeyAtomName(n)).c_str());
   }
   plan_ = plan;
@@ -44,7 +44,7 @@ bool HotkeyRegistrar::RegisterOne(HWND window, const HotkeyRegistration& hotkey)
 }
 
 int HotkeyRegistrar::HotkeyOf(WPARAM identifier) const {
-  for (int n = 1; n <= 5; ++n) {
+  for (int n = 1; n <= static_cast<int>(kHotkeyCount); ++n) {
     if (atoms_[static_cast<size_t>(n - 1)] != 0 && atoms_[static_cast<size_t>(n - 1)] == identifier) return n;
   }
   return 0;

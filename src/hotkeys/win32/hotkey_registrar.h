@@ -1,4 +1,4 @@
-// The five global hotkeys, registered for the main window under their global atoms. A registration
+// The six global hotkeys, registered for the main window under their global atoms. A registration
 // the system refuses (another program holds the combination) is remembered, to be tried again.
 #pragma once
 
@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "hotkeys/hotkey_plan.h"
+#include "settings/settings.h"
 
 namespace tessellum {
 
 class HotkeyRegistrar {
  public:
-  // Unregisters all five hotkeys of `window`; identifiers never registered fail silently.
+  // Unregisters all six hotkeys of `window`; identifiers never registered fail silently.
   void UnregisterAll(HWND window);
 
   // Registers the plan; `failed` is called for each registration the system refuses.
@@ -25,18 +26,18 @@ class HotkeyRegistrar {
   // combination may have let it go. True when one of them is registered now.
   bool RetryRefused(HWND window);
 
-  // The last plan registered, and its hotkeys (1 to 5) that the system refused.
+  // The last plan registered, and its hotkeys (1 to 6) that the system refused.
   const std::vector<HotkeyRegistration>& Plan() const { return plan_; }
   std::vector<int> Refused() const;
   bool AnyRefused() const { return !refused_.empty(); }
 
-  // The hotkey (1 to 5) a WM_HOTKEY identifier belongs to, or 0.
+  // The hotkey (1 to 6) a WM_HOTKEY identifier belongs to, or 0.
   int HotkeyOf(WPARAM identifier) const;
 
  private:
   bool RegisterOne(HWND window, const HotkeyRegistration& hotkey) const;
 
-  std::array<ATOM, 5> atoms_{};
+  std::array<ATOM, kHotkeyCount> atoms_{};
   std::vector<HotkeyRegistration> plan_;
   std::vector<HotkeyRegistration> refused_;
 };
