@@ -431,9 +431,12 @@ TEST_F(OpenPictureTest, TheClipboardsPictureIsPinnedFromTheTray) {
   RECT inside{};
   GetClientRect(pin(), &inside);
   MapWindowPoints(pin(), nullptr, reinterpret_cast<POINT*>(&inside), 2);
-  // The picture fills the pin, its frame around it outside.
+  // The picture in the middle of the pin, its thin frame around it.
+  const int frame = (inside.right - inside.left - copied.width) / 2;
+  EXPECT_EQ(inside.bottom - inside.top, copied.height + 2 * frame);
   EXPECT_TRUE(WaitUntil([&] {
-    const Picture shown = ScreenPicture({inside.left, inside.top, inside.left + copied.width, inside.top + copied.height});
+    const Picture shown = ScreenPicture({inside.left + frame, inside.top + frame, inside.left + frame + copied.width,
+                                         inside.top + frame + copied.height});
     return shown.Mismatches([&](int x, int y) { return copied.At(x, y); }) == 0;
   }));
   // Esc belongs to the pin under the pointer, once a click has given it the keys.

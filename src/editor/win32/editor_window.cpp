@@ -305,6 +305,10 @@ void EditorWindow::Paint() {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(Handle(), &ps);
   const RECT canvas = Canvas();
+  // The toolbar's strip above the canvas, under and between its controls (the background is not
+  // erased: the canvas is painted whole).
+  const RECT strip{ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right, std::min(ps.rcPaint.bottom, canvas.top)};
+  if (strip.bottom > strip.top) FillRect(dc, &strip, GetSysColorBrush(COLOR_BTNFACE));
   RECT area{};
   if (!IntersectRect(&area, &ps.rcPaint, &canvas)) {
     EndPaint(Handle(), &ps);
