@@ -447,5 +447,40 @@ TEST_F(OpenPictureTest, TheClipboardsPictureIsPinnedFromTheTray) {
   EXPECT_TRUE(WaitUntil([&] { return pin() == nullptr; }));
 }
 
+// Ctrl+S saves a copy of an opened picture under a new name and the editor stays; the original
+// file is untouched, and the drawing is still asked about when the editor is left.
+TEST_F(OpenPictureTest, CtrlSSavesACopyAndTheEditorStays) {
+  const Picture original = Pattern(400, 300);
+  const std::wstring path = folder.Path() + L"\\original.png";
+  ASSERT_TRUE(WritePng(path, original));
+  const std::vector<std::uint8_t> originalBytes = ReadFileBytes(path);
+
+  Program program(EditSwitch(path));
+  HWND editor = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (editor = Editor(program)) != nullptr; }));
+  const std::optional<POINT> origin = PictureOrigin(editor, original);
+  ASSERT_TRUE(origin.has_value()) << "the picture is not shown whole at 100 %";
+  PressKeys({'R'});
+  DragMouse({origin->x + 60, origin->y + 60}, {origin->x + 160, origin->y + 120});
+  PressCombination({VK_CONTROL}, 'S');
+  HWND dialog = program.WaitForFileDialog();
+  ASSERT_NE(dialog, nullptr);
+  const std::wstring copy = folder.Path() + L"\\copy.png";
+  ChooseFile(dialog, copy);
+  std::optional<Picture> saved;
+  ASSERT_TRUE(WaitUntil([&] { return (saved = ReadPicture(copy)).has_value(); }));
+  EXPECT_EQ(saved->At(60, 90), kRed);
+  EXPECT_EQ(saved->At(300, 250), original.At(300, 250));
+  EXPECT_EQ(ReadFileBytes(path), originalBytes);
+
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(editor) && IsWindowEnabled(editor); }));
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == editor; }));
+  PressKeys({VK_ESCAPE});
+  HWND box = program.WaitForMessageBox();
+  ASSERT_NE(box, nullptr);
+  Answer(box, IDYES);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(editor); }));
+}
+
 }  // namespace
 }  // namespace e2e

@@ -76,6 +76,9 @@ void PictureEditing::Open(Image picture, const std::string& path) {
   EditorServices services;
   services.style = RememberedStyle(settings_);
   services.accept = [this](const Image& composed) { return Save(composed); };
+  // Ctrl+S saves a copy through the same dialog, the editor staying open; Ctrl+C copies.
+  services.saveCopy = [this](const Image& composed) { Save(composed); };
+  services.copy = copyPicture_;
   editor_.Open(picture, at, window_.Handle(), [](Image) {}, std::move(services));
 }
 

@@ -26,14 +26,17 @@ std::string PictureProblemMessage(const Strings& strings, PictureProblem problem
 class PictureEditing {
  public:
   // `shotEditorOpen` tells whether the editor over the shot in hand is open: one editor at a time.
+  // `copyPicture` puts a picture on the clipboard as the shot's copy does (the editor's Ctrl+C).
   PictureEditing(const ui::Window& window, Settings& settings, const Strings& strings, FontChoice& fonts,
-                 FileSystem& files, std::function<bool()> shotEditorOpen)
+                 FileSystem& files, std::function<bool()> shotEditorOpen,
+                 std::function<void(const Image&)> copyPicture)
       : window_(window),
         settings_(settings),
         strings_(strings),
         fonts_(fonts),
         files_(files),
-        shotEditorOpen_(std::move(shotEditorOpen)) {}
+        shotEditorOpen_(std::move(shotEditorOpen)),
+        copyPicture_(std::move(copyPicture)) {}
 
   bool IsOpen() const { return editor_.IsOpen(); }
   // Refused with a beep while an editor is open, as a shot key is.
@@ -59,6 +62,7 @@ class PictureEditing {
   FontChoice& fonts_;
   FileSystem& files_;
   std::function<bool()> shotEditorOpen_;
+  std::function<void(const Image&)> copyPicture_;
   EditorWindow editor_{strings_, fonts_, settings_};
   // The opened file's path; empty for the clipboard's picture.
   std::string path_;

@@ -208,7 +208,10 @@ class Program : private ActionHost, private LifecycleHost, private ProgramRun {
                    messages_,        series_};
   ShotEditing editing_{editor_, shot_, settings_, flags_, window_};
   // Pictures opened for editing, each in an editor of its own, never while the shot's is open.
-  PictureEditing pictures_{window_, settings_, strings_, adapters_.fonts, adapters_.files, [this] { return editor_.IsOpen(); }};
+  PictureEditing pictures_{window_,         settings_,
+                           strings_,        adapters_.fonts,
+                           adapters_.files, [this] { return editor_.IsOpen(); },
+                           [this](const Image& picture) { shot_.CopyPicture(picture); }};
   Pins pins_{strings_,
              {[this](const Image& picture) { shot_.CopyPicture(picture); },
               [this](const Image& picture) { shot_.SaveCopyDialog(picture); },
