@@ -46,8 +46,9 @@ std::optional<Notice> ShotNotices::SeriesNotice() {
   if (!settings_.ShotNotices || count == 0) return std::nullopt;
   // The series' files share their folder; a click opens the folder, or the last file.
   const std::string folder = FolderOf(seriesLast_);
+  // Its picture is the series' first shot.
   return Notice{"Tessellum", strings_.Lookup(kTextNoticeSeriesSaved) + std::to_string(count) + "\n" + folder,
-                settings_.NoticeOpensFolder ? folder : seriesLast_, false};
+                settings_.NoticeOpensFolder ? folder : seriesLast_, true};
 }
 
 std::optional<Notice> ShotNotices::Copied(bool stays) const {

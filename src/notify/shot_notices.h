@@ -16,7 +16,7 @@ struct Notice {
   std::string text;
   // What a click on the notice opens: a file, a folder, or nothing.
   std::string target;
-  // The notice shows the shot's picture (a single shot), else the program's icon.
+  // The notice shows the shot's picture (a single shot, a series' first), else the program's icon.
   bool withPicture = false;
 };
 

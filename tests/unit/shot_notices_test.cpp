@@ -58,6 +58,7 @@ TEST_F(ShotNoticesTest, ASeriesIsToldOnceAtItsEndWithItsCount) {
   ASSERT_TRUE(end);
   EXPECT_EQ(end->text, "Screenshots saved: 3\nC:\\S");
   EXPECT_EQ(end->target, "C:\\S\\3.png");
+  EXPECT_TRUE(end->withPicture);
   // The next series counts from one again, and one stopped with everything written is told at once.
   EXPECT_FALSE(notices.Saved("C:\\S\\4.png", WorkMode::kSeries, true, false));
   const auto next = notices.SeriesStopped(true, true);

@@ -122,9 +122,10 @@ void ShotInHand::CarryOut(const ShotPlan& plan) {
   requested_.SetRouting(requested && plan.destination != ShotDestination::kTargetFile);
   if (plan.awaitSave) save_.AwaitNextSave();
   if (plan.copyToClipboard) CopyToClipboard(false);
-  // A single shot's notice shows it; a series tells of its count only.
+  // A single shot's notice shows it; a series' one notice, its first shot.
   if (plan.destination == ShotDestination::kAutosave || plan.destination == ShotDestination::kTargetFile ||
-      plan.destination == ShotDestination::kClipboardOnly) {
+      plan.destination == ShotDestination::kClipboardOnly ||
+      (plan.destination == ShotDestination::kSeries && std::exchange(seriesPictureDue_, false))) {
     notifications_.HoldPicture(image_);
   }
   switch (plan.destination) {

@@ -119,7 +119,10 @@ class ShotInHand : public SeriesShots, public LifecycleShot, private ShotRoute {
   // Copy, a recent shot read back); a refused copy is told of.
   void CopyPicture(const tessellum::Image& picture);
   // A series starts: its first shot is written whatever the last series wrote.
-  void ForgetSeriesFrame() { unchanged_.Forget(); }
+  void ForgetSeriesFrame() {
+    unchanged_.Forget();
+    seriesPictureDue_ = true;
+  }
   // A shot that failed on its way: the beep, the priority, the end of a one-shot run.
   void Fail();
 
@@ -191,6 +194,8 @@ class ShotInHand : public SeriesShots, public LifecycleShot, private ShotRoute {
   WriterThread writer_;
   SaveFlow save_;
   UnchangedFrames unchanged_;
+  // The series' first shot is the picture of the series' one notice.
+  bool seriesPictureDue_ = false;
   ShotEditor* editor_ = nullptr;
   // The rest of the plan of a shot in the editor, carried out when the user is done.
   std::optional<ShotPlan> heldPlan_;
