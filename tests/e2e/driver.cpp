@@ -135,6 +135,13 @@ std::vector<HWND> Program::VisibleWindows() const {
   return visible;
 }
 
+HWND Program::ShownWindow(const wchar_t* className) const {
+  for (HWND hwnd : Windows(className)) {
+    if (IsWindowVisible(hwnd)) return hwnd;
+  }
+  return nullptr;
+}
+
 HWND Program::MainWindow(std::chrono::milliseconds timeout) const {
   HWND found = nullptr;
   WaitUntil(

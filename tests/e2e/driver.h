@@ -44,6 +44,8 @@ class Program {
   // The program's top-level windows of a class (all classes when empty).
   std::vector<HWND> Windows(const wchar_t* className = nullptr) const;
   std::vector<HWND> VisibleWindows() const;
+  // The first of its shown windows of a class (the editor, a pin), or null.
+  HWND ShownWindow(const wchar_t* className) const;
   // The hidden main window, once the program has created it.
   HWND MainWindow(std::chrono::milliseconds timeout = 10s) const;
   // The main window, once the program has come far enough to answer its hotkeys.

@@ -41,12 +41,7 @@ class EditorTest : public CleanSettingsTest {
     return WaitUntil([&] { return (editor = Editor()) != nullptr; });
   }
 
-  HWND Editor() const {
-    for (HWND window : program->Windows(TESSELLUM_EDITOR_WINDOW_CLASS)) {
-      if (IsWindowVisible(window)) return window;
-    }
-    return nullptr;
-  }
+  HWND Editor() const { return program->ShownWindow(TESSELLUM_EDITOR_WINDOW_CLASS); }
 
   // At 100 % and scrolled to the top-left corner the canvas shows the shot pixel for pixel below
   // the toolbar; where it begins is found on the screen, by the shot's own pixels.

@@ -119,12 +119,7 @@ class OpenPictureTest : public CleanSettingsTest {
     registry::WriteNumber(L"ConfirmationOnClose", 0);
   }
 
-  HWND Editor(const Program& program) const {
-    for (HWND window : program.Windows(TESSELLUM_EDITOR_WINDOW_CLASS)) {
-      if (IsWindowVisible(window)) return window;
-    }
-    return nullptr;
-  }
+  HWND Editor(const Program& program) const { return program.ShownWindow(TESSELLUM_EDITOR_WINDOW_CLASS); }
 
   // Where the picture's top-left pixel shows on the screen, found by its pixels: the picture is
   // fitted, and a small one shows at 100 %.
@@ -421,12 +416,7 @@ TEST_F(OpenPictureTest, TheClipboardsPictureIsPinnedFromTheTray) {
   PostTrayRightClick(main);
   ASSERT_NE(WaitForPopupMenu(), nullptr);
   PressKeys({VK_UP, VK_UP, VK_UP, VK_RETURN});  // Quit, About..., "Pin the clipboard image"
-  const auto pin = [&]() -> HWND {
-    for (HWND window : program.Windows(TESSELLUM_PIN_WINDOW_CLASS)) {
-      if (IsWindowVisible(window)) return window;
-    }
-    return nullptr;
-  };
+  const auto pin = [&] { return program.ShownWindow(TESSELLUM_PIN_WINDOW_CLASS); };
   ASSERT_TRUE(WaitUntil([&] { return pin() != nullptr; }));
   RECT inside{};
   GetClientRect(pin(), &inside);

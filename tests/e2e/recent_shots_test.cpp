@@ -201,12 +201,7 @@ TEST_F(RecentShots, EditOpensTheFileInTheEditor) {
 
   OpenRecentShots(main);
   PressKeys({VK_RIGHT, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN});  // ..., Copy the path, Edit
-  const auto editor = [&]() -> HWND {
-    for (HWND window : program.Windows(TESSELLUM_EDITOR_WINDOW_CLASS)) {
-      if (IsWindowVisible(window)) return window;
-    }
-    return nullptr;
-  };
+  const auto editor = [&] { return program.ShownWindow(TESSELLUM_EDITOR_WINDOW_CLASS); };
   ASSERT_TRUE(WaitUntil([&] { return editor() != nullptr && GetForegroundWindow() == editor(); }));
   PressKeys({VK_ESCAPE});
   EXPECT_TRUE(WaitUntil([&] { return editor() == nullptr; }));
