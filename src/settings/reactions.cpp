@@ -18,6 +18,7 @@ void ReactToChange(const SettingField& field, const Settings& settings, Settings
     case SettingKey::HotKey3Mode:
     case SettingKey::HotKey4Mode:
     case SettingKey::HotKey5Mode:
+    case SettingKey::HotKey6Mode:
       if (bound) view.HotkeyChoiceChanged(field.number);
       break;
     case SettingKey::UserHotKey1:
@@ -25,6 +26,7 @@ void ReactToChange(const SettingField& field, const Settings& settings, Settings
     case SettingKey::UserHotKey3:
     case SettingKey::UserHotKey4:
     case SettingKey::UserHotKey5:
+    case SettingKey::UserHotKey6:
       if (bound) view.HotkeyCombinationChanged(field.number);
       break;
     default:

@@ -47,9 +47,9 @@ class SettingsReactions {
   // After start-up only (an import, a user's edit): the reactions bound at the end of start-up.
   // The tray icon option changed.
   virtual void TrayIconOptionChanged() = 0;
-  // Hotkey 1..5: the click handler of its newly ticked choice (re-registers the hotkeys).
+  // Hotkey 1..6: the click handler of its newly ticked choice (re-registers the hotkeys).
   virtual void HotkeyChoiceChanged(int hotkey) = 0;
-  // Hotkey 1..5: its editor's change handler (re-registers the hotkeys when not empty).
+  // Hotkey 1..6: its editor's change handler (re-registers the hotkeys when not empty).
   virtual void HotkeyCombinationChanged(int hotkey) = 0;
 };
 

@@ -54,6 +54,18 @@ TEST_F(SettingsPagesTest, DisablingTheSettingsHotkeyForcesTheTrayOptionOnUntilDe
   EXPECT_TRUE(IsWindowEnabled(trayOption));
 }
 
+// The sixth hotkey, off at first, is taken as soon as its Default is chosen on the page, and let go
+// when it is Disabled again, as the five are.
+TEST_F(SettingsPagesTest, ThePinAnAreaHotkeyIsTakenWhenItsDefaultIsChosen) {
+  Program program(L"/open_settings");
+  HWND main = OpenSettings(program);
+  ASSERT_FALSE(Held(MOD_CONTROL | MOD_ALT, VK_SNAPSHOT));
+  ClickPageButton(main, IDC_HOTKEY_PIN_AREA_DEFAULT);
+  EXPECT_TRUE(WaitUntilHotkeyHeld(MOD_CONTROL | MOD_ALT, VK_SNAPSHOT));
+  ClickPageButton(main, IDC_HOTKEY_PIN_AREA_OFF);
+  EXPECT_TRUE(WaitUntil([&] { return !Held(MOD_CONTROL | MOD_ALT, VK_SNAPSHOT); }));
+}
+
 TEST_F(SettingsPagesTest, ADisabledSettingsHotkeyLocksTheTrayOptionFromTheStart) {
   registry::WriteNumber(L"TrayIconEnabled", 0);
   registry::WriteNumber(L"HotKey4Mode", 2);

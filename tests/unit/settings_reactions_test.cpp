@@ -27,7 +27,7 @@ class ReactingWindow : public SettingsWindowPlace, public SettingsPagesView, pub
     std::string combination;
     bool operator==(const Registered&) const = default;
   };
-  std::array<std::optional<Registered>, 5> registered{};
+  std::array<std::optional<Registered>, kHotkeyCount> registered{};
 
   WindowPosition MainWindowPosition() override { return {}; }
   void SetMainWindowLeft(int) override {}
@@ -125,14 +125,14 @@ TEST(Reactions, TheTrayAndTheHotkeysFollowAChangeAfterStartUp) {
     EXPECT_EQ(reading.window.registered[3], bound ? std::optional(Registered{2, ""}) : std::nullopt);
     EXPECT_EQ(reading.window.registered[1], bound ? std::optional(Registered{0, "Ctrl+F9"}) : std::nullopt);
     // No other hotkey was touched, and nothing put the window on top.
-    for (size_t other : {0u, 2u, 4u}) EXPECT_EQ(reading.window.registered[other], std::nullopt);
+    for (size_t other : {0u, 2u, 4u, 5u}) EXPECT_EQ(reading.window.registered[other], std::nullopt);
     EXPECT_FALSE(reading.window.onTop);
   }
 }
 
 // Each hotkey's choice and combination register that hotkey, with what the user chose.
 TEST(Reactions, AUsersEditRegistersTheHotkeyItChanged) {
-  for (int hotkey = 1; hotkey <= 5; ++hotkey) {
+  for (int hotkey = 1; hotkey <= static_cast<int>(kHotkeyCount); ++hotkey) {
     SCOPED_TRACE(hotkey);
     const auto i = static_cast<size_t>(hotkey - 1);
     const SettingField* choice = FindSetting("HotKey" + std::to_string(hotkey) + "Mode");
@@ -146,7 +146,7 @@ TEST(Reactions, AUsersEditRegistersTheHotkeyItChanged) {
     reading.record.UserHotKeys[i] = "Alt+F" + std::to_string(hotkey);
     ReactToChange(*combination, reading.record, reading.window, ChangeOrigin::UserEdit);
     EXPECT_EQ(reading.window.registered[i], (Registered{2, "Alt+F" + std::to_string(hotkey)}));
-    for (size_t other = 0; other < 5; ++other) {
+    for (size_t other = 0; other < kHotkeyCount; ++other) {
       if (other == i) continue;
       EXPECT_EQ(reading.window.registered[other], std::nullopt);
     }
