@@ -144,6 +144,21 @@ class OpenPictureTest : public CleanSettingsTest {
     });
     return found;
   }
+  // The editor of `program`, once it shows `picture` whole at 100 %, with a rectangle drawn in it
+  // from `from` to `to` (the picture's pixels); null when it did not come so far.
+  HWND DrawRectangle(const Program& program, const Picture& picture, POINT from, POINT to) {
+    HWND editor = nullptr;
+    if (!WaitUntil([&] { return (editor = Editor(program)) != nullptr; })) return nullptr;
+    const std::optional<POINT> origin = PictureOrigin(editor, picture);
+    if (!origin) {
+      ADD_FAILURE() << "the picture is not shown whole at 100 %";
+      return nullptr;
+    }
+    PressKeys({'R'});
+    DragMouse({origin->x + from.x, origin->y + from.y}, {origin->x + to.x, origin->y + to.y});
+    return editor;
+  }
+
 
   TempDirectory folder;
 };
@@ -158,13 +173,8 @@ TEST_F(OpenPictureTest, AFileOpenedFromTheCommandLineIsSavedUnderANewNameAndTheO
   const std::vector<std::uint8_t> originalBytes = ReadFileBytes(path);
 
   Program program(EditSwitch(path));
-  HWND editor = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (editor = Editor(program)) != nullptr; }));
-  const std::optional<POINT> origin = PictureOrigin(editor, original);
-  ASSERT_TRUE(origin.has_value()) << "the picture is not shown whole at 100 %";
-  auto at = [&](int x, int y) { return POINT{origin->x + x, origin->y + y}; };
-  PressKeys({'R'});
-  DragMouse(at(60, 60), at(160, 120));
+  HWND editor = DrawRectangle(program, original, {60, 60}, {160, 120});
+  ASSERT_NE(editor, nullptr);
   PressCombination({VK_CONTROL}, VK_RETURN);
 
   HWND dialog = program.WaitForFileDialog();
@@ -240,12 +250,8 @@ TEST_F(OpenPictureTest, QuittingWithChangesAsksFirst) {
   ASSERT_TRUE(WritePng(path, original));
   const std::vector<std::uint8_t> originalBytes = ReadFileBytes(path);
   Program program(EditSwitch(path));
-  HWND editor = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (editor = Editor(program)) != nullptr; }));
-  const std::optional<POINT> origin = PictureOrigin(editor, original);
-  ASSERT_TRUE(origin.has_value());
-  PressKeys({'R'});
-  DragMouse({origin->x + 20, origin->y + 20}, {origin->x + 120, origin->y + 100});
+  HWND editor = DrawRectangle(program, original, {20, 20}, {120, 100});
+  ASSERT_NE(editor, nullptr);
   HWND main = program.MainWindow();
   PostMessageW(main, WM_COMMAND, IDM_TRAY_QUIT, 0);
   HWND box = program.WaitForMessageBox();
@@ -446,12 +452,8 @@ TEST_F(OpenPictureTest, CtrlSSavesACopyAndTheEditorStays) {
   const std::vector<std::uint8_t> originalBytes = ReadFileBytes(path);
 
   Program program(EditSwitch(path));
-  HWND editor = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (editor = Editor(program)) != nullptr; }));
-  const std::optional<POINT> origin = PictureOrigin(editor, original);
-  ASSERT_TRUE(origin.has_value()) << "the picture is not shown whole at 100 %";
-  PressKeys({'R'});
-  DragMouse({origin->x + 60, origin->y + 60}, {origin->x + 160, origin->y + 120});
+  HWND editor = DrawRectangle(program, original, {60, 60}, {160, 120});
+  ASSERT_NE(editor, nullptr);
   PressCombination({VK_CONTROL}, 'S');
   HWND dialog = program.WaitForFileDialog();
   ASSERT_NE(dialog, nullptr);
