@@ -17,34 +17,16 @@
 #include "editor/win32/editor_window.h"
 #include "settings/font_choice.h"
 #include "settings/win32/system_defaults.h"
+#include "no_texts.h"
 #include "timing.h"
 
 namespace {
 
 using namespace timing;
 
-class NoTexts : public tessellum::StringTable {
- public:
-  std::string Text(int) const override { return {}; }
-};
-
 void Displayed() {
   GdiFlush();
   MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
-}
-
-void Pump() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
-
-double Percentile(std::vector<double> values, double part) {
-  std::sort(values.begin(), values.end());
-  if (values.empty()) return 0;
-  return values[std::min(values.size() - 1, static_cast<size_t>(part * static_cast<double>(values.size())))];
 }
 
 // The process's address space in use: DIB sections count in it as heap memory does.

@@ -13,24 +13,12 @@
 #include "resource.h"
 #include "settings/font_choice.h"
 #include "settings/win32/system_defaults.h"
+#include "no_texts.h"
 #include "timing.h"
 
 namespace {
 
 using namespace timing;
-
-class NoTexts : public tessellum::StringTable {
- public:
-  std::string Text(int) const override { return {}; }
-};
-
-void Pump() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
 
 HWND EditorWindowOf(DWORD thread) {
   HWND found = nullptr;

@@ -11,24 +11,12 @@
 #include "settings/font_choice.h"
 #include "settings/win32/system_defaults.h"
 #include "output/win32/picture_file_read.h"
+#include "no_texts.h"
 #include "timing.h"
 
 namespace {
 
 using namespace timing;
-
-class NoTexts : public tessellum::StringTable {
- public:
-  std::string Text(int) const override { return {}; }
-};
-
-void Pump() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
 
 }  // namespace
 

@@ -16,36 +16,18 @@
 #include "capture/monitors.h"
 #include "capture/win32/area_overlay.h"
 #include "capture/win32/screen_capture.h"
+#include "no_texts.h"
 #include "timing.h"
 
 namespace {
 
 using namespace timing;
 
-class NoTexts : public tessellum::StringTable {
- public:
-  std::string Text(int) const override { return {}; }
-};
-
-double Percentile(std::vector<double> values, double part) {
-  std::sort(values.begin(), values.end());
-  if (values.empty()) return 0;
-  return values[std::min(values.size() - 1, static_cast<size_t>(part * static_cast<double>(values.size())))];
-}
-
 // Under Wine a window's pixels reach the display when its thread next waits for messages: an
 // opening is done once that has happened.
 void Displayed() {
   GdiFlush();
   MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
-}
-
-void Pump() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
 }
 
 // A target for the pointer: a plain window, outlined and labelled while no rectangle is drawn.

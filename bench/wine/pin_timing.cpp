@@ -14,36 +14,18 @@
 #include "capture/win32/dib.h"
 #include "lang/strings.h"
 #include "pin/win32/pin_window.h"
+#include "no_texts.h"
 #include "timing.h"
 
 namespace {
 
 using namespace timing;
 
-class NoTexts : public tessellum::StringTable {
- public:
-  std::string Text(int) const override { return {}; }
-};
-
-double Percentile(std::vector<double> values, double part) {
-  std::sort(values.begin(), values.end());
-  if (values.empty()) return 0;
-  return values[std::min(values.size() - 1, static_cast<size_t>(part * static_cast<double>(values.size())))];
-}
-
 // Under Wine a window's pixels reach the display when its thread next waits for messages.
 void Displayed(HWND window) {
   UpdateWindow(window);
   GdiFlush();
   MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
-}
-
-void Pump() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
 }
 
 // A picture of stripes and a gradient, as a screen holds: no colour repeats in a row.

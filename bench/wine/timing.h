@@ -1,5 +1,5 @@
-// What the Wine timings share: the clock, medians, and the reference every figure is set against,
-// a bare copy of the whole screen.
+// What the Wine timings share: the clock, medians and percentiles, the message pump, and the
+// reference every figure is set against, a bare copy of the whole screen.
 #pragma once
 
 #include <windows.h>
@@ -18,6 +18,22 @@ inline double Milliseconds(Clock::duration d) { return std::chrono::duration<dou
 inline double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The value below which `part` (0 to 1) of the values lie.
+inline double Percentile(std::vector<double> values, double part) {
+  std::sort(values.begin(), values.end());
+  if (values.empty()) return 0;
+  return values[std::min(values.size() - 1, static_cast<size_t>(part * static_cast<double>(values.size())))];
+}
+
+// Every message waiting for the thread, dispatched.
+inline void Pump() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
 }
 
 // A rectangle of the desktop copied into a fresh DIB section, and nothing else.
